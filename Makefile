@@ -1,0 +1,29 @@
+# make run: install what is missing, build and start the game.
+# make test: install what is missing, build with sanitizers and run the whole suite headless.
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run build test test-build screenshots clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/zerolith
+
+test-build: deps
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZL_SANITIZE=ON -DZL_WERROR=ON >/dev/null
+	cmake --build build-test -j $(JOBS)
+
+test: test-build
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen ./build/zerolith_screenshots build/screenshots
+	@echo "Screenshots written to build/screenshots"
+
+clean:
+	rm -rf build build-test

@@ -1,0 +1,102 @@
+#include "core/GameState.h"
+
+#include "core/Random.h"
+
+bool& OwnedToolsRecord::flag(int position)
+{
+    switch (position) {
+    case 1: return ipLookup;
+    case 2: return passCracker;
+    case 3: return basicLookup;
+    case 4: return shops;
+    case 5: return autoProxy;
+    case 6: return fileRipper;
+    case 7: return darkMarket;
+    case 8: return chatServer;
+    case 9: return hackerServer;
+    default: return newsServer;
+    }
+}
+
+bool OwnedToolsRecord::flag(int position) const
+{
+    return const_cast<OwnedToolsRecord*>(this)->flag(position);
+}
+
+GameState& Game()
+{
+    static GameState state;
+    return state;
+}
+
+void GameState::Reset()
+{
+    static_cast<GameData&>(*this) = GameData{};
+}
+
+int GameState::Find_Server(const ServerRecord& record) const
+{
+    for (int slot = 1; slot <= ServerTableSize; ++slot) {
+        const QString ip = ServerTable[slot].ip.trimmed().toLower();
+        if (!ip.isEmpty() && ip == record.ip)
+            return slot;
+    }
+    return 0;
+}
+
+namespace {
+// Blanks every later copy of an address inside positions [from, to] of the cracked list.
+void sweepRange(SlotTable<CrackedListSize>& list, int from, int to)
+{
+    from = qMax(from, 1);
+    to = qMin(to, CrackedListSize);
+    for (int a = from; a <= to; ++a) {
+        const QString ip = list[a].ip.trimmed();
+        if (ip.isEmpty())
+            continue;
+        for (int b = from; b <= to; ++b) {
+            if (b != a && list[b].ip.trimmed() == ip)
+                list[b].ip.clear();
+        }
+    }
+}
+} // namespace
+
+void GameState::Sweep_Cracked()
+{
+    sweepRange(CrackedList, 1, 100);
+    Randomize();
+    const int s = 81 + Round(Rnd() * 640);
+    sweepRange(CrackedList, s, s + 70);
+}
+
+void GameState::zAdD(const QString& text)
+{
+    DataList.append(text.trimmed());
+    kIlLdUpEdAtA();
+}
+
+void GameState::kIlLdUpEdAtA()
+{
+    const int n = DataList.size();
+    for (int i = 0; i < n; ++i) {
+        const QString key = DataList[i].left(99).toLower();
+        if (key.trimmed().isEmpty())
+            continue;
+        for (int j = i + 1; j < DataList.size(); ++j) {
+            if (DataList[j].left(99).toLower() == key)
+                DataList[j].clear();
+        }
+    }
+    DataList.removeIf([](const QString& entry) { return entry.trimmed().isEmpty(); });
+}
+
+int GameState::Wrap_List_Index(int i) const
+{
+    const int count = DataList.size();
+    if (i == -1)
+        return count - 1;
+    if (i == count)
+        return 0;
+    return i;
+}

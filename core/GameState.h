@@ -1,0 +1,115 @@
+#pragma once
+// The one in-memory record of the running career, and the operations that belong to its tables.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+struct ServerRecord {
+    QString ip;
+    QString hostname;
+    QString password;
+    qint32 money = 0;
+    QString file1;
+    QString file2;
+    qint32 filecount = 0;
+    qint32 tracetime = 0;
+
+    bool operator==(const ServerRecord&) const = default;
+};
+
+struct AgentProfileRecord {
+    QString agent;
+    QString email;
+    QString location;
+    qint32 owned = 0;
+    qint32 score = 0;
+    qint32 cpuspeed = 0;
+};
+
+struct GameClockRecord {
+    qint32 timeday = 0;
+    qint32 timehour = 0;
+    qint32 timeminute = 0;
+    bool timepm = false;
+};
+
+// Ten tool flags, in the order of the saved game's "tools:" line.
+struct OwnedToolsRecord {
+    bool ipLookup = false;
+    bool passCracker = false;
+    bool basicLookup = false;
+    bool shops = false;
+    bool autoProxy = false;
+    bool fileRipper = false;
+    bool darkMarket = false;
+    bool chatServer = false;
+    bool hackerServer = false;
+    bool newsServer = false;
+
+    static constexpr int Count = 10;
+    bool& flag(int position);             // position 1..10
+    bool flag(int position) const;
+};
+
+struct TraceStateRecord {
+    qint32 traceOwner = 0;   // 0 none, 1 connection window, 2 password cracker
+    qint32 traceRemaining = 0;
+    bool traceActive = false;
+    bool proxyActive = false;
+    qint32 traceTarget = 0;
+};
+
+constexpr int ServerTableSize = 100;
+constexpr int CrackedListSize = 800;
+constexpr int BoardListSize = 12;
+constexpr int MarketListSize = 4;
+constexpr int LoadedDataListSize = 30;
+
+// Numbered tables are indexed from 1; element 0 is never used.
+template <int N>
+using SlotTable = std::array<ServerRecord, N + 1>;
+template <int N>
+using TextSlots = std::array<QString, N + 1>;
+
+struct GameData {
+    AgentProfileRecord AgentProfile;
+    GameClockRecord GameClock;
+    OwnedToolsRecord OwnedTools;
+    SlotTable<ServerTableSize> ServerTable;
+    SlotTable<CrackedListSize> CrackedList;
+    qint32 crackedcount = 0;
+    TextSlots<BoardListSize> HackerServerList;
+    TextSlots<BoardListSize> NewsServerList;
+    TextSlots<BoardListSize> ChatServerList;
+    TextSlots<MarketListSize> MarketFileList;
+    QStringList DataList;
+    QStringList LoadedDataList;
+    QString gfile;
+    QString gxfile;
+    ServerRecord ViewedServer;
+    TraceStateRecord TraceState;
+    bool CloseAllTools = false;
+};
+
+class GameState : public GameData {
+public:
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // Back to the values at program start: empty texts, zero numbers, false flags, empty tables.
+    void Reset();
+
+    int Find_Server(const ServerRecord& record) const;
+    void Sweep_Cracked();
+    void zAdD(const QString& text);
+    void kIlLdUpEdAtA();
+    int Wrap_List_Index(int i) const;
+
+private:
+    GameState() = default;
+    friend GameState& Game();
+};
+
+// The single game state of the process.
+GameState& Game();

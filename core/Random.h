@@ -1,0 +1,18 @@
+#pragma once
+// The game's one random source, with the rounding helpers its draws are written in.
+
+#include <vector>
+
+// Uniform in [0, 1). Scripted draws, when queued, come first.
+double Rnd();
+// Reseeds the generator from the clock; scripted draws stay queued.
+void Randomize();
+// Nearest integer, halves to the even neighbour.
+int Round(double x);
+// Largest integer not above x.
+int Int(double x);
+
+// Test seam: the next draws of Rnd() return these values, in order.
+void Rnd_Script(const std::vector<double>& draws);
+// Drops any queued draws.
+void Rnd_Clear_Script();

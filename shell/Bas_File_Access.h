@@ -1,0 +1,63 @@
+#pragma once
+// Text files as the game reads and writes them: one byte per character (Latin-1; a character
+// without a Latin-1 code becomes "?"), lines ended by CR LF on writing, and CR, LF or CR LF accepted
+// on reading, a last line without its ending included.
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+namespace Bas_File_Access {
+
+// The folder beside which the game keeps "id" and "saved": the program's own folder unless a test
+// has pointed it elsewhere.
+QString Program_Folder();
+void Set_Program_Folder(const QString& folder);
+// Program folder + a relative path written either as "\id\x-09.imz" or "id/x-09.imz".
+QString Program_Path(const QString& relative);
+
+QByteArray To_Bytes(const QString& text);
+QString From_Bytes(const QByteArray& bytes);
+
+// Sequential reader over an open device.
+class LineReader {
+public:
+    explicit LineReader(QIODevice* device) : m_device(device) {}
+    // True when no character is left to read.
+    bool atEnd() const;
+    // The characters up to the next CR or LF; CR LF counts as one line end.
+    QString readLine();
+    // One comma-separated item: leading spaces skipped, a quoted item runs to its closing quote,
+    // an unquoted one to the next comma or line end (trailing spaces dropped).
+    QString readItem();
+
+private:
+    int peek() const;
+    int get();
+    void skipLineEnd();
+    QIODevice* m_device;
+};
+
+// Writes one line followed by CR LF.
+void Write_Line(QIODevice& device, const QString& text);
+
+// Every line of a file; false (and no lines) when it cannot be opened.
+bool Read_Lines(const QString& path, QStringList& lines);
+// The first line of a file; empty when it is missing or empty.
+QString Read_First_Line(const QString& path);
+// Appends lines to a file, creating it when missing.
+bool Append_Lines(const QString& path, const QStringList& lines);
+// Writes a whole file at once: either the new content lands complete or the old file stays.
+bool Write_Whole_File(const QString& path, const QStringList& lines);
+
+// Creates a folder (and its parents); false when it already existed or cannot be made.
+bool Make_Folder(const QString& path);
+// Deletes a file; a missing file is ignored.
+void Delete_File(const QString& path);
+// Names of the files in a folder that match a pattern such as "*.tvr", in alphabetical order.
+QStringList List_Folder(const QString& folder, const QString& pattern = QStringLiteral("*"));
+
+// The number at the start of a text (leading spaces skipped); 0 when it does not start with one.
+double Val(const QString& text);
+
+} // namespace Bas_File_Access
