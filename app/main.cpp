@@ -1,1 +1,21 @@
-int main() { return 0; }
+// Zerolith: starts the start-up window; the main menu takes over from there.
+#include "shell/appDesktop.h"
+#include "shell/frmStart.h"
+#include "ui/appSetup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zerolith"));
+    Setup_Application();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    setDesktop(&AppDesktop::instance());
+    auto* start = new frmStart;
+    start->show();
+    const int status = QApplication::exec();
+    setDesktop(nullptr);
+    return status;
+}

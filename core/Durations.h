@@ -1,0 +1,19 @@
+#pragma once
+// Every timer interval of the game, in milliseconds, in one place.
+
+namespace Durations {
+
+// A 1 ms timer of the original design ticks at the finest step its platform had.
+constexpr int FinestTickMs = 15;
+
+constexpr int StartupMs = 2500;          // start-up window until the main menu shows
+constexpr int ClockMs = 1000;            // one game minute at normal speed
+constexpr int ClockFastMs = 500;         // one game minute in fast mode
+constexpr int TraceMs = 1000;            // trace countdown and idle trace bar
+constexpr int AutosaveMs = 60000;        // career saved every minute
+constexpr int CaptionMs = 6000;          // notice line cleared
+constexpr int FlashMs = 400;             // one step of the notice flash
+constexpr int CloseAllWatchMs = 100;     // tool windows look at CloseAllTools
+constexpr int NewsViewWatchMs = FinestTickMs;  // the news viewer's 1 ms watch
+
+} // namespace Durations

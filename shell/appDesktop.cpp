@@ -1,0 +1,35 @@
+#include "shell/appDesktop.h"
+
+#include "shell/aMenu.h"
+
+AppDesktop& AppDesktop::instance()
+{
+    static AppDesktop desktop;
+    return desktop;
+}
+
+aMenu* AppDesktop::mainMenu() const
+{
+    return m_menu.data();
+}
+
+void AppDesktop::showMainMenu()
+{
+    if (!m_menu)
+        m_menu = new aMenu;
+    m_menu->show();
+    m_menu->raise();
+    m_menu->activateWindow();
+}
+
+void AppDesktop::minimizeMainMenu()
+{
+    if (m_menu)
+        m_menu->showMinimized();
+}
+
+void AppDesktop::restoreMainMenu()
+{
+    if (m_menu)
+        m_menu->showNormal();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The desktop made of real windows: it owns the main menu and answers the rules' requests.
+
+#include "core/Desktop.h"
+
+#include <QPointer>
+
+class aMenu;
+
+class AppDesktop : public Desktop {
+public:
+    static AppDesktop& instance();
+
+    // Shows the main menu, creating it on first use.
+    void showMainMenu();
+    aMenu* mainMenu() const;
+
+    void minimizeMainMenu() override;
+    void restoreMainMenu() override;
+
+private:
+    AppDesktop() = default;
+    QPointer<aMenu> m_menu;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The small start-up window: title picture and screen-size notice, replaced by the main menu
+// after 2.5 seconds.
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+class frmStart : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmStart(QWidget* parent = nullptr);
+
+    // The start-up timer's tick: shows the main menu and closes this window.
+    void Timer1_Timer();
+
+    QTimer Timer1;
+
+private:
+    QLabel* m_title;
+    QLabel* m_notice;
+};

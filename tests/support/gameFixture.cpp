@@ -1,0 +1,75 @@
+#include "support/gameFixture.h"
+
+#include "core/Desktop.h"
+#include "core/Random.h"
+#include "shell/Bas_File_Access.h"
+#include "world/Bas_Target_Generation.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+void GameFixture::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    Game().Reset();
+    Rnd_Clear_Script();
+    Bas_File_Access::Set_Program_Folder(m_dir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
+    Bas_Target_Generation::Reload_Word_List();
+    setDesktop(&recorder);
+}
+
+void GameFixture::TearDown()
+{
+    setDesktop(nullptr);
+    Rnd_Clear_Script();
+    Bas_File_Access::Set_Program_Folder(QString());
+    Bas_Target_Generation::Reload_Word_List();
+    Game().Reset();
+}
+
+QString GameFixture::path(const QString& relative) const
+{
+    return Bas_File_Access::Program_Path(relative);
+}
+
+void GameFixture::writeFile(const QString& relative, const QStringList& lines) const
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += Bas_File_Access::To_Bytes(line) + "\r\n";
+    writeRaw(relative, bytes);
+}
+
+void GameFixture::writeRaw(const QString& relative, const QByteArray& bytes) const
+{
+    const QString file = path(relative);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+}
+
+QByteArray GameFixture::readRaw(const QString& relative) const
+{
+    QFile in(path(relative));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+void GameFixture::copyRealDataFolder() const
+{
+    const QString source = qEnvironmentVariable("ZL_DATA_DIR") + QStringLiteral("/id");
+    ASSERT_TRUE(QFileInfo(source).isDir()) << "no built data folder at " << source.toStdString();
+    QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = m_dir.path() + QStringLiteral("/id/") + QDir(source).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+    Bas_Target_Generation::Reload_Word_List();
+}

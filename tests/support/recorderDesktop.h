@@ -1,0 +1,31 @@
+#pragma once
+// A desktop for tests: remembers every request the rules made of the windows, in order.
+
+#include "core/Desktop.h"
+
+#include <QStringList>
+
+class RecorderDesktop : public Desktop {
+public:
+    QStringList calls;
+
+    // --- Message box ---
+    void Show_Message(const QString& subject, const QString& text, int mode) override
+    {
+        calls << QStringLiteral("Show_Message(%1|%2|%3)").arg(subject, text).arg(mode);
+    }
+
+    // --- Main menu ---
+    void minimizeMainMenu() override { calls << QStringLiteral("minimizeMainMenu"); }
+    void restoreMainMenu() override { calls << QStringLiteral("restoreMainMenu"); }
+
+    // --- Control center ---
+    bool controlCenterOpen() const override { return m_controlCenterOpen; }
+    void openControlCenter() override
+    {
+        calls << QStringLiteral("openControlCenter");
+        m_controlCenterOpen = true;
+    }
+
+    bool m_controlCenterOpen = false;
+};

@@ -1,0 +1,22 @@
+#include "ui/Bas_Data_Folder.h"
+
+#include "core/Random.h"
+#include "shell/Bas_File_Access.h"
+
+#include <QStringList>
+
+namespace Bas_Data_Folder {
+
+QString RND_File()
+{
+    const QStringList listing =
+        Bas_File_Access::List_Folder(Bas_File_Access::Program_Path(QStringLiteral("\\id\\files")));
+    Randomize();
+    const double draw = Rnd();
+    if (listing.isEmpty())
+        return {};
+    const int index = Round(draw * (listing.size() - 1));
+    return listing.value(index);
+}
+
+} // namespace Bas_Data_Folder

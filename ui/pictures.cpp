@@ -1,0 +1,37 @@
+#include "ui/pictures.h"
+
+#include "shell/Bas_File_Access.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+QPixmap Load_Picture(const QString& relative)
+{
+    QImageReader reader(Bas_File_Access::Program_Path(relative));
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+bool Load_Picture_Into(QLabel* label, const QString& relative)
+{
+    const QPixmap picture = Load_Picture(relative);
+    if (!label || picture.isNull())
+        return false;
+    label->setPixmap(picture);
+    return true;
+}
+
+bool Load_Background(QWidget* window, const QString& relative)
+{
+    const QPixmap picture = Load_Picture(relative);
+    if (!window || picture.isNull())
+        return false;
+    QPalette palette = window->palette();
+    palette.setBrush(QPalette::Window, QBrush(picture));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    return true;
+}

@@ -1,0 +1,42 @@
+#include "ui/xImages.h"
+
+#include "ui/Bas_Data_Folder.h"
+#include "ui/pictures.h"
+
+namespace {
+// Keeps the old picture when the new one cannot be loaded.
+void loadInto(QPixmap& target, const QString& relative)
+{
+    const QPixmap picture = Load_Picture(relative);
+    if (!picture.isNull())
+        target = picture;
+}
+} // namespace
+
+xImages& xImages::instance()
+{
+    static xImages store;
+    return store;
+}
+
+void xImages::Load_Myself()
+{
+    for (int i = 1; i <= 6; ++i) {
+        loadInto(Menu[i], QStringLiteral("\\id\\m-%1").arg(i) + QStringLiteral("0.imz"));
+        loadInto(MenuSel[i], QStringLiteral("\\id\\m-s%1").arg(i) + QStringLiteral("0.imz"));
+    }
+    for (int i = 1; i <= 5; ++i) {
+        loadInto(MenuL1[i], QStringLiteral("\\id\\l-1%1.imz").arg(i));
+        loadInto(MenuL1Sel[i], QStringLiteral("\\id\\l-s1%1.imz").arg(i));
+    }
+    loadInto(iClose, QStringLiteral("\\id\\m-02.imz"));
+    loadInto(iCloseSel, QStringLiteral("\\id\\m-s02.imz"));
+    loadInto(i1, QStringLiteral("\\id\\m-12.imz"));
+    loadInto(i2, QStringLiteral("\\id\\m-13.imz"));
+    loadInto(i3, QStringLiteral("\\id\\m-14.imz"));
+}
+
+QString xImages::RND_File() const
+{
+    return Bas_Data_Folder::RND_File();
+}

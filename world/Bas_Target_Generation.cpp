@@ -1,0 +1,254 @@
+#include "world/Bas_Target_Generation.h"
+
+#include "core/Random.h"
+#include "shell/Bas_File_Access.h"
+#include "ui/Bas_Data_Folder.h"
+
+#include <QFile>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+namespace Bas_Target_Generation {
+
+namespace {
+
+std::optional<QStringList>& wordListCache()
+{
+    static std::optional<QStringList> words;
+    return words;
+}
+
+const QStringList& wordList()
+{
+    auto& cache = wordListCache();
+    if (!cache) {
+        QStringList lines;
+        Bas_File_Access::Read_Lines(Bas_File_Access::Program_Path(QStringLiteral("\\id\\x-09.imz")), lines);
+        cache = lines;
+    }
+    return *cache;
+}
+
+// Line n (from 1) of the word list, trimmed and lower-cased; nothing when the line is not there.
+std::optional<QString> wordAt(int line)
+{
+    const QStringList& words = wordList();
+    if (line < 1 || line > words.size())
+        return std::nullopt;
+    return words[line - 1].trimmed().toLower();
+}
+
+bool hasRejectedCharacter(const QString& candidate)
+{
+    static const QString rejected = QStringLiteral("*!@#%^()_-+0123456789");
+    for (const QChar c : candidate) {
+        if (rejected.contains(c))
+            return true;
+    }
+    return false;
+}
+
+// One word pair: word at line a followed by the word `back` lines before it. A pick that cannot
+// read the list gives up with what it has.
+struct PairResult {
+    QString candidate;
+    bool failed = false;
+};
+
+PairResult pickPair(int a, int b, QString& second)
+{
+    const auto first = wordAt(a);
+    if (!first)
+        return {QString(), true};
+    if (b >= 1) {
+        const auto word = wordAt(b);
+        if (!word)
+            return {*first, true};
+        second = *word;
+    }
+    return {*first + second, false};
+}
+
+QString Pick_Host_Word()
+{
+    QString second;
+    for (;;) {
+        const int a = Round(Rnd() * 1700 + 60);
+        const int b = a - Round(Rnd() * 60 + 1);
+        const PairResult pair = pickPair(a, b, second);
+        if (pair.failed || !hasRejectedCharacter(pair.candidate))
+            return pair.candidate;
+    }
+}
+
+QString Pick_Password_Word()
+{
+    QString second;
+    for (;;) {
+        const int a = Round(Rnd() * 1600 + 60);
+        const int b = a - Round(Rnd() * 60 + 4);
+        const PairResult pair = pickPair(a, b, second);
+        const QString candidate = pair.candidate.left(8).trimmed().toLower();
+        if (pair.failed)
+            return candidate;
+        if (!hasRejectedCharacter(candidate) && candidate.size() == 8)
+            return candidate;
+    }
+}
+
+} // namespace
+
+void Reload_Word_List()
+{
+    wordListCache().reset();
+}
+
+QString Generate_IP()
+{
+    QStringList fields;
+    for (int i = 0; i < 4; ++i)
+        fields.append(QString::number(1 + Round(Rnd() * 254)));
+    return fields.join(QLatin1Char('.'));
+}
+
+QString Generate_Hostname()
+{
+    const int k = Int(Rnd() * 5);
+    const QString word = Pick_Host_Word().trimmed();
+    const char* suffix = k == 2 ? ".net" : k == 4 ? ".org" : ".com";
+    return word + QLatin1String(suffix);
+}
+
+QString Generate_Password()
+{
+    const int k = 1 + Round(Rnd() * 7);
+    QString password;
+    if (k == 2) {
+        for (int i = 0; i < 8; ++i)
+            password.append(QChar('a' + qBound(0, Int(Rnd() * 26), 25)));
+    } else {
+        password = Pick_Password_Word();
+    }
+    return password.toLower();
+}
+
+qint32 Generate_Money()
+{
+    const double cash = Game().AgentProfile.score;
+    return Round((Rnd() * 5 + 1) * cash / 10);
+}
+
+qint32 Generate_Trace_Time()
+{
+    const GameState& game = Game();
+    if (game.AgentProfile.score == 0)
+        return 20;
+    const int owned = game.AgentProfile.owned;
+    if (owned >= 300)
+        return 5 + Round(Rnd() * 5);
+    struct Step { int below; int base; };
+    static constexpr Step table[] = {
+        {3, 30}, {6, 18}, {9, 14}, {15, 12}, {20, 10}, {30, 9},
+        {35, 8}, {45, 6}, {70, 5}, {100, 4}, {200, 3}, {250, 2}, {300, 1},
+    };
+    int base = 1;
+    for (const Step& step : table) {
+        if (owned < step.below) {
+            base = step.base;
+            break;
+        }
+    }
+    return base + Round(Rnd() * 20);
+}
+
+ServerRecord Build_Server_Record()
+{
+    ServerRecord record;
+    record.ip = Generate_IP();
+    record.hostname = Generate_Hostname();
+    record.money = Generate_Money();
+    record.password = Generate_Password();
+    const int m = Round(Rnd() * 3);
+    if (m == 1) {
+        record.filecount = 1;
+        record.file1 = Bas_Data_Folder::RND_File();
+    } else if (m == 2) {
+        record.filecount = 2;
+        record.file1 = Bas_Data_Folder::RND_File();
+        record.file2 = Bas_Data_Folder::RND_File();
+    }
+    record.tracetime = Generate_Trace_Time();
+    return record;
+}
+
+QString Generate_Server()
+{
+    const QString ip = Generate_IP();
+    ServerRecord record = Build_Server_Record();
+    record.ip = ip;
+    Store_Server(record);
+    return ip;
+}
+
+int Find_Free_Server_Slot()
+{
+    auto& table = Game().ServerTable;
+    for (int slot = 1; slot <= ServerTableSize; ++slot) {
+        if (table[slot].ip.trimmed().isEmpty())
+            return slot;
+    }
+    for (int slot = ServerTableSize; slot >= 2; --slot)
+        table[slot] = table[slot - 1];
+    table[1] = Empty_Server_Record();
+    return 1;
+}
+
+void Store_Server(const ServerRecord& record)
+{
+    const int slot = Find_Free_Server_Slot();
+    Game().ServerTable[slot] = record;
+}
+
+void Clear_Server_Table()
+{
+    auto& table = Game().ServerTable;
+    for (int slot = 1; slot <= ServerTableSize; ++slot)
+        table[slot].ip.clear();
+}
+
+QString Read_File_Text(const QString& name)
+{
+    QFile file(Bas_File_Access::Program_Path(QStringLiteral("\\id\\files\\") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    Bas_File_Access::LineReader reader(&file);
+    if (!reader.atEnd())
+        reader.readLine();
+    QString text;
+    while (!reader.atEnd())
+        text += reader.readItem() + QStringLiteral("\r\n");
+    return text;
+}
+
+qint16 Read_File_Value(const QString& name)
+{
+    const QString first =
+        Bas_File_Access::Read_First_Line(Bas_File_Access::Program_Path(QStringLiteral("\\id\\files\\") + name));
+    const double value = std::nearbyint(Bas_File_Access::Val(first));
+    if (value < -32768 || value > 32767)
+        return 0;
+    return static_cast<qint16>(value);
+}
+
+ServerRecord Empty_Server_Record()
+{
+    return ServerRecord{};
+}
+
+ServerRecord Copy_Server_Record(const ServerRecord& record)
+{
+    return record;
+}
+
+} // namespace Bas_Target_Generation
