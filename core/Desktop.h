@@ -3,6 +3,7 @@
 // windows; tests install a recorder; with none installed every call does nothing.
 // Each subsystem keeps its calls in its own block below.
 
+#include <QPoint>
 #include <QString>
 
 class Desktop {
@@ -24,6 +25,23 @@ public:
     virtual bool controlCenterOpen() const { return false; }
     // Opens the control center for the career in GameState, or brings it to the front.
     virtual void openControlCenter() {}
+    // Top-left corner of the control center's play area on the screen, in twips (PL, PT).
+    virtual QPoint playAreaOrigin() const { return {}; }
+    // True while one of the control center's tools lists is unfolded.
+    virtual bool toolsListOpen() const { return false; }
+    virtual void HideAllTooLs() {}
+    virtual void Show_DaTa_LiST() {}
+    // The clock timer: stopped by a pause, started again when any message box closes.
+    virtual void stopClock() {}
+    virtual void startClock() {}
+
+    // --- Tool windows --------------------------------------------------------------------------
+
+    // --- Boards and news viewer ----------------------------------------------------------------
+
+    // --- Saved game and mask file --------------------------------------------------------------
+
+    // --- Trace and caught screen ---------------------------------------------------------------
 };
 
 Desktop& desktop();

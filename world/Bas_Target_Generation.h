@@ -8,6 +8,9 @@
 namespace Bas_Target_Generation {
 
 QString Generate_Server();
+// Board posts advertising fresh targets (in Bas_Target_Generation_Posts.cpp).
+void Post_News();
+void Post_Hacker();
 ServerRecord Build_Server_Record();
 void Store_Server(const ServerRecord& record);
 int Find_Free_Server_Slot();
