@@ -27,5 +27,22 @@ public:
         m_controlCenterOpen = true;
     }
 
+    QPoint playAreaOrigin() const override { return m_playAreaOrigin; }
+    bool toolsListOpen() const override { return m_toolsListOpen; }
+    void HideAllTooLs() override { calls << QStringLiteral("HideAllTooLs"); m_toolsListOpen = false; }
+    void Show_DaTa_LiST() override { calls << QStringLiteral("Show_DaTa_LiST"); }
+    void stopClock() override { calls << QStringLiteral("stopClock"); }
+    void startClock() override { calls << QStringLiteral("startClock"); }
+
     bool m_controlCenterOpen = false;
+    bool m_toolsListOpen = false;
+    QPoint m_playAreaOrigin;
+
+    // --- Tool windows ---
+
+    // --- Boards and news viewer ---
+
+    // --- Saved game and mask file ---
+
+    // --- Trace and caught screen ---
 };
