@@ -34,6 +34,18 @@ public:
     // The clock timer: stopped by a pause, started again when any message box closes.
     virtual void stopClock() {}
     virtual void startClock() {}
+    // Refreshes the status bar and the cash display, then moves the clock on one minute.
+    virtual void Set_Stats() {}
+    // The status bar's time field ("12:01 PM ") and day field ("Day 1"), written by the clock.
+    virtual void setTimeField(const QString& text) { (void)text; }
+    virtual void setDayField(const QString& text) { (void)text; }
+    // Adds an entry to DataList (trimmed, duplicates and blanks dropped) and shows the list again.
+    virtual void zAdD(const QString& text) { (void)text; }
+    virtual void kIlLdUpEdAtA() {}
+    // Closes every tool window at once (CloseAllTools, then each window in a fixed order).
+    virtual void Unload_All_Tools() {}
+    // Closes the control center (its closing steps run); nothing when it is not open.
+    virtual void closeControlCenter() {}
 
     // --- Tool windows --------------------------------------------------------------------------
 
@@ -42,6 +54,22 @@ public:
     // --- Saved game and mask file --------------------------------------------------------------
 
     // --- Trace and caught screen ---------------------------------------------------------------
+    // The control center's trace display: the 36-segment bar, the status light, the seconds
+    // counter `Label8` and the caption line `SayCap`.
+    virtual void LoadTT() {}
+    virtual void S_Blue() {}
+    virtual void S_Orange() {}
+    virtual void S_Red() {}
+    virtual void iSay(const QString& text) { (void)text; }
+    virtual void FlashON() {}
+    virtual void setCaptionColor(int red, int green, int blue) { (void)red; (void)green; (void)blue; }
+    virtual void setTraceCount(const QString& text) { (void)text; }
+    // Removes the bar's segments tt(1) to tt(upTo); a segment already gone stays gone.
+    virtual void removeTraceSegments(int upTo) { (void)upTo; }
+    // Closes the server files window if it is open.
+    virtual void closeServerFiles() {}
+    // Shows the caught screen and returns once the player has clicked it away.
+    virtual void showCaughtScreen() {}
 };
 
 Desktop& desktop();

@@ -1,6 +1,9 @@
 #include "shell/appDesktop.h"
 
+#include "core/GameState.h"
+#include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "ui/xDie.h"
 
 AppDesktop& AppDesktop::instance()
 {
@@ -32,4 +35,171 @@ void AppDesktop::restoreMainMenu()
 {
     if (m_menu)
         m_menu->showNormal();
+}
+
+// --- Control center (shell/aControl) ---------------------------------------------------------
+
+bool AppDesktop::controlCenterOpen() const
+{
+    const aControl* window = aControl::current();
+    return window && window->isVisible();
+}
+
+void AppDesktop::openControlCenter()
+{
+    aControl* window = aControl::current();
+    if (!window)
+        window = new aControl;
+    // An open control center is only brought to the front: its opening steps do not run again.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QPoint AppDesktop::playAreaOrigin() const
+{
+    const aControl* window = aControl::current();
+    return window ? window->playAreaOrigin() : QPoint();
+}
+
+bool AppDesktop::toolsListOpen() const
+{
+    const aControl* window = aControl::current();
+    return window && window->toolsListOpen();
+}
+
+void AppDesktop::HideAllTooLs()
+{
+    if (aControl* window = aControl::current())
+        window->HideAllTooLs();
+}
+
+void AppDesktop::Show_DaTa_LiST()
+{
+    if (aControl* window = aControl::current())
+        window->Show_DaTa_LiST();
+}
+
+void AppDesktop::stopClock()
+{
+    if (aControl* window = aControl::current())
+        window->stopClock();
+}
+
+void AppDesktop::startClock()
+{
+    if (aControl* window = aControl::current())
+        window->startClock();
+}
+
+void AppDesktop::Set_Stats()
+{
+    if (aControl* window = aControl::current())
+        window->Set_Stats();
+}
+
+void AppDesktop::setTimeField(const QString& text)
+{
+    if (aControl* window = aControl::current())
+        window->setTimeField(text);
+}
+
+void AppDesktop::setDayField(const QString& text)
+{
+    if (aControl* window = aControl::current())
+        window->setDayField(text);
+}
+
+void AppDesktop::zAdD(const QString& text)
+{
+    if (aControl* window = aControl::current())
+        window->zAdD(text);
+    else
+        Game().zAdD(text);
+}
+
+void AppDesktop::kIlLdUpEdAtA()
+{
+    if (aControl* window = aControl::current())
+        window->kIlLdUpEdAtA();
+    else
+        Game().kIlLdUpEdAtA();
+}
+
+void AppDesktop::Unload_All_Tools()
+{
+    ::Unload_All_Tools();
+}
+
+void AppDesktop::closeControlCenter()
+{
+    if (aControl* window = aControl::current())
+        window->close();
+}
+
+// --- Trace and caught screen (tools/Bas_Trace, ui/xDie) --------------------------------------
+
+void AppDesktop::LoadTT()
+{
+    if (aControl* window = aControl::current())
+        window->LoadTT();
+}
+
+void AppDesktop::S_Blue()
+{
+    if (aControl* window = aControl::current())
+        window->S_Blue();
+}
+
+void AppDesktop::S_Orange()
+{
+    if (aControl* window = aControl::current())
+        window->S_Orange();
+}
+
+void AppDesktop::S_Red()
+{
+    if (aControl* window = aControl::current())
+        window->S_Red();
+}
+
+void AppDesktop::iSay(const QString& text)
+{
+    if (aControl* window = aControl::current())
+        window->iSay(text);
+}
+
+void AppDesktop::FlashON()
+{
+    if (aControl* window = aControl::current())
+        window->FlashON();
+}
+
+void AppDesktop::setCaptionColor(int red, int green, int blue)
+{
+    if (aControl* window = aControl::current())
+        window->setCaptionColor(QColor(red, green, blue));
+}
+
+void AppDesktop::setTraceCount(const QString& text)
+{
+    if (aControl* window = aControl::current())
+        window->setTraceCount(text);
+}
+
+void AppDesktop::removeTraceSegments(int upTo)
+{
+    if (aControl* window = aControl::current())
+        window->removeTraceSegments(upTo);
+}
+
+void AppDesktop::closeServerFiles()
+{
+}
+
+void AppDesktop::showCaughtScreen()
+{
+    xDie screen;
+    screen.exec();
 }

@@ -18,6 +18,36 @@ public:
     void minimizeMainMenu() override;
     void restoreMainMenu() override;
 
+    // --- Control center (shell/aControl) ---
+    bool controlCenterOpen() const override;
+    void openControlCenter() override;
+    QPoint playAreaOrigin() const override;
+    bool toolsListOpen() const override;
+    void HideAllTooLs() override;
+    void Show_DaTa_LiST() override;
+    void stopClock() override;
+    void startClock() override;
+    void Set_Stats() override;
+    void setTimeField(const QString& text) override;
+    void setDayField(const QString& text) override;
+    void zAdD(const QString& text) override;
+    void kIlLdUpEdAtA() override;
+    void Unload_All_Tools() override;
+    void closeControlCenter() override;
+
+    // --- Trace and caught screen (tools/Bas_Trace, ui/xDie) ---
+    void LoadTT() override;
+    void S_Blue() override;
+    void S_Orange() override;
+    void S_Red() override;
+    void iSay(const QString& text) override;
+    void FlashON() override;
+    void setCaptionColor(int red, int green, int blue) override;
+    void setTraceCount(const QString& text) override;
+    void removeTraceSegments(int upTo) override;
+    void closeServerFiles() override;
+    void showCaughtScreen() override;
+
 private:
     AppDesktop() = default;
     QPointer<aMenu> m_menu;

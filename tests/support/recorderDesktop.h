@@ -2,6 +2,7 @@
 // A desktop for tests: remembers every request the rules made of the windows, in order.
 
 #include "core/Desktop.h"
+#include "core/GameState.h"
 
 #include <QStringList>
 
@@ -33,6 +34,26 @@ public:
     void Show_DaTa_LiST() override { calls << QStringLiteral("Show_DaTa_LiST"); }
     void stopClock() override { calls << QStringLiteral("stopClock"); }
     void startClock() override { calls << QStringLiteral("startClock"); }
+    void Set_Stats() override { calls << QStringLiteral("Set_Stats"); }
+    void setTimeField(const QString& text) override { calls << QStringLiteral("setTimeField(%1)").arg(text); }
+    void setDayField(const QString& text) override { calls << QStringLiteral("setDayField(%1)").arg(text); }
+    // The list is the game state's: the recorder applies the change as the control center would.
+    void zAdD(const QString& text) override
+    {
+        calls << QStringLiteral("zAdD(%1)").arg(text);
+        Game().zAdD(text);
+    }
+    void kIlLdUpEdAtA() override
+    {
+        calls << QStringLiteral("kIlLdUpEdAtA");
+        Game().kIlLdUpEdAtA();
+    }
+    void Unload_All_Tools() override { calls << QStringLiteral("Unload_All_Tools"); }
+    void closeControlCenter() override
+    {
+        calls << QStringLiteral("closeControlCenter");
+        m_controlCenterOpen = false;
+    }
 
     bool m_controlCenterOpen = false;
     bool m_toolsListOpen = false;
@@ -45,4 +66,18 @@ public:
     // --- Saved game and mask file ---
 
     // --- Trace and caught screen ---
+    void LoadTT() override { calls << QStringLiteral("LoadTT"); }
+    void S_Blue() override { calls << QStringLiteral("S_Blue"); }
+    void S_Orange() override { calls << QStringLiteral("S_Orange"); }
+    void S_Red() override { calls << QStringLiteral("S_Red"); }
+    void iSay(const QString& text) override { calls << QStringLiteral("iSay(%1)").arg(text); }
+    void FlashON() override { calls << QStringLiteral("FlashON"); }
+    void setCaptionColor(int red, int green, int blue) override
+    {
+        calls << QStringLiteral("setCaptionColor(%1,%2,%3)").arg(red).arg(green).arg(blue);
+    }
+    void setTraceCount(const QString& text) override { calls << QStringLiteral("setTraceCount(%1)").arg(text); }
+    void removeTraceSegments(int upTo) override { calls << QStringLiteral("removeTraceSegments(%1)").arg(upTo); }
+    void closeServerFiles() override { calls << QStringLiteral("closeServerFiles"); }
+    void showCaughtScreen() override { calls << QStringLiteral("showCaughtScreen"); }
 };

@@ -1,0 +1,142 @@
+#include "core/Bas_Time.h"
+
+#include "core/Desktop.h"
+#include "core/GameState.h"
+#include "tools/Bas_Trace.h"
+#include "world/Bas_Servers.h"
+#include "world/Bas_Target_Generation.h"
+
+#include <array>
+#include <limits>
+#include <vector>
+
+namespace Bas_Time {
+
+namespace {
+
+enum class Post { News, Hacker };
+
+// The posts made at one minute past an hour, in order.
+std::vector<Post> Posts_Due(int hour, bool pm)
+{
+    if (pm) {
+        switch (hour) {
+        case 1: case 6: case 9: return {Post::News};
+        case 2: case 5: case 8: case 10: return {Post::Hacker};
+        case 4: case 11: return {Post::News, Post::Hacker};
+        default: return {};
+        }
+    }
+    switch (hour) {
+    case 2: case 5: return {Post::Hacker};
+    case 1: case 4: return {Post::News};
+    case 3: case 8: case 11: return {Post::Hacker, Post::News};
+    default: return {};
+    }
+}
+
+} // namespace
+
+void Advance_Clock()
+{
+    GameClockRecord& clock = Game().GameClock;
+    if (clock.timehour == 11 && clock.timeminute == 59) {
+        if (clock.timepm) {
+            ++clock.timeday;
+            clock.timepm = false;
+            Daily_Payment();
+        } else {
+            clock.timepm = true;
+        }
+    }
+
+    if (++clock.timeminute == 60) {
+        clock.timeminute = 0;
+        ++clock.timehour;
+    }
+
+    if ((clock.timehour == 3 || clock.timehour == 9) && clock.timeminute == 0) {
+        Bas_Servers::Seed_Chat_Users();
+        Bas_Servers::Refresh_Market_Files();
+    }
+
+    if (clock.timeminute == 1) {
+        for (Post post : Posts_Due(clock.timehour, clock.timepm)) {
+            if (post == Post::News)
+                Bas_Target_Generation::Post_News();
+            else
+                Bas_Target_Generation::Post_Hacker();
+        }
+    }
+
+    if (clock.timehour > 12)
+        clock.timehour = 1;
+
+    desktop().setTimeField(Time_Text());
+    desktop().setDayField(Day_Text());
+}
+
+void Daily_Payment()
+{
+    AgentProfileRecord& agent = Game().AgentProfile;
+    if (agent.score == 0) {
+        desktop().Show_Message(QStringLiteral("Balance Empty"),
+                               QStringLiteral("You are not able to make your daily $200 payment to the TDA."), 0);
+        Bas_Trace::Agent_Caught();
+    }
+    // 32-bit cash: a debt that would pass the lowest value stays there rather than wrapping round.
+    constexpr qint32 lowest = std::numeric_limits<qint32>::min();
+    agent.score = agent.score < lowest + 200 ? lowest : agent.score - 200;
+
+    desktop().stopClock();
+    desktop().Show_Message(QStringLiteral("Daily Payment"),
+                           QStringLiteral("$200 has just been DEDUCTED from your telvora account. This cost covers "
+                                          "hire of our equipment and operation services."),
+                           0);
+    desktop().startClock();
+}
+
+QString Rank_Name(int owned)
+{
+    struct Rank {
+        int below;
+        const char* name;
+    };
+    static constexpr std::array<Rank, 15> ranks{{
+        {2, "Lamer"},
+        {5, "Novice"},
+        {10, "Cyberpunk"},
+        {15, "Apprentice"},
+        {20, "Intermediate"},
+        {25, "Hacker"},
+        {35, "Skilled"},
+        {50, "Experienced"},
+        {75, "Agent"},
+        {100, "Dark Agent"},
+        {150, "Elite"},
+        {200, "Elite Hacker"},
+        {300, "Experienced Hacker"},
+        {400, "Unmatched"},
+        {500, "Elite Agent"},
+    }};
+    for (const Rank& rank : ranks) {
+        if (owned < rank.below)
+            return QString::fromLatin1(rank.name);
+    }
+    return QStringLiteral("Godlike");
+}
+
+QString Time_Text()
+{
+    const GameClockRecord& clock = Game().GameClock;
+    return QString::number(clock.timehour) + QLatin1Char(':')
+        + QStringLiteral("%1").arg(clock.timeminute, 2, 10, QLatin1Char('0'))
+        + (clock.timepm ? QStringLiteral(" PM ") : QStringLiteral(" AM "));
+}
+
+QString Day_Text()
+{
+    return QStringLiteral("Day ") + QString::number(Game().GameClock.timeday);
+}
+
+} // namespace Bas_Time

@@ -1,0 +1,21 @@
+#pragma once
+// The game clock: one minute per status refresh, the renewals and posts it drives, the daily
+// payment at midnight and the rank shown beside it.
+
+#include <QString>
+
+namespace Bas_Time {
+
+// Moves the clock one minute on and does what is due at the new time.
+void Advance_Clock();
+// Takes the day's $200; cash of exactly 0 cannot pay and ends the career first.
+void Daily_Payment();
+// The rank name for a number of owned servers.
+QString Rank_Name(int owned);
+
+// The dial as the status bar shows it: "12:01 PM " (hour without leading zero).
+QString Time_Text();
+// "Day " followed by the day number.
+QString Day_Text();
+
+} // namespace Bas_Time

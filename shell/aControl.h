@@ -1,0 +1,170 @@
+#pragma once
+// The control center: the window of a running career. Its timers run the game clock, the trace
+// and the autosave; its menu images and tools lists open every tool window; it shows the data
+// list, the trace display, a caption line for notices and the agent's figures.
+
+#include <QColor>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class PictureButton;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+class aControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit aControl(QWidget* parent = nullptr);
+    ~aControl() override;
+
+    // The control center of the running career: built and not yet closed; none otherwise.
+    static aControl* current();
+
+    // --- Operations the other windows and the rules use ---
+    // Refreshes the status bar and the cash display, then moves the clock on one minute.
+    void Set_Stats();
+    // A short notice in the caption line, cleared by the caption timer.
+    void iSay(const QString& text);
+    // Blinks the caption line three times and leaves it hidden.
+    void FlashON();
+    void S_Blue();
+    void S_Orange();
+    void S_Red();
+    // Makes sure the 36 trace bar segments exist, placed and coloured.
+    void LoadTT();
+    // Rebuilds the trace bar from scratch and restarts the idle animation.
+    void ReINITArray();
+    // DataList as the list box sees it: the change, then the list shown again.
+    void zAdD(const QString& text);
+    void kIlLdUpEdAtA();
+    void HideAllTooLs();
+    void Show_DaTa_LiST();
+    // The two tools lists, built from the owned tools.
+    void ShowATools();
+    void ShowBTools();
+    // Leaves the career: saves when "SaveOnExit" is on, closes every tool window and this window.
+    void UnLoAdIt();
+
+    // --- Requests the rules make through the desktop ---
+    void setTimeField(const QString& text);
+    void setDayField(const QString& text);
+    void setCaptionColor(const QColor& colour);
+    void setTraceCount(const QString& text);
+    void removeTraceSegments(int upTo);
+    void stopClock();
+    void startClock();
+    bool toolsListOpen() const { return m_entryCount > 0; }
+    // The design area's top-left corner on the screen, in twips.
+    QPoint playAreaOrigin() const;
+    bool isClosed() const { return m_closed; }
+
+    // --- Timers and their ticks ---
+    QTimer tmrClock;     // one game minute: 1000 ms, 500 ms fast, stopped while paused
+    QTimer tmrTrace;     // the trace's second, or a step of the idle bar animation
+    QTimer tmrSave;      // autosave every minute
+    QTimer tmrCaption;   // clears the caption line
+    QTimer tmrFlash;     // one step of the caption flash
+    void tmrClock_Timer();
+    void tmrTrace_Timer();
+    void tmrSave_Timer();
+    void tmrCaption_Timer();
+    void tmrFlash_Timer();
+
+    // --- Window state that tests and screenshots look at ---
+    static constexpr int Segments = 36;
+    // Segment n (1..36) of the trace bar exists; 37 is the template.
+    bool segmentExists(int n) const;
+    QColor segmentColour(int n) const;
+    bool idleGrowing() const { return m_growing; }
+    int idleCounter() const { return m_idleCounter; }
+    int flashStep() const { return m_flashStep; }
+    // Texts of the open tools list, top to bottom.
+    QStringList toolEntries() const;
+    int highlightedMenu() const { return m_highlighted; }
+
+    // --- Controls, named as the game names them ---
+    QWidget* Picture1 = nullptr;        // the 1024 x 768 design area
+    QWidget* WorkArea = nullptr;        // where tool windows sit
+    PictureButton* iExit = nullptr;
+    QLabel* SayCap = nullptr;
+    QLabel* lblCashBig = nullptr;
+    std::array<PictureButton*, 6> iMenu{};   // 1..5
+    QLabel* Tool0 = nullptr;                 // entry template
+    std::array<PictureButton*, 9> Tool{};    // 1..8, the entries of an open list
+    QLabel* iMarkL = nullptr;
+    QLabel* iMarkR = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* iListBar = nullptr;
+    PictureButton* iDelete = nullptr;
+    PictureButton* iAdd = nullptr;
+    QLineEdit* txtAdd = nullptr;
+    QLabel* z1 = nullptr;
+    QLabel* Label8 = nullptr;
+    std::array<QWidget*, Segments + 2> tt{};  // 1..36 segments, 37 the template
+    PictureButton* iNormal = nullptr;
+    PictureButton* iPause = nullptr;
+    PictureButton* iFast = nullptr;
+    QLabel* lblAgent = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLabel* lblDay = nullptr;
+    QLabel* lblLocation = nullptr;
+    QLabel* lblCpu = nullptr;
+    QLabel* lblOwned = nullptr;
+    QLabel* lblTime = nullptr;
+    QLabel* lblRank = nullptr;
+    QLabel* lblCash = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class Busy;
+    enum class Light { None, Blue, Orange, Red };
+
+    void buildLayout();
+    void Open_Steps();
+    void menuHovered(int index);
+    void menuReleased();
+    void menuClicked(int index);
+    void entryHovered(int index);
+    void entryClicked(int index);
+    void Open_Tool(const QString& entry);
+    void showToolsList(bool first);
+    void clearEntryHighlight();
+    void addClicked();
+    void deleteClicked();
+    void pauseClicked();
+    void traceCountClicked();
+    void refreshList();
+    void setLight(Light light);
+    void placeSegment(int n);
+    void createSegment(int n, const QColor& colour);
+    void removeSegment(int n);
+    void idleStep();
+
+    // Closing from inside one of this window's own handlers waits until that handler has ended.
+    int m_busy = 0;
+    bool m_deletePending = false;
+    bool m_closed = false;
+    bool m_leaving = false;
+
+    int m_highlighted = 0;
+    int m_entryCount = 0;
+    std::array<QString, 9> m_entryText{};
+    bool m_growing = false;
+    int m_idleCounter = 0;
+    int m_flashStep = 0;
+    Light m_light = Light::None;
+    std::array<bool, Segments + 2> m_segment{};
+    std::array<QColor, Segments + 2> m_segmentColour{};
+};
+
+// Closes every tool window at once: CloseAllTools, then each tool window in a fixed order.
+void Unload_All_Tools();

@@ -1,0 +1,90 @@
+#include "tools/Bas_Trace.h"
+
+#include "core/Desktop.h"
+#include "core/Random.h"
+#include "shell/Bas_Settings.h"
+#include "ui/Bas_Sound.h"
+
+namespace Bas_Trace {
+
+namespace {
+constexpr int BarSegments = 36;
+// The caught screen is up: a second catch (a midnight with no cash behind it) adds nothing.
+bool g_caughtRunning = false;
+} // namespace
+
+void Start_Trace(const ServerRecord& server, int key, int owner)
+{
+    TraceStateRecord& trace = Game().TraceState;
+    desktop().LoadTT();
+    trace.traceOwner = owner;
+    trace.traceRemaining = server.tracetime;
+    if (trace.proxyActive) {
+        const int t = trace.traceRemaining;
+        trace.traceRemaining = t + Round(t / 2.0);
+    }
+    trace.traceTarget = key;
+    desktop().S_Orange();
+    trace.traceActive = true;
+    desktop().iSay(QStringLiteral("Warning: Trace in progress..."));
+}
+
+void Stop_Trace(int key)
+{
+    TraceStateRecord& trace = Game().TraceState;
+    if (key != trace.traceTarget)
+        return;
+    trace.traceOwner = 0;
+    trace.traceActive = false;
+    desktop().iSay(QStringLiteral("Trace Lost..."));
+    desktop().setTraceCount(QString());
+    desktop().closeServerFiles();
+    desktop().S_Blue();
+}
+
+void Trace_Tick()
+{
+    TraceStateRecord& trace = Game().TraceState;
+    --trace.traceRemaining;
+    const int remaining = trace.traceRemaining;
+    if (remaining == -1) {
+        Agent_Caught();
+        return;
+    }
+    if (remaining == 15 || remaining == 8) {
+        desktop().iSay(QStringLiteral("Trace Warning"));
+        desktop().setCaptionColor(255, 0, 0);
+        desktop().FlashON();
+    }
+    if (remaining <= 15)
+        desktop().S_Red();
+    desktop().setTraceCount(QString::number(remaining));
+    if (remaining < BarSegments + 1)
+        Cut_Trace_Bar(remaining);
+}
+
+void Cut_Trace_Bar(int remaining)
+{
+    const int cut = (remaining >= 0 && remaining <= BarSegments - 1) ? BarSegments - remaining : 0;
+    desktop().removeTraceSegments(cut);
+}
+
+void Agent_Caught()
+{
+    Game().CloseAllTools = true;
+    if (g_caughtRunning)
+        return;
+    g_caughtRunning = true;
+    desktop().showCaughtScreen();
+    g_caughtRunning = false;
+
+    Game().CloseAllTools = true;
+    desktop().Unload_All_Tools();
+    if (desktop().controlCenterOpen())
+        desktop().closeControlCenter();
+    desktop().restoreMainMenu();
+    if (Bas_Settings::PlayMusic())
+        Bas_Sound::Play_Menu_Music();
+}
+
+} // namespace Bas_Trace

@@ -1,0 +1,111 @@
+#include "ui/xDie.h"
+
+#include "core/Desktop.h"
+#include "shell/display.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+xDie::xDie(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("xDie"));
+    setModal(true);
+    setFixedSize(tw(5040), tw(4215));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    // Layout (twips): the click target covers all but the top strip, which drags the window.
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(twRect(-600, 120, 6015, 4815));
+    Label1->installEventFilter(this);
+
+    Set_Topmost(this);
+    Load_Background(this, QStringLiteral("\\id\\m-16.imz"));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+void xDie::Close_Action()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    done(QDialog::Accepted);
+    desktop().minimizeMainMenu();
+    desktop().closeControlCenter();
+}
+
+// Escape and the window system's close request do not end the career: only a click does.
+void xDie::reject() {}
+
+void xDie::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void xDie::closeEvent(QCloseEvent* event)
+{
+    if (m_ending)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void xDie::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = true;
+    m_dragged = false;
+    m_grab = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+        m_dragged = true;   // the window system moves it and keeps the release
+}
+
+void xDie::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint target = event->globalPosition().toPoint() - m_grab;
+    if (target != pos()) {
+        move(target);
+        m_dragged = true;
+    }
+}
+
+void xDie::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && !m_dragged && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    m_dragged = false;
+    if (click)
+        Close_Action();
+}
+
+bool xDie::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_labelPressed = true;
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool inside = Label1->rect().contains(mouse->position().toPoint());
+            if (m_labelPressed && inside)
+                Close_Action();
+            m_labelPressed = false;
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The caught screen: one picture that ends the career. Shown modally by the caught sequence; one
+// click closes it, minimises the main menu and closes the control center. Keys do nothing.
+
+#include <QDialog>
+#include <QPoint>
+
+class QLabel;
+
+class xDie : public QDialog {
+    Q_OBJECT
+public:
+    explicit xDie(QWidget* parent = nullptr);
+
+    // The click: the screen closes, the main menu is minimised, the control center closes.
+    void Close_Action();
+
+    // The click target below the 120-twip drag strip.
+    QLabel* Label1;
+
+public slots:
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_ending = false;
+    bool m_pressed = false;
+    bool m_dragged = false;
+    bool m_labelPressed = false;
+    QPoint m_grab;
+};
