@@ -8,34 +8,9 @@
 
 #include <array>
 #include <limits>
-#include <vector>
 
 namespace Bas_Time {
 
-namespace {
-
-enum class Post { News, Hacker };
-
-// The posts made at one minute past an hour, in order.
-std::vector<Post> Posts_Due(int hour, bool pm)
-{
-    if (pm) {
-        switch (hour) {
-        case 1: case 6: case 9: return {Post::News};
-        case 2: case 5: case 8: case 10: return {Post::Hacker};
-        case 4: case 11: return {Post::News, Post::Hacker};
-        default: return {};
-        }
-    }
-    switch (hour) {
-    case 2: case 5: return {Post::Hacker};
-    case 1: case 4: return {Post::News};
-    case 3: case 8: case 11: return {Post::Hacker, Post::News};
-    default: return {};
-    }
-}
-
-} // namespace
 
 void Advance_Clock()
 {
@@ -61,8 +36,8 @@ void Advance_Clock()
     }
 
     if (clock.timeminute == 1) {
-        for (Post post : Posts_Due(clock.timehour, clock.timepm)) {
-            if (post == Post::News)
+        for (const QString& post : Posts_Due(clock.timehour, clock.timepm)) {
+            if (post == QLatin1String("news"))
                 Bas_Target_Generation::Post_News();
             else
                 Bas_Target_Generation::Post_Hacker();
@@ -94,6 +69,26 @@ void Daily_Payment()
                                           "hire of our equipment and operation services."),
                            0);
     desktop().startClock();
+}
+
+QStringList Posts_Due(int hour, bool pm)
+{
+    const QString news = QStringLiteral("news");
+    const QString hacker = QStringLiteral("hacker");
+    if (pm) {
+        switch (hour) {
+        case 1: case 6: case 9: return {news};
+        case 2: case 5: case 8: case 10: return {hacker};
+        case 4: case 11: return {news, hacker};
+        default: return {};
+        }
+    }
+    switch (hour) {
+    case 2: case 5: return {hacker};
+    case 1: case 4: return {news};
+    case 3: case 8: case 11: return {hacker, news};
+    default: return {};
+    }
 }
 
 QString Rank_Name(int owned)

@@ -3,6 +3,7 @@
 // payment at midnight and the rank shown beside it.
 
 #include <QString>
+#include <QStringList>
 
 namespace Bas_Time {
 
@@ -12,6 +13,9 @@ void Advance_Clock();
 void Daily_Payment();
 // The rank name for a number of owned servers.
 QString Rank_Name(int owned);
+
+// The board posts due at one minute past an hour of the dial, in order: "news" and "hacker".
+QStringList Posts_Due(int hour, bool pm);
 
 // The dial as the status bar shows it: "12:01 PM " (hour without leading zero).
 QString Time_Text();

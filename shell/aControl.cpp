@@ -388,9 +388,7 @@ void aControl::Open_Steps()
 
     Set_Stats();
 
-    m_highlighted = 0;
-    for (int i = 1; i <= 5; ++i)
-        iMenu[i]->setHighlighted(false);
+    SetSel(0);
     iExit->setHighlighted(false);
 
     LoadTT();
@@ -659,14 +657,19 @@ void aControl::clearEntryHighlight()
         setTextColour(Tool[i], Qt::white);
 }
 
+void aControl::SetSel(int index)
+{
+    m_highlighted = index;
+    for (int i = 1; i <= 5; ++i)
+        iMenu[i]->setHighlighted(i == index);
+}
+
 void aControl::menuHovered(int index)
 {
     if (index == m_highlighted)
         return;
     clearEntryHighlight();
-    m_highlighted = index;
-    for (int i = 1; i <= 5; ++i)
-        iMenu[i]->setHighlighted(i == index);
+    SetSel(index);
 }
 
 void aControl::menuReleased()
@@ -751,7 +754,7 @@ void aControl::showToolsList(bool first)
         const int image1Top = px2tw(iMenu[1]->y());
         iMenu[2]->move(iMenu[2]->x(), tw(image1Top + 240 + (EntryHeight + 40) * (m_entryCount + 1)));
     } else {
-        menuHovered(0);
+        SetSel(0);
         iMenu[1]->returnToRest();
         iMenu[2]->returnToRest();
     }
@@ -798,7 +801,7 @@ void aControl::entryHovered(int index)
     iMarkR->move(twPoint(MarkRightX, top));
     iMarkL->show();
     iMarkR->show();
-    menuHovered(0);
+    SetSel(0);
 }
 
 void aControl::entryClicked(int index)
@@ -883,7 +886,7 @@ void aControl::UnLoAdIt()
         Bas_Save_Load_1::Save_Game();
     desktop().restoreMainMenu();
     QCoreApplication::processEvents();
-    Unload_All_Tools();
+    desktop().Unload_All_Tools();
     close();
     if (Bas_Settings::PlayMusic())
         Bas_Sound::Play_Menu_Music();
@@ -920,9 +923,11 @@ void aControl::keyPressEvent(QKeyEvent* event)
 // Outside the design area no menu image stays highlighted and the entries lose their highlight.
 void aControl::mouseMoveEvent(QMouseEvent* event)
 {
-    menuHovered(0);
-    clearEntryHighlight();
-    iExit->setHighlighted(false);
+    if (!Picture1->geometry().contains(event->position().toPoint())) {
+        SetSel(0);
+        clearEntryHighlight();
+        iExit->setHighlighted(false);
+    }
     QWidget::mouseMoveEvent(event);
 }
 

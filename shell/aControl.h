@@ -130,6 +130,8 @@ private:
 
     void buildLayout();
     void Open_Steps();
+    // Highlights menu image index (0: none), the others take their normal pictures.
+    void SetSel(int index);
     void menuHovered(int index);
     void menuReleased();
     void menuClicked(int index);

@@ -1,0 +1,156 @@
+// The game clock: the dial through noon and midnight, the daily payment, the posting hours and
+// the rank.
+#include "core/Bas_Time.h"
+#include "support/gameFixture.h"
+
+#include <limits>
+
+namespace {
+
+struct Dial {
+    int day;
+    int hour;
+    int minute;
+    bool pm;
+};
+
+} // namespace
+
+class ClockTest : public GameFixture {
+protected:
+    void setClock(Dial dial)
+    {
+        game.GameClock = {dial.day, dial.hour, dial.minute, dial.pm};
+    }
+    // The calls the recorder saw that are not the dial's own fields.
+    QStringList eventsOnly() const
+    {
+        QStringList events;
+        for (const QString& call : recorder.calls) {
+            if (!call.startsWith(QLatin1String("setTimeField")) && !call.startsWith(QLatin1String("setDayField")))
+                events << call;
+        }
+        return events;
+    }
+};
+
+TEST_F(ClockTest, DialPassesNoonAndTheHourWithoutPayment)
+{
+    struct Case {
+        Dial before;
+        const char* time;
+        const char* day;
+    };
+    const Case cases[] = {
+        {{1, 12, 0, true}, "12:01 PM ", "Day 1"},
+        {{1, 11, 59, false}, "12:00 PM ", "Day 1"},   // noon: same day
+        {{1, 12, 59, true}, "1:00 PM ", "Day 1"},
+        {{3, 9, 9, false}, "9:10 AM ", "Day 3"},
+        {{2, 12, 59, false}, "1:00 AM ", "Day 2"},
+        {{1, 0, 59, true}, "1:00 PM ", "Day 1"},      // a loaded hour of 0 is only corrected past 12
+    };
+    for (const Case& c : cases) {
+        recorder.calls.clear();
+        setClock(c.before);
+        game.AgentProfile.score = 2000;
+        Bas_Time::Advance_Clock();
+        EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("setTimeField(%1)").arg(QLatin1String(c.time)),
+                                               QStringLiteral("setDayField(%1)").arg(QLatin1String(c.day))}))
+            << c.time;
+        EXPECT_EQ(game.AgentProfile.score, 2000);
+    }
+}
+
+TEST_F(ClockTest, MidnightStartsTheNextDayAndTakesThePaymentWhileTheDialStillShowsElevenFiftyNine)
+{
+    setClock({4, 11, 59, true});
+    game.AgentProfile.score = 1000;
+    Bas_Time::Advance_Clock();
+
+    EXPECT_EQ(game.AgentProfile.score, 800);
+    EXPECT_EQ(recorder.calls,
+              QStringList({QStringLiteral("stopClock"),
+                           QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "
+                                          "account. This cost covers hire of our equipment and operation services.|0)"),
+                           QStringLiteral("startClock"), QStringLiteral("setTimeField(12:00 AM )"),
+                           QStringLiteral("setDayField(Day 5)")}));
+    EXPECT_EQ(game.GameClock.timeday, 5);
+    EXPECT_FALSE(game.GameClock.timepm);
+}
+
+TEST_F(ClockTest, AShortBalanceRunsIntoDebtAndIsNeverRefused)
+{
+    setClock({1, 11, 59, true});
+    game.AgentProfile.score = 150;
+    Bas_Time::Advance_Clock();
+    EXPECT_EQ(game.AgentProfile.score, -50);
+
+    // Through the whole next day to the following midnight.
+    for (int minute = 0; minute < 24 * 60; ++minute)
+        Bas_Time::Advance_Clock();
+    EXPECT_EQ(game.AgentProfile.score, -250);
+    EXPECT_EQ(game.GameClock.timeday, 3);
+    EXPECT_EQ(eventsOnly().filter(QStringLiteral("Daily Payment")).size(), 2);
+    EXPECT_TRUE(eventsOnly().filter(QStringLiteral("Balance Empty")).isEmpty());
+}
+
+TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
+{
+    recorder.m_controlCenterOpen = true;
+    setClock({2, 11, 59, true});
+    game.AgentProfile.score = 0;
+    Bas_Time::Advance_Clock();
+
+    EXPECT_EQ(game.AgentProfile.score, -200);
+    EXPECT_TRUE(game.CloseAllTools);
+    EXPECT_EQ(eventsOnly(),
+              QStringList({QStringLiteral("Show_Message(Balance Empty|You are not able to make your daily $200 "
+                                          "payment to the TDA.|0)"),
+                           QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+                           QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu"),
+                           QStringLiteral("stopClock"),
+                           QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "
+                                          "account. This cost covers hire of our equipment and operation services.|0)"),
+                           QStringLiteral("startClock")}));
+}
+
+TEST_F(ClockTest, PaymentAtTheLowestCashStaysThereInsteadOfWrappingRound)
+{
+    setClock({1, 11, 59, true});
+    game.AgentProfile.score = std::numeric_limits<qint32>::min() + 100;
+    Bas_Time::Advance_Clock();
+    EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::min());
+}
+
+TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)
+{
+    const QStringList none;
+    const QStringList news{QStringLiteral("news")};
+    const QStringList hacker{QStringLiteral("hacker")};
+    const QStringList newsThenHacker{QStringLiteral("news"), QStringLiteral("hacker")};
+    const QStringList hackerThenNews{QStringLiteral("hacker"), QStringLiteral("news")};
+    //                                  1       2       3               4               5       6     7     8       9     10      11              12
+    const QStringList afternoon[12] = {news, hacker, none, newsThenHacker, hacker, news, none, hacker, news, hacker, newsThenHacker, none};
+    const QStringList morning[12] = {news, hacker, hackerThenNews, news, hacker, none, none, hackerThenNews, none, none, hackerThenNews, none};
+    for (int hour = 1; hour <= 12; ++hour) {
+        EXPECT_EQ(Bas_Time::Posts_Due(hour, true), afternoon[hour - 1]) << hour << " PM";
+        EXPECT_EQ(Bas_Time::Posts_Due(hour, false), morning[hour - 1]) << hour << " AM";
+    }
+}
+
+TEST_F(ClockTest, RankTable)
+{
+    struct Case {
+        int owned;
+        const char* rank;
+    };
+    const Case cases[] = {
+        {-3, "Lamer"}, {0, "Lamer"}, {1, "Lamer"}, {2, "Novice"}, {4, "Novice"}, {5, "Cyberpunk"},
+        {10, "Apprentice"}, {15, "Intermediate"}, {20, "Hacker"}, {25, "Skilled"}, {34, "Skilled"},
+        {35, "Experienced"}, {50, "Agent"}, {75, "Dark Agent"}, {100, "Elite"}, {150, "Elite Hacker"},
+        {200, "Experienced Hacker"}, {300, "Unmatched"}, {400, "Elite Agent"}, {499, "Elite Agent"},
+        {500, "Godlike"}, {801, "Godlike"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Bas_Time::Rank_Name(c.owned), QLatin1String(c.rank)) << c.owned;
+}

@@ -1,0 +1,588 @@
+// The control center driven as a player drives it: menu images, tools lists, the data list,
+// time controls and ESCAPE; and its timers called tick by tick.
+#include "controlCenterDesktop.h"
+
+#include "core/Durations.h"
+#include "shell/aControl.h"
+#include "support/gameFixture.h"
+#include "tools/Bas_Trace.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+#include "ui/xDie.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+ServerRecord serverWithTrace(int seconds)
+{
+    ServerRecord server;
+    server.ip = QStringLiteral("10.1.2.3");
+    server.tracetime = seconds;
+    return server;
+}
+
+QColor textColour(const QWidget* widget)
+{
+    return widget->palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+class ControlCenterTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        setDesktop(&desk);
+        AgentProfileRecord& agent = game.AgentProfile;
+        agent.agent = QStringLiteral("neo");
+        agent.email = QStringLiteral("neo@zion.net");
+        agent.location = QStringLiteral("Zion");
+        agent.score = 2000;
+        agent.cpuspeed = 100;
+        game.GameClock = {1, 12, 0, true};
+        OwnedToolsRecord& tools = game.OwnedTools;
+        tools.passCracker = tools.basicLookup = tools.shops = tools.hackerServer = tools.newsServer = true;
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<aControl*>(window))
+                delete window;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setDesktop(&recorder);
+        GameFixture::TearDown();
+    }
+
+    // Opens the control center as a new career or a load does.
+    aControl* open()
+    {
+        desk.openControlCenter();
+        cc = aControl::current();
+        return cc;
+    }
+
+    // The tools list entries the player sees, top to bottom.
+    QStringList shownEntries() const
+    {
+        QList<QLabel*> entries;
+        for (int i = 1; i < static_cast<int>(cc->Tool.size()); ++i) {
+            if (cc->Tool[i]->isVisible())
+                entries << cc->Tool[i];
+        }
+        std::sort(entries.begin(), entries.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+        QStringList texts;
+        for (QLabel* entry : entries)
+            texts << entry->text();
+        return texts;
+    }
+
+    PictureButton* entry(const QString& text) const
+    {
+        for (int i = 1; i < static_cast<int>(cc->Tool.size()); ++i) {
+            if (cc->Tool[i]->isVisible() && cc->Tool[i]->text() == text)
+                return cc->Tool[i];
+        }
+        return nullptr;
+    }
+
+    bool dataPanelShown() const
+    {
+        return cc->List1->isVisible() && cc->iListBar->isVisible() && cc->iAdd->isVisible()
+            && cc->iDelete->isVisible();
+    }
+
+    int segmentCount() const
+    {
+        int count = 0;
+        for (int n = 1; n <= aControl::Segments; ++n)
+            count += cc->segmentExists(n) ? 1 : 0;
+        return count;
+    }
+
+    QStringList listShown() const
+    {
+        QStringList items;
+        for (int i = 0; i < cc->List1->count(); ++i)
+            items << cc->List1->item(i)->text();
+        return items;
+    }
+
+    ControlCenterDesktop desk;
+    QPointer<aControl> cc;
+};
+
+TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
+{
+    game.LoadedDataList = {QStringLiteral("1.2.3.4"), QStringLiteral("  "), QStringLiteral(" 1.2.3.4 "),
+                           QStringLiteral("Host.com"), QStringLiteral("host.com")};
+    game.TraceState.proxyActive = true;
+    game.CloseAllTools = true;
+    ASSERT_TRUE(open());
+
+    EXPECT_TRUE(cc->isVisible());
+    EXPECT_EQ(cc->windowTitle(), QStringLiteral("Zerolith"));
+    EXPECT_EQ(cc->size(), QSize(tw(14130), tw(11655)));
+    EXPECT_TRUE(cc->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(game.CloseAllTools);
+    EXPECT_FALSE(game.TraceState.proxyActive);
+    EXPECT_EQ(game.DataList, QStringList({QStringLiteral("1.2.3.4"), QStringLiteral("Host.com")}));
+    EXPECT_EQ(listShown(), game.DataList);
+
+    const auto text = [this](const char* name) { return cc->findChild<QLabel*>(QLatin1String(name))->text(); };
+    EXPECT_EQ(text("lblAgent"), QStringLiteral("Agent neo"));
+    EXPECT_EQ(text("lblEmail"), QStringLiteral("neo@zion.net"));
+    EXPECT_EQ(text("lblLocation"), QStringLiteral("Zion"));
+    EXPECT_EQ(text("lblCpu"), QStringLiteral("100 Mhz"));
+    EXPECT_EQ(text("lblOwned"), QStringLiteral("0"));
+    EXPECT_EQ(text("lblRank"), QStringLiteral("Lamer"));
+    EXPECT_EQ(text("lblCash"), QStringLiteral("$2000"));
+    EXPECT_EQ(text("lblCashBig"), QStringLiteral("$2000"));
+    EXPECT_EQ(text("lblBank"), QStringLiteral("604938"));
+    EXPECT_EQ(text("lblMemory"), QStringLiteral("512 MB"));
+    EXPECT_EQ(text("lblTime"), QStringLiteral("12:01 PM "));
+    EXPECT_EQ(text("lblDay"), QStringLiteral("Day 1"));
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Welcome to your Telvora Control Center"));
+    EXPECT_TRUE(cc->SayCap->isVisible());
+
+    // The bar: 36 segments, each on top of the one below, darkest at the top.
+    EXPECT_EQ(segmentCount(), 36);
+    EXPECT_EQ(cc->segmentColour(1), QColor(42, 42, 46));
+    EXPECT_EQ(cc->segmentColour(36), QColor(112, 112, 255));
+    EXPECT_EQ(cc->tt[36]->geometry(), twRect(2640, 9480 - 165, 375, 135));
+    EXPECT_EQ(cc->tt[1]->geometry(), twRect(2640, 9480 - 36 * 165, 375, 135));
+
+    EXPECT_TRUE(cc->tmrClock.isActive());
+    EXPECT_EQ(cc->tmrClock.interval(), Durations::ClockMs);
+    EXPECT_TRUE(cc->tmrTrace.isActive());
+    EXPECT_TRUE(cc->tmrSave.isActive());
+    EXPECT_EQ(cc->tmrSave.interval(), 60000);
+    EXPECT_TRUE(cc->tmrCaption.isActive());
+    EXPECT_FALSE(cc->tmrFlash.isActive());
+
+    // A career started again from the restored menu only brings the window to the front.
+    desk.openControlCenter();
+    EXPECT_EQ(aControl::current(), cc.data());
+    EXPECT_EQ(text("lblTime"), QStringLiteral("12:01 PM "));
+    desk.Set_Stats();
+    EXPECT_EQ(text("lblTime"), QStringLiteral("12:02 PM "));
+}
+
+TEST_F(ControlCenterTest, StatusBarFollowsTheAgentsFigures)
+{
+    open();
+    game.AgentProfile.score = -250;
+    game.AgentProfile.owned = 12;
+    game.AgentProfile.cpuspeed = 450;
+    game.AgentProfile.agent = QStringLiteral("  trinity ");
+    cc->tmrClock_Timer();
+    EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$-250"));
+    EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$-250"));
+    EXPECT_EQ(cc->lblOwned->text(), QStringLiteral("12"));
+    EXPECT_EQ(cc->lblRank->text(), QStringLiteral("Apprentice"));
+    EXPECT_EQ(cc->lblCpu->text(), QStringLiteral("450 Mhz"));
+    EXPECT_EQ(cc->lblAgent->text(), QStringLiteral("Agent trinity"));
+    EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:02 PM "));
+}
+
+TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
+{
+    open();
+    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    EXPECT_EQ(shownEntries(), QStringList({QStringLiteral("News Server"), QStringLiteral("Hacker Server"),
+                                           QStringLiteral("Cancel")}));
+    EXPECT_TRUE(cc->toolsListOpen());
+    EXPECT_FALSE(dataPanelShown());
+    // Image 2 sits below the list; the first entry 375 twips below the template, the others 295 apart.
+    EXPECT_EQ(cc->iMenu[2]->y(), tw(2760 + 240 + 295 * 4));
+    EXPECT_EQ(entry(QStringLiteral("News Server"))->y(), tw(2880 + 375));
+    EXPECT_EQ(entry(QStringLiteral("Hacker Server"))->y(), tw(2880 + 375 + 295));
+
+    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    EXPECT_EQ(shownEntries(),
+              QStringList({QStringLiteral("Basic Lookup"), QStringLiteral("Hardware"), QStringLiteral("Pass Cracker"),
+                           QStringLiteral("Software"), QStringLiteral("Cancel"), QStringLiteral("Exit...")}));
+    EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
+    EXPECT_EQ(entry(QStringLiteral("Basic Lookup"))->y(), tw(3360 + 375));
+    EXPECT_EQ(cc->highlightedMenu(), 0);
+
+    QTest::mouseClick(entry(QStringLiteral("Cancel")), Qt::LeftButton);
+    EXPECT_TRUE(shownEntries().isEmpty());
+    EXPECT_TRUE(dataPanelShown());
+
+    // The software shop sells the IP lookup.
+    game.OwnedTools.ipLookup = true;
+    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    EXPECT_EQ(shownEntries(), QStringList({QStringLiteral("News Server"), QStringLiteral("IP Lookup"),
+                                           QStringLiteral("Hacker Server"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(cc->iMenu[2]->y(), tw(2760 + 240 + 295 * 5));
+
+    // Every tool owned.
+    OwnedToolsRecord& tools = game.OwnedTools;
+    tools.autoProxy = tools.chatServer = tools.fileRipper = tools.darkMarket = true;
+    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    EXPECT_EQ(shownEntries(),
+              QStringList({QStringLiteral("News Server"), QStringLiteral("Auto Proxy"), QStringLiteral("Chat Server"),
+                           QStringLiteral("IP Lookup"), QStringLiteral("Hacker Server"), QStringLiteral("Cancel")}));
+    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    EXPECT_EQ(shownEntries(),
+              QStringList({QStringLiteral("Basic Lookup"), QStringLiteral("Dark Market"), QStringLiteral("File Ripper"),
+                           QStringLiteral("Hardware"), QStringLiteral("Pass Cracker"), QStringLiteral("Software"),
+                           QStringLiteral("Cancel"), QStringLiteral("Exit...")}));
+}
+
+TEST_F(ControlCenterTest, PointerHighlightsAndTheWorkAreaClosesAnOpenList)
+{
+    open();
+    QTest::mouseMove(cc->iMenu[3]);
+    EXPECT_EQ(cc->highlightedMenu(), 3);
+    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    ASSERT_TRUE(cc->toolsListOpen());
+
+    PictureButton* hacker = entry(QStringLiteral("Hacker Server"));
+    QTest::mouseMove(hacker);
+    EXPECT_EQ(textColour(hacker), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(textColour(entry(QStringLiteral("News Server"))), QColor(Qt::white));
+    EXPECT_TRUE(cc->iMarkL->isVisible());
+    EXPECT_TRUE(cc->iMarkR->isVisible());
+    EXPECT_EQ(cc->iMarkL->y(), tw(px2tw(hacker->y()) + 50));
+    EXPECT_EQ(cc->iMarkR->x(), tw(2280));
+    EXPECT_EQ(cc->highlightedMenu(), 0);
+
+    // Over a menu image again: the entries lose their highlight.
+    QTest::mouseMove(cc->iMenu[5]);
+    EXPECT_EQ(textColour(hacker), QColor(Qt::white));
+    EXPECT_EQ(cc->highlightedMenu(), 5);
+
+    QTest::mouseMove(cc->WorkArea, QPoint(40, 40));
+    EXPECT_FALSE(cc->toolsListOpen());
+    EXPECT_TRUE(dataPanelShown());
+    EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
+}
+
+TEST_F(ControlCenterTest, PressedMenuImagesSinkExceptTheSecond)
+{
+    open();
+    const QPoint rest1 = cc->iMenu[1]->pos();
+    QTest::mousePress(cc->iMenu[1], Qt::LeftButton);
+    EXPECT_EQ(cc->iMenu[1]->pos(), rest1 + QPoint(tw(20), tw(20)));
+    QTest::mouseRelease(cc->iMenu[1], Qt::LeftButton);
+    EXPECT_EQ(cc->iMenu[1]->pos(), rest1);
+
+    // Image 2 stays where the first list put it while held, and goes back to rest on release.
+    const QPoint moved = cc->iMenu[2]->pos();
+    EXPECT_NE(moved.y(), tw(3240));
+    QTest::mousePress(cc->iMenu[2], Qt::LeftButton);
+    EXPECT_EQ(cc->iMenu[2]->pos(), moved);
+    QTest::mouseRelease(cc->iMenu[2], Qt::LeftButton);
+    EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
+}
+
+TEST_F(ControlCenterTest, ChoosingAnEntryClosesTheListAndExitLeavesTheCareer)
+{
+    open();
+    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    QTest::mouseClick(entry(QStringLiteral("News Server")), Qt::LeftButton);
+    EXPECT_FALSE(cc->toolsListOpen());
+    EXPECT_TRUE(dataPanelShown());
+
+    desk.calls.clear();
+    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    QTest::mouseClick(entry(QStringLiteral("Exit...")), Qt::LeftButton);
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_TRUE(desk.calls.contains(QStringLiteral("restoreMainMenu")));
+    EXPECT_TRUE(game.CloseAllTools);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(cc.isNull());
+}
+
+TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
+{
+    game.LoadedDataList = {QStringLiteral("alpha.com")};
+    open();
+    ASSERT_TRUE(cc->txtAdd->isHidden());
+
+    QTest::mouseClick(cc->iAdd, Qt::LeftButton);
+    ASSERT_TRUE(cc->txtAdd->isVisible());
+    EXPECT_TRUE(cc->txtAdd->hasFocus() || QApplication::focusWidget() == nullptr);
+    QTest::keyClicks(cc->txtAdd, QStringLiteral("  10.0.0.1 "));
+    QTest::mouseClick(cc->iAdd, Qt::LeftButton);
+    EXPECT_TRUE(cc->txtAdd->isHidden());
+    EXPECT_TRUE(cc->txtAdd->text().isEmpty());
+
+    // ENTER in the box adds as the image does; a name in other capitals counts as the same entry.
+    QTest::mouseClick(cc->iAdd, Qt::LeftButton);
+    QTest::keyClicks(cc->txtAdd, QStringLiteral("ALPHA.com"));
+    QTest::keyClick(cc->txtAdd, Qt::Key_Return);
+    EXPECT_TRUE(cc->txtAdd->isHidden());
+    const QStringList expected{QStringLiteral("alpha.com"), QStringLiteral("10.0.0.1")};
+    EXPECT_EQ(game.DataList, expected);
+    EXPECT_EQ(listShown(), expected);
+
+    // Other windows add through the desktop.
+    desk.zAdD(QStringLiteral(" beta.org "));
+    EXPECT_EQ(listShown().last(), QStringLiteral("beta.org"));
+
+    // Delete without a selection does nothing; with one, the first remaining entry is selected.
+    cc->List1->clearSelection();
+    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    EXPECT_EQ(game.DataList.size(), 3);
+    cc->List1->setCurrentRow(1);
+    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    EXPECT_EQ(game.DataList, QStringList({QStringLiteral("alpha.com"), QStringLiteral("beta.org")}));
+    EXPECT_EQ(listShown(), game.DataList);
+    EXPECT_EQ(cc->List1->currentRow(), 0);
+
+    cc->List1->setCurrentRow(0);
+    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    cc->List1->setCurrentRow(0);
+    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    EXPECT_TRUE(game.DataList.isEmpty());
+    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    EXPECT_TRUE(game.DataList.isEmpty());
+}
+
+TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
+{
+    open();
+    QTest::mouseClick(cc->iFast, Qt::LeftButton);
+    EXPECT_EQ(cc->tmrClock.interval(), 500);
+    EXPECT_TRUE(cc->tmrClock.isActive());
+    QTest::mouseClick(cc->iNormal, Qt::LeftButton);
+    EXPECT_EQ(cc->tmrClock.interval(), 1000);
+
+    QTest::mouseClick(cc->iFast, Qt::LeftButton);
+    desk.calls.clear();
+    QTest::mouseClick(cc->iPause, Qt::LeftButton);
+    EXPECT_FALSE(cc->tmrClock.isActive());
+    EXPECT_EQ(desk.calls, QStringList{QStringLiteral(
+                              "Show_Message(Telvora is Paused|Click \"close\" to close this window and continue.|92)")});
+    EXPECT_TRUE(cc->tmrTrace.isActive());
+    EXPECT_TRUE(cc->tmrSave.isActive());
+
+    // Closing the box starts the clock again at the speed it had.
+    desk.startClock();
+    EXPECT_TRUE(cc->tmrClock.isActive());
+    EXPECT_EQ(cc->tmrClock.interval(), 500);
+
+    const QPoint rest = cc->iPause->pos();
+    QTest::mousePress(cc->iPause, Qt::LeftButton);
+    EXPECT_EQ(cc->iPause->pos(), rest + QPoint(tw(20), tw(20)));
+    QTest::mouseRelease(cc->iPause, Qt::LeftButton);
+    EXPECT_EQ(cc->iPause->pos(), rest);
+}
+
+TEST_F(ControlCenterTest, EscapeAnywhereLeavesTheCareer)
+{
+    const auto escapeFrom = [this](auto pick) {
+        open();
+        desk.calls.clear();
+        QTest::keyClick(pick(), Qt::Key_Escape);
+        EXPECT_EQ(aControl::current(), nullptr);
+        EXPECT_EQ(desk.calls.first(), QStringLiteral("restoreMainMenu"));
+        EXPECT_TRUE(desk.calls.contains(QStringLiteral("Unload_All_Tools")));
+        EXPECT_TRUE(game.CloseAllTools);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(cc.isNull());
+    };
+    escapeFrom([this]() -> QWidget* { return cc; });
+    escapeFrom([this]() -> QWidget* { return cc->List1; });
+    escapeFrom([this]() -> QWidget* {
+        QTest::mouseClick(cc->iAdd, Qt::LeftButton);
+        return cc->txtAdd;
+    });
+}
+
+TEST_F(ControlCenterTest, OtherKeysMeanNothing)
+{
+    open();
+    QTest::keyClick(cc, Qt::Key_Return);
+    QTest::keyClick(cc, Qt::Key_Q);
+    EXPECT_EQ(aControl::current(), cc.data());
+}
+
+TEST_F(ControlCenterTest, MenuImagesSaveAndRefuseASecondConnection)
+{
+    open();
+    desk.calls.clear();
+    QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
+
+    game.TraceState.traceOwner = 1;
+    desk.calls.clear();
+    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Already Connected|You are already connected to a "
+                                                     "computer. Please disconnect from that system first..|0)")});
+}
+
+TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
+{
+    open();
+    cc->iSay(QStringLiteral("  hello  "));
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("hello"));
+    EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::white));
+    cc->tmrCaption_Timer();
+    EXPECT_TRUE(cc->SayCap->text().isEmpty());
+    EXPECT_TRUE(cc->tmrCaption.isActive());
+
+    cc->iSay(QStringLiteral("Trace Warning"));
+    cc->setCaptionColor(Qt::red);
+    cc->FlashON();
+    EXPECT_TRUE(cc->tmrFlash.isActive());
+    EXPECT_EQ(cc->tmrFlash.interval(), 400);
+    QList<bool> shown;
+    for (int step = 1; step <= 7; ++step) {
+        cc->tmrFlash_Timer();
+        shown << cc->SayCap->isVisible();
+    }
+    EXPECT_EQ(shown, QList<bool>({false, true, false, true, false, true, false}));
+    EXPECT_FALSE(cc->tmrFlash.isActive());
+    EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::red));
+
+    // The next notice shows the caption again, in white.
+    cc->iSay(QStringLiteral("Trace Lost..."));
+    EXPECT_TRUE(cc->SayCap->isVisible());
+    EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::white));
+}
+
+TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
+{
+    open();
+    QStringList steps;
+    for (int tick = 0; tick < 14; ++tick) {
+        cc->tmrTrace_Timer();
+        QString gone;
+        for (int n = 1; n <= 6; ++n)
+            gone += cc->segmentExists(n) ? QLatin1Char('#') : QLatin1Char('.');
+        steps << gone;
+    }
+    EXPECT_EQ(steps, QStringList({QStringLiteral(".#####"), QStringLiteral("..####"), QStringLiteral("...###"),
+                                  QStringLiteral("....##"), QStringLiteral(".....#"), QStringLiteral("....##"),
+                                  QStringLiteral("...###"), QStringLiteral("..####"), QStringLiteral(".#####"),
+                                  QStringLiteral("..####"), QStringLiteral("...###"), QStringLiteral("....##"),
+                                  QStringLiteral(".....#"), QStringLiteral("....##")}));
+    // A segment made again looks like the lowest one still standing.
+    EXPECT_EQ(cc->segmentColour(5), cc->segmentColour(6));
+    EXPECT_EQ(cc->segmentColour(5), QColor(52, 52, 76));
+}
+
+TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterIt)
+{
+    open();
+    Bas_Trace::Start_Trace(serverWithTrace(40), 0, 1);
+    EXPECT_EQ(segmentCount(), 36);
+    for (int tick = 0; tick < 4; ++tick)
+        cc->tmrTrace_Timer();
+    EXPECT_EQ(cc->Label8->text(), QStringLiteral("36"));
+    EXPECT_EQ(segmentCount(), 36);
+    cc->tmrTrace_Timer();
+    EXPECT_EQ(cc->Label8->text(), QStringLiteral("35"));
+    EXPECT_EQ(segmentCount(), 35);
+    EXPECT_FALSE(cc->segmentExists(1));
+
+    while (game.TraceState.traceRemaining > 15)
+        cc->tmrTrace_Timer();
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Trace Warning"));
+    EXPECT_EQ(textColour(cc->SayCap), QColor(255, 0, 0));
+    EXPECT_TRUE(cc->tmrFlash.isActive());
+    EXPECT_EQ(segmentCount(), 15);
+    for (int n = 22; n <= 36; ++n)
+        EXPECT_TRUE(cc->segmentExists(n)) << n;
+
+    cc->tmrTrace_Timer();
+    cc->tmrTrace_Timer();   // 13 left
+    Bas_Trace::Stop_Trace(0);
+    EXPECT_TRUE(cc->Label8->text().isEmpty());
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Trace Lost..."));
+    EXPECT_EQ(segmentCount(), 13);
+
+    // The idle animation meets a missing segment and rebuilds the whole bar.
+    cc->tmrTrace_Timer();
+    EXPECT_EQ(segmentCount(), 36);
+    EXPECT_FALSE(cc->idleGrowing());
+    EXPECT_EQ(cc->idleCounter(), 0);
+    cc->tmrTrace_Timer();
+    EXPECT_FALSE(cc->segmentExists(1));
+}
+
+TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMenu)
+{
+    open();
+    QWidget tool;   // a tool window that the close-all step must close
+    tool.setObjectName(QStringLiteral("xCracker"));
+    tool.show();
+
+    Bas_Trace::Start_Trace(serverWithTrace(1), 5, 2);
+    cc->tmrTrace_Timer();
+    ASSERT_EQ(game.TraceState.traceRemaining, 0);
+
+    bool screenShown = false;
+    bool survivedItsOwnTick = false;
+    bool stayedForKeys = false;
+    QTimer::singleShot(0, [&] {
+        auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget());
+        if (!screen)
+            return;
+        screenShown = screen->isVisible();
+        QTest::keyClick(screen, Qt::Key_Escape);
+        QTest::keyClick(screen, Qt::Key_Return);
+        stayedForKeys = screen->isVisible();
+        QTest::mouseClick(screen->Label1, Qt::LeftButton);
+        // The control center is closed, but its trace tick is still running below this modal loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        survivedItsOwnTick = !cc.isNull();
+        if (screen->isVisible())
+            screen->done(0);
+    });
+    cc->tmrTrace_Timer();
+
+    EXPECT_TRUE(screenShown);
+    EXPECT_TRUE(stayedForKeys);
+    EXPECT_TRUE(survivedItsOwnTick);
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_FALSE(tool.isVisible());
+    EXPECT_TRUE(game.CloseAllTools);
+    const QStringList expectedTail{QStringLiteral("showCaughtScreen"), QStringLiteral("minimizeMainMenu"),
+                                   QStringLiteral("closeControlCenter"), QStringLiteral("Unload_All_Tools"),
+                                   QStringLiteral("restoreMainMenu")};
+    EXPECT_EQ(desk.calls.mid(desk.calls.indexOf(QStringLiteral("showCaughtScreen"))), expectedTail);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(cc.isNull());
+}
+
+TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayment)
+{
+    game.GameClock = {3, 11, 58, true};
+    game.AgentProfile.score = 0;
+    open();   // 11:59 PM
+    desk.calls.clear();
+    QTimer::singleShot(0, [&] {
+        if (auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(screen->Label1, Qt::LeftButton);
+    });
+    cc->tmrClock_Timer();
+
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(game.AgentProfile.score, -200);
+    EXPECT_EQ(game.GameClock.timeday, 4);
+    const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Balance Empty")));
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("Daily Payment")));
+    EXPECT_GT(desk.calls.indexOf(messages[1]), desk.calls.indexOf(QStringLiteral("restoreMainMenu")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(cc.isNull());
+}

@@ -1,0 +1,168 @@
+// The trace engine: the countdown, its warnings, light and bar, the key that stops it and the
+// caught sequence, as the control center would be asked to show them.
+#include "tools/Bas_Trace.h"
+#include "support/gameFixture.h"
+
+namespace {
+
+ServerRecord serverWithTrace(int seconds)
+{
+    ServerRecord server;
+    server.ip = QStringLiteral("10.1.2.3");
+    server.tracetime = seconds;
+    return server;
+}
+
+} // namespace
+
+class TraceTest : public GameFixture {
+protected:
+    // Runs one tick and returns what it asked of the control center.
+    QStringList tick()
+    {
+        recorder.calls.clear();
+        Bas_Trace::Trace_Tick();
+        return recorder.calls;
+    }
+};
+
+TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
+{
+    Bas_Trace::Start_Trace(serverWithTrace(20), 7, 2);
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("LoadTT"), QStringLiteral("S_Orange"),
+                                           QStringLiteral("iSay(Warning: Trace in progress...)")}));
+    const TraceStateRecord& trace = game.TraceState;
+    EXPECT_TRUE(trace.traceActive);
+    EXPECT_EQ(trace.traceOwner, 2);
+    EXPECT_EQ(trace.traceTarget, 7);
+    EXPECT_EQ(trace.traceRemaining, 20);
+}
+
+TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
+{
+    recorder.m_controlCenterOpen = true;
+    Bas_Trace::Start_Trace(serverWithTrace(20), 3, 1);
+    const QStringList warning{QStringLiteral("iSay(Trace Warning)"), QStringLiteral("setCaptionColor(255,0,0)"),
+                              QStringLiteral("FlashON")};
+    for (int shown = 19; shown >= 0; --shown) {
+        QStringList expected;
+        if (shown == 15 || shown == 8)
+            expected << warning;
+        if (shown <= 15)
+            expected << QStringLiteral("S_Red");
+        expected << QStringLiteral("setTraceCount(%1)").arg(shown)
+                 << QStringLiteral("removeTraceSegments(%1)").arg(36 - shown);
+        EXPECT_EQ(tick(), expected) << "counter " << shown;
+    }
+    EXPECT_FALSE(game.CloseAllTools);
+
+    EXPECT_EQ(tick(), QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+                                   QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu")}));
+    EXPECT_TRUE(game.CloseAllTools);
+    EXPECT_EQ(game.TraceState.traceRemaining, -1);
+}
+
+TEST_F(TraceTest, ALongTraceKeepsTheFullBarUntilItComesDownTo35)
+{
+    Bas_Trace::Start_Trace(serverWithTrace(40), 0, 1);
+    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 39
+    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 38
+    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 37
+    EXPECT_EQ(tick().filter(QStringLiteral("removeTraceSegments")),
+              QStringList{QStringLiteral("removeTraceSegments(0)")});                // 36: nothing cut
+    EXPECT_EQ(tick(), QStringList({QStringLiteral("setTraceCount(35)"), QStringLiteral("removeTraceSegments(1)")}));
+}
+
+TEST_F(TraceTest, ATraceOfZeroSecondsCatchesOnTheFirstTick)
+{
+    Bas_Trace::Start_Trace(serverWithTrace(0), 0, 1);
+    EXPECT_TRUE(tick().contains(QStringLiteral("showCaughtScreen")));
+}
+
+TEST_F(TraceTest, TheAutomaticProxyLengthensNewTracesByHalfRoundedToEven)
+{
+    const int cases[][2] = {{30, 45}, {25, 37}, {27, 41}, {5, 7}, {3, 5}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        game.TraceState.proxyActive = true;
+        Bas_Trace::Start_Trace(serverWithTrace(c[0]), 0, 1);
+        EXPECT_EQ(game.TraceState.traceRemaining, c[1]) << c[0];
+    }
+    // Closing the proxy while the trace runs changes nothing in it.
+    game.TraceState.proxyActive = false;
+    tick();
+    EXPECT_EQ(game.TraceState.traceRemaining, -1);
+}
+
+TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
+{
+    Bas_Trace::Start_Trace(serverWithTrace(30), 6, 2);
+    recorder.calls.clear();
+    Bas_Trace::Stop_Trace(0);
+    Bas_Trace::Stop_Trace(5);
+    EXPECT_TRUE(recorder.calls.isEmpty());
+    EXPECT_TRUE(game.TraceState.traceActive);
+    EXPECT_EQ(game.TraceState.traceOwner, 2);
+
+    Bas_Trace::Stop_Trace(6);
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("iSay(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+                                           QStringLiteral("closeServerFiles"), QStringLiteral("S_Blue")}));
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_EQ(game.TraceState.traceOwner, 0);
+    EXPECT_EQ(game.TraceState.traceRemaining, 30);   // kept after the trace ends
+}
+
+TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerStopsIt)
+{
+    Bas_Trace::Start_Trace(serverWithTrace(60), 4, 2);
+    tick();
+    Bas_Trace::Start_Trace(serverWithTrace(25), 0, 1);
+    EXPECT_EQ(game.TraceState.traceRemaining, 25);
+    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    Bas_Trace::Stop_Trace(4);
+    EXPECT_TRUE(game.TraceState.traceActive);
+}
+
+TEST_F(TraceTest, StoppingWithKeyZeroBeforeAnyTraceStillReportsTheTraceLost)
+{
+    Bas_Trace::Stop_Trace(0);
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("iSay(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+                                           QStringLiteral("closeServerFiles"), QStringLiteral("S_Blue")}));
+}
+
+TEST_F(TraceTest, CaughtSequenceClosesEverythingAndSavesNothing)
+{
+    recorder.m_controlCenterOpen = true;
+    Bas_Trace::Agent_Caught();
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+                                           QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu")}));
+    EXPECT_TRUE(game.CloseAllTools);
+
+    // The caught screen already closed the control center: it is not closed twice.
+    recorder.calls.clear();
+    Bas_Trace::Agent_Caught();
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+                                           QStringLiteral("restoreMainMenu")}));
+}
+
+namespace {
+// A desktop whose caught screen is a moment in which other timers tick: one of them catches again.
+class NestedCatchDesktop : public RecorderDesktop {
+public:
+    void showCaughtScreen() override
+    {
+        RecorderDesktop::showCaughtScreen();
+        if (calls.count(QStringLiteral("showCaughtScreen")) == 1)
+            Bas_Trace::Agent_Caught();
+    }
+};
+} // namespace
+
+TEST_F(TraceTest, ASecondCatchWhileTheCaughtScreenIsUpAddsNoSecondScreen)
+{
+    NestedCatchDesktop nested;
+    setDesktop(&nested);
+    Bas_Trace::Agent_Caught();
+    EXPECT_EQ(nested.calls, QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+                                         QStringLiteral("restoreMainMenu")}));
+    setDesktop(&recorder);
+}
