@@ -6,6 +6,8 @@
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,9 +27,16 @@ public:
         : ToolWindow(family) {}
     int initialised = 0;
     int unloaded = 0;
+    int slotAtInitialise = -1;
+    QPoint image6RestAtInitialise;
 
 protected:
-    void Form_Initialize() override { ++initialised; }
+    void Form_Initialize() override
+    {
+        ++initialised;
+        slotAtInitialise = SlotNo;
+        image6RestAtInitialise = Image6->restPosition();
+    }
     void Form_Unload() override { ++unloaded; }
 };
 
@@ -104,6 +113,33 @@ TEST_F(ToolWindowTest, FiveWindowsTakeTheFourSlotsThenTheCentre)
     QPointer<TestTool> closed = windows[1];
     flushDeletes();
     EXPECT_TRUE(closed.isNull());
+}
+
+TEST_F(ToolWindowTest, OpeningTakesPicturesAndSlotBeforeTheWindowsOwnSteps)
+{
+    QDir().mkpath(path(QStringLiteral("\\id")));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    for (const char* name : {"i-02", "pos-01", "pos-04"})
+        ASSERT_TRUE(picture.save(path(QStringLiteral("\\id\\%1.imz").arg(QLatin1String(name))), "PNG"));
+
+    TestTool* window = open();
+    EXPECT_FALSE(window->palette().window().texture().isNull());
+    EXPECT_FALSE(window->Image2->pixmap().isNull());
+    EXPECT_FALSE(window->Image3->pixmap().isNull());
+    EXPECT_TRUE(window->Image1->pixmap().isNull());   // missing: left empty, the window works on
+    EXPECT_EQ(window->slotAtInitialise, 1);
+    EXPECT_EQ(window->image6RestAtInitialise, twPoint(2640, 3120));
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+
+    // Showing it again runs nothing again.
+    window->hide();
+    window->show();
+    EXPECT_EQ(window->initialised, 1);
+    EXPECT_EQ(window->SlotNo, 1);
+    EXPECT_EQ(BWM::Find_Free_Slot(), 2);
 }
 
 TEST_F(ToolWindowTest, CornerPicturesMoveTheWindowButKeepItsSlot)
