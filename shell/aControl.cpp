@@ -5,12 +5,15 @@
 #include "core/Durations.h"
 #include "core/GameState.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "shell/Bas_General_1.h"
 #include "shell/Bas_Settings.h"
 #include "shell/display.h"
 #include "tools/Bas_Trace.h"
 #include "ui/Bas_Sound.h"
+#include "ui/Bas_Window_Management.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
+#include "ui/toolWindow.h"
 #include "ui/twips.h"
 #include "ui/xImages.h"
 
@@ -124,15 +127,6 @@ QLabel* makePicture(QWidget* parent, const char* name, double left, double top, 
     if (!picture.isEmpty())
         Load_Picture_Into(label, picture);
     return label;
-}
-
-// Closes a tool window found by its name, if it is open.
-void closeToolWindow(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            window->close();
-    }
 }
 
 } // namespace
@@ -378,7 +372,7 @@ void aControl::Open_Steps()
     S_Blue();
     m_idleCounter = 0;
 
-    // The tool window slots start free with every career.
+    Bas_Window_Management::Init_Windows();
 
     Load_Background(Picture1, QStringLiteral("\\id\\m-05.imz"));
     iExit->loadPictures(QStringLiteral("\\id\\m-06.imz"), QStringLiteral("\\id\\m-s06.imz"));
@@ -641,11 +635,10 @@ void aControl::tmrTrace_Timer()
 
 void aControl::traceCountClicked()
 {
-    QString help = QStringLiteral(
+    const QString help = Bas_General_1::Expand_Breaks(QStringLiteral(
         "Use the trace tracker to check if you are being traced by servers you are cracking.%%You should "
         "disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always watch this when you "
-        "are connected to a target, don't let them catch you.");
-    help.replace(QLatin1Char('%'), QStringLiteral("\r\n"));
+        "are connected to a target, don't let them catch you."));
     (void)help;
 }
 
@@ -974,5 +967,5 @@ void Unload_All_Tools()
         "xBLookup", "sFileRipper", "xFiles",
     };
     for (const char* name : order)
-        closeToolWindow(QLatin1String(name));
+        Close_Tool_Window(QLatin1String(name));
 }

@@ -3,6 +3,8 @@
 #include "core/GameState.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/xSay.h"
+#include "ui/toolWindow.h"
 #include "ui/xDie.h"
 
 AppDesktop& AppDesktop::instance()
@@ -196,10 +198,18 @@ void AppDesktop::removeTraceSegments(int upTo)
 
 void AppDesktop::closeServerFiles()
 {
+    Close_Tool_Window(QStringLiteral("xFiles"));
 }
 
 void AppDesktop::showCaughtScreen()
 {
     xDie screen;
     screen.exec();
+}
+
+// --- Message box ----------------------------------------------------------------------------------
+
+void AppDesktop::Show_Message(const QString& subject, const QString& text, int mode)
+{
+    ::Show_Message(subject, text, mode);
 }

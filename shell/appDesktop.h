@@ -48,6 +48,9 @@ public:
     void closeServerFiles() override;
     void showCaughtScreen() override;
 
+    // --- Message box ---
+    void Show_Message(const QString& subject, const QString& text, int mode) override;
+
 private:
     AppDesktop() = default;
     QPointer<aMenu> m_menu;

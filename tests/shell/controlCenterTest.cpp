@@ -7,6 +7,7 @@
 #include "support/gameFixture.h"
 #include "tools/Bas_Trace.h"
 #include "ui/pictureButton.h"
+#include "ui/toolWindow.h"
 #include "ui/twips.h"
 #include "ui/xDie.h"
 
@@ -519,9 +520,10 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
 TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMenu)
 {
     open();
-    QWidget tool;   // a tool window that the close-all step must close
-    tool.setObjectName(QStringLiteral("xCracker"));
-    tool.show();
+    ToolWindow cracker(QStringLiteral("xCracker"));   // watches CloseAllTools
+    ToolWindow mask(QStringLiteral("xMask"));         // no watch: closed by the close-all step
+    cracker.show();
+    mask.show();
 
     Bas_Trace::Start_Trace(serverWithTrace(1), 5, 2);
     cc->tmrTrace_Timer();
@@ -551,7 +553,8 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     EXPECT_TRUE(stayedForKeys);
     EXPECT_TRUE(survivedItsOwnTick);
     EXPECT_EQ(aControl::current(), nullptr);
-    EXPECT_FALSE(tool.isVisible());
+    EXPECT_FALSE(cracker.isVisible());
+    EXPECT_FALSE(mask.isVisible());
     EXPECT_TRUE(game.CloseAllTools);
     const QStringList expectedTail{QStringLiteral("showCaughtScreen"), QStringLiteral("minimizeMainMenu"),
                                    QStringLiteral("closeControlCenter"), QStringLiteral("Unload_All_Tools"),
