@@ -12,11 +12,7 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     if (message.contains(QLatin1String("does not support raise()")))
         return;
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    if (previous)
-        previous(type, context, message);
-    else
-        fprintf(stderr, "%s\n", qPrintable(message));
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 } // namespace
 
