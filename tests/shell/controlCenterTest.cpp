@@ -520,10 +520,10 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
 TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMenu)
 {
     open();
-    ToolWindow cracker(QStringLiteral("xCracker"));   // watches CloseAllTools
-    ToolWindow mask(QStringLiteral("xMask"));         // no watch: closed by the close-all step
-    cracker.show();
-    mask.show();
+    QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker"));   // watches CloseAllTools
+    QPointer<ToolWindow> mask = new ToolWindow(QStringLiteral("xMask"));         // closed by the close-all step
+    cracker->show();
+    mask->show();
 
     Bas_Trace::Start_Trace(serverWithTrace(1), 5, 2);
     cc->tmrTrace_Timer();
@@ -553,8 +553,8 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     EXPECT_TRUE(stayedForKeys);
     EXPECT_TRUE(survivedItsOwnTick);
     EXPECT_EQ(aControl::current(), nullptr);
-    EXPECT_FALSE(cracker.isVisible());
-    EXPECT_FALSE(mask.isVisible());
+    EXPECT_TRUE(!cracker || !cracker->isVisible());
+    EXPECT_TRUE(!mask || !mask->isVisible());
     EXPECT_TRUE(game.CloseAllTools);
     const QStringList expectedTail{QStringLiteral("showCaughtScreen"), QStringLiteral("minimizeMainMenu"),
                                    QStringLiteral("closeControlCenter"), QStringLiteral("Unload_All_Tools"),
@@ -564,6 +564,8 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(cc.isNull());
+    EXPECT_TRUE(cracker.isNull());
+    EXPECT_TRUE(mask.isNull());
 }
 
 TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayment)
