@@ -40,6 +40,8 @@ public:
     // --- Boards and news viewer ----------------------------------------------------------------
 
     // --- Saved game and mask file --------------------------------------------------------------
+    // Refreshes the control center's status bar (which advances the clock one minute).
+    virtual void Set_Stats() {}
 
     // --- Trace and caught screen ---------------------------------------------------------------
 };

@@ -43,6 +43,7 @@ public:
     // --- Boards and news viewer ---
 
     // --- Saved game and mask file ---
+    void Set_Stats() override { calls << QStringLiteral("Set_Stats"); }
 
     // --- Trace and caught screen ---
 };
