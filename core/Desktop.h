@@ -52,6 +52,13 @@ public:
     // --- Boards and news viewer ----------------------------------------------------------------
 
     // --- Saved game and mask file --------------------------------------------------------------
+    // Refreshes the control center's status bar (which advances the clock one minute).
+    virtual void Set_Stats() {}
+    // Opens a new news viewer with this heading and text ("%" marks line breaks).
+    virtual void openNewsView(const QString& head, const QString& text)
+    {
+        (void)head; (void)text;
+    }
 
     // --- Trace and caught screen ---------------------------------------------------------------
     // The control center's trace display: the 36-segment bar, the status light, the seconds
