@@ -34,8 +34,6 @@ public:
     // The clock timer: stopped by a pause, started again when any message box closes.
     virtual void stopClock() {}
     virtual void startClock() {}
-    // Refreshes the status bar and the cash display, then moves the clock on one minute.
-    virtual void Set_Stats() {}
     // The status bar's time field ("12:01 PM ") and day field ("Day 1"), written by the clock.
     virtual void setTimeField(const QString& text) { (void)text; }
     virtual void setDayField(const QString& text) { (void)text; }

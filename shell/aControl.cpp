@@ -5,6 +5,7 @@
 #include "core/Durations.h"
 #include "core/GameState.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/xMask.h"
 #include "shell/Bas_General_1.h"
 #include "shell/Bas_Settings.h"
 #include "shell/display.h"
@@ -690,6 +691,7 @@ void aControl::menuClicked(int index)
         }
         break;
     case 4:
+        Open_Mask_View();
         break;
     case 5:
         Bas_Save_Load_1::Save_Game();

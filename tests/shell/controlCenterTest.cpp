@@ -3,6 +3,7 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Durations.h"
+#include "shell/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "support/gameFixture.h"
 #include "tools/Bas_Trace.h"
@@ -12,6 +13,7 @@
 #include "ui/xDie.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,7 @@ protected:
     {
         GameFixture::SetUp();
         setDesktop(&desk);
+        QDir().mkpath(path(QStringLiteral("saved")));
         AgentProfileRecord& agent = game.AgentProfile;
         agent.agent = QStringLiteral("neo");
         agent.email = QStringLiteral("neo@zion.net");
@@ -266,6 +269,16 @@ TEST_F(ControlCenterTest, PointerHighlightsAndTheWorkAreaClosesAnOpenList)
     EXPECT_EQ(textColour(hacker), QColor(Qt::white));
     EXPECT_EQ(cc->highlightedMenu(), 5);
 
+    // Below the design area, in the window's own margin: nothing stays highlighted, the markers stay.
+    const QPoint margin(100, tw(11520) + 4);
+    QTest::mouseMove(cc, margin);
+    EXPECT_EQ(cc->highlightedMenu(), 0);
+    QTest::mouseMove(hacker);
+    QTest::mouseMove(cc, margin);
+    EXPECT_EQ(textColour(hacker), QColor(Qt::white));
+    EXPECT_TRUE(cc->iMarkL->isVisible());
+    EXPECT_TRUE(cc->toolsListOpen());
+
     QTest::mouseMove(cc->WorkArea, QPoint(40, 40));
     EXPECT_FALSE(cc->toolsListOpen());
     EXPECT_TRUE(dataPanelShown());
@@ -405,6 +418,25 @@ TEST_F(ControlCenterTest, EscapeAnywhereLeavesTheCareer)
     });
 }
 
+TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlwaysSaves)
+{
+    const QString file = path(QStringLiteral("saved/neo.tvr"));
+    open();
+    QTest::keyClick(cc, Qt::Key_Escape);
+    EXPECT_TRUE(QFile::exists(file));   // the setting is missing: on
+
+    QFile::remove(file);
+    Bas_Settings::Set_SaveOnExit(false);
+    open();
+    QTest::mouseClick(cc->iExit, Qt::LeftButton);
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_FALSE(QFile::exists(file));
+
+    open();
+    cc->tmrSave_Timer();
+    EXPECT_TRUE(QFile::exists(file));
+}
+
 TEST_F(ControlCenterTest, OtherKeysMeanNothing)
 {
     open();
@@ -413,12 +445,21 @@ TEST_F(ControlCenterTest, OtherKeysMeanNothing)
     EXPECT_EQ(aControl::current(), cc.data());
 }
 
-TEST_F(ControlCenterTest, MenuImagesSaveAndRefuseASecondConnection)
+TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
 {
     open();
     desk.calls.clear();
     QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
     EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
+
+    // The mask viewer is opened afresh each time.
+    QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);
+    QPointer<ToolWindow> mask = Find_Tool_Window(QStringLiteral("xMask"));
+    ASSERT_TRUE(mask);
+    QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);
+    EXPECT_NE(Find_Tool_Window(QStringLiteral("xMask")), mask.data());
+    Close_Tool_Window(QStringLiteral("xMask"));
 
     game.TraceState.traceOwner = 1;
     desk.calls.clear();

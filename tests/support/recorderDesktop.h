@@ -34,7 +34,6 @@ public:
     void Show_DaTa_LiST() override { calls << QStringLiteral("Show_DaTa_LiST"); }
     void stopClock() override { calls << QStringLiteral("stopClock"); }
     void startClock() override { calls << QStringLiteral("startClock"); }
-    void Set_Stats() override { calls << QStringLiteral("Set_Stats"); }
     void setTimeField(const QString& text) override { calls << QStringLiteral("setTimeField(%1)").arg(text); }
     void setDayField(const QString& text) override { calls << QStringLiteral("setDayField(%1)").arg(text); }
     // The list is the game state's: the recorder applies the change as the control center would.
