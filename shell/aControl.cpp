@@ -636,11 +636,10 @@ void aControl::tmrTrace_Timer()
 
 void aControl::traceCountClicked()
 {
-    const QString help = Bas_General_1::Expand_Breaks(QStringLiteral(
+    desktop().openNewsView(QStringLiteral("Trace Tracker"), Bas_General_1::Expand_Breaks(QStringLiteral(
         "Use the trace tracker to check if you are being traced by servers you are cracking.%%You should "
         "disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always watch this when you "
-        "are connected to a target, don't let them catch you."));
-    (void)help;
+        "are connected to a target, don't let them catch you.")));
 }
 
 // --- Menu images and tools lists -------------------------------------------------------------

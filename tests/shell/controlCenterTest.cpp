@@ -468,6 +468,19 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
                                                      "computer. Please disconnect from that system first..|0)")});
 }
 
+TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
+{
+    open();
+    desk.calls.clear();
+    QTest::mouseClick(cc->Label8, Qt::LeftButton);
+    EXPECT_EQ(desk.calls,
+              QStringList{QStringLiteral(
+                  "openNewsView(Trace Tracker|Use the trace tracker to check if you are being traced by servers you "
+                  "are cracking.\r\n\r\nYou should disconnect it the trace time gets too low, or you could be "
+                  "caught.\r\n\r\nREMEMBER: Always watch this when you are connected to a target, don't let them "
+                  "catch you.)")});
+}
+
 TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
 {
     open();
