@@ -1,0 +1,57 @@
+#include "shell/aMenu.h"
+#include "shell/appDesktop.h"
+#include "shell/frmStart.h"
+#include "support/gameFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+
+using StartupTest = GameFixture;
+
+TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
+{
+    auto* start = new frmStart;
+    QPointer<frmStart> guard(start);
+    start->show();
+    EXPECT_EQ(start->windowTitle(), QStringLiteral("Zerolith"));
+    EXPECT_EQ(start->size(), QSize(328, 139));
+    EXPECT_EQ(start->Timer1.interval(), 2500);
+    EXPECT_TRUE(start->Timer1.isActive());
+    QTest::keyClick(start, Qt::Key_Escape);   // means nothing while the start-up window is up
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(start->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit."));
+
+    start->Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    aMenu* menu = AppDesktop::instance().mainMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->windowTitle(), QStringLiteral("Menu"));
+    EXPECT_EQ(menu->size(), QSize(800, 600));
+    EXPECT_TRUE(menu->windowFlags() & Qt::FramelessWindowHint);
+    menu->hide();
+    delete menu;
+}
+
+TEST_F(StartupTest, DisplaySettingOtherThanOneFillsTheScreenAndCentresTheDesignArea)
+{
+    QSettings store(QStringLiteral("Telvora"), QStringLiteral("Telvora"));
+    store.setValue(QStringLiteral("Settings/DisplayConf"), QStringLiteral("0"));
+    store.sync();
+    aMenu menu;
+    const QRect screen = menu.screen()->geometry();
+    EXPECT_EQ(menu.size(), screen.size());
+    EXPECT_EQ(menu.Picture1->pos(), QPoint((screen.width() - 1024) / 2, (screen.height() - 768) / 2));
+}
+
+TEST_F(StartupTest, EscapeInTheMenuClosesIt)
+{
+    aMenu menu;
+    menu.show();
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+}

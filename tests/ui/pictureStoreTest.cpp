@@ -1,0 +1,75 @@
+#include "core/Random.h"
+#include "shell/Bas_File_Access.h"
+#include "support/gameFixture.h"
+#include "ui/Bas_Data_Folder.h"
+#include "ui/pictures.h"
+#include "ui/xImages.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QImageReader>
+#include <QSet>
+
+using PictureStoreTest = GameFixture;
+
+TEST_F(PictureStoreTest, RandomFileCoversTheFolderWithHalfWeightEnds)
+{
+    EXPECT_EQ(Bas_Data_Folder::RND_File(), QString());   // no folder at all
+    writeFile("id/files/only.txt", {QStringLiteral("5")});
+    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("only.txt"));
+
+    for (int i = 0; i < 9; ++i)
+        writeFile(QStringLiteral("id/files/f%1.txt").arg(i), {QStringLiteral("5")});
+    // Ten files: index Round(r * 9); 0.05 -> 0 (first), 0.06 -> 1, 0.97 -> 9 (last).
+    Rnd_Script({0.05, 0.06, 0.97});
+    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("f0.txt"));
+    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("f1.txt"));
+    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("only.txt"));
+    QSet<QString> seen;
+    for (int i = 0; i < 400; ++i)
+        seen.insert(Bas_Data_Folder::RND_File());
+    EXPECT_EQ(seen.size(), 10);
+    EXPECT_FALSE(seen.contains(QString()));
+}
+
+TEST_F(PictureStoreTest, PicturesLoadByContentAndMissingOnesKeepTheOldPicture)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QDir().mkpath(path("id"));
+    ASSERT_TRUE(image.save(path("id/m-12.imz"), "PNG"));
+    writeRaw("id/m-13.imz", "not a picture");
+    xImages& store = xImages::instance();
+    store.i1 = QPixmap();
+    QPixmap kept(2, 2);
+    store.i2 = kept;
+    store.Load_Myself();
+    EXPECT_EQ(store.i1.size(), QSize(4, 3));
+    EXPECT_EQ(store.i2.size(), QSize(2, 2));   // unreadable file: the old picture stays
+    EXPECT_TRUE(Load_Picture(QStringLiteral("\\id\\nothing.imz")).isNull());
+}
+
+TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
+{
+    copyRealDataFolder();
+    QStringList pictures = {"m-01", "m-02", "m-s02", "m-03", "m-s03", "m-04", "m-s04", "m-05", "m-06", "m-s06",
+                            "m-07", "m-s07", "m-08", "m-s08", "m-09", "m-12", "m-13", "m-14", "m-15", "m-16",
+                            "m-17", "i-01", "i-02", "pos-01", "pos-02", "pos-03", "pos-04"};
+    for (int i = 1; i <= 6; ++i)
+        pictures << QStringLiteral("a-0%1").arg(i) << QStringLiteral("m-%1").arg(i * 10) << QStringLiteral("m-s%1").arg(i * 10);
+    for (int i = 1; i <= 5; ++i)
+        pictures << QStringLiteral("l-1%1").arg(i) << QStringLiteral("l-s1%1").arg(i);
+    for (const QString& name : pictures) {
+        QImageReader reader(path(QStringLiteral("id/") + name + QStringLiteral(".imz")));
+        reader.setDecideFormatFromContent(true);
+        EXPECT_FALSE(reader.read().isNull()) << name.toStdString();
+    }
+    QStringList words;
+    ASSERT_TRUE(Bas_File_Access::Read_Lines(path("id/x-09.imz"), words));
+    EXPECT_GE(words.size(), 1760);
+    for (const QString& word : words)
+        ASSERT_TRUE(QRegularExpression(QStringLiteral("^[a-z]+$")).match(word).hasMatch()) << word.toStdString();
+    for (const char* text : {"x-10.imz", "p-01.imz", "fly.txt"})
+        EXPECT_FALSE(readRaw(QStringLiteral("id/") + QLatin1String(text)).isEmpty()) << text;
+    EXPECT_GE(Bas_File_Access::List_Folder(path("id/files")).size(), 12);
+}

@@ -1,0 +1,185 @@
+#include "core/Random.h"
+#include "support/gameFixture.h"
+#include "world/Bas_Target_Generation.h"
+
+#include <QRegularExpression>
+
+using namespace Bas_Target_Generation;
+
+namespace {
+// A word list whose line n is "word" followed by n spelled in letters a-j (wordb, wordc, ... wordba).
+QStringList letterWords(int count)
+{
+    QStringList words;
+    for (int n = 1; n <= count; ++n) {
+        QString word = QStringLiteral("word");
+        for (const QChar digit : QString::number(n))
+            word.append(QChar('a' + digit.digitValue()));
+        words << word;
+    }
+    return words;
+}
+} // namespace
+
+class TargetGenerationTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        writeFile("id/x-09.imz", letterWords(1800));
+        for (int i = 0; i < 3; ++i)
+            writeFile(QStringLiteral("id/files/f%1.txt").arg(i), {QStringLiteral("100"), QStringLiteral("text")});
+        Reload_Word_List();
+    }
+};
+
+TEST_F(TargetGenerationTest, GeneratedServersHaveWellFormedFields)
+{
+    game.AgentProfile.score = 2000;
+    const QRegularExpression ip(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)$"));
+    const QRegularExpression host(QStringLiteral("^[a-z]+\\.(com|net|org)$"));
+    const QRegularExpression password(QStringLiteral("^[a-z]{8}$"));
+    for (int i = 0; i < 300; ++i) {
+        const ServerRecord r = Build_Server_Record();
+        const auto m = ip.match(r.ip);
+        ASSERT_TRUE(m.hasMatch()) << r.ip.toStdString();
+        for (int f = 1; f <= 4; ++f) {
+            const int v = m.captured(f).toInt();
+            ASSERT_TRUE(v >= 1 && v <= 255 && !m.captured(f).startsWith(QLatin1Char('0'))) << r.ip.toStdString();
+        }
+        ASSERT_TRUE(host.match(r.hostname).hasMatch()) << r.hostname.toStdString();
+        ASSERT_TRUE(password.match(r.password).hasMatch()) << r.password.toStdString();
+        ASSERT_TRUE(r.money >= 200 && r.money <= 1200) << r.money;
+        ASSERT_TRUE(r.tracetime >= 30 && r.tracetime <= 50) << r.tracetime;
+        ASSERT_TRUE(r.filecount >= 0 && r.filecount <= 2);
+        ASSERT_EQ(r.file2.isEmpty(), r.filecount < 2);
+        ASSERT_EQ(r.file1.isEmpty(), r.filecount == 0);
+    }
+}
+
+TEST_F(TargetGenerationTest, ScriptedDrawsPickTheWordsAndSuffix)
+{
+    // k = Int(0.4 * 5) = 2 -> ".net"; a = Round(0 * 1700 + 60) = 60; b = 60 - Round(0 * 60 + 1) = 59.
+    Rnd_Script({0.4, 0.0, 0.0});
+    EXPECT_EQ(Generate_Hostname(), letterWords(60)[59] + letterWords(59)[58] + QStringLiteral(".net"));
+    // k = 1 + Round(0.5 * 7) = 5 -> a word password; a = 60, b = 60 - Round(0 * 60 + 4) = 56.
+    Rnd_Script({0.5, 0.0, 0.0});
+    EXPECT_EQ(Generate_Password(), (letterWords(60)[59] + letterWords(56)[55]).left(8));
+    // k = 2 -> eight random letters.
+    Rnd_Script({1.0 / 7, 0, 0.04, 0.08, 0.12, 0.16, 0.2, 0.24, 0.99});
+    EXPECT_EQ(Generate_Password(), QStringLiteral("abcdefgz"));
+}
+
+TEST_F(TargetGenerationTest, RejectedCandidatesAreDrawnAgain)
+{
+    QStringList words = letterWords(1800);
+    words[59] = QStringLiteral("bad-word");
+    writeFile("id/x-09.imz", words);
+    Reload_Word_List();
+    // ".com"; first try lines 60 and 59 (rejected for the "-"), second try lines 62 and 61.
+    Rnd_Script({0.0, 0.0, 0.0, 2.0 / 1700, 0.0});
+    EXPECT_EQ(Generate_Hostname(), words[61] + words[60] + QStringLiteral(".com"));
+}
+
+TEST_F(TargetGenerationTest, MissingOrShortWordListGivesUpWithWhatItHas)
+{
+    writeFile("id/x-09.imz", {});
+    Reload_Word_List();
+    Rnd_Script({0.0, 0.0, 0.0});
+    EXPECT_EQ(Generate_Hostname(), QStringLiteral(".com"));
+    Rnd_Script({0.5, 0.0, 0.0});
+    EXPECT_EQ(Generate_Password(), QString());
+
+    // Only 59 lines: line 60 is past the end, so the pick stops at once with an empty word.
+    writeFile("id/x-09.imz", letterWords(59));
+    Reload_Word_List();
+    Rnd_Script({0.0, 0.0, 0.0});
+    EXPECT_EQ(Generate_Hostname(), QStringLiteral(".com"));
+    // A short list never hangs generation: every server still gets an address and a suffix.
+    game.AgentProfile.score = 2000;
+    for (int i = 1; i <= 50; ++i) {
+        Generate_Server();
+        const QString host = game.ServerTable[i].hostname;
+        ASSERT_TRUE(host.endsWith(QStringLiteral(".com")) || host.endsWith(QStringLiteral(".net"))
+                    || host.endsWith(QStringLiteral(".org")));
+    }
+}
+
+TEST_F(TargetGenerationTest, MoneyAndTraceTimeFollowTheAgent)
+{
+    struct Case { qint32 score; qint32 owned; int low; int high; };
+    const Case cases[] = {
+        {0, 0, 20, 20}, {2000, 0, 30, 50}, {2000, 2, 30, 50}, {2000, 3, 18, 38}, {2000, 8, 14, 34},
+        {2000, 14, 12, 32}, {2000, 19, 10, 30}, {2000, 29, 9, 29}, {2000, 34, 8, 28}, {2000, 44, 6, 26},
+        {2000, 69, 5, 25}, {2000, 99, 4, 24}, {2000, 199, 3, 23}, {2000, 249, 2, 22}, {2000, 299, 1, 21},
+        {2000, 300, 5, 10}, {-50, 1000, 5, 10},
+    };
+    for (const Case& c : cases) {
+        game.AgentProfile.score = c.score;
+        game.AgentProfile.owned = c.owned;
+        if (c.score != 0)
+            Rnd_Script({0.0, 0.999999});
+        EXPECT_EQ(Generate_Trace_Time(), c.low) << c.score << "/" << c.owned;
+        EXPECT_EQ(Generate_Trace_Time(), c.high) << c.score << "/" << c.owned;
+    }
+    game.AgentProfile.score = 2000;
+    Rnd_Script({0.0, 0.999999});
+    EXPECT_EQ(Generate_Money(), 200);
+    EXPECT_EQ(Generate_Money(), 1200);
+    game.AgentProfile.score = -1000;
+    Rnd_Script({0.0});
+    EXPECT_EQ(Generate_Money(), -100);
+}
+
+TEST_F(TargetGenerationTest, FullTableMakesRoomAtSlotOne)
+{
+    game.AgentProfile.score = 2000;
+    Clear_Server_Table();
+    QStringList addresses;
+    for (int i = 0; i < 100; ++i)
+        addresses << Generate_Server();
+    for (int slot = 1; slot <= 100; ++slot)
+        ASSERT_EQ(game.ServerTable[slot].ip, addresses[slot - 1]);
+    const QString newest = Generate_Server();
+    EXPECT_EQ(game.ServerTable[1].ip, newest);
+    EXPECT_EQ(game.ServerTable[2].ip, addresses[0]);
+    EXPECT_EQ(game.ServerTable[100].ip, addresses[98]);   // the old slot 100 is gone
+
+    game.ServerTable[37].ip = QStringLiteral("   ");
+    EXPECT_EQ(Find_Free_Server_Slot(), 37);
+    Clear_Server_Table();
+    for (int slot = 1; slot <= 100; ++slot)
+        ASSERT_TRUE(game.ServerTable[slot].ip.isEmpty());
+}
+
+TEST_F(TargetGenerationTest, FileCountFollowsTheDraw)
+{
+    struct Case { double draw; int count; };
+    for (const Case& c : {Case{0.1, 0}, Case{0.3, 1}, Case{0.6, 2}, Case{0.95, 0}}) {
+        // ip (4), host k, a, b, money, password k, a, b, then the file draw.
+        Rnd_Script({0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0, c.draw});
+        const ServerRecord r = Build_Server_Record();
+        EXPECT_EQ(r.filecount, c.count) << c.draw;
+        EXPECT_EQ(r.file1.isEmpty(), c.count == 0);
+        EXPECT_EQ(r.file2.isEmpty(), c.count < 2);
+        Rnd_Clear_Script();
+    }
+}
+
+TEST_F(TargetGenerationTest, FileTextAndValue)
+{
+    writeFile("id/files/memo.txt", {QStringLiteral("1500"), QStringLiteral("hello, world"), QStringLiteral("\"quoted, kept\" tail")});
+    EXPECT_EQ(Read_File_Text(QStringLiteral("memo.txt")), QStringLiteral("hello\r\nworld\r\nquoted, kept\r\n"));
+    EXPECT_EQ(Read_File_Text(QStringLiteral("missing.txt")), QString());
+
+    struct Case { const char* first; qint16 value; };
+    const Case cases[] = {{"1500", 1500}, {"  250 dollars", 250}, {"abc", 0}, {"", 0}, {"32767", 32767},
+                          {"32768", 0}, {"-32768", -32768}, {"-40000", 0}, {"99.5", 100}, {"98.5", 98}};
+    for (const Case& c : cases) {
+        writeFile("id/files/v.txt", {QLatin1String(c.first), QStringLiteral("text")});
+        EXPECT_EQ(Read_File_Value(QStringLiteral("v.txt")), c.value) << c.first;
+    }
+    writeRaw("id/files/empty.txt", QByteArray());
+    EXPECT_EQ(Read_File_Value(QStringLiteral("empty.txt")), 0);
+    EXPECT_EQ(Read_File_Value(QStringLiteral("missing.txt")), 0);
+}
