@@ -41,6 +41,11 @@ public:
     // --- Tool windows ---
 
     // --- Boards and news viewer ---
+    void refreshDataList() override { calls << QStringLiteral("refreshDataList"); }
+    void openChatWindow(const QString& talker) override
+    {
+        calls << QStringLiteral("openChatWindow(%1)").arg(talker);
+    }
 
     // --- Saved game and mask file ---
 
