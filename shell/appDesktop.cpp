@@ -1,6 +1,7 @@
 #include "shell/appDesktop.h"
 
 #include "shell/aMenu.h"
+#include "shell/xSay.h"
 
 AppDesktop& AppDesktop::instance()
 {
@@ -32,4 +33,11 @@ void AppDesktop::restoreMainMenu()
 {
     if (m_menu)
         m_menu->showNormal();
+}
+
+// --- Message box ----------------------------------------------------------------------------------
+
+void AppDesktop::Show_Message(const QString& subject, const QString& text, int mode)
+{
+    ::Show_Message(subject, text, mode);
 }

@@ -18,6 +18,9 @@ public:
     void minimizeMainMenu() override;
     void restoreMainMenu() override;
 
+    // --- Message box ---
+    void Show_Message(const QString& subject, const QString& text, int mode) override;
+
 private:
     AppDesktop() = default;
     QPointer<aMenu> m_menu;

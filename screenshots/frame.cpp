@@ -1,0 +1,22 @@
+// Scenes of the tool window frame and the message box.
+#include "screenshots/screenshots.h"
+
+#include "shell/xSay.h"
+#include "ui/toolWindow.h"
+#include "ui/xImages.h"
+
+#include <QLabel>
+
+static ScreenshotScene toolWindowScene("toolWindow", [] {
+    auto* window = new ToolWindow(QStringLiteral("toolWindow"));
+    window->Head->setText(QStringLiteral("Tool Window"));
+    return window;
+});
+
+static ScreenshotScene xSayScene("xSay", [] {
+    xImages::instance().Load_Myself();
+    auto* box = new xSay;
+    box->setMessage(QStringLiteral("Unable to Connect"),
+                    QStringLiteral("Check you are using the correct IP Address or hostname"));
+    return box;
+});

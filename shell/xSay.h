@@ -1,0 +1,37 @@
+#pragma once
+// The message box: a subject, a text and a way to close it. Closing any box starts the control
+// center's clock again, which is how the pause ends.
+
+#include <QDialog>
+
+class PictureButton;
+class QLabel;
+class WindowDrag;
+
+class xSay : public QDialog {
+    Q_OBJECT
+public:
+    explicit xSay(QWidget* parent = nullptr);
+
+    void setMessage(const QString& subject, const QString& text);
+    // Closes the box (the continue label, the close image, ESCAPE, ENTER, SPACE).
+    void Close_Box();
+
+    QLabel* Subject = nullptr;
+    QLabel* Message = nullptr;
+    PictureButton* Continue = nullptr;
+    PictureButton* CloseImage = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    WindowDrag* m_drag = nullptr;
+    bool m_closed = false;
+};
+
+// Shows a new message box. Mode 92 waits (modal) until the player closes it and returns nullptr;
+// any other mode returns the open box at once.
+xSay* Show_Message(const QString& subject, const QString& text, int mode);

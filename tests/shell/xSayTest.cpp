@@ -1,0 +1,206 @@
+#include "shell/appDesktop.h"
+#include "shell/xSay.h"
+#include "support/gameFixture.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+#include "ui/xImages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QList<xSay*> openBoxes()
+{
+    QList<xSay*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<xSay*>(widget); box && box->isVisible())
+            boxes << box;
+    }
+    return boxes;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QPixmap solid(const QColor& colour)
+{
+    QPixmap picture(tw(705), tw(225));
+    picture.fill(colour);
+    return picture;
+}
+
+QRgb shown(QLabel* label)
+{
+    return label->pixmap().toImage().pixel(1, 1);
+}
+
+} // namespace
+
+class xSayTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        m_close = xImages::instance().iClose;
+        m_closeSel = xImages::instance().iCloseSel;
+        xImages::instance().iClose = solid(Qt::darkGray);
+        xImages::instance().iCloseSel = solid(Qt::green);
+    }
+    void TearDown() override
+    {
+        for (xSay* box : openBoxes())
+            delete box;
+        flushDeletes();
+        xImages::instance().iClose = m_close;
+        xImages::instance().iCloseSel = m_closeSel;
+        GameFixture::TearDown();
+    }
+
+private:
+    QPixmap m_close;
+    QPixmap m_closeSel;
+};
+
+TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
+{
+    xSay* box = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    EXPECT_EQ(box->Subject->text(), QStringLiteral("Not Enough Money"));
+    EXPECT_EQ(box->Message->text(), QStringLiteral("You need $3000.\r\nSave up first."));
+    EXPECT_EQ(box->Continue->text(), QStringLiteral("CLICK TO CONTINUE >>"));
+    EXPECT_EQ(box->size(), QSize(tw(3525), tw(2340)));
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(box->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
+    EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
+
+    // A second notice lands exactly over the first; closing it leaves the first open.
+    xSay* second = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("Again."), 0);
+    EXPECT_EQ(second->pos(), box->pos());
+    EXPECT_EQ(openBoxes().size(), 2);
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_EQ(openBoxes(), QList<xSay*>{box});
+}
+
+TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
+{
+    struct Case { const char* way; std::function<void(xSay*)> act; };
+    const Case cases[] = {
+        {"continue label", [](xSay* b) { QTest::mouseClick(b->Continue, Qt::LeftButton); }},
+        {"close image", [](xSay* b) { QTest::mouseClick(b->CloseImage, Qt::LeftButton); }},
+        {"escape", [](xSay* b) { QTest::keyClick(b, Qt::Key_Escape); }},
+        {"return", [](xSay* b) { QTest::keyClick(b, Qt::Key_Return); }},
+        {"enter", [](xSay* b) { QTest::keyClick(b, Qt::Key_Enter); }},
+        {"space", [](xSay* b) { QTest::keyClick(b, Qt::Key_Space); }},
+    };
+    for (const Case& c : cases) {
+        recorder.calls.clear();
+        QPointer<xSay> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+        c.act(box);
+        EXPECT_FALSE(box->isVisible()) << c.way;
+        EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")}) << c.way;
+        flushDeletes();
+        EXPECT_TRUE(box.isNull()) << c.way;
+    }
+
+    // Other keys and clicks elsewhere leave the box open.
+    recorder.calls.clear();
+    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    QTest::keyClick(box, Qt::Key_A);
+    QTest::mouseClick(box->Message, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(tw(100), tw(100)));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(recorder.calls.isEmpty());
+}
+
+TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
+{
+    // Another window's timer keeps ticking behind the waiting box; on its third tick the player
+    // clicks the close picture.
+    int ticks = 0;
+    bool wasModal = false;
+    QTimer other;
+    QObject::connect(&other, &QTimer::timeout, [&] {
+        if (++ticks < 3)
+            return;
+        other.stop();
+        const QList<xSay*> boxes = openBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        wasModal = QApplication::activeModalWidget() == boxes.front();
+        QTest::mouseClick(boxes.front()->CloseImage, Qt::LeftButton);
+    });
+    other.start(0);
+    xSay* result = Show_Message(QStringLiteral("Telvora is Paused"),
+                                QStringLiteral("Click \"close\" to close this window and continue."), 92);
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(openBoxes().isEmpty());
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
+}
+
+TEST_F(xSayTest, TheAppDesktopShowsTheRealBox)
+{
+    AppDesktop::instance().Show_Message(QStringLiteral("Already Connected"), QStringLiteral("Disconnect first."), 0);
+    const QList<xSay*> boxes = openBoxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.front()->Subject->text(), QStringLiteral("Already Connected"));
+}
+
+TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
+{
+    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    // Through the window, so the pointer enters and leaves the controls as on screen: it crosses
+    // the background on its way to the close picture.
+    QTest::mouseMove(box->windowHandle(), QPoint(tw(100), tw(1500)));
+    QTest::mouseMove(box->windowHandle(), box->CloseImage->geometry().center());
+    EXPECT_EQ(shown(box->CloseImage), QColor(Qt::green).rgb());
+    QTest::mouseMove(box->windowHandle(), box->Message->geometry().center());
+    EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(box->CloseImage->cursor().shape(), Qt::CrossCursor);
+
+    const QPoint rest = box->CloseImage->pos();
+    QTest::mousePress(box->CloseImage, Qt::LeftButton);
+    EXPECT_EQ(box->CloseImage->pos(), rest + QPoint(tw(20), tw(20)));
+    QTest::mouseRelease(box->CloseImage, Qt::LeftButton, {}, QPoint(-50, -50));   // released off it
+    EXPECT_EQ(box->CloseImage->pos(), rest);
+    EXPECT_TRUE(box->isVisible());
+}
+
+TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
+{
+    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    const QPoint background(tw(100), tw(1500));
+    QTest::mouseMove(box, background);
+    EXPECT_TRUE(recorder.calls.isEmpty());
+
+    recorder.m_toolsListOpen = true;
+    QTest::mouseMove(box->Subject, QPoint(3, 3));
+    EXPECT_TRUE(recorder.calls.isEmpty());
+    QTest::mouseMove(box, background);
+    EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("HideAllTooLs"), QStringLiteral("Show_DaTa_LiST")}));
+}
+
+TEST_F(xSayTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)
+{
+    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    struct Case { QWidget* grip; QPoint at; };
+    const Case cases[] = {{box, QPoint(tw(100), tw(1500))}, {box->Subject, QPoint(4, 4)}, {box->Message, QPoint(4, 4)}};
+    for (const Case& c : cases) {
+        const QPoint start = box->pos();
+        QTest::mousePress(c.grip, Qt::LeftButton, {}, c.at);
+        QTest::mouseMove(c.grip, c.at + QPoint(11, -6));
+        QTest::mouseRelease(c.grip, Qt::LeftButton, {}, c.at + QPoint(11, -6));
+        EXPECT_EQ(box->pos(), start + QPoint(11, -6)) << c.grip->objectName().toStdString();
+    }
+    EXPECT_TRUE(box->isVisible());
+}

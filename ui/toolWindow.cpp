@@ -1,0 +1,314 @@
+#include "ui/toolWindow.h"
+
+#include "core/Desktop.h"
+#include "core/Durations.h"
+#include "core/GameState.h"
+#include "shell/display.h"
+#include "ui/Bas_Window_Management.h"
+#include "ui/pictureButton.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+#include "ui/windowDrag.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace BWM = Bas_Window_Management;
+
+namespace {
+
+PictureButton* picture(QWidget* parent, const QString& name, const QRect& twipsRect, bool sinks)
+{
+    auto* button = new PictureButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(twRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    button->setSinks(sinks);
+    return button;
+}
+
+} // namespace
+
+ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_family(Tool_Family(familyName))
+{
+    setObjectName(m_family.name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(tw(m_family.width), tw(m_family.height));
+    setMouseTracking(true);
+    // Black with white titles until the background picture arrives (or when it is missing).
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Layout of the standard frame (twips):
+    //   Head      720, 120   2655 x 255   title, drags the window
+    //   Image5    3480, 160  135 x 150    small X, closes
+    //   Label2    3240, 120  495 x 255    wide close target over Image5
+    //   Image6    2640, 3120 930 x 150    CLOSE picture button
+    //   Image2    120, 120   225 x 225    to the top-left position
+    //   Image1    360, 120   225 x 225    to the top-right position
+    //   Image4    120, 3080  225 x 225    to the bottom-left position
+    //   Image3    360, 3080  225 x 225    to the bottom-right position
+    Head = new QLabel(m_family.head, this);
+    Head->setObjectName(QStringLiteral("Head"));
+    Head->setGeometry(twRect(720, 120, 2655, 255));
+    Head->setFont(designFont("Verdana", 9.75, true));
+    QPalette headPal = Head->palette();
+    headPal.setColor(QPalette::WindowText, Qt::white);
+    Head->setPalette(headPal);
+
+    Image5 = picture(this, QStringLiteral("Image5"), QRect(3480, 160, 135, 150), false);
+    Load_Picture_Into(Image5, QStringLiteral("\\id\\w-x.imz"));
+    connect(Image5, &PictureButton::clicked, this, &QWidget::close);
+
+    if (!m_family.closeTarget.isEmpty()) {
+        closeLabel = picture(this, m_family.closeTarget, QRect(3240, 120, 495, 255), false);
+        connect(closeLabel, &PictureButton::clicked, this, &QWidget::close);
+    }
+
+    Image6 = picture(this, QStringLiteral("Image6"), m_family.image6, true);
+    Image6->loadPictures(m_family.image6Picture);
+    connect(Image6, &PictureButton::clicked, this, [this] { Image6_Click(); });
+
+    Image2 = picture(this, QStringLiteral("Image2"), QRect(120, m_family.cornerTop, 225, 225), false);
+    Image1 = picture(this, QStringLiteral("Image1"), QRect(360, m_family.cornerTop, 225, 225), false);
+    Image4 = picture(this, QStringLiteral("Image4"), QRect(120, m_family.cornerBottom, 225, 225), false);
+    Image3 = picture(this, QStringLiteral("Image3"), QRect(360, m_family.cornerBottom, 225, 225), false);
+    connect(Image2, &PictureButton::clicked, this, &ToolWindow::Move_TopLeft);
+    connect(Image1, &PictureButton::clicked, this, &ToolWindow::Move_TopRight);
+    connect(Image4, &PictureButton::clicked, this, &ToolWindow::Move_BottomLeft);
+    connect(Image3, &PictureButton::clicked, this, &ToolWindow::Move_BottomRight);
+
+    if (m_family.watch != ToolFamily::Watch::None) {
+        watchTimer = new QTimer(this);
+        if (m_family.watch == ToolFamily::Watch::Timer1) {
+            watchTimer->setObjectName(QStringLiteral("Timer1"));
+            watchTimer->setInterval(Durations::CloseAllWatchMs);
+            connect(watchTimer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+        } else {
+            watchTimer->setObjectName(QStringLiteral("Timer2"));
+            watchTimer->setInterval(Durations::NewsViewWatchMs);
+            connect(watchTimer, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+        }
+    }
+
+    m_drag = new WindowDrag(this);
+    m_drag->addHandle(Head);
+
+    // Keyboard preview: ESCAPE anywhere in the window reaches the window first.
+    if (m_family.escape == ToolFamily::Escape::Closes)
+        qApp->installEventFilter(this);
+}
+
+ToolWindow::~ToolWindow()
+{
+    // A window destroyed without closing still gives its slot back.
+    if (isOpen())
+        releaseSlot();
+}
+
+void ToolWindow::Form_Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    Set_Topmost(this);
+    Load_Background(this, m_family.background);
+    Load_Corners();
+    SlotNo = Place_Window();
+    for (PictureButton* button : findChildren<PictureButton*>())
+        button->rememberRestPosition();
+    if (watchTimer)
+        watchTimer->start();
+    Form_Initialize();
+}
+
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    Form_Load();
+    QWidget::showEvent(event);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted() || !isOpen())
+        return;
+    m_unloaded = true;
+    if (watchTimer)
+        watchTimer->stop();
+    releaseSlot();
+    Form_Unload();
+}
+
+void ToolWindow::releaseSlot()
+{
+    // Only the slot this window still holds: the slots may have been reset since it opened.
+    if (SlotNo != 0 && BWM::Slot_Window(SlotNo) == this)
+        BWM::Free_Window(SlotNo);
+}
+
+QPoint ToolWindow::posTwips() const
+{
+    return QPoint(px2tw(x()), px2tw(y()));
+}
+
+void ToolWindow::moveTwips(const QPoint& twips)
+{
+    move(tw(twips.x()), tw(twips.y()));
+}
+
+void ToolWindow::Move_TopLeft()
+{
+    moveTwips(BWM::TopLeft_Position(desktop().playAreaOrigin(), sizeTwips()));
+}
+
+void ToolWindow::Move_TopRight()
+{
+    moveTwips(BWM::TopRight_Position(desktop().playAreaOrigin(), sizeTwips()));
+}
+
+void ToolWindow::Move_BottomLeft()
+{
+    moveTwips(BWM::BottomLeft_Position(desktop().playAreaOrigin(), sizeTwips()));
+}
+
+void ToolWindow::Move_BottomRight()
+{
+    moveTwips(BWM::BottomRight_Position(desktop().playAreaOrigin(), sizeTwips()));
+}
+
+void ToolWindow::Center_Window()
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize area = screen->geometry().size() * TwipsPerPixel;
+    moveTwips(BWM::Center_Position(area, desktop().playAreaOrigin(), sizeTwips()));
+}
+
+void ToolWindow::Load_Corners()
+{
+    Load_Picture_Into(Image2, QStringLiteral("\\id\\pos-01.imz"));
+    Load_Picture_Into(Image1, QStringLiteral("\\id\\pos-02.imz"));
+    Load_Picture_Into(Image4, QStringLiteral("\\id\\pos-03.imz"));
+    Load_Picture_Into(Image3, QStringLiteral("\\id\\pos-04.imz"));
+}
+
+int ToolWindow::Place_Window()
+{
+    const int slot = m_family.slot ? BWM::Take_Slot(this) : 0;
+    switch (slot) {
+    case 1: Move_TopLeft(); break;
+    case 2: Move_TopRight(); break;
+    case 3: Move_BottomLeft(); break;
+    case 4: Move_BottomRight(); break;
+    default: Center_Window(); break;
+    }
+    return slot;
+}
+
+void ToolWindow::closeWatch()
+{
+    if (!Game().CloseAllTools || !isOpen())
+        return;
+    if (watchTimer)
+        watchTimer->stop();
+    close();
+}
+
+void ToolWindow::Timer1_Timer()
+{
+    closeWatch();
+}
+
+void ToolWindow::Timer2_Timer()
+{
+    closeWatch();
+}
+
+void ToolWindow::Image6_Click()
+{
+    if (m_family.image6Closes)
+        close();
+}
+
+void ToolWindow::closeOnEscapeIn(QWidget* control)
+{
+    if (!control)
+        return;
+    m_escapeControls << control;
+    control->installEventFilter(this);
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !isOpen())
+        return QWidget::eventFilter(watched, event);
+    bool closes = false;
+    if (m_family.escape == ToolFamily::Escape::Closes) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        closes = widget && widget->window() == this;
+    }
+    for (const QPointer<QWidget>& control : m_escapeControls) {
+        if (control == watched)
+            closes = true;
+    }
+    if (!closes)
+        return QWidget::eventFilter(watched, event);
+    close();
+    return true;
+}
+
+void ToolWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (!m_family.hover || childAt(event->position().toPoint()) != nullptr)
+        return;
+    if (desktop().toolsListOpen()) {
+        desktop().HideAllTooLs();
+        desktop().Show_DaTa_LiST();
+    }
+}
+
+QList<ToolWindow*> Open_Tool_Windows(const QString& name)
+{
+    QList<ToolWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* tool = qobject_cast<ToolWindow*>(widget);
+        if (tool && tool->objectName() == name && tool->isOpen() && tool->isVisible())
+            windows << tool;
+    }
+    return windows;
+}
+
+ToolWindow* Find_Tool_Window(const QString& name)
+{
+    const QList<ToolWindow*> windows = Open_Tool_Windows(name);
+    return windows.isEmpty() ? nullptr : windows.front();
+}
+
+void Close_Tool_Window(const QString& name)
+{
+    for (ToolWindow* window : Open_Tool_Windows(name))
+        window->close();
+}
+
+void Bring_To_Front(QWidget* window)
+{
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

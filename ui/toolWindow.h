@@ -1,0 +1,122 @@
+#pragma once
+// The standard frame every tool window is built on: a small borderless window kept on top, with
+// its title (Head), the close picture (Image5) and its wide close label, the CLOSE picture button
+// (Image6), four corner pictures that move it around the play area, one of four slots, and the
+// close-all watch. A tool window is `class xFoo : public ToolWindow`, built with its class name
+// (its row of the family table, toolFamily.h), adding its own controls in its constructor and its
+// own opening and closing steps in Form_Initialize and Form_Unload.
+
+#include "ui/toolFamily.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class PictureButton;
+class QLabel;
+class QTimer;
+class WindowDrag;
+
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolWindow(const QString& familyName, QWidget* parent = nullptr);
+    ~ToolWindow() override;
+
+    // The opening steps: kept on top, background, corners, slot, rest positions of the picture
+    // buttons, then Form_Initialize. Runs once, at the latest when the window is first shown.
+    void Form_Load();
+    bool isLoaded() const { return m_loaded; }
+    // Loaded and not yet closed.
+    bool isOpen() const { return m_loaded && !m_unloaded; }
+
+    const ToolFamily& family() const { return m_family; }
+    // The slot taken when the window opened (1-4), 0 for none.
+    int SlotNo = 0;
+
+    // Positions in twips: the four corners of the play area and the centre of the screen.
+    void Move_TopLeft();
+    void Move_TopRight();
+    void Move_BottomLeft();
+    void Move_BottomRight();
+    void Center_Window();
+    void Load_Corners();
+    // Takes the lowest free slot and stands in it; centred with 0 when all four are taken.
+    int Place_Window();
+
+    QPoint posTwips() const;
+    void moveTwips(const QPoint& twips);
+    QSize sizeTwips() const { return QSize(m_family.width, m_family.height); }
+
+    // The close-all watch: stops the watch and closes the window once CloseAllTools is set.
+    // Timer1 is the usual watch; the news viewer watches on Timer2 and adds its own steps.
+    virtual void Timer1_Timer();
+    virtual void Timer2_Timer();
+    // Image6's click: closes the window, unless the window gives it another role.
+    virtual void Image6_Click();
+    // ESCAPE pressed in this control closes the window (a window whose ESCAPE works only there).
+    void closeOnEscapeIn(QWidget* control);
+
+    QLabel* Head = nullptr;
+    PictureButton* Image5 = nullptr;
+    PictureButton* closeLabel = nullptr;   // Label2, or the window's named close target; may be null
+    PictureButton* Image6 = nullptr;
+    PictureButton* Image2 = nullptr;       // to the top-left position
+    PictureButton* Image1 = nullptr;       // to the top-right position
+    PictureButton* Image4 = nullptr;       // to the bottom-left position
+    PictureButton* Image3 = nullptr;       // to the bottom-right position
+    QTimer* watchTimer = nullptr;          // Timer1 or Timer2, null for windows without a watch
+
+protected:
+    // The window's own opening steps, after the frame's.
+    virtual void Form_Initialize() {}
+    // The window's own closing steps, after its slot is freed.
+    virtual void Form_Unload() {}
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void closeWatch();
+    void releaseSlot();
+
+    ToolFamily m_family;
+    WindowDrag* m_drag = nullptr;
+    QList<QPointer<QWidget>> m_escapeControls;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+};
+
+// The open tool window of that class (objectName), nullptr when none is open.
+ToolWindow* Find_Tool_Window(const QString& name);
+// Every open tool window of that class (the news viewer and the chat window open several).
+QList<ToolWindow*> Open_Tool_Windows(const QString& name);
+// Closes the open tool window of that class, if any.
+void Close_Tool_Window(const QString& name);
+// Brings an open window to the front without changing it.
+void Bring_To_Front(QWidget* window);
+
+// "Show" a single-instance tool: opens it when it is not open, otherwise brings the open one to
+// the front unchanged (its opening steps do not run again).
+template <class W, class... Args>
+W* Show_Tool(Args&&... args)
+{
+    if (auto* open = qobject_cast<W*>(Find_Tool_Window(QString::fromLatin1(W::staticMetaObject.className())))) {
+        Bring_To_Front(open);
+        return open;
+    }
+    auto* window = new W(std::forward<Args>(args)...);
+    window->show();
+    return window;
+}
+
+// Closes the tool if it is open and opens it afresh.
+template <class W, class... Args>
+W* Reopen_Tool(Args&&... args)
+{
+    Close_Tool_Window(QString::fromLatin1(W::staticMetaObject.className()));
+    auto* window = new W(std::forward<Args>(args)...);
+    window->show();
+    return window;
+}

@@ -1,0 +1,61 @@
+#include "ui/windowDrag.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+WindowDrag::WindowDrag(QWidget* window)
+    : QObject(window), m_window(window)
+{
+    window->installEventFilter(this);
+}
+
+void WindowDrag::addHandle(QWidget* handle)
+{
+    if (!handle)
+        return;
+    m_handles << handle;
+    handle->installEventFilter(this);
+}
+
+bool WindowDrag::startsDrag(QObject* watched, const QPoint& position) const
+{
+    if (watched == m_window)
+        return m_window->childAt(position) == nullptr;   // the bare background, not a control on it
+    for (const QPointer<QWidget>& handle : m_handles) {
+        if (handle == watched)
+            return true;
+    }
+    return false;
+}
+
+bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!startsDrag(watched, mouse->position().toPoint()))
+            return false;
+        QWindow* handle = m_window->windowHandle();
+        if (handle && handle->startSystemMove())
+            return true;
+        m_dragging = true;
+        m_pressGlobal = mouse->globalPosition().toPoint();
+        m_startPos = m_window->pos();
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (!m_dragging)
+            return false;
+        m_window->move(m_startPos + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressGlobal);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!m_dragging)
+            return false;
+        // Pixel positions are whole twips already, so the window stays where the mouse left it.
+        m_dragging = false;
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Moves a borderless window with the mouse: pressing any button on the window's own background or
+// on one of its handles (a title label) hands the move to the window system, or, where the
+// platform refuses (offscreen), follows the mouse until the button is released.
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class QWidget;
+
+class WindowDrag : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowDrag(QWidget* window);
+    // A control that drags the window like its background does.
+    void addHandle(QWidget* handle);
+    bool dragging() const { return m_dragging; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool startsDrag(QObject* watched, const QPoint& position) const;
+
+    QWidget* m_window;
+    QList<QPointer<QWidget>> m_handles;
+    bool m_dragging = false;
+    QPoint m_pressGlobal;
+    QPoint m_startPos;
+};
