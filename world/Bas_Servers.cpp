@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "shell/Bas_General_1.h"
 #include "ui/Bas_Data_Folder.h"
 
 namespace Bas_Servers {
@@ -123,9 +124,7 @@ void Add_Board_Entry(const QString& text, int kind)
 
 QString Board_Row_Text(const QString& slotText)
 {
-    const QString trimmed = slotText.trimmed();
-    const int mark = trimmed.indexOf(QLatin1Char('%'));
-    return mark < 0 ? trimmed : trimmed.left(mark);
+    return Bas_General_1::First_Line(slotText.trimmed());
 }
 
 QVector<BoardRow> Board_Rows(int kind)
