@@ -16,11 +16,11 @@ namespace {
 
 // Layout (twips), besides the standard frame (Label1 is the wide close target, Image6 reads OPEN):
 //   List1    240, 510    3285 x 2430   one row per filled slot
-//   Image8   720, 3120   840 x 150     refreshes the list
-//   Image7   1680, 3120  840 x 150     the board's information message
+//   Image8   720, 3120   1080 x 150    refreshes the list
+//   Image7   1860, 3120  720 x 150     the board's information message
 constexpr int List1Rect[] = {240, 510, 3285, 2430};
-constexpr int Image8Rect[] = {720, 3120, 840, 150};
-constexpr int Image7Rect[] = {1680, 3120, 840, 150};
+constexpr int Image8Rect[] = {720, 3120, 1080, 150};
+constexpr int Image7Rect[] = {1860, 3120, 720, 150};
 
 QRect rectOf(const int (&r)[4])
 {
