@@ -175,3 +175,22 @@ TEST_F(BoardWindow, LabelOneAndEscapeCloseTheBoard)
     QTest::keyClick(board->List1, Qt::Key_Escape);
     EXPECT_EQ(Find_Board(QStringLiteral("Chat")), nullptr);
 }
+
+TEST_F(BoardWindow, PressingTheListBelowItsRowsDragsTheWindowAndPressingARowSelectsIt)
+{
+    Add_Board_Entry(hackerPost(1), HackerBoard);
+    sServer* board = openBoard(QStringLiteral("Hacker"));
+    QWidget* viewport = board->List1->viewport();
+    const QPoint empty(viewport->width() / 2, viewport->height() - 5);
+    ASSERT_EQ(board->List1->itemAt(empty), nullptr);
+    const QPoint before = board->pos();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, empty);
+    QTest::mouseMove(viewport, empty + QPoint(30, 20));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, empty + QPoint(30, 20));
+    EXPECT_EQ(board->pos(), before + QPoint(30, 20));
+    EXPECT_TRUE(board->List1->selectedItems().isEmpty());
+
+    clickRow(board->List1, 0);
+    EXPECT_EQ(board->pos(), before + QPoint(30, 20));
+    EXPECT_EQ(board->List1->currentRow(), 0);
+}
