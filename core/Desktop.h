@@ -44,6 +44,13 @@ public:
     virtual void openChatWindow(const QString& talker) { (void)talker; }
 
     // --- Saved game and mask file --------------------------------------------------------------
+    // Refreshes the control center's status bar (which advances the clock one minute).
+    virtual void Set_Stats() {}
+    // Opens a new news viewer with this heading and text ("%" marks line breaks).
+    virtual void openNewsView(const QString& head, const QString& text)
+    {
+        (void)head; (void)text;
+    }
 
     // --- Trace and caught screen ---------------------------------------------------------------
 };

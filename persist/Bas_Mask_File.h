@@ -3,16 +3,24 @@
 
 #include "core/GameState.h"
 
+#include <QIODevice>
 #include <QString>
 
 namespace Bas_Mask_File {
 
 void Write_Mask_File();
+// The file's scrambled text: a block of ten lines per cracked server whose address is not blank.
 QString Build_Mask_Text();
 void Read_Mask_File();
 void Add_Cracked_Server(const ServerRecord& record);
 // The cracked server with this address as the mask file last saved it; empty when not found.
 ServerRecord Find_Cracked_Server(const QString& address);
+// The Mask File window's text: the agent's summary, then the cracked servers, newest first.
 QString Build_Mask_View();
+
+// Empties the cracked list and refills it from mask file lines on an open device (null: none).
+void Read_Mask_File(QIODevice* device);
+// The first block of this address among the mask file lines of an open device.
+ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address);
 
 } // namespace Bas_Mask_File

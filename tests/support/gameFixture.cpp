@@ -5,6 +5,7 @@
 #include "shell/Bas_File_Access.h"
 #include "world/Bas_Target_Generation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -62,7 +63,9 @@ QByteArray GameFixture::readRaw(const QString& relative) const
 
 void GameFixture::copyRealDataFolder() const
 {
-    const QString source = qEnvironmentVariable("ZL_DATA_DIR") + QStringLiteral("/id");
+    // Test programs are built beside the game, so the data folder is theirs too.
+    const QString base = qEnvironmentVariable("ZL_DATA_DIR", QCoreApplication::applicationDirPath());
+    const QString source = base + QStringLiteral("/id");
     ASSERT_TRUE(QFileInfo(source).isDir()) << "no built data folder at " << source.toStdString();
     QDirIterator it(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {

@@ -48,6 +48,11 @@ public:
     }
 
     // --- Saved game and mask file ---
+    void Set_Stats() override { calls << QStringLiteral("Set_Stats"); }
+    void openNewsView(const QString& head, const QString& text) override
+    {
+        calls << QStringLiteral("openNewsView(%1|%2)").arg(head, text);
+    }
 
     // --- Trace and caught screen ---
 };

@@ -1,0 +1,231 @@
+#include "persist/xMask.h"
+
+#include "core/Desktop.h"
+#include "core/Durations.h"
+#include "persist/Bas_Mask_File.h"
+#include "ui/pictureButton.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPolygon>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace {
+
+const QColor DataGreen(133, 194, 168);
+const QColor BarGreen(40, 70, 58);
+
+const QString HelpText = QStringLiteral(
+    "Your mask file holds your agent information, as well as data on all the servers you have stolen "
+    "from and passwords.%%As you progress, this file will grow larger.");
+
+// The arrows and the help plate are drawn here when the data folder has no picture for them.
+QPixmap arrowPicture(const QSize& size, bool up)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::black);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(DataGreen);
+    const int w = size.width();
+    const int h = size.height();
+    const int tip = up ? 2 : h - 3;
+    const int base = up ? h - 3 : 2;
+    p.drawPolygon(QPolygon({QPoint(w / 2, tip), QPoint(1, base), QPoint(w - 2, base)}));
+    return pixmap;
+}
+
+QPixmap platePicture(const QSize& size, const QString& label)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::black);
+    QPainter p(&pixmap);
+    QFont font = designFont("Verdana", 6, true);
+    font.setPixelSize(qMax(6, size.height() - 1));
+    p.setFont(font);
+    p.setPen(DataGreen);
+    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, label);
+    return pixmap;
+}
+
+PictureButton* pictureButton(QWidget* parent, const char* name, const QRect& rect, bool sinks)
+{
+    auto* button = new PictureButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    button->setSinks(sinks);
+    return button;
+}
+
+void loadOrDraw(PictureButton* button, const QString& file, const QPixmap& drawn)
+{
+    const QPixmap picture = Load_Picture(file);
+    button->setPictures(picture.isNull() ? drawn : picture);
+}
+
+} // namespace
+
+xMask::xMask(QWidget* parent)
+    : ToolWindow(QStringLiteral("xMask"), parent)
+{
+    // Layout (twips), inside the standard frame:
+    //   ll        240, 600   2955 x 2340   the mask view, Verdana 8.25, green on black, no border
+    //   Shape1    3285, 600  240 x 2340    the bar behind the arrows
+    //   iup       3315, 630  180 x 180     scrolls up while held
+    //   idown     3315, 2730 180 x 180     scrolls down while held
+    //   Image9    1560, 3120 930 x 150     opens the help text
+    ll = new QPlainTextEdit(this);
+    ll->setObjectName(QStringLiteral("ll"));
+    ll->setGeometry(twRect(240, 600, 2955, 2340));
+    ll->setReadOnly(true);
+    ll->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    ll->setFrameShape(QFrame::NoFrame);
+    ll->setFont(designFont("Verdana", 8.25, false));
+    ll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ll->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette textPalette = ll->palette();
+    textPalette.setColor(QPalette::Base, Qt::black);
+    textPalette.setColor(QPalette::Text, DataGreen);
+    textPalette.setColor(QPalette::Highlight, DataGreen);
+    textPalette.setColor(QPalette::HighlightedText, Qt::black);
+    ll->setPalette(textPalette);
+
+    Shape1 = new QWidget(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setGeometry(twRect(3285, 600, 240, 2340));
+    Shape1->setAutoFillBackground(true);
+    QPalette barPalette = Shape1->palette();
+    barPalette.setColor(QPalette::Window, BarGreen);
+    Shape1->setPalette(barPalette);
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    iup = pictureButton(this, "iup", twRect(3315, 630, 180, 180), false);
+    idown = pictureButton(this, "idown", twRect(3315, 2730, 180, 180), false);
+    Image9 = pictureButton(this, "Image9", twRect(1560, 3120, 930, 150), true);
+    loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), true));
+    loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), false));
+    loadOrDraw(Image9, QStringLiteral("\\id\\w-help.imz"), platePicture(Image9->size(), QStringLiteral("[ HELP ]")));
+    iup->raise();
+    idown->raise();
+
+    connect(iup, &PictureButton::pressed, this, [this] { setScroll(true, m_down); });
+    connect(iup, &PictureButton::released, this, [this] { setScroll(false, m_down); });
+    connect(idown, &PictureButton::pressed, this, [this] { setScroll(m_up, true); });
+    connect(idown, &PictureButton::released, this, [this] { setScroll(m_up, false); });
+    connect(Image9, &PictureButton::clicked, this,
+            [] { desktop().openNewsView(QStringLiteral("Mask File"), HelpText); });
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(Durations::MaskScrollMs);
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(Durations::MaskScrollMs);
+    connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
+
+    // Moving over the heading stops the scrolling too.
+    Head->setMouseTracking(true);
+    Head->installEventFilter(this);
+}
+
+void xMask::Form_Initialize()
+{
+    White();
+    iLoAdMaSKFiLE();
+}
+
+void xMask::iLoAdMaSKFiLE()
+{
+    QString text = Bas_Mask_File::Build_Mask_View();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    ll->setPlainText(text);
+}
+
+void xMask::White()
+{
+    setScroll(false, false);
+}
+
+void xMask::setScroll(bool up, bool down)
+{
+    m_up = up;
+    m_down = down;
+    // The timers only run while an arrow is held, so an idle window costs nothing.
+    if (m_up || m_down) {
+        if (!Timer2->isActive())
+            Timer2->start();
+        if (!Timer3->isActive())
+            Timer3->start();
+    } else {
+        Timer2->stop();
+        Timer3->stop();
+    }
+}
+
+void xMask::step(int characters)
+{
+    QTextCursor cursor = ll->textCursor();
+    const int end = ll->document()->characterCount() - 1;
+    int position = cursor.position();
+    if (m_up) {
+        // A step that would pass the start is skipped.
+        if (position - characters >= 0)
+            position -= characters;
+    }
+    if (m_down)
+        position = qMin(position + characters, end);
+    if (position == cursor.position())
+        return;
+    cursor.setPosition(position);
+    ll->setTextCursor(cursor);
+    ll->ensureCursorVisible();
+}
+
+void xMask::Timer2_Timer()
+{
+    if (m_up || m_down)
+        step(20);
+}
+
+void xMask::Timer3_Timer()
+{
+    if (!m_up && !m_down)
+        return;
+    for (int characters : {12, 8, 4, 1})
+        step(characters);
+}
+
+bool xMask::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && ll)
+        ll->setFocus();
+    return ToolWindow::event(event);
+}
+
+void xMask::mouseMoveEvent(QMouseEvent* event)
+{
+    ToolWindow::mouseMoveEvent(event);
+    White();
+}
+
+bool xMask::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Head && event->type() == QEvent::MouseMove)
+        White();
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void Open_Mask_View()
+{
+    Reopen_Tool<xMask>();
+}

@@ -1,0 +1,32 @@
+// Scenes of the persistence windows.
+#include "screenshots/screenshots.h"
+
+#include "core/GameState.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/xMask.h"
+
+namespace {
+
+void crack(const char* ip, const char* host, const char* password, int files)
+{
+    ServerRecord server;
+    server.ip = QLatin1String(ip);
+    server.hostname = QLatin1String(host);
+    server.password = QLatin1String(password);
+    server.filecount = files;
+    Bas_Mask_File::Add_Cracked_Server(server);
+}
+
+} // namespace
+
+static ScreenshotScene maskScene("xMask", [] {
+    AgentProfileRecord& agent = Game().AgentProfile;
+    agent.agent = QStringLiteral("Nightjar");
+    agent.score = 18450;
+    agent.cpuspeed = 450;
+    crack("212.44.9.130", "mail.corvex.com", "lantern", 2);
+    crack("64.18.201.7", "db.halvorsen.net", "orchid", 1);
+    crack("193.5.77.42", "gw.perrin-bank.org", "quartz", 0);
+    crack("81.230.16.99", "ftp.meridian.co.uk", "saffron", 2);
+    return new xMask;
+});

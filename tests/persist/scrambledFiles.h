@@ -1,0 +1,46 @@
+#pragma once
+// Helpers for the persistence tests: scrambled files written and read as plain lines.
+
+#include "core/GameState.h"
+#include "persist/Bas_Encode_Decode.h"
+#include "shell/Bas_File_Access.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// Splits raw file bytes at CR LF (the last ending included) and unscrambles each line.
+inline QStringList decodedLines(const QByteArray& bytes)
+{
+    QStringList lines = Bas_File_Access::From_Bytes(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        line = Bas_Encode_Decode::Decode_Line(line);
+    return lines;
+}
+
+// Scrambles plain lines into file bytes, each ended by CR LF.
+inline QByteArray scrambledBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += Bas_File_Access::To_Bytes(Bas_Encode_Decode::Encode_Line(line)) + "\r\n";
+    return bytes;
+}
+
+inline ServerRecord makeServer(const QString& ip, const QString& host, const QString& password,
+                               qint32 money, qint32 filecount = 0, qint32 tracetime = 30)
+{
+    ServerRecord server;
+    server.ip = ip;
+    server.hostname = host;
+    server.password = password;
+    server.money = money;
+    server.filecount = filecount;
+    if (filecount > 0)
+        server.file1 = QStringLiteral("payroll.txt");
+    if (filecount > 1)
+        server.file2 = QStringLiteral("memo.txt");
+    server.tracetime = tracetime;
+    return server;
+}

@@ -1,0 +1,162 @@
+#include "persist/Bas_Mask_File.h"
+#include "persist/xMask.h"
+#include "scrambledFiles.h"
+#include "support/gameFixture.h"
+#include "ui/Bas_Window_Management.h"
+#include "ui/pictureButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class XMaskTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        Bas_Window_Management::Init_Windows();
+        game.AgentProfile.agent = QStringLiteral("Nyx");
+        game.AgentProfile.score = 4100;
+        game.AgentProfile.cpuspeed = 266;
+        for (int i = 1; i <= 12; ++i)
+            Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("10.0.0.%1").arg(i),
+                                                         QStringLiteral("host%1.net").arg(i),
+                                                         QStringLiteral("pass%1").arg(i), 100 * i, i % 3));
+    }
+    void TearDown() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ToolWindow*>(widget))
+                delete widget;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GameFixture::TearDown();
+    }
+
+    xMask* open()
+    {
+        Open_Mask_View();
+        return qobject_cast<xMask*>(Find_Tool_Window(QStringLiteral("xMask")));
+    }
+
+    static int caret(xMask* window) { return window->ll->textCursor().position(); }
+    static void setCaret(xMask* window, int position)
+    {
+        QTextCursor cursor = window->ll->textCursor();
+        cursor.setPosition(position);
+        window->ll->setTextCursor(cursor);
+    }
+};
+
+QString shown(const QString& view)
+{
+    QString text = view;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+TEST_F(XMaskTest, ShowsTheMaskViewAndReopensAfresh)
+{
+    xMask* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Head->text(), QStringLiteral("Mask File"));
+    EXPECT_EQ(window->SlotNo, 1);
+    const QString text = window->ll->toPlainText();
+    EXPECT_EQ(text, shown(Bas_Mask_File::Build_Mask_View()));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Agent: Nyx\nCash: $4100\nOwned: 12\n\nCPU: 266\n")));
+    EXPECT_LT(text.indexOf(QStringLiteral("host12.net")), text.indexOf(QStringLiteral("host1.net")));
+    EXPECT_TRUE(window->ll->isReadOnly());
+
+    // The text is not refreshed while the window stays open; opening it again rebuilds it.
+    Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("9.9.9.9"), QStringLiteral("fresh.org"),
+                                                 QStringLiteral("new"), 1));
+    EXPECT_FALSE(window->ll->toPlainText().contains(QStringLiteral("fresh.org")));
+    QPointer<xMask> first = window;
+    xMask* second = open();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->ll->toPlainText().contains(QStringLiteral("Host: fresh.org\nIP Address: 9.9.9.9")));
+    EXPECT_EQ(second->SlotNo, 1);
+}
+
+TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
+{
+    xMask* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Timer2->isActive());
+
+    setCaret(window, 30);
+    QTest::mousePress(window->iup, Qt::LeftButton);
+    EXPECT_TRUE(window->scrollingUp());
+    EXPECT_TRUE(window->Timer2->isActive());
+    EXPECT_TRUE(window->Timer3->isActive());
+    window->Timer3_Timer();
+    EXPECT_EQ(caret(window), 5);    // back 12, 8, 4 and 1
+    window->Timer3_Timer();
+    EXPECT_EQ(caret(window), 0);    // 12 and 8 would pass the start: skipped
+    window->Timer2_Timer();
+    EXPECT_EQ(caret(window), 0);
+    QTest::mouseRelease(window->iup, Qt::LeftButton);
+    EXPECT_FALSE(window->scrollingUp());
+    EXPECT_FALSE(window->Timer2->isActive());
+    window->Timer2_Timer();
+    EXPECT_EQ(caret(window), 0);    // no arrow held: nothing moves
+
+    QTest::mousePress(window->idown, Qt::LeftButton);
+    window->Timer2_Timer();
+    EXPECT_EQ(caret(window), 20);
+    window->Timer3_Timer();
+    EXPECT_EQ(caret(window), 45);
+    const int end = window->ll->toPlainText().size();
+    for (int tick = 0; tick < 100; ++tick) {
+        window->Timer2_Timer();
+        window->Timer3_Timer();
+    }
+    EXPECT_EQ(caret(window), end);  // never past the end
+    // The text box keeps the caret in view: the player sees the oldest server at the bottom.
+    EXPECT_GT(window->ll->verticalScrollBar()->value(), 0);
+
+    // Moving over the window stops the scrolling.
+    QTest::mouseMove(window, QPoint(5, 100));
+    EXPECT_FALSE(window->scrollingDown());
+    EXPECT_FALSE(window->Timer3->isActive());
+    QTest::mouseRelease(window->idown, Qt::LeftButton);
+}
+
+TEST_F(XMaskTest, HelpOpensANewsViewer)
+{
+    xMask* window = open();
+    ASSERT_NE(window, nullptr);
+    recorder.calls.clear();
+    QTest::mouseClick(window->Image9, Qt::LeftButton);
+    EXPECT_EQ(recorder.calls,
+              QStringList{"openNewsView(Mask File|Your mask file holds your agent information, as well as data on "
+                          "all the servers you have stolen from and passwords.%%As you progress, this file will "
+                          "grow larger.)"});
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(XMaskTest, EscapeAndTheCloseImagesCloseIt)
+{
+    const std::function<void(xMask*)> closers[] = {
+        [](xMask* w) { QTest::keyClick(w->ll, Qt::Key_Escape); },
+        [](xMask* w) { QTest::mouseClick(w->Image5, Qt::LeftButton); },
+        [](xMask* w) { QTest::mouseClick(w->Image6, Qt::LeftButton); },
+    };
+    for (const auto& close : closers) {
+        QPointer<xMask> window = open();
+        ASSERT_FALSE(window.isNull());
+        close(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(Bas_Window_Management::Slot_Window(1), nullptr);
+    }
+}
