@@ -11,7 +11,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextBlock>
 
 namespace {
 
