@@ -48,6 +48,10 @@ public:
     // --- Tool windows --------------------------------------------------------------------------
 
     // --- Boards and news viewer ----------------------------------------------------------------
+    // The control center shows DataList again after a window added to it.
+    virtual void refreshDataList() {}
+    // Opens a new chat window talking to the nickname (the chat board's OPEN).
+    virtual void openChatWindow(const QString& talker) { (void)talker; }
 
     // --- Saved game and mask file --------------------------------------------------------------
     // Refreshes the control center's status bar (which advances the clock one minute).

@@ -1,10 +1,179 @@
 #include "world/Bas_Servers.h"
 
-// Placeholder bodies until the boards land.
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "shell/Bas_General_1.h"
+#include "ui/Bas_Data_Folder.h"
+
 namespace Bas_Servers {
-void Clear_Boards() {}
-void Seed_Chat_Users() {}
-QString Pick_Nickname() { return {}; }
-void Refresh_Market_Files() {}
-void Add_Board_Entry(const QString& text, int kind) { (void)text; (void)kind; }
+
+namespace {
+
+// Entry 0 is unused; entries 4-8 and 64 are the role names the chat board always knows.
+constexpr std::array<const char*, NicknameCount + 1> NicknameTable = {
+    "",
+    "b1tsh1ft", "gl1tch_k1d", "v0idwalker",
+    "Administrator", "[unknown]", "127.0.0.1", "Domain Admin", "Moderator",
+    "packet_rat", "syn_flood", "c0ldb00t", "h3xh0und", "null$pike",
+    "kernel panic", "r00tbeer", "st4ck_sm4sh", "m0th", "d@rkfiber",
+    "l33tfox", "sh4dowbyte", "portknock", "grey_wire", "z3r0day",
+    "cr0nj0b", "bytebandit", "pr0xy_ghost", "ch1psm1th", "s1lentecho",
+    "$udo", "frostbyte", "w4rdr1ver", "t0ken_ring", "mute@noise",
+    "el8", "dial tone", "hashbrown", "qu1ckd1rt", "sp00ler",
+    "ir0nclad", "f1rmw4re", "lo_fi", "ph4ntom_ack", "b4ckd00r",
+    "cyph3rsmith", "tr4celess", "m@lloc", "dead beef", "sk1ddo",
+    "n0p_sled", "aux_cable", "r3dshift", "bluebox_jr", "xor_queen",
+    "g0ph3r", "s3gfault", "l0gic_b0mb", "wh1sper", "c@rrier",
+    "pingp0ng", "n3tsplit", "r4ven", "byte me", "0verclock",
+    "root",
+    "tcp_dump", "cl0ak", "j@ck_in", "dr1ft", "bad_sector", "m1dnight oil", "echo_zero",
+};
+
+QString* boardSlots(int kind)
+{
+    GameState& game = Game();
+    switch (kind) {
+    case NewsBoard:
+        return game.NewsServerList.data();
+    case HackerBoard:
+        return game.HackerServerList.data();
+    case ChatBoard:
+        return game.ChatServerList.data();
+    default:
+        return nullptr;
+    }
+}
+
+bool isEmptySlot(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// Every slot moves one down (11 to 12, ..., 1 to 2), slot 12's text is lost, slot 1 is emptied.
+void shiftDown(TextSlots<BoardListSize>& list)
+{
+    for (int slot = BoardListSize; slot >= 2; --slot)
+        list[slot] = list[slot - 1];
+    list[1].clear();
+}
+
+} // namespace
+
+void Clear_Boards()
+{
+    GameState& game = Game();
+    for (int slot = 1; slot <= BoardListSize; ++slot) {
+        game.HackerServerList[slot].clear();
+        game.NewsServerList[slot].clear();
+        game.ChatServerList[slot].clear();
+    }
+}
+
+void Seed_Chat_Users()
+{
+    GameState& game = Game();
+    for (int slot = 1; slot <= BoardListSize; ++slot)
+        game.ChatServerList[slot].clear();
+    int n = Round(Rnd() * 5);
+    if (n == 0)
+        n = 2;
+    for (int slot = 1; slot <= n; ++slot)
+        game.ChatServerList[slot] = Pick_Nickname();
+}
+
+QString Pick_Nickname()
+{
+    return Nickname_Entry(1 + Round(Rnd() * 70));
+}
+
+QString Nickname_Entry(int k)
+{
+    if (k < 1 || k > NicknameCount)
+        return {};
+    return QString::fromLatin1(NicknameTable[k]);
+}
+
+void Refresh_Market_Files()
+{
+    GameState& game = Game();
+    for (int slot = 1; slot <= MarketListSize; ++slot)
+        game.MarketFileList[slot].clear();
+    for (int slot = 1; slot <= MarketListSize; ++slot)
+        game.MarketFileList[slot] = Bas_Data_Folder::RND_File();
+}
+
+void Add_Board_Entry(const QString& text, int kind)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    GameState& game = Game();
+    if (kind == NewsBoard) {
+        shiftDown(game.NewsServerList);
+        game.NewsServerList[1] = text;
+    } else if (kind == HackerBoard) {
+        for (int slot = BoardListSize; slot >= 1; --slot) {
+            if (isEmptySlot(game.HackerServerList[slot])) {
+                game.HackerServerList[slot] = text;
+                return;
+            }
+        }
+        shiftDown(game.HackerServerList);
+        game.HackerServerList[1] = text;
+    }
+}
+
+QString Board_Row_Text(const QString& slotText)
+{
+    return Bas_General_1::First_Line(slotText.trimmed());
+}
+
+QVector<BoardRow> Board_Rows(int kind)
+{
+    QVector<BoardRow> rows;
+    const QString* list = boardSlots(kind);
+    if (!list)
+        return rows;
+    for (int slot = 1; slot <= BoardListSize; ++slot) {
+        if (!isEmptySlot(list[slot]))
+            rows.append({Board_Row_Text(list[slot]), slot});
+    }
+    return rows;
+}
+
+void RowSlotTable::ClEArIMaTRiX()
+{
+    m_entries.fill(0);
+}
+
+void RowSlotTable::MoveUpMatrix()
+{
+    for (int i = BoardListSize; i >= 2; --i)
+        m_entries[i] = m_entries[i - 1];
+    m_entries[1] = 0;
+}
+
+void RowSlotTable::AddMatrix(int slot)
+{
+    MoveUpMatrix();
+    m_entries[1] = slot;
+}
+
+int RowSlotTable::entry(int i) const
+{
+    if (i < 1 || i > BoardListSize)
+        return 0;
+    return m_entries[i];
+}
+
+int Revise(int t, int n)
+{
+    if (n < 1 || n > BoardListSize)
+        return t;
+    if (n == 1)
+        return 12;
+    if (t >= 13 - n && t <= 12)
+        return 25 - n - t;
+    return n == 2 ? 12 : t;
+}
+
 } // namespace Bas_Servers

@@ -61,6 +61,11 @@ public:
     // --- Tool windows ---
 
     // --- Boards and news viewer ---
+    void refreshDataList() override { calls << QStringLiteral("refreshDataList"); }
+    void openChatWindow(const QString& talker) override
+    {
+        calls << QStringLiteral("openChatWindow(%1)").arg(talker);
+    }
 
     // --- Saved game and mask file ---
     void Set_Stats() override { calls << QStringLiteral("Set_Stats"); }

@@ -1,0 +1,196 @@
+// The board window driven as a player does: rows listed newest first, a selected row opened in a
+// news viewer or a chat window, the information messages and the refresh.
+
+#include "ui/pictureButton.h"
+#include "world/Bas_Servers.h"
+#include "world/sServer.h"
+#include "worldWindows.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+using namespace Bas_Servers;
+
+namespace {
+
+using BoardWindow = WorldWindows;
+
+QString hackerPost(int i)
+{
+    return QStringLiteral("Day 2 (%1 PM) Hacker post number %1%%Try this one...%10.0.0.%1").arg(i);
+}
+
+sServer* openBoard(const QString& mode)
+{
+    Open_Board(mode);
+    return Find_Board(mode);
+}
+
+} // namespace
+
+TEST_F(BoardWindow, HackerBoardListsNewestFirstAndOpensTheChosenPost)
+{
+    for (const int posts : {3, 13}) {
+        SCOPED_TRACE(posts);
+        Clear_Boards();
+        for (int i = 1; i <= posts; ++i)
+            Add_Board_Entry(hackerPost(i), HackerBoard);
+        sServer* board = openBoard(QStringLiteral("Hacker"));
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->Head->text(), QStringLiteral("Hackers Server"));
+        const QStringList listed = rows(board->List1);
+        ASSERT_EQ(listed.size(), qMin(posts, 12));
+        EXPECT_EQ(listed.front(), QStringLiteral("Day 2 (%1 PM) Hacker post number %1").arg(posts));
+
+        clickRow(board->List1, 0);
+        click(board->Image6);
+        auto opened = viewersSince({});
+        ASSERT_EQ(opened.size(), 1);
+        sNewsView* newest = opened.front();
+        EXPECT_EQ(newest->MyHead, hackerPost(posts).left(32) + QStringLiteral("..."));
+        EXPECT_TRUE(newest->Head->text().startsWith(QStringLiteral("Hacker post number")));
+        EXPECT_TRUE(newest->Head->text().endsWith(QStringLiteral("...")));
+        EXPECT_EQ(newest->Label1->toPlainText(),
+                  QStringLiteral("Day 2 (%1 PM) Hacker post number %1\n\nTry this one...\n10.0.0.%1").arg(posts));
+
+        doubleClickRow(board->List1, 2);
+        opened = viewersSince({newest});
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.front()->MyMain, hackerPost(posts - 2));
+        delete newest;
+        delete opened.front();
+    }
+}
+
+TEST_F(BoardWindow, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWindows)
+{
+    Add_Board_Entry(QStringLiteral("Day 1 (1 PM) News Server Challenge...%%You find - you keep!%%1.2.3.4"), NewsBoard);
+    Add_Board_Entry(QStringLiteral(" Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8 "), NewsBoard);
+    sServer* board = openBoard(QStringLiteral("News"));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->Head->text(), QStringLiteral("News Server"));
+    EXPECT_EQ(rows(board->List1), (QStringList{QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed"),
+                                               QStringLiteral("Day 1 (1 PM) News Server Challenge...")}));
+    clickRow(board->List1, 1);
+    click(board->Image6);
+    click(board->Image6);
+    const auto twice = viewers();
+    ASSERT_EQ(twice.size(), 2);
+    EXPECT_NE(twice[0]->SlotNo, twice[1]->SlotNo);
+    for (sNewsView* view : twice) {
+        EXPECT_EQ(view->Head->text(), QStringLiteral("News Server Challen..."));
+        EXPECT_EQ(view->MyMain,
+                  QStringLiteral("Day 1 (1 PM) News Server Challenge...%%You find - you keep!%%1.2.3.4"));
+    }
+
+    clickRow(board->List1, 0);
+    click(board->Image6);
+    const auto third = viewersSince(twice);
+    ASSERT_EQ(third.size(), 1);
+    EXPECT_EQ(third.front()->MyMain,
+              QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8"));   // trimmed
+}
+
+TEST_F(BoardWindow, OpenWithoutASelectionOpensNothing)
+{
+    Add_Board_Entry(hackerPost(1), HackerBoard);
+    sServer* board = openBoard(QStringLiteral("Hacker"));
+    click(board->Image6);
+    EXPECT_TRUE(viewers().isEmpty());
+    EXPECT_TRUE(recorder.calls.isEmpty());
+}
+
+TEST_F(BoardWindow, ChatBoardOpensAChatWithTheChosenNickname)
+{
+    game.ChatServerList[1] = QStringLiteral("root");
+    game.ChatServerList[2] = QStringLiteral("dial tone");
+    game.ChatServerList[3] = QStringLiteral("m0th");
+    sServer* board = openBoard(QStringLiteral("Chat"));
+    EXPECT_EQ(board->Head->text(), QStringLiteral("Chat Server"));
+    doubleClickRow(board->List1, 1);
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("openChatWindow(dial tone)")});
+    EXPECT_TRUE(viewers().isEmpty());
+}
+
+TEST_F(BoardWindow, InformationMessageOfEachBoard)
+{
+    game.ChatServerList[1] = QStringLiteral("root");
+    game.ChatServerList[2] = QStringLiteral("m0th");
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Hacker", "Show_Message(Hackers Server|th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\nThis server will "
+                   "be updated every few hours.|0)"},
+        {"News", "Show_Message(News Server|News updates will be posted as it breaks... or whenever our staff can get "
+                 "around to updating it ;)|0)"},
+        {"Chat", "Show_Message(Chat Server|There are 2 users who are available for chatting.|0)"},
+    };
+    for (const auto& [mode, call] : cases) {
+        recorder.calls.clear();
+        click(openBoard(mode)->Image7);
+        EXPECT_EQ(recorder.calls, QStringList{call}) << mode.toStdString();
+    }
+}
+
+TEST_F(BoardWindow, RefreshShowsNewPostsAndDropsTheSelection)
+{
+    Add_Board_Entry(QStringLiteral("Day 1 (1 PM) first"), NewsBoard);
+    sServer* board = openBoard(QStringLiteral("News"));
+    clickRow(board->List1, 0);
+    Add_Board_Entry(QStringLiteral("Day 1 (4 PM) second"), NewsBoard);
+    EXPECT_EQ(board->List1->count(), 1);
+    click(board->Image8);
+    EXPECT_EQ(rows(board->List1), (QStringList{QStringLiteral("Day 1 (4 PM) second"), QStringLiteral("Day 1 (1 PM) first")}));
+    click(board->Image6);
+    EXPECT_TRUE(viewers().isEmpty());
+}
+
+TEST_F(BoardWindow, EachBoardHasOneWindowThatReopensAfresh)
+{
+    Open_Board(QStringLiteral("News"));
+    Open_Board(QStringLiteral("Hacker"));
+    sServer* news = Find_Board(QStringLiteral("News"));
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sServer")).size(), 2);
+    const int newsSlot = news->SlotNo;
+
+    Open_Board(QStringLiteral("News"));
+    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sServer")).size(), 2);
+    EXPECT_NE(Find_Board(QStringLiteral("News")), news);
+    EXPECT_EQ(Find_Board(QStringLiteral("News"))->SlotNo, newsSlot);   // the freed slot is taken again
+
+    Close_Board(QStringLiteral("Hacker"));
+    EXPECT_EQ(Find_Board(QStringLiteral("Hacker")), nullptr);
+    Open_Board(QStringLiteral("Nonsense"));
+    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sServer")).size(), 1);
+}
+
+TEST_F(BoardWindow, LabelOneAndEscapeCloseTheBoard)
+{
+    sServer* board = openBoard(QStringLiteral("Chat"));
+    auto* label1 = board->findChild<PictureButton*>(QStringLiteral("Label1"));
+    ASSERT_NE(label1, nullptr);
+    click(label1);
+    EXPECT_EQ(Find_Board(QStringLiteral("Chat")), nullptr);
+
+    board = openBoard(QStringLiteral("Chat"));
+    QTest::keyClick(board->List1, Qt::Key_Escape);
+    EXPECT_EQ(Find_Board(QStringLiteral("Chat")), nullptr);
+}
+
+TEST_F(BoardWindow, PressingTheListBelowItsRowsDragsTheWindowAndPressingARowSelectsIt)
+{
+    Add_Board_Entry(hackerPost(1), HackerBoard);
+    sServer* board = openBoard(QStringLiteral("Hacker"));
+    QWidget* viewport = board->List1->viewport();
+    const QPoint empty(viewport->width() / 2, viewport->height() - 5);
+    ASSERT_EQ(board->List1->itemAt(empty), nullptr);
+    const QPoint before = board->pos();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, empty);
+    QTest::mouseMove(viewport, empty + QPoint(30, 20));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, empty + QPoint(30, 20));
+    EXPECT_EQ(board->pos(), before + QPoint(30, 20));
+    EXPECT_TRUE(board->List1->selectedItems().isEmpty());
+
+    clickRow(board->List1, 0);
+    EXPECT_EQ(board->pos(), before + QPoint(30, 20));
+    EXPECT_EQ(board->List1->currentRow(), 0);
+}

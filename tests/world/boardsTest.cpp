@@ -1,0 +1,217 @@
+// Board lists: adding and shifting posts, the chat nicknames, the market files and the row-to-slot
+// bookkeeping behind the hacker board's list.
+
+#include "core/Random.h"
+#include "support/gameFixture.h"
+#include "world/Bas_Servers.h"
+
+#include <QSet>
+
+using namespace Bas_Servers;
+
+namespace {
+
+using Boards = GameFixture;
+
+QString post(int i)
+{
+    return QStringLiteral("Day 1 (1 PM) post %1%%body").arg(i);
+}
+
+} // namespace
+
+TEST_F(Boards, HackerPostsFillFromTheBottomThenShiftWhenFull)
+{
+    for (int i = 1; i <= 3; ++i)
+        Add_Board_Entry(post(i), HackerBoard);
+    EXPECT_EQ(game.HackerServerList[12], post(1));
+    EXPECT_EQ(game.HackerServerList[11], post(2));
+    EXPECT_EQ(game.HackerServerList[10], post(3));
+    EXPECT_TRUE(game.HackerServerList[9].isEmpty());
+
+    for (int i = 4; i <= 13; ++i)
+        Add_Board_Entry(post(i), HackerBoard);
+    EXPECT_EQ(game.HackerServerList[1], post(13));
+    EXPECT_EQ(game.HackerServerList[2], post(12));
+    EXPECT_EQ(game.HackerServerList[12], post(2));   // post 1, the oldest, is gone
+    EXPECT_TRUE(game.NewsServerList[1].isEmpty());
+}
+
+TEST_F(Boards, HackerPostTakesTheHighestEmptySlotEvenBetweenFilledOnes)
+{
+    game.HackerServerList[12] = post(1);
+    game.HackerServerList[10] = post(2);
+    game.HackerServerList[11] = QStringLiteral("   ");
+    Add_Board_Entry(post(3), HackerBoard);
+    EXPECT_EQ(game.HackerServerList[11], post(3));
+}
+
+TEST_F(Boards, NewsPostsGoToTheTopAndDropTheOldest)
+{
+    for (int i = 1; i <= 13; ++i)
+        Add_Board_Entry(post(i), NewsBoard);
+    for (int slot = 1; slot <= 12; ++slot)
+        EXPECT_EQ(game.NewsServerList[slot], post(14 - slot)) << slot;
+    EXPECT_TRUE(game.HackerServerList[12].isEmpty());
+}
+
+TEST_F(Boards, BlankTextsAndUnknownKindsChangeNothing)
+{
+    Add_Board_Entry(QStringLiteral("  "), NewsBoard);
+    Add_Board_Entry(QString(), HackerBoard);
+    Add_Board_Entry(post(1), ChatBoard);
+    Add_Board_Entry(post(1), 0);
+    for (int slot = 1; slot <= 12; ++slot) {
+        EXPECT_TRUE(game.NewsServerList[slot].isEmpty());
+        EXPECT_TRUE(game.HackerServerList[slot].isEmpty());
+        EXPECT_TRUE(game.ChatServerList[slot].isEmpty());
+    }
+    Add_Board_Entry(QStringLiteral(" spaced "), NewsBoard);
+    EXPECT_EQ(game.NewsServerList[1], QStringLiteral(" spaced "));
+}
+
+TEST_F(Boards, ClearBoardsEmptiesThePostAndChatListsOnly)
+{
+    for (int slot = 1; slot <= 12; ++slot) {
+        game.HackerServerList[slot] = game.NewsServerList[slot] = game.ChatServerList[slot] = post(slot);
+    }
+    game.MarketFileList[1] = QStringLiteral("memo.txt");
+    Clear_Boards();
+    for (int slot = 1; slot <= 12; ++slot) {
+        EXPECT_TRUE(game.HackerServerList[slot].isEmpty());
+        EXPECT_TRUE(game.NewsServerList[slot].isEmpty());
+        EXPECT_TRUE(game.ChatServerList[slot].isEmpty());
+    }
+    EXPECT_EQ(game.MarketFileList[1], QStringLiteral("memo.txt"));
+}
+
+TEST_F(Boards, NicknameTableKeepsTheRoleEntriesInPlace)
+{
+    const std::vector<std::pair<int, QString>> roles = {
+        {4, "Administrator"}, {5, "[unknown]"}, {6, "127.0.0.1"},
+        {7, "Domain Admin"},  {8, "Moderator"}, {64, "root"},
+    };
+    for (const auto& [k, name] : roles)
+        EXPECT_EQ(Nickname_Entry(k), name) << k;
+    QSet<QString> handles;
+    for (int k = 1; k <= NicknameCount; ++k) {
+        const QString name = Nickname_Entry(k);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << k;
+        EXPECT_LE(name.size(), 16) << k;
+        if (k < 4 || (k > 8 && k != 64))
+            handles.insert(name);
+    }
+    EXPECT_EQ(handles.size(), 65);
+    EXPECT_TRUE(Nickname_Entry(0).isEmpty());
+    EXPECT_TRUE(Nickname_Entry(72).isEmpty());
+}
+
+TEST_F(Boards, PickNicknameDrawsOverTheWholeTable)
+{
+    const std::vector<std::pair<double, int>> draws = {{0.0, 1}, {3 / 70.0, 4}, {63 / 70.0, 64}, {0.999, 71}};
+    for (const auto& [draw, k] : draws) {
+        Rnd_Script({draw});
+        EXPECT_EQ(Pick_Nickname(), Nickname_Entry(k)) << draw;
+    }
+}
+
+TEST_F(Boards, SeedChatUsersRefillsOneToFiveSlots)
+{
+    // n = Round(Rnd * 5), 0 becoming 2; halves go to the even neighbour.
+    const std::vector<std::pair<double, int>> cases = {{0.0, 2}, {0.05, 2}, {0.1, 2}, {0.15, 1},
+                                                       {0.5, 2}, {0.7, 4},  {0.95, 5}};
+    for (const auto& [draw, n] : cases) {
+        SCOPED_TRACE(draw);
+        for (int slot = 1; slot <= 12; ++slot)
+            game.ChatServerList[slot] = QStringLiteral("stale");
+        Rnd_Script({draw, 3 / 70.0, 63 / 70.0, 0.0, 0.0, 0.0});
+        Seed_Chat_Users();
+        int filled = 0;
+        for (int slot = 1; slot <= 12; ++slot)
+            filled += game.ChatServerList[slot].isEmpty() ? 0 : 1;
+        EXPECT_EQ(filled, n);
+        EXPECT_EQ(game.ChatServerList[1], QStringLiteral("Administrator"));
+        if (n >= 2) {
+            EXPECT_EQ(game.ChatServerList[2], QStringLiteral("root"));
+        }
+        Rnd_Clear_Script();
+    }
+}
+
+TEST_F(Boards, RefreshMarketFilesPicksFourNamesFromTheFilesFolder)
+{
+    writeFile(QStringLiteral("id/files/alpha.txt"), {QStringLiteral("10")});
+    writeFile(QStringLiteral("id/files/beta.doc"), {QStringLiteral("20")});
+    writeFile(QStringLiteral("id/files/gamma.dat"), {QStringLiteral("30")});
+    Rnd_Script({0.0, 0.5, 0.99, 0.2});
+    Refresh_Market_Files();
+    EXPECT_EQ(game.MarketFileList[1], QStringLiteral("alpha.txt"));
+    EXPECT_EQ(game.MarketFileList[2], QStringLiteral("beta.doc"));
+    EXPECT_EQ(game.MarketFileList[3], QStringLiteral("gamma.dat"));
+    EXPECT_EQ(game.MarketFileList[4], QStringLiteral("alpha.txt"));
+}
+
+TEST_F(Boards, RefreshMarketFilesWithoutAFilesFolderLeavesTheListEmpty)
+{
+    for (int slot = 1; slot <= 4; ++slot)
+        game.MarketFileList[slot] = QStringLiteral("old.txt");
+    Refresh_Market_Files();
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_TRUE(game.MarketFileList[slot].isEmpty()) << slot;
+}
+
+TEST_F(Boards, RowsShowTheFirstLineOfEachFilledSlot)
+{
+    game.NewsServerList[1] = QStringLiteral("  Day 2 (3 AM) News Server Challenge...%%You find%%1.2.3.4 ");
+    game.NewsServerList[2] = QStringLiteral("   ");
+    game.NewsServerList[3] = QStringLiteral("Day 1 (1 PM) no breaks here ");
+    game.ChatServerList[1] = QStringLiteral(" dial tone ");
+    const auto rows = Board_Rows(NewsBoard);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].text, QStringLiteral("Day 2 (3 AM) News Server Challenge..."));
+    EXPECT_EQ(rows[0].slot, 1);
+    EXPECT_EQ(rows[1].text, QStringLiteral("Day 1 (1 PM) no breaks here"));
+    EXPECT_EQ(rows[1].slot, 3);
+    ASSERT_EQ(Board_Rows(ChatBoard).size(), 1);
+    EXPECT_EQ(Board_Rows(ChatBoard)[0].text, QStringLiteral("dial tone"));
+    EXPECT_TRUE(Board_Rows(7).isEmpty());
+}
+
+// For every length of the hacker list, the row-to-slot table and Revise lead each row to the slot
+// it lists, also once the list has filled and shifted.
+TEST_F(Boards, ReviseLeadsEveryHackerRowToItsOwnSlot)
+{
+    for (int posts = 1; posts <= 14; ++posts) {
+        SCOPED_TRACE(posts);
+        game.Reset();
+        for (int i = 1; i <= posts; ++i)
+            Add_Board_Entry(post(i), HackerBoard);
+        const auto rows = Board_Rows(HackerBoard);
+        RowSlotTable table;
+        table.ClEArIMaTRiX();
+        for (const BoardRow& row : rows)
+            table.AddMatrix(row.slot);
+        const int n = static_cast<int>(rows.size());
+        for (int r = 0; r < n; ++r)
+            EXPECT_EQ(Revise(table.entry(r + 1), n), rows[r].slot) << "row " << r;
+        EXPECT_EQ(game.HackerServerList[rows[0].slot], post(posts));   // newest first
+    }
+}
+
+TEST_F(Boards, ReviseLeavesOddValuesAsTheyAre)
+{
+    EXPECT_EQ(Revise(5, 0), 5);
+    EXPECT_EQ(Revise(0, 3), 0);        // an empty table entry opens nothing
+    EXPECT_EQ(Revise(4, 3), 4);
+    EXPECT_EQ(Revise(3, 1), 12);
+    EXPECT_EQ(Revise(3, 2), 12);
+    EXPECT_EQ(Revise(12, 2), 11);
+    RowSlotTable table;
+    table.AddMatrix(7);
+    table.MoveUpMatrix();
+    EXPECT_EQ(table.entry(1), 0);
+    EXPECT_EQ(table.entry(2), 7);
+    table.ClEArIMaTRiX();
+    EXPECT_EQ(table.entry(2), 0);
+    EXPECT_EQ(table.entry(13), 0);
+}

@@ -1,0 +1,201 @@
+// The news viewer: its heading rules, the "%" line breaks, double-clicked addresses going into the
+// data list, the help messages, the held scroll arrows and the close-all watch.
+
+#include "ui/pictureButton.h"
+#include "world/sNewsView.h"
+#include "worldWindows.h"
+
+#include <QLabel>
+#include <QTextBlock>
+
+namespace {
+
+using NewsView = WorldWindows;
+
+// Double-clicks the middle of the character at `index` of the viewer's text.
+void doubleClickCharacter(sNewsView* view, int index)
+{
+    QTextCursor before(view->Label1->document());
+    before.setPosition(index);
+    QTextCursor after(view->Label1->document());
+    after.setPosition(index + 1);
+    const QRect a = view->Label1->cursorRect(before);
+    const QRect b = view->Label1->cursorRect(after);
+    const QPoint middle((a.x() + b.x()) / 2, a.center().y());
+    QTest::mouseClick(view->Label1->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(view->Label1->viewport(), Qt::LeftButton, {}, middle);
+}
+
+// Double-clicks inside the first occurrence of `word` standing after a space (at its `offset`-th
+// character).
+void doubleClickWord(sNewsView* view, const QString& word, int offset = 1)
+{
+    const int at = static_cast<int>(view->Label1->toPlainText().indexOf(QLatin1Char(' ') + word));
+    ASSERT_GE(at, 0) << word.toStdString();
+    doubleClickCharacter(view, at + 1 + offset);
+}
+
+} // namespace
+
+TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Day 3 (4 PM) Hacker Challenge%%Sh...", "Hacker Challenge%%Sh..."},
+        {"  Welcome to Telvora ", "Welcome to Telvora"},
+        {"", "News"},
+        {"   ", "News"},
+        {"Today's headlines", "Today's headlines"},   // "day" but no stamp: the whole heading
+        {"Mask File", "Mask File"},
+    };
+    for (const auto& [head, shown] : cases) {
+        sNewsView* view = Open_News_View(head, QStringLiteral("text"));
+        EXPECT_EQ(view->Head->text(), shown) << head.toStdString();
+    }
+}
+
+TEST_F(NewsView, PercentMarksBecomeLineBreaksAndTheStampStaysInTheBody)
+{
+    sNewsView* view = Open_News_View(QStringLiteral("Day 3 (4 PM) Hacker..."),
+                                     QStringLiteral("Day 3 (4 PM) Hacker%%Try this one...%1.2.3.4%"));
+    EXPECT_EQ(view->Label1->toPlainText(), QStringLiteral("Day 3 (4 PM) Hacker\n\nTry this one...\n1.2.3.4\n"));
+    EXPECT_EQ(view->Label1->document()->blockCount(), 5);
+}
+
+TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
+{
+    struct Case {
+        QString word;
+        QString added;   // empty: nothing added
+    };
+    const std::vector<Case> cases = {
+        {"1.2.3.4.", "1.2.3.4"},
+        {"(10.0.0.1)", "10.0.0.1"},
+        {"0.0.0", "0.0.0"},
+        {"9.8.7.6?", "9.8.7.6"},
+        {"5.5.5.5helo", "5.5.5.5"},
+        {"host.com", ""},
+        {"4:15PM", ""},
+        {"...[?]..", ""},
+        {"Listed", ""},
+    };
+    QString text = QStringLiteral("Words:");
+    for (const Case& c : cases)
+        text += QStringLiteral(" ") + c.word + QStringLiteral("%");
+    sNewsView* view = Open_News_View(QStringLiteral("Words"), text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        game.DataList.clear();
+        recorder.calls.clear();
+        doubleClickWord(view, c.word);
+        EXPECT_EQ(view->Label1->textCursor().selectedText(), c.word);
+        if (c.added.isEmpty()) {
+            EXPECT_TRUE(game.DataList.isEmpty());
+            EXPECT_TRUE(recorder.calls.isEmpty());
+        } else {
+            EXPECT_EQ(game.DataList, QStringList{c.added});
+            EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("refreshDataList")});
+        }
+    }
+}
+
+TEST_F(NewsView, SameAddressTwiceIsNotedOnce)
+{
+    game.DataList << QStringLiteral("web.example.com");
+    sNewsView* view = Open_News_View(QStringLiteral("Day 1 (1 PM) Post..."),
+                                     QStringLiteral("We (17.20.3.255) are working%at 17.20.3.255"));
+    doubleClickWord(view, QStringLiteral("(17.20.3.255)"), 4);
+    doubleClickWord(view, QStringLiteral("17.20.3.255"), 9);
+    const int second = static_cast<int>(view->Label1->toPlainText().lastIndexOf(QStringLiteral("17.20")));
+    doubleClickCharacter(view, second + 2);
+    EXPECT_EQ(game.DataList, (QStringList{QStringLiteral("web.example.com"), QStringLiteral("17.20.3.255")}));
+}
+
+TEST_F(NewsView, DoubleClickOnBlankSpaceShowsHowToAddAnAddress)
+{
+    sNewsView* view = Open_News_View(QStringLiteral("Help"), QStringLiteral("one  two"));
+    doubleClickCharacter(view, 4);   // the second of the two spaces
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
+                                  "Show_Message(Add IP|Double Click on an IP Address to add it to your data list.|0)")});
+    EXPECT_TRUE(game.DataList.isEmpty());
+
+    recorder.calls.clear();
+    QTest::mouseClick(view->Image7, Qt::LeftButton, {}, view->Image7->rect().center());
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
+                                  "Show_Message(Add IP|Double click on an IP address to add it to your data list.|0)")});
+}
+
+TEST_F(NewsView, ExtractIPEdgeTakesTheAddressOutOfAWord)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"1.2.3.4", "1.2.3.4"},   {"1.2.3.4.", "1.2.3.4"},    {"(10.0.0.1)", "10.0.0.1"},
+        {" 1.2.3.4 ", "1.2.3.4"}, {"host.com", ""},           {"1234", ""},
+        {"", ""},                 {"v2.0", "2.0"},            {"x(1.2.3.4)", "1.2.3.4)"},
+    };
+    for (const auto& [word, address] : cases)
+        EXPECT_EQ(sNewsView::ExtractIPEdge(word), address) << word.toStdString();
+}
+
+TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
+{
+    sNewsView* view = Open_News_View(QStringLiteral("Scroll"), QString(40, QLatin1Char('x')));
+    auto caret = [view] { return view->Label1->textCursor().position(); };
+    auto setCaret = [view](int p) {
+        QTextCursor c = view->Label1->textCursor();
+        c.setPosition(p);
+        view->Label1->setTextCursor(c);
+    };
+
+    QTest::mousePress(view->idown, Qt::LeftButton, {}, view->idown->rect().center());
+    EXPECT_TRUE(view->scrollingDown());
+    setCaret(0);
+    view->Timer2_Timer();
+    EXPECT_EQ(caret(), 13);
+    view->Timer2_Timer();
+    view->Timer2_Timer();
+    view->Timer2_Timer();
+    EXPECT_EQ(caret(), 40);   // never past the end
+    QTest::mouseRelease(view->idown, Qt::LeftButton, {}, view->idown->rect().center());
+    EXPECT_FALSE(view->scrollingDown());
+    view->Timer2_Timer();
+    EXPECT_EQ(caret(), 40);
+
+    QTest::mousePress(view->iup, Qt::LeftButton, {}, view->iup->rect().center());
+    view->Timer2_Timer();
+    EXPECT_EQ(caret(), 27);
+    setCaret(6);
+    view->Timer2_Timer();   // 8 would pass the start: only 4 and 1
+    EXPECT_EQ(caret(), 1);
+    view->Timer2_Timer();
+    EXPECT_EQ(caret(), 0);
+    QTest::mouseRelease(view->iup, Qt::LeftButton, {}, view->iup->rect().center());
+    EXPECT_FALSE(view->scrollingUp());
+}
+
+TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
+{
+    sNewsView* first = Open_News_View(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
+    sNewsView* second = Open_News_View(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(viewers().size(), 2);
+    EXPECT_EQ(first->SlotNo, 1);
+    EXPECT_EQ(second->SlotNo, 2);
+
+    first->Timer2_Timer();
+    EXPECT_EQ(viewers().size(), 2);
+    game.CloseAllTools = true;
+    first->Timer2_Timer();
+    second->Timer2_Timer();
+    EXPECT_TRUE(viewers().isEmpty());
+    EXPECT_EQ(Bas_Window_Management::Find_Free_Slot(), 1);
+}
+
+TEST_F(NewsView, LaterActivationsDoNotRefillTheText)
+{
+    sNewsView* view = Open_News_View(QStringLiteral("Mask File"), QStringLiteral("first"));
+    view->MyMain = QStringLiteral("second");
+    view->MyHead = QStringLiteral("Other");
+    view->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(view->Label1->toPlainText(), QStringLiteral("first"));
+    EXPECT_EQ(view->Head->text(), QStringLiteral("Mask File"));
+}

@@ -1,0 +1,55 @@
+#include "world/boardPictures.h"
+
+#include "ui/twips.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+
+namespace {
+
+const QColor PaleGreen(133, 194, 168);
+
+QPixmap blank(int widthTwips, int heightTwips)
+{
+    QPixmap picture(tw(widthTwips), tw(heightTwips));
+    picture.fill(Qt::black);
+    return picture;
+}
+
+} // namespace
+
+QPixmap Board_Label_Picture(int widthTwips, int heightTwips, const QString& label)
+{
+    QPixmap picture = blank(widthTwips, heightTwips);
+    QPainter p(&picture);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    int pixels = qMin(picture.height(), 12);
+    font.setPixelSize(pixels);
+    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(label) > picture.width() - 2) {
+        font.setPixelSize(--pixels);
+    }
+    p.setFont(font);
+    p.setPen(PaleGreen);
+    p.drawText(picture.rect(), Qt::AlignCenter, label);
+    return picture;
+}
+
+QPixmap Board_Arrow_Picture(int widthTwips, int heightTwips, bool up)
+{
+    QPixmap picture = blank(widthTwips, heightTwips);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double w = picture.width(), h = picture.height();
+    p.setPen(QPen(PaleGreen, 1));
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    p.setBrush(PaleGreen);
+    const double top = 3.5, bottom = h - 3.5, left = 3, right = w - 3;
+    if (up)
+        p.drawPolygon(QPolygonF({QPointF(w / 2, top), QPointF(right, bottom), QPointF(left, bottom)}));
+    else
+        p.drawPolygon(QPolygonF({QPointF(left, top), QPointF(right, top), QPointF(w / 2, bottom)}));
+    return picture;
+}

@@ -1,0 +1,257 @@
+#include "world/sServer.h"
+
+#include "core/Desktop.h"
+#include "core/GameState.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+#include "world/boardPictures.h"
+#include "world/sNewsView.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace {
+
+// Layout (twips), besides the standard frame (Label1 is the wide close target, Image6 reads OPEN):
+//   List1    240, 510    3285 x 2430   one row per filled slot
+//   Image8   720, 3120   1080 x 150    refreshes the list
+//   Image7   1860, 3120  720 x 150     the board's information message
+constexpr int List1Rect[] = {240, 510, 3285, 2430};
+constexpr int Image8Rect[] = {720, 3120, 1080, 150};
+constexpr int Image7Rect[] = {1860, 3120, 720, 150};
+
+QRect rectOf(const int (&r)[4])
+{
+    return twRect(r[0], r[1], r[2], r[3]);
+}
+
+PictureButton* labelButton(QWidget* parent, const char* name, const int (&r)[4], const QString& label)
+{
+    auto* button = new PictureButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rectOf(r));
+    button->setPictures(Board_Label_Picture(r[2], r[3], label));
+    return button;
+}
+
+int kindOf(const QString& mode)
+{
+    if (mode == QLatin1String("Hacker"))
+        return Bas_Servers::HackerBoard;
+    if (mode == QLatin1String("News"))
+        return Bas_Servers::NewsBoard;
+    if (mode == QLatin1String("Chat"))
+        return Bas_Servers::ChatBoard;
+    return 0;
+}
+
+} // namespace
+
+sServer::sServer(const QString& mode, QWidget* parent)
+    : ToolWindow(QStringLiteral("sServer"), parent), ServerMode(mode)
+{
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(rectOf(List1Rect));
+    List1->setFrameShape(QFrame::NoFrame);
+    List1->setFont(designFont("Verdana", 8.25, false));
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideNone);
+    QPalette listPal = List1->palette();
+    listPal.setColor(QPalette::Base, Qt::black);
+    listPal.setColor(QPalette::Text, QColor(133, 194, 168));
+    listPal.setColor(QPalette::Highlight, QColor(62, 138, 114));
+    listPal.setColor(QPalette::HighlightedText, Qt::white);
+    List1->setPalette(listPal);
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ShowN(); });
+
+    Image8 = labelButton(this, "Image8", Image8Rect, QStringLiteral("[ REFRESH ]"));
+    Image7 = labelButton(this, "Image7", Image7Rect, QStringLiteral("[ INFO ]"));
+    connect(Image8, &PictureButton::clicked, this, &sServer::Image8_Click);
+    connect(Image7, &PictureButton::clicked, this, &sServer::Image7_Click);
+}
+
+void sServer::Form_Initialize()
+{
+    ServerIniT();
+}
+
+void sServer::changeEvent(QEvent* event)
+{
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isOpen())
+        ServerIniT();
+}
+
+void sServer::ServerIniT()
+{
+    ClEArIMaTRiX();
+    const int kind = kindOf(ServerMode);
+    if (kind == Bas_Servers::HackerBoard)
+        Head->setText(QStringLiteral("Hackers Server"));
+    else if (kind == Bas_Servers::NewsBoard)
+        Head->setText(QStringLiteral("News Server"));
+    else if (kind == Bas_Servers::ChatBoard)
+        Head->setText(QStringLiteral("Chat Server"));
+    if (kind != 0)
+        Fill_Board_List(kind, List1, this);
+}
+
+void sServer::ClEArIMaTRiX()
+{
+    m_matrix.ClEArIMaTRiX();
+}
+
+void sServer::AddMatrix(int slot)
+{
+    m_matrix.AddMatrix(slot);
+}
+
+void sServer::MoveUpMatrix()
+{
+    m_matrix.MoveUpMatrix();
+}
+
+int sServer::Revise(int t) const
+{
+    return Bas_Servers::Revise(t, GetItems());
+}
+
+int sServer::GetItems() const
+{
+    int n = 0;
+    const int rows = qMin(List1->count(), BoardListSize);
+    for (int row = 0; row < rows; ++row) {
+        if (!List1->item(row)->text().trimmed().isEmpty())
+            ++n;
+    }
+    return n;
+}
+
+void sServer::ShowN()
+{
+    QListWidgetItem* item = List1->currentItem();
+    if (!item || !item->isSelected() || item->text().trimmed().isEmpty())
+        return;
+    const int r = List1->row(item);
+    const int kind = kindOf(ServerMode);
+    if (kind == Bas_Servers::ChatBoard) {
+        desktop().openChatWindow(item->text());
+        return;
+    }
+    int slot = 0;
+    if (kind == Bas_Servers::HackerBoard)
+        slot = Revise(m_matrix.entry(r + 1));
+    else if (kind == Bas_Servers::NewsBoard)
+        slot = r + 1;
+    if (slot < 1 || slot > BoardListSize)
+        return;
+    const QString post = kind == Bas_Servers::HackerBoard ? Game().HackerServerList[slot] : Game().NewsServerList[slot];
+    // A list that emptied behind the window (a load) leaves nothing to open.
+    if (post.trimmed().isEmpty())
+        return;
+    Open_News_View(post.left(32) + QStringLiteral("..."), post.trimmed());
+}
+
+void sServer::Image6_Click()
+{
+    ShowN();
+}
+
+void sServer::Image7_Click()
+{
+    const int kind = kindOf(ServerMode);
+    if (kind == Bas_Servers::HackerBoard) {
+        desktop().Show_Message(QStringLiteral("Hackers Server"),
+                               QStringLiteral("th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\n"
+                                              "This server will be updated every few hours."),
+                               0);
+    } else if (kind == Bas_Servers::NewsBoard) {
+        desktop().Show_Message(QStringLiteral("News Server"),
+                               QStringLiteral("News updates will be posted as it breaks... or whenever our staff can "
+                                              "get around to updating it ;)"),
+                               0);
+    } else if (kind == Bas_Servers::ChatBoard) {
+        desktop().Show_Message(QStringLiteral("Chat Server"),
+                               QStringLiteral("There are %1 users who are available for chatting.").arg(List1->count()),
+                               0);
+    }
+}
+
+void sServer::Image8_Click()
+{
+    ServerIniT();
+}
+
+// Pressing on the list where it has no row drags the window; pressing a row selects it.
+bool sServer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!List1 || watched != List1->viewport())
+        return ToolWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (List1->itemAt(mouse->position().toPoint()))
+            return false;
+        QWindow* handle = windowHandle();
+        if (handle && handle->startSystemMove())
+            return true;
+        m_listDrag = true;
+        m_pressGlobal = mouse->globalPosition().toPoint();
+        m_startPos = pos();
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (!m_listDrag)
+            return false;
+        move(m_startPos + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressGlobal);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!m_listDrag)
+            return false;
+        m_listDrag = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Fill_Board_List(int kind, QListWidget* list, sServer* window)
+{
+    if (!list)
+        return;
+    list->clear();
+    for (const Bas_Servers::BoardRow& row : Bas_Servers::Board_Rows(kind)) {
+        list->addItem(row.text);
+        if (window && (kind == Bas_Servers::NewsBoard || kind == Bas_Servers::HackerBoard))
+            window->AddMatrix(row.slot);
+    }
+}
+
+sServer* Find_Board(const QString& mode)
+{
+    for (ToolWindow* window : Open_Tool_Windows(QStringLiteral("sServer"))) {
+        auto* board = qobject_cast<sServer*>(window);
+        if (board && board->ServerMode == mode)
+            return board;
+    }
+    return nullptr;
+}
+
+void Close_Board(const QString& mode)
+{
+    if (sServer* board = Find_Board(mode))
+        board->close();
+}
+
+void Open_Board(const QString& mode)
+{
+    Close_Board(mode);
+    if (kindOf(mode) == 0)
+        return;
+    auto* board = new sServer(mode);
+    board->show();
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The board window: the hacker, news or chat board as a list. Opening a post shows it in a news
+// viewer; opening a nickname starts a chat. Each board has a window of its own.
+
+#include "ui/toolWindow.h"
+#include "world/Bas_Servers.h"
+
+class PictureButton;
+class QListWidget;
+
+class sServer : public ToolWindow {
+    Q_OBJECT
+public:
+    // mode: "Hacker", "News" or "Chat".
+    explicit sServer(const QString& mode, QWidget* parent = nullptr);
+
+    QString ServerMode;
+
+    // Fills the heading and the list from the board as it is now; the selection is lost.
+    void ServerIniT();
+    // The row-to-slot table.
+    void ClEArIMaTRiX();
+    void AddMatrix(int slot);
+    void MoveUpMatrix();
+    int matrixEntry(int i) const { return m_matrix.entry(i); }
+    // Opens the selected entry: a post in a news viewer, a nickname in a chat window.
+    void ShowN();
+    int Revise(int t) const;
+    // Rows of the list that are not blank, among the first 12.
+    int GetItems() const;
+
+    void Image6_Click() override;
+    void Image7_Click();
+    void Image8_Click();
+
+    QListWidget* List1 = nullptr;
+    PictureButton* Image7 = nullptr;
+    PictureButton* Image8 = nullptr;
+
+protected:
+    void Form_Initialize() override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Bas_Servers::RowSlotTable m_matrix;
+    bool m_listDrag = false;
+    QPoint m_pressGlobal;
+    QPoint m_startPos;
+};
+
+// Lists the board's entries in the list box; for the hacker and news boards it fills the window's
+// row-to-slot table as it goes.
+void Fill_Board_List(int kind, QListWidget* list, sServer* window);
+
+// The open board window of that mode, nullptr when none is open.
+sServer* Find_Board(const QString& mode);
+// Closes the board window of that mode if it is open.
+void Close_Board(const QString& mode);
+// Closes the board window of that mode if it is open and opens it afresh ("Hacker", "News", "Chat").
+void Open_Board(const QString& mode);
