@@ -17,6 +17,8 @@
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
 #include "ui/xImages.h"
+#include "world/sNewsView.h"
+#include "world/sServer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -361,7 +363,7 @@ void aControl::Open_Steps()
         if (!entry.trimmed().isEmpty())
             Game().zAdD(entry);
     }
-    refreshList();
+    refreshDataList();
 
     m_growing = false;
     Game().TraceState.proxyActive = false;
@@ -636,7 +638,7 @@ void aControl::tmrTrace_Timer()
 
 void aControl::traceCountClicked()
 {
-    desktop().openNewsView(QStringLiteral("Trace Tracker"), Bas_General_1::Expand_Breaks(QStringLiteral(
+    Open_News_View(QStringLiteral("Trace Tracker"), Bas_General_1::Expand_Breaks(QStringLiteral(
         "Use the trace tracker to check if you are being traced by servers you are cracking.%%You should "
         "disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always watch this when you "
         "are connected to a target, don't let them catch you.")));
@@ -818,12 +820,17 @@ void aControl::entryClicked(int index)
 // Opens the tool window of a tools list entry.
 void aControl::Open_Tool(const QString& entry)
 {
-    (void)entry;
+    if (entry == QLatin1String("News Server"))
+        Open_Board(QStringLiteral("News"));
+    else if (entry == QLatin1String("Chat Server"))
+        Open_Board(QStringLiteral("Chat"));
+    else if (entry == QLatin1String("Hacker Server"))
+        Open_Board(QStringLiteral("Hacker"));
 }
 
 // --- Data list -------------------------------------------------------------------------------
 
-void aControl::refreshList()
+void aControl::refreshDataList()
 {
     List1->clear();
     List1->addItems(Game().DataList);
@@ -832,13 +839,13 @@ void aControl::refreshList()
 void aControl::zAdD(const QString& text)
 {
     Game().zAdD(text);
-    refreshList();
+    refreshDataList();
 }
 
 void aControl::kIlLdUpEdAtA()
 {
     Game().kIlLdUpEdAtA();
-    refreshList();
+    refreshDataList();
 }
 
 void aControl::addClicked()
@@ -862,7 +869,7 @@ void aControl::deleteClicked()
     if (row < 0 || row >= Game().DataList.size())
         return;
     Game().DataList.removeAt(row);
-    refreshList();
+    refreshDataList();
     List1->setFocus();
     if (List1->count() > 0)
         List1->setCurrentRow(0);
@@ -969,4 +976,8 @@ void Unload_All_Tools()
     };
     for (const char* name : order)
         Close_Tool_Window(QLatin1String(name));
+    Close_Board(QStringLiteral("Hacker"));
+    Close_Board(QStringLiteral("Chat"));
+    Close_Board(QStringLiteral("News"));
+    Close_Tool_Window(QStringLiteral("xAutoProxy"));
 }

@@ -41,6 +41,8 @@ public:
     // DataList as the list box sees it: the change, then the list shown again.
     void zAdD(const QString& text);
     void kIlLdUpEdAtA();
+    // Shows DataList again after another window changed it.
+    void refreshDataList();
     void HideAllTooLs();
     void Show_DaTa_LiST();
     // The two tools lists, built from the owned tools.
@@ -144,7 +146,6 @@ private:
     void deleteClicked();
     void pauseClicked();
     void traceCountClicked();
-    void refreshList();
     void setLight(Light light);
     void placeSegment(int n);
     void createSegment(int n, const QColor& colour);

@@ -129,6 +129,12 @@ void AppDesktop::kIlLdUpEdAtA()
         Game().kIlLdUpEdAtA();
 }
 
+void AppDesktop::refreshDataList()
+{
+    if (aControl* window = aControl::current())
+        window->refreshDataList();
+}
+
 void AppDesktop::Unload_All_Tools()
 {
     ::Unload_All_Tools();

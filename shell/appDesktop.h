@@ -32,6 +32,7 @@ public:
     void setDayField(const QString& text) override;
     void zAdD(const QString& text) override;
     void kIlLdUpEdAtA() override;
+    void refreshDataList() override;
     void Unload_All_Tools() override;
     void closeControlCenter() override;
 

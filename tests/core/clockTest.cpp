@@ -1,6 +1,7 @@
 // The game clock: the dial through noon and midnight, the daily payment, the posting hours and
 // the rank.
 #include "core/Bas_Time.h"
+#include "core/Random.h"
 #include "support/gameFixture.h"
 
 #include <limits>
@@ -136,6 +137,63 @@ TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)
         EXPECT_EQ(Bas_Time::Posts_Due(hour, true), afternoon[hour - 1]) << hour << " PM";
         EXPECT_EQ(Bas_Time::Posts_Due(hour, false), morning[hour - 1]) << hour << " AM";
     }
+}
+
+namespace {
+QStringList filled(const TextSlots<BoardListSize>& list)
+{
+    QStringList texts;
+    for (int slot = 1; slot <= BoardListSize; ++slot) {
+        if (!list[slot].isEmpty())
+            texts << list[slot];
+    }
+    return texts;
+}
+} // namespace
+
+TEST_F(ClockTest, PostsComeAtOneMinutePastTheHourAndChatAndMarketRenewAtThreeAndNine)
+{
+    copyRealDataFolder();
+    // 1:01 PM: a news post (selector 3, one server).
+    setClock({2, 1, 0, true});
+    Rnd_Script({1.0 / 37});
+    Bas_Time::Advance_Clock();
+    ASSERT_EQ(filled(game.NewsServerList).size(), 1);
+    EXPECT_TRUE(filled(game.NewsServerList)[0].startsWith(QLatin1String("Day 2 (1 PM) News Server Challenge")));
+    EXPECT_TRUE(filled(game.HackerServerList).isEmpty());
+
+    // 2:01 PM: a hacker post (selector 1).
+    setClock({2, 2, 0, true});
+    Rnd_Script({0.0});
+    Bas_Time::Advance_Clock();
+    ASSERT_EQ(filled(game.HackerServerList).size(), 1);
+    EXPECT_TRUE(filled(game.HackerServerList)[0].startsWith(QLatin1String("Day 2 (2 PM) Hacker Challenge")));
+
+    // Other minutes and hours without posts leave the boards alone.
+    for (Dial quiet : {Dial{2, 1, 1, true}, Dial{2, 12, 0, true}, Dial{2, 3, 0, true}, Dial{3, 6, 0, false}}) {
+        setClock(quiet);
+        Rnd_Script({1.0 / 37, 0.0});
+        Bas_Time::Advance_Clock();
+        Rnd_Clear_Script();
+    }
+    EXPECT_EQ(filled(game.NewsServerList).size(), 1);
+    EXPECT_EQ(filled(game.HackerServerList).size(), 1);
+
+    // The chat and market lists are renewed at 3:00 and 9:00 of both halves, and only then.
+    for (Dial renewal : {Dial{1, 2, 59, false}, Dial{1, 8, 59, false}, Dial{1, 2, 59, true}, Dial{1, 8, 59, true}}) {
+        game.ChatServerList = {};
+        game.MarketFileList = {};
+        setClock(renewal);
+        Bas_Time::Advance_Clock();
+        EXPECT_FALSE(game.ChatServerList[1].isEmpty()) << renewal.hour;
+        EXPECT_FALSE(game.MarketFileList[1].isEmpty()) << renewal.hour;
+    }
+    game.ChatServerList = {};
+    game.MarketFileList = {};
+    setClock({1, 3, 0, false});
+    Bas_Time::Advance_Clock();
+    EXPECT_TRUE(game.ChatServerList[1].isEmpty());
+    EXPECT_TRUE(game.MarketFileList[1].isEmpty());
 }
 
 TEST_F(ClockTest, RankTable)

@@ -11,6 +11,8 @@
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
 #include "ui/xDie.h"
+#include "world/sNewsView.h"
+#include "world/sServer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -303,11 +305,29 @@ TEST_F(ControlCenterTest, PressedMenuImagesSinkExceptTheSecond)
     EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
 }
 
-TEST_F(ControlCenterTest, ChoosingAnEntryClosesTheListAndExitLeavesTheCareer)
+TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer)
 {
+    game.OwnedTools.chatServer = true;
     open();
     QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
     QTest::mouseClick(entry(QStringLiteral("News Server")), Qt::LeftButton);
+    EXPECT_FALSE(cc->toolsListOpen());
+    EXPECT_TRUE(dataPanelShown());
+    QPointer<sServer> news = Find_Board(QStringLiteral("News"));
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->ServerMode, QStringLiteral("News"));
+
+    for (const char* kind : {"Chat", "Hacker", "News"}) {
+        QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+        QTest::mouseClick(entry(QLatin1String(kind) + QStringLiteral(" Server")), Qt::LeftButton);
+        ASSERT_TRUE(Find_Board(QLatin1String(kind))) << kind;
+    }
+    EXPECT_NE(Find_Board(QStringLiteral("News")), news.data());   // closed and opened afresh
+    EXPECT_TRUE(!news || !news->isVisible());
+
+    // Entries whose windows are not part of the game yet open nothing, but still fold the list away.
+    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    QTest::mouseClick(entry(QStringLiteral("Hardware")), Qt::LeftButton);
     EXPECT_FALSE(cc->toolsListOpen());
     EXPECT_TRUE(dataPanelShown());
 
@@ -315,6 +335,8 @@ TEST_F(ControlCenterTest, ChoosingAnEntryClosesTheListAndExitLeavesTheCareer)
     QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
     QTest::mouseClick(entry(QStringLiteral("Exit...")), Qt::LeftButton);
     EXPECT_EQ(aControl::current(), nullptr);
+    for (const char* kind : {"Chat", "Hacker", "News"})
+        EXPECT_EQ(Find_Board(QLatin1String(kind)), nullptr) << kind;
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("restoreMainMenu")));
     EXPECT_TRUE(game.CloseAllTools);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -344,8 +366,9 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
     EXPECT_EQ(game.DataList, expected);
     EXPECT_EQ(listShown(), expected);
 
-    // Other windows add through the desktop.
-    desk.zAdD(QStringLiteral(" beta.org "));
+    // Other windows add to the list and have it shown again.
+    game.zAdD(QStringLiteral(" beta.org "));
+    desk.refreshDataList();
     EXPECT_EQ(listShown().last(), QStringLiteral("beta.org"));
 
     // Delete without a selection does nothing; with one, the first remaining entry is selected.
@@ -471,14 +494,21 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
 TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
 {
     open();
-    desk.calls.clear();
     QTest::mouseClick(cc->Label8, Qt::LeftButton);
-    EXPECT_EQ(desk.calls,
-              QStringList{QStringLiteral(
-                  "openNewsView(Trace Tracker|Use the trace tracker to check if you are being traced by servers you "
-                  "are cracking.\r\n\r\nYou should disconnect it the trace time gets too low, or you could be "
-                  "caught.\r\n\r\nREMEMBER: Always watch this when you are connected to a target, don't let them "
-                  "catch you.)")});
+    const QList<ToolWindow*> viewers = Open_Tool_Windows(QStringLiteral("sNewsView"));
+    ASSERT_EQ(viewers.size(), 1);
+    auto* viewer = qobject_cast<sNewsView*>(viewers.front());
+    EXPECT_EQ(viewer->MyHead, QStringLiteral("Trace Tracker"));
+    EXPECT_EQ(viewer->MyMain,
+              QStringLiteral("Use the trace tracker to check if you are being traced by servers you are cracking.\r\n"
+                             "\r\nYou should disconnect it the trace time gets too low, or you could be caught.\r\n"
+                             "\r\nREMEMBER: Always watch this when you are connected to a target, don't let them "
+                             "catch you."));
+    // Each click opens another viewer.
+    QTest::mouseClick(cc->Label8, Qt::LeftButton);
+    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sNewsView")).size(), 2);
+    for (ToolWindow* window : Open_Tool_Windows(QStringLiteral("sNewsView")))
+        window->close();
 }
 
 TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
@@ -575,9 +605,13 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
 {
     open();
     QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker"));   // watches CloseAllTools
-    QPointer<ToolWindow> mask = new ToolWindow(QStringLiteral("xMask"));         // closed by the close-all step
     cracker->show();
-    mask->show();
+    QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);   // the mask viewer: closed by the close-all step
+    QPointer<ToolWindow> mask = Find_Tool_Window(QStringLiteral("xMask"));
+    Open_Board(QStringLiteral("Hacker"));
+    QPointer<sServer> board = Find_Board(QStringLiteral("Hacker"));
+    QPointer<sNewsView> viewer = Open_News_View(QStringLiteral("News"), QStringLiteral("closes itself"));
+    ASSERT_TRUE(mask && board && viewer);
 
     Bas_Trace::Start_Trace(serverWithTrace(1), 5, 2);
     cc->tmrTrace_Timer();
@@ -609,6 +643,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     EXPECT_EQ(aControl::current(), nullptr);
     EXPECT_TRUE(!cracker || !cracker->isVisible());
     EXPECT_TRUE(!mask || !mask->isVisible());
+    EXPECT_TRUE(!board || !board->isVisible());
     EXPECT_TRUE(game.CloseAllTools);
     const QStringList expectedTail{QStringLiteral("showCaughtScreen"), QStringLiteral("minimizeMainMenu"),
                                    QStringLiteral("closeControlCenter"), QStringLiteral("Unload_All_Tools"),
@@ -620,6 +655,12 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     EXPECT_TRUE(cc.isNull());
     EXPECT_TRUE(cracker.isNull());
     EXPECT_TRUE(mask.isNull());
+    EXPECT_TRUE(board.isNull());
+    // A news viewer is left to close itself on its own watch.
+    ASSERT_TRUE(viewer);
+    viewer->Timer2_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
 }
 
 TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayment)
