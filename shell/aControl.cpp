@@ -182,6 +182,9 @@ aControl::aControl(QWidget* parent)
 
     Open_Steps();
 
+    // A career can end during its own opening (midnight with no cash): then nothing starts.
+    if (m_closed)
+        return;
     tmrSave.start();
     tmrClock.start();
     tmrTrace.start();
@@ -690,6 +693,7 @@ void aControl::menuClicked(int index)
                 QStringLiteral("You are already connected to a computer. Please disconnect from that system first.."),
                 0);
         }
+        // Otherwise the connection window would open afresh; it has no window of its own yet.
         break;
     case 4:
         Open_Mask_View();
@@ -820,6 +824,7 @@ void aControl::entryClicked(int index)
 // Opens the tool window of a tools list entry.
 void aControl::Open_Tool(const QString& entry)
 {
+    // The other tools have no window of their own yet: their entries open nothing.
     if (entry == QLatin1String("News Server"))
         Open_Board(QStringLiteral("News"));
     else if (entry == QLatin1String("Chat Server"))

@@ -50,8 +50,11 @@ bool AppDesktop::controlCenterOpen() const
 void AppDesktop::openControlCenter()
 {
     aControl* window = aControl::current();
-    if (!window)
+    if (!window) {
         window = new aControl;
+        if (window->isClosed())
+            return;   // the career ended during the opening steps
+    }
     // An open control center is only brought to the front: its opening steps do not run again.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();

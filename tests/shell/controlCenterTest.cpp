@@ -686,3 +686,20 @@ TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayme
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(cc.isNull());
 }
+
+TEST_F(ControlCenterTest, ACareerThatEndsDuringItsOwnOpeningIsNeverShown)
+{
+    game.GameClock = {3, 11, 59, true};
+    game.AgentProfile.score = 0;
+    QTimer::singleShot(0, [] {
+        if (auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(screen->Label1, Qt::LeftButton);
+    });
+    desk.openControlCenter();
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_FALSE(desk.controlCenterOpen());
+    EXPECT_TRUE(desk.calls.contains(QStringLiteral("showCaughtScreen")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<aControl*>(window), nullptr);
+}
