@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -702,4 +704,21 @@ TEST_F(ControlCenterTest, ACareerThatEndsDuringItsOwnOpeningIsNeverShown)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<aControl*>(window), nullptr);
+}
+
+TEST_F(ControlCenterTest, FullScreenDisplayCentresTheDesignAreaWhereToolWindowsTakeTheirPlaces)
+{
+    open();
+    EXPECT_EQ(cc->pos(), QPoint(0, 0));
+    EXPECT_EQ(desk.playAreaOrigin(), QPoint(0, 0));
+    delete cc.data();
+
+    Bas_Settings::Save_Setting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
+                               QStringLiteral("0"));
+    open();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(cc->size(), screen.size());
+    const QPoint expected(tw((px2tw(screen.width()) - 15360) / 2.0), tw((px2tw(screen.height()) - 11520) / 2.0));
+    EXPECT_EQ(cc->Picture1->pos(), expected);
+    EXPECT_EQ(desk.playAreaOrigin(), QPoint(px2tw(expected.x()), px2tw(expected.y())));
 }
