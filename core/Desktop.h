@@ -37,9 +37,6 @@ public:
     // The status bar's time field ("12:01 PM ") and day field ("Day 1"), written by the clock.
     virtual void setTimeField(const QString& text) { (void)text; }
     virtual void setDayField(const QString& text) { (void)text; }
-    // Adds an entry to DataList (trimmed, duplicates and blanks dropped) and shows the list again.
-    virtual void zAdD(const QString& text) { (void)text; }
-    virtual void kIlLdUpEdAtA() {}
     // Closes every tool window at once (CloseAllTools, then each window in a fixed order).
     virtual void Unload_All_Tools() {}
     // Closes the control center (its closing steps run); nothing when it is not open.

@@ -1,6 +1,5 @@
 #include "shell/appDesktop.h"
 
-#include "core/GameState.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "shell/xSay.h"
@@ -114,22 +113,6 @@ void AppDesktop::setDayField(const QString& text)
 {
     if (aControl* window = aControl::current())
         window->setDayField(text);
-}
-
-void AppDesktop::zAdD(const QString& text)
-{
-    if (aControl* window = aControl::current())
-        window->zAdD(text);
-    else
-        Game().zAdD(text);
-}
-
-void AppDesktop::kIlLdUpEdAtA()
-{
-    if (aControl* window = aControl::current())
-        window->kIlLdUpEdAtA();
-    else
-        Game().kIlLdUpEdAtA();
 }
 
 void AppDesktop::refreshDataList()

@@ -30,8 +30,6 @@ public:
     void Set_Stats() override;
     void setTimeField(const QString& text) override;
     void setDayField(const QString& text) override;
-    void zAdD(const QString& text) override;
-    void kIlLdUpEdAtA() override;
     void refreshDataList() override;
     void Unload_All_Tools() override;
     void closeControlCenter() override;

@@ -20,8 +20,6 @@ public:
     void Set_Stats() override { RecorderDesktop::Set_Stats(); app().Set_Stats(); }
     void setTimeField(const QString& text) override { RecorderDesktop::setTimeField(text); app().setTimeField(text); }
     void setDayField(const QString& text) override { RecorderDesktop::setDayField(text); app().setDayField(text); }
-    void zAdD(const QString& text) override { calls << QStringLiteral("zAdD(%1)").arg(text); app().zAdD(text); }
-    void kIlLdUpEdAtA() override { calls << QStringLiteral("kIlLdUpEdAtA"); app().kIlLdUpEdAtA(); }
     void refreshDataList() override { RecorderDesktop::refreshDataList(); app().refreshDataList(); }
     void Unload_All_Tools() override { RecorderDesktop::Unload_All_Tools(); app().Unload_All_Tools(); }
     void closeControlCenter() override { RecorderDesktop::closeControlCenter(); app().closeControlCenter(); }

@@ -2,7 +2,6 @@
 // A desktop for tests: remembers every request the rules made of the windows, in order.
 
 #include "core/Desktop.h"
-#include "core/GameState.h"
 
 #include <QStringList>
 
@@ -36,17 +35,6 @@ public:
     void startClock() override { calls << QStringLiteral("startClock"); }
     void setTimeField(const QString& text) override { calls << QStringLiteral("setTimeField(%1)").arg(text); }
     void setDayField(const QString& text) override { calls << QStringLiteral("setDayField(%1)").arg(text); }
-    // The list is the game state's: the recorder applies the change as the control center would.
-    void zAdD(const QString& text) override
-    {
-        calls << QStringLiteral("zAdD(%1)").arg(text);
-        Game().zAdD(text);
-    }
-    void kIlLdUpEdAtA() override
-    {
-        calls << QStringLiteral("kIlLdUpEdAtA");
-        Game().kIlLdUpEdAtA();
-    }
     void Unload_All_Tools() override { calls << QStringLiteral("Unload_All_Tools"); }
     void closeControlCenter() override
     {
