@@ -288,7 +288,6 @@ void aControl::buildLayout()
     iFast      = makeButton(P, "iFast",                        10860, 10515,   300,  180);
 
     // Looks.
-    iExit->loadPictures(QStringLiteral("\\id\\m-06.imz"), QStringLiteral("\\id\\m-s06.imz"));
     iDelete->loadPictures(QStringLiteral("\\id\\w-delete.imz"));
     iAdd->loadPictures(QStringLiteral("\\id\\w-add.imz"));
     iNormal->loadPictures(QStringLiteral("\\id\\w-normal.imz"));
