@@ -1,6 +1,7 @@
 #include "shell/appDesktop.h"
 
 #include "shell/aMenu.h"
+#include "world/sNewsView.h"
 #include "shell/xSay.h"
 
 AppDesktop& AppDesktop::instance()
@@ -40,4 +41,11 @@ void AppDesktop::restoreMainMenu()
 void AppDesktop::Show_Message(const QString& subject, const QString& text, int mode)
 {
     ::Show_Message(subject, text, mode);
+}
+
+// --- Boards and news viewer ---
+
+void AppDesktop::openNewsView(const QString& head, const QString& text)
+{
+    Open_News_View(head, text);
 }
