@@ -2,6 +2,7 @@
 
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "world/sNewsView.h"
 #include "shell/xSay.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
@@ -204,4 +205,11 @@ void AppDesktop::showCaughtScreen()
 void AppDesktop::Show_Message(const QString& subject, const QString& text, int mode)
 {
     ::Show_Message(subject, text, mode);
+}
+
+// --- Boards and news viewer ---
+
+void AppDesktop::openNewsView(const QString& head, const QString& text)
+{
+    Open_News_View(head, text);
 }

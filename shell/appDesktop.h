@@ -50,6 +50,9 @@ public:
     // --- Message box ---
     void Show_Message(const QString& subject, const QString& text, int mode) override;
 
+    // --- Boards and news viewer ---
+    void openNewsView(const QString& head, const QString& text) override;
+
 private:
     AppDesktop() = default;
     QPointer<aMenu> m_menu;
