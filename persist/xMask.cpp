@@ -1,4 +1,5 @@
 #include "persist/xMask.h"
+#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "core/Durations.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const QColor DataGreen(133, 194, 168);
 const QColor BarGreen(40, 70, 58);
 
 const QString HelpText = QStringLiteral(
@@ -92,12 +92,7 @@ xMask::xMask(QWidget* parent)
     ll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ll->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette textPalette = ll->palette();
-    textPalette.setColor(QPalette::Base, Qt::black);
-    textPalette.setColor(QPalette::Text, DataGreen);
-    textPalette.setColor(QPalette::Highlight, DataGreen);
-    textPalette.setColor(QPalette::HighlightedText, Qt::black);
-    ll->setPalette(textPalette);
+    Apply_Data_Palette(ll);
 
     Shape1 = new QWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));

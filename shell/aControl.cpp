@@ -1,4 +1,5 @@
 #include "shell/aControl.h"
+#include "ui/palette.h"
 
 #include "core/Bas_Time.h"
 #include "core/Desktop.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-const QColor PaleGreen(133, 194, 168);
+const QColor PaleGreen = DataGreen;
 const QColor LightGrey(192, 192, 192);
 const QColor LightGreen(128, 255, 128);
 const QColor AddBoxGrey(24, 24, 24);
@@ -303,12 +304,7 @@ void aControl::buildLayout()
     Label8->installEventFilter(this);
     Label8->raise();
 
-    QPalette listPalette = List1->palette();
-    listPalette.setColor(QPalette::Base, Qt::black);
-    listPalette.setColor(QPalette::Text, PaleGreen);
-    listPalette.setColor(QPalette::Highlight, PaleGreen);
-    listPalette.setColor(QPalette::HighlightedText, Qt::black);
-    List1->setPalette(listPalette);
+    Apply_Data_Palette(List1);
     List1->setFont(text);
     List1->setFrameShape(QFrame::NoFrame);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,4 +1,5 @@
 #include "shell/xSay.h"
+#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "shell/display.h"
@@ -16,7 +17,7 @@
 
 namespace {
 constexpr int WaitingMode = 92;
-const QColor PaleGreen(133, 194, 168);
+const QColor PaleGreen = DataGreen;
 
 void colour(QWidget* widget, const QColor& text)
 {

@@ -1,4 +1,5 @@
 #include "world/boardPictures.h"
+#include "ui/palette.h"
 
 #include "ui/twips.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QColor PaleGreen(133, 194, 168);
+const QColor PaleGreen = DataGreen;
 
 QPixmap blank(int widthTwips, int heightTwips)
 {

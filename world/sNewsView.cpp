@@ -1,4 +1,5 @@
 #include "world/sNewsView.h"
+#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
@@ -31,7 +32,7 @@ QRect rectOf(const int (&r)[4])
     return twRect(r[0], r[1], r[2], r[3]);
 }
 
-const QColor PaleGreen(133, 194, 168);
+const QColor PaleGreen = DataGreen;
 
 PictureButton* pictureButton(QWidget* parent, const char* name, const int (&r)[4], const QPixmap& picture)
 {
@@ -101,12 +102,7 @@ sNewsView::sNewsView(QWidget* parent)
     Label1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Label1->setFont(designFont("Verdana", 8.25, false));
-    QPalette textPal = Label1->palette();
-    textPal.setColor(QPalette::Base, Qt::black);
-    textPal.setColor(QPalette::Text, PaleGreen);
-    textPal.setColor(QPalette::Highlight, PaleGreen);
-    textPal.setColor(QPalette::HighlightedText, Qt::black);
-    Label1->setPalette(textPal);
+    Apply_Data_Palette(Label1);
     connect(Label1, &NewsText::wordDoubleClicked, this, &sNewsView::Label1_DblClick);
 
     Shape1 = new QFrame(this);

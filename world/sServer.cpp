@@ -1,4 +1,5 @@
 #include "world/sServer.h"
+#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
@@ -59,9 +60,8 @@ sServer::sServer(const QString& mode, QWidget* parent)
     List1->setFont(designFont("Verdana", 8.25, false));
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideNone);
+    Apply_Data_Palette(List1);
     QPalette listPal = List1->palette();
-    listPal.setColor(QPalette::Base, Qt::black);
-    listPal.setColor(QPalette::Text, QColor(133, 194, 168));
     listPal.setColor(QPalette::Highlight, QColor(62, 138, 114));
     listPal.setColor(QPalette::HighlightedText, Qt::white);
     List1->setPalette(listPal);
