@@ -9,7 +9,7 @@ deps:
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build build -j $(JOBS)
+	cmake --build build -j $(JOBS) --target zerolith
 
 run: build
 	./build/zerolith
@@ -22,6 +22,7 @@ test: test-build
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
 screenshots: build
+	cmake --build build -j $(JOBS) --target zerolith_screenshots
 	QT_QPA_PLATFORM=offscreen ./build/zerolith_screenshots build/screenshots
 	@echo "Screenshots written to build/screenshots"
 
