@@ -9,29 +9,21 @@ using namespace Bas_File_Access;
 using FileAccessTest = GameFixture;
 
 namespace {
-QStringList linesOf(const QByteArray& bytes)
+// Everything a reader gives from the bytes, one readLine (or readItem) at a time.
+QStringList readAll(const QByteArray& bytes, QString (LineReader::*next)())
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     LineReader reader(&buffer);
-    QStringList lines;
+    QStringList parts;
     while (!reader.atEnd())
-        lines << reader.readLine();
-    return lines;
+        parts << (reader.*next)();
+    return parts;
 }
 
-QStringList itemsOf(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    LineReader reader(&buffer);
-    QStringList items;
-    while (!reader.atEnd())
-        items << reader.readItem();
-    return items;
-}
+QStringList linesOf(const QByteArray& bytes) { return readAll(bytes, &LineReader::readLine); }
+QStringList itemsOf(const QByteArray& bytes) { return readAll(bytes, &LineReader::readItem); }
 } // namespace
 
 TEST_F(FileAccessTest, LineEndingsOfEveryKindAndALastLineWithoutOne)
