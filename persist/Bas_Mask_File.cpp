@@ -111,7 +111,7 @@ void Write_Mask_File()
 {
     const QByteArray bytes = Bas_File_Access::To_Bytes(Build_Mask_Text() + CrLf);
     // Written whole: a failed or interrupted write leaves the previous file as it was.
-    Bas_Scrambled_Lines::Write_File(maskPath(), [&bytes](QIODevice& device) { device.write(bytes); });
+    Bas_File_Access::Write_Whole_File(maskPath(), [&bytes](QIODevice& device) { device.write(bytes); });
 }
 
 void Read_Mask_File(QIODevice* device)
@@ -124,10 +124,10 @@ void Read_Mask_File(QIODevice* device)
         return;
 
     ServerRecord current;
-    Bas_Scrambled_Lines::Reader reader(device);
-    QString raw;
+    Bas_File_Access::LineReader reader(device);
     QString v;
-    while (reader.next(raw)) {
+    while (!reader.atEnd()) {
+        const QString raw = reader.readLine();
         const QString line = Bas_Encode_Decode::Decode_Line(raw);
         if (take(line, QLatin1StringView("crackedcount:"), v))
             game.crackedcount = Number(v);
@@ -152,10 +152,10 @@ ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
     const QString wanted = Trim_Spaces(address).toLower();
     bool matched = false;
     ServerRecord current;
-    Bas_Scrambled_Lines::Reader reader(&device);
-    QString raw;
+    Bas_File_Access::LineReader reader(&device);
     QString v;
-    while (reader.next(raw)) {
+    while (!reader.atEnd()) {
+        const QString raw = reader.readLine();
         const QString line = Bas_Encode_Decode::Decode_Line(raw);
         if (take(line, QLatin1StringView("[cracked]"), v)) {
             current = Bas_Target_Generation::Empty_Server_Record();

@@ -114,7 +114,7 @@ void Save_Game()
 {
     Game().Sweep_Cracked();
     // Written whole: a failed or interrupted save leaves the previous file as it was.
-    Bas_Scrambled_Lines::Write_File(Agent_File_Path(QStringLiteral(".tvr")), Write_Saved_Game);
+    Bas_File_Access::Write_Whole_File(Agent_File_Path(QStringLiteral(".tvr")), Write_Saved_Game);
     Bas_Mask_File::Write_Mask_File();
 }
 
@@ -130,10 +130,10 @@ AgentSummary Read_Saved_Game(QIODevice* device)
     if (!device)
         return summary;
 
-    Bas_Scrambled_Lines::Reader reader(device);
-    QString raw;
+    Bas_File_Access::LineReader reader(device);
     QString v;
-    while (reader.next(raw)) {
+    while (!reader.atEnd()) {
+        const QString raw = reader.readLine();
         const QString line = Bas_Encode_Decode::Decode_Line(Trim_Spaces(raw));
         if (take(line, QLatin1StringView("agent:"), v))
             summary.agent = v;

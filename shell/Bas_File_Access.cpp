@@ -82,8 +82,11 @@ void LineReader::skipLineEnd()
 QString LineReader::readLine()
 {
     QByteArray bytes;
-    for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek())
-        bytes.append(static_cast<char>(get()));
+    for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) {
+        get();
+        if (bytes.size() < MaxLineBytes)
+            bytes.append(static_cast<char>(c));
+    }
     if (peek() >= 0)
         skipLineEnd();
     return From_Bytes(bytes);
@@ -155,11 +158,20 @@ bool Append_Lines(const QString& path, const QStringList& lines)
 
 bool Write_Whole_File(const QString& path, const QStringList& lines)
 {
+    return Write_Whole_File(path, [&lines](QIODevice& device) {
+        for (const QString& line : lines)
+            Write_Line(device, line);
+    });
+}
+
+bool Write_Whole_File(const QString& path, const std::function<void(QIODevice&)>& writer)
+{
+    if (path.isEmpty())
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    for (const QString& line : lines)
-        Write_Line(file, line);
+    writer(file);
     return file.commit();
 }
 

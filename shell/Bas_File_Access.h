@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace Bas_File_Access {
 
@@ -19,13 +20,18 @@ QString Program_Path(const QString& relative);
 QByteArray To_Bytes(const QString& text);
 QString From_Bytes(const QByteArray& bytes);
 
+// Longest line a reader keeps, in bytes; the rest of a longer line is skipped. No line the game
+// writes comes near it, and a damaged file cannot make a reader hold more than this at once.
+constexpr qsizetype MaxLineBytes = qsizetype(1) << 20;
+
 // Sequential reader over an open device.
 class LineReader {
 public:
     explicit LineReader(QIODevice* device) : m_device(device) {}
     // True when no character is left to read.
     bool atEnd() const;
-    // The characters up to the next CR or LF; CR LF counts as one line end.
+    // The characters up to the next CR or LF (at most MaxLineBytes of them); CR LF counts as one
+    // line end.
     QString readLine();
     // One comma-separated item: leading spaces skipped, a quoted item runs to its closing quote,
     // an unquoted one to the next comma or line end (trailing spaces dropped).
@@ -49,6 +55,7 @@ QString Read_First_Line(const QString& path);
 bool Append_Lines(const QString& path, const QStringList& lines);
 // Writes a whole file at once: either the new content lands complete or the old file stays.
 bool Write_Whole_File(const QString& path, const QStringList& lines);
+bool Write_Whole_File(const QString& path, const std::function<void(QIODevice&)>& writer);
 
 // Creates a folder (and its parents); false when it already existed or cannot be made.
 bool Make_Folder(const QString& path);
