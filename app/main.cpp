@@ -2,6 +2,7 @@
 #include "shell/appDesktop.h"
 #include "shell/frmStart.h"
 #include "ui/appSetup.h"
+#include "ui/sdlSoundDevice.h"
 
 #include <QApplication>
 
@@ -12,10 +13,14 @@ int main(int argc, char** argv)
     Setup_Application();
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Opens the audio device and loads the soundfont in the background from here on.
+    SdlSoundDevice sound;
+    setSoundDevice(&sound);
     setDesktop(&AppDesktop::instance());
     auto* start = new frmStart;
     start->show();
     const int status = QApplication::exec();
     setDesktop(nullptr);
+    setSoundDevice(nullptr);
     return status;
 }

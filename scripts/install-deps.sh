@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need; does nothing when all are present.
 set -eu
-packages=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core)
+packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core
+          libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

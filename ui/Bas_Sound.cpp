@@ -1,11 +1,103 @@
 #include "ui/Bas_Sound.h"
 
+#include "shell/Bas_File_Access.h"
+#include "ui/SoundDevice.h"
+
+#include <QDir>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+SoundDevice* g_device = nullptr;
+
+QString fullPath(const QString& path)
+{
+    if (QDir::isAbsolutePath(path) && !path.startsWith(QLatin1Char('\\')))
+        return path;
+    return Bas_File_Access::Program_Path(path);
+}
+
+// Whole milliseconds, halves to the even neighbour.
+qint32 wholeMs(double ms)
+{
+    if (!std::isfinite(ms))
+        return 0;
+    return qint32(std::nearbyint(std::clamp(ms, -2147483648.0, 2147483647.0)));
+}
+
+} // namespace
+
+SoundDevice& soundDevice()
+{
+    static SoundDevice silent;
+    return g_device ? *g_device : silent;
+}
+
+void setSoundDevice(SoundDevice* device) { g_device = device; }
+
 namespace Bas_Sound {
 
-void Play_Midi(const QString& relative) { (void)relative; }
-void Loop_Midi() {}
-void Stop_Music() {}
-void Play_Wave(const QString& relative) { (void)relative; }
-void Play_Menu_Music() {}
+QString MidiFile;
+qint32 MidiLength = 0;
+qint32 MidiPosition = 0;
+
+int Play_Midi(const QString& path)
+{
+    SoundDevice& device = soundDevice();
+    MidiFile = fullPath(path);
+    device.closeMidi();
+    if (const int error = device.openMidi(MidiFile))
+        return error;
+    MidiLength = wholeMs(device.midiLength());
+    device.playMidi();
+    return 0;
+}
+
+void Loop_Midi()
+{
+    SoundDevice& device = soundDevice();
+    MidiPosition = wholeMs(device.midiPosition());
+    if (MidiPosition == MidiLength) {
+        device.seekMidi(0);
+        device.playMidi();
+    }
+}
+
+void Stop_Music()
+{
+    SoundDevice& device = soundDevice();
+    device.stopPlayer();
+    device.stopMidi();
+    device.closeMidi();
+}
+
+void Play_Wave(const QString& path)
+{
+    SoundDevice& device = soundDevice();
+    device.closeWave();
+    device.openWave(fullPath(path));
+    device.playWave();
+}
+
+void Play_Menu_Music()
+{
+    Stop_Music();
+    soundDevice().openPlayer(Bas_File_Access::Program_Path(QStringLiteral("\\id\\mid\\si-1.mid")));
+}
+
+QString Mci_Error_Text(int error)
+{
+    switch (error) {
+    case SoundDevice::NoError:
+        return QStringLiteral("The command was carried out.");
+    case SoundDevice::NoDevice:
+        return QStringLiteral("No sound device is available.");
+    case SoundDevice::CannotOpen:
+        return QStringLiteral("The file cannot be opened or is not a piece the device can play.");
+    default:
+        return QStringLiteral("Unknown sound error %1.").arg(error);
+    }
+}
 
 } // namespace Bas_Sound

@@ -1,0 +1,110 @@
+// What the control center plays: silence as it opens, the repeat check on every clock tick, the
+// click on its menu images and the menu music once the agent has left, each with its setting.
+#include "controlCenterDesktop.h"
+
+#include "shell/Bas_Settings.h"
+#include "shell/aControl.h"
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+class ControlCenterSoundTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        setDesktop(&desk);
+        QDir().mkpath(path(QStringLiteral("saved")));
+        game.AgentProfile.agent = QStringLiteral("neo");
+        game.GameClock = {1, 12, 0, true};
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<aControl*>(window))
+                delete window;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setDesktop(&recorder);
+        GameFixture::TearDown();
+    }
+
+    aControl* open()
+    {
+        desk.openControlCenter();
+        return aControl::current();
+    }
+
+    void setSetting(const char* key, const char* value)
+    {
+        if (value)
+            Bas_Settings::Save_Setting("Telvora", "Settings", QLatin1String(key), QLatin1String(value));
+    }
+
+    QStringList menuMusic() const
+    {
+        return RecordingSoundDevice::stopMusic() << "openPlayer " + folder() + "/id/mid/si-1.mid";
+    }
+
+    ControlCenterDesktop desk;
+    RecordingSoundDevice sound;
+};
+
+TEST_F(ControlCenterSoundTest, OpeningStopsTheMusicAndEveryClockTickChecksTheRepeat)
+{
+    aControl* cc = open();
+    ASSERT_TRUE(cc);
+    EXPECT_EQ(sound.calls, RecordingSoundDevice::stopMusic());
+
+    sound.calls.clear();
+    sound.length = 5000;
+    sound.position = 5000;
+    Bas_Sound::MidiLength = 5000;
+    cc->tmrClock_Timer();
+    EXPECT_EQ(sound.calls, (QStringList{"midiPosition", "seekMidi 0", "playMidi"}));
+}
+
+TEST_F(ControlCenterSoundTest, MenuImagesClickWhenPlaySoundIsOn)
+{
+    struct Case {
+        const char* stored;
+        bool clicks;
+    };
+    aControl* cc = open();
+    ASSERT_TRUE(cc);
+    const QStringList click{"closeWave", "openWave " + folder() + "/id/mid/si-5.wav", "playWave"};
+    for (const Case& c : {Case{nullptr, true}, Case{"0", false}, Case{"1", true}}) {
+        setSetting("PlaySound", c.stored);
+        sound.calls.clear();
+        QTest::mousePress(cc->iMenu[2], Qt::LeftButton);
+        EXPECT_TRUE(sound.calls.isEmpty());
+        QTest::mouseRelease(cc->iMenu[2], Qt::LeftButton);
+        EXPECT_EQ(sound.calls, c.clicks ? click : QStringList()) << (c.stored ? c.stored : "absent");
+    }
+}
+
+TEST_F(ControlCenterSoundTest, LeavingStopsTheGameMusicThenPlaysTheMenuMusicWhenPlayMusicIsOn)
+{
+    struct Case {
+        const char* stored;
+        bool menuMusic;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"0", false}}) {
+        setSetting("PlayMusic", c.stored);
+        Bas_Settings::Set_SaveOnExit(false);
+        aControl* cc = open();
+        ASSERT_TRUE(cc);
+        sound.calls.clear();
+        QTest::keyClick(cc, Qt::Key_Escape);
+        EXPECT_EQ(aControl::current(), nullptr);
+        QStringList expected = RecordingSoundDevice::stopMusic();     // the control center closing
+        if (c.menuMusic)
+            expected << menuMusic();
+        EXPECT_EQ(sound.calls, expected) << (c.stored ? c.stored : "absent");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}

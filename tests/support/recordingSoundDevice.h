@@ -1,0 +1,40 @@
+#pragma once
+// A sound device that writes down every command it receives and answers scripted figures;
+// installing it also resets Bas_Sound's module state, as at program start.
+
+#include "ui/Bas_Sound.h"
+#include "ui/SoundDevice.h"
+
+#include <QStringList>
+
+class RecordingSoundDevice : public SoundDevice {
+public:
+    RecordingSoundDevice()
+    {
+        Bas_Sound::MidiFile.clear();
+        Bas_Sound::MidiLength = 0;
+        Bas_Sound::MidiPosition = 0;
+        setSoundDevice(this);
+    }
+    ~RecordingSoundDevice() override { setSoundDevice(nullptr); }
+
+    int openMidi(const QString& path) override { calls << "openMidi " + path; return openResult; }
+    void closeMidi() override { calls << "closeMidi"; }
+    double midiLength() override { calls << "midiLength"; return length; }
+    double midiPosition() override { calls << "midiPosition"; return position; }
+    void playMidi() override { calls << "playMidi"; }
+    void seekMidi(double ms) override { calls << "seekMidi " + QString::number(ms); }
+    void stopMidi() override { calls << "stopMidi"; }
+    void openPlayer(const QString& path) override { calls << "openPlayer " + path; }
+    void stopPlayer() override { calls << "stopPlayer"; }
+    void closeWave() override { calls << "closeWave"; }
+    void openWave(const QString& path) override { calls << "openWave " + path; }
+    void playWave() override { calls << "playWave"; }
+
+    QStringList calls;
+    int openResult = NoError;
+    double length = 0;
+    double position = 0;
+
+    static QStringList stopMusic() { return {"stopPlayer", "stopMidi", "closeMidi"}; }
+};

@@ -1,0 +1,355 @@
+// Bas_Sound's commands in their order, the MIDI timing read from a file's tempo map, the pieces
+// the build composes, and the SDL device: silent where it must be, and really audible through
+// SDL's disk driver.
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
+#include "shell/Bas_Settings.h"
+#include "tools/Bas_Trace.h"
+#include "ui/Bas_Sound.h"
+#include "ui/MidiTempoMap.h"
+#include "ui/sdlSoundDevice.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+namespace {
+
+QString dataFile(const QString& name)
+{
+    return qEnvironmentVariable("ZL_DATA_DIR") + QStringLiteral("/id/mid/") + name;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray big(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char(value >> (8 * i)));
+    return out;
+}
+
+QByteArray chunk(const char* id, const QByteArray& body) { return QByteArray(id) + big(quint32(body.size()), 4) + body; }
+
+QByteArray header(int format, int tracks, int division)
+{
+    return chunk("MThd", big(quint32(format), 2) + big(quint32(tracks), 2) + big(quint32(division), 2));
+}
+
+QByteArray tempoEvent(quint32 micros) { return QByteArray("\xFF\x51\x03", 3) + big(micros, 3); }
+const QByteArray EndOfTrack("\xFF\x2F\x00", 3);
+
+} // namespace
+
+// --- Bas_Sound through a recording device -----------------------------------------------------
+
+class BasSoundTest : public GameFixture {
+protected:
+    RecordingSoundDevice device;
+    QString full(const char* name) const { return folder() + QStringLiteral("/id/mid/") + QLatin1String(name); }
+};
+
+TEST_F(BasSoundTest, PlayMidiClosesOpensTakesTheLengthAndPlays)
+{
+    device.length = 86123.5;
+    EXPECT_EQ(Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\si-3.mid")), 0);
+    EXPECT_EQ(device.calls, (QStringList{"closeMidi", "openMidi " + full("si-3.mid"), "midiLength", "playMidi"}));
+    EXPECT_EQ(Bas_Sound::MidiFile, full("si-3.mid"));
+    EXPECT_EQ(Bas_Sound::MidiLength, 86124);
+
+    // Lengths round half to even; a full path is taken as it stands.
+    for (auto [length, expected] : {std::pair{2.5, 2}, {3.5, 4}, {1000.49, 1000}}) {
+        device.length = length;
+        Bas_Sound::Play_Midi(QStringLiteral("/music/piece.mid"));
+        EXPECT_EQ(Bas_Sound::MidiLength, expected) << length;
+    }
+    EXPECT_EQ(Bas_Sound::MidiFile, QStringLiteral("/music/piece.mid"));
+}
+
+TEST_F(BasSoundTest, AFileThatWillNotOpenStopsThePlayAndKeepsTheOldLength)
+{
+    device.length = 1000;
+    Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\si-3.mid"));
+    device.calls.clear();
+    device.openResult = SoundDevice::CannotOpen;
+    EXPECT_EQ(Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\gone.mid")), SoundDevice::CannotOpen);
+    EXPECT_EQ(device.calls, (QStringList{"closeMidi", "openMidi " + full("gone.mid")}));
+    EXPECT_EQ(Bas_Sound::MidiFile, full("gone.mid"));
+    EXPECT_EQ(Bas_Sound::MidiLength, 1000);
+    EXPECT_FALSE(Bas_Sound::Mci_Error_Text(SoundDevice::CannotOpen).isEmpty());
+}
+
+TEST_F(BasSoundTest, LoopMidiRestartsOnlyAtTheEnd)
+{
+    struct Case {
+        double length;
+        double position;
+        bool restarts;
+    };
+    // Nothing open reads 0 and 0: the restart is issued and the device ignores it.
+    for (const Case& c : {Case{90000, 45000.2, false}, Case{90000, 89998.6, false}, Case{90000, 90000, true},
+                          Case{90000, 89999.5, true}, Case{0, 0, true}}) {
+        device.length = c.length;
+        Bas_Sound::MidiLength = qint32(c.length);
+        device.position = c.position;
+        device.calls.clear();
+        Bas_Sound::Loop_Midi();
+        QStringList expected{"midiPosition"};
+        if (c.restarts)
+            expected << "seekMidi 0" << "playMidi";
+        EXPECT_EQ(device.calls, expected) << c.position;
+        EXPECT_EQ(Bas_Sound::MidiPosition, qint32(std::nearbyint(c.position)));
+    }
+}
+
+TEST_F(BasSoundTest, StopMenuMusicAndClickIssueTheirStepsInOrder)
+{
+    Bas_Sound::Stop_Music();
+    EXPECT_EQ(device.calls, RecordingSoundDevice::stopMusic());
+
+    device.calls.clear();
+    Bas_Sound::Play_Menu_Music();
+    EXPECT_EQ(device.calls, RecordingSoundDevice::stopMusic() << "openPlayer " + full("si-1.mid"));
+
+    device.calls.clear();
+    Bas_Sound::Play_Wave(QStringLiteral("\\id\\mid\\si-5.wav"));
+    Bas_Sound::Play_Wave(QStringLiteral("\\id\\mid\\si-5.wav"));
+    const QStringList click{"closeWave", "openWave " + full("si-5.wav"), "playWave"};
+    EXPECT_EQ(device.calls, click + click);
+}
+
+TEST_F(BasSoundTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
+{
+    struct Case {
+        const char* stored;     // nullptr: the setting is absent
+        bool plays;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"0", false}}) {
+        if (c.stored)
+            Bas_Settings::Save_Setting("Telvora", "Settings", "PlayMusic", QLatin1String(c.stored));
+        device.calls.clear();
+        recorder.calls.clear();
+        Bas_Trace::Agent_Caught();
+        EXPECT_EQ(recorder.calls.first(), QStringLiteral("showCaughtScreen"));
+        EXPECT_EQ(device.calls, c.plays ? RecordingSoundDevice::stopMusic() << "openPlayer " + full("si-1.mid")
+                                        : QStringList()) << (c.stored ? c.stored : "absent");
+    }
+}
+
+// --- Timing from the tempo map ----------------------------------------------------------------
+
+TEST(MidiTempoMapTest, LengthFollowsEveryTempoChangeAndTheLastTrackEnd)
+{
+    // Conductor: 120 BPM, at tick 960 (one second) 240 BPM. Second track: running status notes
+    // ending at tick 1920, the longest track: 1000 + 500 ms.
+    const QByteArray conductor = QByteArray(1, 0) + tempoEvent(500000) + big(0x8740, 2) /* 960 */
+        + tempoEvent(250000) + QByteArray(1, 0) + EndOfTrack;
+    const QByteArray notes = QByteArray("\x00\xC0\x51", 3) + QByteArray("\x00\x90\x40\x64", 4)
+        + big(0x8740, 2) + QByteArray("\x40\x00", 2)                       // running status: note off
+        + big(0x8740, 2) + QByteArray("\xF0\x01\xF7", 3) + QByteArray(1, 0) + EndOfTrack;
+    MidiTempoMap map;
+    ASSERT_TRUE(map.read(header(1, 2, 480) + chunk("MTrk", conductor) + chunk("MTrk", notes)));
+    EXPECT_DOUBLE_EQ(map.lengthMs(), 1500.0);
+    EXPECT_DOUBLE_EQ(map.msAtTick(480), 500.0);
+    EXPECT_EQ(map.tickAtMs(1250), 1440);
+
+    // Without a tempo event the piece runs at 120 BPM.
+    MidiTempoMap plain;
+    ASSERT_TRUE(plain.read(header(0, 1, 96) + chunk("MTrk", big(0x8300, 2) /* 384 */ + EndOfTrack)));
+    EXPECT_DOUBLE_EQ(plain.lengthMs(), 2000.0);
+}
+
+TEST(MidiTempoMapTest, RefusesWhatIsNotATimeableMidiFile)
+{
+    const QByteArray track = chunk("MTrk", QByteArray(1, 0) + EndOfTrack);
+    const QByteArray cases[] = {
+        QByteArray(),
+        QByteArray("RIFF....WAVE"),
+        header(2, 1, 480) + track,                           // format 2
+        header(1, 1, 0xE728) + track,                        // SMPTE timing
+        header(1, 1, 480),                                   // no track
+        header(1, 1, 480) + track.left(track.size() - 2),    // cut short
+        header(1, 1, 480) + chunk("MTrk", QByteArray("\x00\x40\x40", 3) + EndOfTrack),   // data without status
+    };
+    for (const QByteArray& bytes : cases) {
+        MidiTempoMap map;
+        EXPECT_FALSE(map.read(bytes)) << bytes.toHex().toStdString();
+        EXPECT_EQ(map.lengthMs(), 0);
+    }
+}
+
+// --- What the build composes ------------------------------------------------------------------
+
+TEST(ComposedDataTest, TwoDistinctPiecesOfOneToTwoMinutesAndAShortClick)
+{
+    const QByteArray menu = readAll(dataFile(QStringLiteral("si-1.mid")));
+    const QByteArray game = readAll(dataFile(QStringLiteral("si-3.mid")));
+    ASSERT_FALSE(menu.isEmpty());
+    ASSERT_FALSE(game.isEmpty());
+    EXPECT_NE(menu, game);
+    for (const QByteArray& piece : {menu, game}) {
+        MidiTempoMap map;
+        ASSERT_TRUE(map.read(piece));
+        EXPECT_GE(map.lengthMs(), 60000);
+        EXPECT_LE(map.lengthMs(), 120000);
+        EXPECT_GT(piece.count(QByteArray("\xFF\x51\x03", 3)), 3);       // a tempo map, not one tempo
+        EXPECT_TRUE(piece.contains(QByteArray("\x00\x99", 2)));          // drums on channel 10
+    }
+
+    const QByteArray wave = readAll(dataFile(QStringLiteral("si-5.wav")));
+    ASSERT_GE(wave.size(), 44);
+    EXPECT_EQ(wave.left(4), "RIFF");
+    EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wave.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wave.constData() + at); };
+    EXPECT_EQ(u16(20), 1);          // PCM
+    EXPECT_EQ(u16(34), 16);         // bits per sample
+    const double ms = 1000.0 * u32(40) / u32(28);
+    EXPECT_GT(ms, 5);
+    EXPECT_LT(ms, 100);
+}
+
+// --- The SDL device ---------------------------------------------------------------------------
+
+namespace {
+
+// Points SDL at a driver for one device's lifetime.
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* driver, const QString& file = QString())
+        : m_driver(qgetenv("SDL_AUDIODRIVER")), m_file(qgetenv("SDL_DISKAUDIOFILE"))
+    {
+        qputenv("SDL_AUDIODRIVER", driver);
+        if (!file.isEmpty())
+            qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(file));
+    }
+    ~AudioDriver()
+    {
+        restore("SDL_AUDIODRIVER", m_driver);
+        restore("SDL_DISKAUDIOFILE", m_file);
+    }
+
+private:
+    static void restore(const char* name, const QByteArray& value)
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QByteArray m_driver;
+    QByteArray m_file;
+};
+
+} // namespace
+
+TEST(SdlSoundDeviceTest, MissingFilesAreSilentAndThePositionFollowsTheCommands)
+{
+    AudioDriver dummy("dummy");
+    SdlSoundDevice device;
+    setSoundDevice(&device);
+    EXPECT_EQ(Bas_Sound::Play_Midi(QStringLiteral("/nowhere/si-3.mid")), SoundDevice::CannotOpen);
+    Bas_Sound::Loop_Midi();
+    Bas_Sound::Play_Wave(QStringLiteral("/nowhere/si-5.wav"));
+    Bas_Sound::Play_Menu_Music();
+    EXPECT_EQ(device.midiLength(), 0);
+    EXPECT_EQ(device.midiPosition(), 0);
+
+    const QString piece = dataFile(QStringLiteral("si-3.mid"));
+    ASSERT_EQ(Bas_Sound::Play_Midi(piece), 0);
+    MidiTempoMap map;
+    ASSERT_TRUE(map.read(readAll(piece)));
+    EXPECT_EQ(Bas_Sound::MidiLength, qint32(std::nearbyint(map.lengthMs())));
+    const double length = device.midiLength();
+    EXPECT_LE(device.midiPosition(), length);
+
+    device.stopMidi();
+    const double held = device.midiPosition();
+    EXPECT_EQ(device.midiPosition(), held);
+    device.seekMidi(length + 5000);          // past the end: held at the end
+    EXPECT_EQ(device.midiPosition(), length);
+    device.playMidi();                       // nothing left to play
+    EXPECT_EQ(device.midiPosition(), length);
+    Bas_Sound::MidiLength = qint32(std::nearbyint(length));
+    Bas_Sound::Loop_Midi();                  // at the end: back to the start and playing
+    EXPECT_LT(device.midiPosition(), 1000);
+
+    Bas_Sound::Stop_Music();
+    EXPECT_EQ(device.midiLength(), 0);
+    EXPECT_TRUE(device.waitIdle(20000));
+    setSoundDevice(nullptr);
+}
+
+namespace {
+
+// Root mean square of 16-bit stereo samples between two byte offsets of a capture.
+double rms(const QByteArray& capture, qint64 from, qint64 to)
+{
+    from &= ~qint64(3);
+    to = std::min<qint64>(to, capture.size()) & ~qint64(3);
+    double sum = 0;
+    qint64 count = 0;
+    for (qint64 at = from; at < to; at += 2, ++count) {
+        const double s = qFromLittleEndian<qint16>(capture.constData() + at);
+        sum += s * s;
+    }
+    return count ? std::sqrt(sum / double(count)) : 0;
+}
+
+// Waits until the capture has grown to at least the given size; the disk driver writes in real time.
+bool waitForCapture(const QString& file, qint64 bytes)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (QFileInfo(file).size() < bytes) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(SdlSoundDeviceTest, TheClickAndTheMenuMusicReallyComeOutThroughTheDiskDriver)
+{
+    constexpr qint64 BytesPerSecond = 44100 * 4;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString capture = dir.filePath(QStringLiteral("capture.raw"));
+    qint64 clickAt = 0;
+    qint64 musicAt = 0;
+    {
+        AudioDriver disk("disk", capture);
+        SdlSoundDevice device;
+        setSoundDevice(&device);
+        ASSERT_TRUE(device.waitIdle(20000));
+        ASSERT_TRUE(device.audioOpen());
+        std::printf("[ measure  ] audio device and soundfont ready after %lld ms\n", qint64(device.startupMs()));
+
+        clickAt = QFileInfo(capture).size();
+        Bas_Sound::Play_Wave(dataFile(QStringLiteral("si-5.wav")));
+        ASSERT_TRUE(device.waitIdle(5000));
+        ASSERT_TRUE(waitForCapture(capture, clickAt + BytesPerSecond / 5));
+
+        musicAt = QFileInfo(capture).size();
+        device.openPlayer(dataFile(QStringLiteral("si-1.mid")));
+        ASSERT_TRUE(device.waitIdle(5000));
+        ASSERT_TRUE(waitForCapture(capture, musicAt + BytesPerSecond + BytesPerSecond / 5));
+        Bas_Sound::Stop_Music();
+        setSoundDevice(nullptr);
+    }
+    const QByteArray samples = readAll(capture);
+    EXPECT_LT(rms(samples, 0, clickAt), 1.0);                                  // silence before
+    EXPECT_GT(rms(samples, clickAt, clickAt + BytesPerSecond / 5), 100.0);      // the click
+    EXPECT_GT(rms(samples, musicAt + BytesPerSecond / 5, musicAt + BytesPerSecond + BytesPerSecond / 5), 100.0);
+}
