@@ -69,7 +69,6 @@ struct SdlSoundDevice::Worker {
     QByteArray midiBytes;
     Mix_Chunk* click = nullptr;
     QByteArray clickPath;
-    bool sdlStarted = false;
     std::thread thread;
 
     void push(Command command)
@@ -118,7 +117,6 @@ struct SdlSoundDevice::Worker {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return;
-        sdlStarted = true;
         // No changes allowed: SDL converts for the hardware, and the synthesiser writes exactly
         // 16-bit stereo at Rate.
         if (Mix_OpenAudioDevice(Rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0)
@@ -169,8 +167,8 @@ struct SdlSoundDevice::Worker {
         }
         if (settings)
             delete_fluid_settings(settings);
-        if (sdlStarted)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The game uses SDL for nothing else; quitting it whole also frees the hint set above.
+        SDL_Quit();
     }
 
     // SDL_mixer's music callback: the stream arrives silent and receives the synthesiser's output.

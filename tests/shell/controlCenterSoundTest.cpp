@@ -6,6 +6,7 @@
 #include "shell/aControl.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
+#include "ui/pictureButton.h"
 
 #include <QApplication>
 #include <QDir>
