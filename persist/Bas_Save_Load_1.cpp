@@ -216,8 +216,8 @@ void Load_Game(const QString& path)
     Bas_Servers::Refresh_Market_Files();
     Bas_Mask_File::Read_Mask_File();
     desktop().openControlCenter();
-    desktop().minimizeMainMenu();
-    desktop().Set_Stats();
+    desktop().mainMenu().minimizeMainMenu();
+    desktop().controlCenter().Set_Stats();
 }
 
 void Recreate_Save_Folder()

@@ -16,7 +16,7 @@ bool g_caughtRunning = false;
 void Start_Trace(const ServerRecord& server, int key, int owner)
 {
     TraceStateRecord& trace = Game().TraceState;
-    desktop().LoadTT();
+    desktop().traceDisplay().LoadTT();
     trace.traceOwner = owner;
     trace.traceRemaining = server.tracetime;
     if (trace.proxyActive) {
@@ -24,9 +24,9 @@ void Start_Trace(const ServerRecord& server, int key, int owner)
         trace.traceRemaining = t + Round(t / 2.0);
     }
     trace.traceTarget = key;
-    desktop().S_Orange();
+    desktop().traceDisplay().S_Orange();
     trace.traceActive = true;
-    desktop().iSay(QStringLiteral("Warning: Trace in progress..."));
+    desktop().traceDisplay().iSay(QStringLiteral("Warning: Trace in progress..."));
 }
 
 void Stop_Trace(int key)
@@ -36,10 +36,10 @@ void Stop_Trace(int key)
         return;
     trace.traceOwner = 0;
     trace.traceActive = false;
-    desktop().iSay(QStringLiteral("Trace Lost..."));
-    desktop().setTraceCount(QString());
-    desktop().closeServerFiles();
-    desktop().S_Blue();
+    desktop().traceDisplay().iSay(QStringLiteral("Trace Lost..."));
+    desktop().traceDisplay().setTraceCount(QString());
+    desktop().serverFiles().closeServerFiles();
+    desktop().traceDisplay().S_Blue();
 }
 
 void Trace_Tick()
@@ -52,13 +52,13 @@ void Trace_Tick()
         return;
     }
     if (remaining == 15 || remaining == 8) {
-        desktop().iSay(QStringLiteral("Trace Warning"));
-        desktop().setCaptionColor(255, 0, 0);
-        desktop().FlashON();
+        desktop().traceDisplay().iSay(QStringLiteral("Trace Warning"));
+        desktop().traceDisplay().setCaptionColor(255, 0, 0);
+        desktop().traceDisplay().FlashON();
     }
     if (remaining <= 15)
-        desktop().S_Red();
-    desktop().setTraceCount(QString::number(remaining));
+        desktop().traceDisplay().S_Red();
+    desktop().traceDisplay().setTraceCount(QString::number(remaining));
     if (remaining < BarSegments + 1)
         Cut_Trace_Bar(remaining);
 }
@@ -66,7 +66,7 @@ void Trace_Tick()
 void Cut_Trace_Bar(int remaining)
 {
     const int cut = (remaining >= 0 && remaining <= BarSegments - 1) ? BarSegments - remaining : 0;
-    desktop().removeTraceSegments(cut);
+    desktop().traceDisplay().removeTraceSegments(cut);
 }
 
 void Agent_Caught()
@@ -81,8 +81,8 @@ void Agent_Caught()
     Game().CloseAllTools = true;
     desktop().Unload_All_Tools();
     if (desktop().controlCenterOpen())
-        desktop().closeControlCenter();
-    desktop().restoreMainMenu();
+        desktop().controlCenter().closeControlCenter();
+    desktop().mainMenu().restoreMainMenu();
     if (Bas_Settings::PlayMusic())
         Bas_Sound::Play_Menu_Music();
 }
