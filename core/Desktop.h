@@ -34,6 +34,8 @@ public:
     // The clock timer: stopped by a pause, started again when any message box closes.
     virtual void stopClock() {}
     virtual void startClock() {}
+    // A catch stops the clock and the autosave for good, so nothing after it is saved.
+    virtual void stopCareerTimers() {}
     // The status bar's time field ("12:01 PM ") and day field ("Day 1"), written by the clock.
     virtual void setTimeField(const QString& text) { (void)text; }
     virtual void setDayField(const QString& text) { (void)text; }

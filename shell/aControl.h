@@ -59,6 +59,7 @@ public:
     void removeTraceSegments(int upTo);
     void stopClock();
     void startClock();
+    void stopCareerTimers();
     bool toolsListOpen() const { return m_entryCount > 0; }
     // The design area's top-left corner on the screen, in twips.
     QPoint playAreaOrigin() const;
@@ -157,6 +158,8 @@ private:
     bool m_deletePending = false;
     bool m_closed = false;
     bool m_leaving = false;
+    // The clock was stopped to wait for a message box (a pause); only then does a closing box start it.
+    bool m_clockHeld = false;
 
     int m_highlighted = 0;
     int m_entryCount = 0;

@@ -98,6 +98,12 @@ void AppDesktop::startClock()
         window->startClock();
 }
 
+void AppDesktop::stopCareerTimers()
+{
+    if (aControl* window = aControl::current())
+        window->stopCareerTimers();
+}
+
 void AppDesktop::Set_Stats()
 {
     if (aControl* window = aControl::current())

@@ -27,6 +27,7 @@ public:
     void Show_DaTa_LiST() override;
     void stopClock() override;
     void startClock() override;
+    void stopCareerTimers() override;
     void Set_Stats() override;
     void setTimeField(const QString& text) override;
     void setDayField(const QString& text) override;

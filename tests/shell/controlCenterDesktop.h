@@ -17,6 +17,7 @@ public:
     void Show_DaTa_LiST() override { RecorderDesktop::Show_DaTa_LiST(); app().Show_DaTa_LiST(); }
     void stopClock() override { RecorderDesktop::stopClock(); app().stopClock(); }
     void startClock() override { RecorderDesktop::startClock(); app().startClock(); }
+    void stopCareerTimers() override { RecorderDesktop::stopCareerTimers(); app().stopCareerTimers(); }
     void Set_Stats() override { RecorderDesktop::Set_Stats(); app().Set_Stats(); }
     void setTimeField(const QString& text) override { RecorderDesktop::setTimeField(text); app().setTimeField(text); }
     void setDayField(const QString& text) override { RecorderDesktop::setDayField(text); app().setDayField(text); }

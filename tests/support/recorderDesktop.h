@@ -33,6 +33,7 @@ public:
     void Show_DaTa_LiST() override { calls << QStringLiteral("Show_DaTa_LiST"); }
     void stopClock() override { calls << QStringLiteral("stopClock"); }
     void startClock() override { calls << QStringLiteral("startClock"); }
+    void stopCareerTimers() override { calls << QStringLiteral("stopCareerTimers"); }
     void setTimeField(const QString& text) override { calls << QStringLiteral("setTimeField(%1)").arg(text); }
     void setDayField(const QString& text) override { calls << QStringLiteral("setDayField(%1)").arg(text); }
     void Unload_All_Tools() override { calls << QStringLiteral("Unload_All_Tools"); }
