@@ -47,8 +47,8 @@ void Advance_Clock()
     if (clock.timehour > 12)
         clock.timehour = 1;
 
-    desktop().setTimeField(Time_Text());
-    desktop().setDayField(Day_Text());
+    desktop().controlCenter().setTimeField(Time_Text());
+    desktop().controlCenter().setDayField(Day_Text());
 }
 
 void Daily_Payment()
@@ -63,12 +63,12 @@ void Daily_Payment()
     constexpr qint32 lowest = std::numeric_limits<qint32>::min();
     agent.score = agent.score < lowest + 200 ? lowest : agent.score - 200;
 
-    desktop().stopClock();
+    desktop().controlCenter().stopClock();
     desktop().Show_Message(QStringLiteral("Daily Payment"),
                            QStringLiteral("$200 has just been DEDUCTED from your telvora account. This cost covers "
                                           "hire of our equipment and operation services."),
                            0);
-    desktop().startClock();
+    desktop().controlCenter().startClock();
 }
 
 QStringList Posts_Due(int hour, bool pm)

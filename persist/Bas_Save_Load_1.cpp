@@ -218,8 +218,8 @@ void Load_Game(const QString& path)
     desktop().openControlCenter();
     // A career that ended while the control center opened has already brought the menu back.
     if (desktop().controlCenterOpen())
-        desktop().minimizeMainMenu();
-    desktop().Set_Stats();
+        desktop().mainMenu().minimizeMainMenu();
+    desktop().controlCenter().Set_Stats();
 }
 
 void Recreate_Save_Folder()

@@ -1,8 +1,9 @@
-// Renders every registered window into a PNG file named after it.
+// Renders every registered window into PNG files named after it.
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
 #include "shell/Bas_File_Access.h"
+#include "shell/windowRegistry.h"
 #include "ui/appSetup.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <set>
 
 ScreenshotScene::ScreenshotScene(const char* sceneName, std::function<QWidget*()> build)
     : name(sceneName), make(std::move(build))
@@ -23,6 +25,37 @@ std::vector<ScreenshotScene*>& Screenshot_Scenes()
     return scenes;
 }
 
+namespace {
+
+// A scene belongs to a window when it is named after it ("sServer", "sServer-news").
+bool sceneOf(const char* window, const char* scene)
+{
+    const QLatin1String name(window);
+    const QLatin1String sceneName(scene);
+    return sceneName == name || sceneName.startsWith(name + QLatin1Char('-'));
+}
+
+bool render(const QString& folder, const char* name, const std::function<QWidget*()>& make)
+{
+    Game().Reset();
+    QWidget* window = make();
+    if (!window)
+        return false;
+    window->show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const QString file = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    const bool saved = window->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+    window->hide();
+    window->deleteLater();
+    QCoreApplication::processEvents();
+    return saved;
+}
+
+} // namespace
+
+// Every registered window is rendered through its scenes, or bare when it has none.
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);   // keep the player's own settings out of the pictures
@@ -31,23 +64,23 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     int failures = 0;
-    for (ScreenshotScene* scene : Screenshot_Scenes()) {
-        Game().Reset();
-        QWidget* window = scene->make();
-        if (!window) {
-            ++failures;
-            continue;
+    std::set<const ScreenshotScene*> rendered;
+    for (const RegisteredWindow& entry : registeredWindows()) {
+        bool hasScene = false;
+        for (const ScreenshotScene* scene : Screenshot_Scenes()) {
+            if (!sceneOf(entry.name, scene->name))
+                continue;
+            hasScene = true;
+            rendered.insert(scene);
+            if (!render(folder, scene->name, scene->make))
+                ++failures;
         }
-        window->show();
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        const QString file = folder + QLatin1Char('/') + QLatin1String(scene->name) + QStringLiteral(".png");
-        if (!window->grab().save(file))
+        if (!hasScene && !render(folder, entry.name, entry.build))
             ++failures;
-        std::printf("%s\n", qPrintable(file));
-        window->hide();
-        window->deleteLater();
-        QCoreApplication::processEvents();
+    }
+    for (const ScreenshotScene* scene : Screenshot_Scenes()) {
+        if (rendered.count(scene) == 0 && !render(folder, scene->name, scene->make))
+            ++failures;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -827,16 +827,10 @@ void aControl::entryClicked(int index)
     Show_DaTa_LiST();
 }
 
-// Opens the tool window of a tools list entry.
+// Opens the tool window of a tools list entry, as its row of the tool family table says.
 void aControl::Open_Tool(const QString& entry)
 {
-    // The other tools have no window of their own yet: their entries open nothing.
-    if (entry == QLatin1String("News Server"))
-        Open_Board(QStringLiteral("News"));
-    else if (entry == QLatin1String("Chat Server"))
-        Open_Board(QStringLiteral("Chat"));
-    else if (entry == QLatin1String("Hacker Server"))
-        Open_Board(QStringLiteral("Hacker"));
+    openToolEntry(entry);
 }
 
 // --- Data list -------------------------------------------------------------------------------
@@ -896,7 +890,7 @@ void aControl::UnLoAdIt()
     m_leaving = true;
     if (Bas_Settings::SaveOnExit())
         Bas_Save_Load_1::Save_Game();
-    desktop().restoreMainMenu();
+    desktop().mainMenu().restoreMainMenu();
     QCoreApplication::processEvents();
     desktop().Unload_All_Tools();
     close();
@@ -981,14 +975,5 @@ void Unload_All_Tools()
 {
     Game().CloseAllTools = true;
     QCoreApplication::processEvents();
-    static const char* const order[] = {
-        "sConnect", "xCracker", "xMask", "aDarkMarket", "uHardware", "uSoftware", "xALookup",
-        "xBLookup", "sFileRipper", "xFiles",
-    };
-    for (const char* name : order)
-        Close_Tool_Window(QLatin1String(name));
-    Close_Board(QStringLiteral("Hacker"));
-    Close_Board(QStringLiteral("Chat"));
-    Close_Board(QStringLiteral("News"));
-    Close_Tool_Window(QStringLiteral("xAutoProxy"));
+    closeToolsInOrder();
 }

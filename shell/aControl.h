@@ -3,6 +3,8 @@
 // and the autosave; its menu images and tools lists open every tool window; it shows the data
 // list, the trace display, a caption line for notices and the agent's figures.
 
+#include "core/WindowViews.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QPointer>
@@ -15,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
-class aControl : public QWidget {
+class aControl : public QWidget, public ControlCenterView, public TraceDisplayView {
     Q_OBJECT
 public:
     explicit aControl(QWidget* parent = nullptr);
@@ -26,25 +28,25 @@ public:
 
     // --- Operations the other windows and the rules use ---
     // Refreshes the status bar and the cash display, then moves the clock on one minute.
-    void Set_Stats();
+    void Set_Stats() override;
     // A short notice in the caption line, cleared by the caption timer.
-    void iSay(const QString& text);
+    void iSay(const QString& text) override;
     // Blinks the caption line three times and leaves it hidden.
-    void FlashON();
-    void S_Blue();
-    void S_Orange();
-    void S_Red();
+    void FlashON() override;
+    void S_Blue() override;
+    void S_Orange() override;
+    void S_Red() override;
     // Makes sure the 36 trace bar segments exist, placed and coloured.
-    void LoadTT();
+    void LoadTT() override;
     // Rebuilds the trace bar from scratch and restarts the idle animation.
     void ReINITArray();
     // DataList as the list box sees it: the change, then the list shown again.
     void zAdD(const QString& text);
     void kIlLdUpEdAtA();
     // Shows DataList again after another window changed it.
-    void refreshDataList();
-    void HideAllTooLs();
-    void Show_DaTa_LiST();
+    void refreshDataList() override;
+    void HideAllTooLs() override;
+    void Show_DaTa_LiST() override;
     // The two tools lists, built from the owned tools.
     void ShowATools();
     void ShowBTools();
@@ -52,17 +54,19 @@ public:
     void UnLoAdIt();
 
     // --- Requests the rules make through the desktop ---
-    void setTimeField(const QString& text);
-    void setDayField(const QString& text);
+    void setTimeField(const QString& text) override;
+    void setDayField(const QString& text) override;
     void setCaptionColor(const QColor& colour);
-    void setTraceCount(const QString& text);
-    void removeTraceSegments(int upTo);
-    void stopClock();
-    void startClock();
-    void stopCareerTimers();
-    bool toolsListOpen() const { return m_entryCount > 0; }
+    void setCaptionColor(int red, int green, int blue) override { setCaptionColor(QColor(red, green, blue)); }
+    void setTraceCount(const QString& text) override;
+    void removeTraceSegments(int upTo) override;
+    void stopClock() override;
+    void startClock() override;
+    void stopCareerTimers() override;
+    bool toolsListOpen() const override { return m_entryCount > 0; }
     // The design area's top-left corner on the screen, in twips.
-    QPoint playAreaOrigin() const;
+    QPoint playAreaOrigin() const override;
+    void closeControlCenter() override { close(); }
     bool isClosed() const { return m_closed; }
 
     // --- Timers and their ticks ---

@@ -2,10 +2,10 @@
 
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
-#include "world/sNewsView.h"
 #include "shell/xSay.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
+#include "world/sNewsView.h"
 
 AppDesktop& AppDesktop::instance()
 {
@@ -13,7 +13,7 @@ AppDesktop& AppDesktop::instance()
     return desktop;
 }
 
-aMenu* AppDesktop::mainMenu() const
+aMenu* AppDesktop::menuWindow() const
 {
     return m_menu.data();
 }
@@ -27,19 +27,28 @@ void AppDesktop::showMainMenu()
     m_menu->activateWindow();
 }
 
-void AppDesktop::minimizeMainMenu()
+MainMenuView& AppDesktop::mainMenu()
 {
-    if (m_menu)
-        m_menu->showMinimized();
+    return m_menu ? static_cast<MainMenuView&>(*m_menu) : Desktop::mainMenu();
 }
 
-void AppDesktop::restoreMainMenu()
+ControlCenterView& AppDesktop::controlCenter()
 {
-    if (m_menu)
-        m_menu->showNormal();
+    aControl* window = aControl::current();
+    return window ? static_cast<ControlCenterView&>(*window) : Desktop::controlCenter();
 }
 
-// --- Control center (shell/aControl) ---------------------------------------------------------
+TraceDisplayView& AppDesktop::traceDisplay()
+{
+    aControl* window = aControl::current();
+    return window ? static_cast<TraceDisplayView&>(*window) : Desktop::traceDisplay();
+}
+
+ServerFilesView& AppDesktop::serverFiles()
+{
+    auto* window = dynamic_cast<ServerFilesView*>(Find_Tool_Window(QStringLiteral("xFiles")));
+    return window ? *window : Desktop::serverFiles();
+}
 
 bool AppDesktop::controlCenterOpen() const
 {
@@ -62,160 +71,23 @@ void AppDesktop::openControlCenter()
     window->activateWindow();
 }
 
-QPoint AppDesktop::playAreaOrigin() const
-{
-    const aControl* window = aControl::current();
-    return window ? window->playAreaOrigin() : QPoint();
-}
-
-bool AppDesktop::toolsListOpen() const
-{
-    const aControl* window = aControl::current();
-    return window && window->toolsListOpen();
-}
-
-void AppDesktop::HideAllTooLs()
-{
-    if (aControl* window = aControl::current())
-        window->HideAllTooLs();
-}
-
-void AppDesktop::Show_DaTa_LiST()
-{
-    if (aControl* window = aControl::current())
-        window->Show_DaTa_LiST();
-}
-
-void AppDesktop::stopClock()
-{
-    if (aControl* window = aControl::current())
-        window->stopClock();
-}
-
-void AppDesktop::startClock()
-{
-    if (aControl* window = aControl::current())
-        window->startClock();
-}
-
-void AppDesktop::stopCareerTimers()
-{
-    if (aControl* window = aControl::current())
-        window->stopCareerTimers();
-}
-
-void AppDesktop::Set_Stats()
-{
-    if (aControl* window = aControl::current())
-        window->Set_Stats();
-}
-
-void AppDesktop::setTimeField(const QString& text)
-{
-    if (aControl* window = aControl::current())
-        window->setTimeField(text);
-}
-
-void AppDesktop::setDayField(const QString& text)
-{
-    if (aControl* window = aControl::current())
-        window->setDayField(text);
-}
-
-void AppDesktop::refreshDataList()
-{
-    if (aControl* window = aControl::current())
-        window->refreshDataList();
-}
-
 void AppDesktop::Unload_All_Tools()
 {
     ::Unload_All_Tools();
 }
-
-void AppDesktop::closeControlCenter()
-{
-    if (aControl* window = aControl::current())
-        window->close();
-}
-
-// --- Trace and caught screen (tools/Bas_Trace, ui/xDie) --------------------------------------
-
-void AppDesktop::LoadTT()
-{
-    if (aControl* window = aControl::current())
-        window->LoadTT();
-}
-
-void AppDesktop::S_Blue()
-{
-    if (aControl* window = aControl::current())
-        window->S_Blue();
-}
-
-void AppDesktop::S_Orange()
-{
-    if (aControl* window = aControl::current())
-        window->S_Orange();
-}
-
-void AppDesktop::S_Red()
-{
-    if (aControl* window = aControl::current())
-        window->S_Red();
-}
-
-void AppDesktop::iSay(const QString& text)
-{
-    if (aControl* window = aControl::current())
-        window->iSay(text);
-}
-
-void AppDesktop::FlashON()
-{
-    if (aControl* window = aControl::current())
-        window->FlashON();
-}
-
-void AppDesktop::setCaptionColor(int red, int green, int blue)
-{
-    if (aControl* window = aControl::current())
-        window->setCaptionColor(QColor(red, green, blue));
-}
-
-void AppDesktop::setTraceCount(const QString& text)
-{
-    if (aControl* window = aControl::current())
-        window->setTraceCount(text);
-}
-
-void AppDesktop::removeTraceSegments(int upTo)
-{
-    if (aControl* window = aControl::current())
-        window->removeTraceSegments(upTo);
-}
-
-void AppDesktop::closeServerFiles()
-{
-    Close_Tool_Window(QStringLiteral("xFiles"));
-}
-
-void AppDesktop::showCaughtScreen()
-{
-    xDie screen;
-    screen.exec();
-}
-
-// --- Message box ----------------------------------------------------------------------------------
 
 void AppDesktop::Show_Message(const QString& subject, const QString& text, int mode)
 {
     ::Show_Message(subject, text, mode);
 }
 
-// --- Boards and news viewer ---
-
 void AppDesktop::openNewsView(const QString& head, const QString& text)
 {
     Open_News_View(head, text);
+}
+
+void AppDesktop::showCaughtScreen()
+{
+    xDie screen;
+    screen.exec();
 }

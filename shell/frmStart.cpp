@@ -14,6 +14,7 @@
 frmStart::frmStart(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Zerolith"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw(4920), tw(2085));

@@ -1,8 +1,8 @@
 #include "shell/xSay.h"
-#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "shell/display.h"
+#include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -15,16 +15,27 @@
 #include <QLabel>
 #include <QScreen>
 
-namespace {
-constexpr int WaitingMode = 92;
-const QColor PaleGreen = DataGreen;
+using namespace Controls;
 
-void colour(QWidget* widget, const QColor& text)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, text);
-    widget->setPalette(pal);
-}
+namespace {
+
+constexpr int WaitingMode = 92;
+
+// The pointer over the subject or the text reaches the box (normal close picture again): both
+// track the mouse.
+const Control<xSay> Layout[] = {
+    // name         member             kind                left   top  width height
+    {"Subject",    &xSay::Subject,    Kind::Label,          240,  240, 3015,  375, {"Verdana", 14.25},
+     White, NoColour, Qt::AlignHCenter | Qt::AlignTop, nullptr, nullptr, true, MouseTracking},
+    // lines beyond the height are cut
+    {"Message",    &xSay::Message,    Kind::Label,          240,  720, 3015, 1335, {"Verdana", 8.25, true},
+     White, NoColour, Qt::AlignHCenter | Qt::AlignTop, nullptr, nullptr, true, MouseTracking},
+    {"Continue",   &xSay::Continue,   Kind::PictureButton,  240, 1920, 2295,  255, {"Verdana", 8.25, true, true},
+     PaleGreen, NoColour, {}, nullptr, "CLICK TO CONTINUE >>", true, NoSink},
+    // the store's close picture, highlighted under the pointer
+    {"CloseImage", &xSay::CloseImage, Kind::PictureButton, 2400, 1920,  705,  225},
+};
+
 } // namespace
 
 xSay::xSay(QWidget* parent)
@@ -39,46 +50,11 @@ xSay::xSay(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    // Layout (twips):
-    //   Subject     240, 240   3015 x 375    white Verdana 14.25, centred
-    //   Message     240, 720   3015 x 1335   white Verdana 8.25 bold, centred, wrapped, cut at the bottom
-    //   Continue    240, 1920  2295 x 255    "CLICK TO CONTINUE >>", pale green, bold italic
-    //   CloseImage  2400, 1920 705 x 225     the store's close picture, highlighted under the pointer
-    Subject = new QLabel(this);
-    Subject->setObjectName(QStringLiteral("Subject"));
-    Subject->setGeometry(twRect(240, 240, 3015, 375));
-    Subject->setFont(designFont("Verdana", 14.25, false));
-    Subject->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    colour(Subject, Qt::white);
-
-    Message = new QLabel(this);
-    Message->setObjectName(QStringLiteral("Message"));
-    Message->setGeometry(twRect(240, 720, 3015, 1335));
-    Message->setFont(designFont("Verdana", 8.25, true));
-    Message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    buildControls(this, this, Layout);
     Message->setWordWrap(true);
-    colour(Message, Qt::white);
-
-    Continue = new PictureButton(this);
-    Continue->setObjectName(QStringLiteral("Continue"));
-    Continue->setGeometry(twRect(240, 1920, 2295, 255));
-    QFont italic = designFont("Verdana", 8.25, true);
-    italic.setItalic(true);
-    Continue->setFont(italic);
-    Continue->setText(QStringLiteral("CLICK TO CONTINUE >>"));
-    Continue->setSinks(false);
-    colour(Continue, PaleGreen);
-    connect(Continue, &PictureButton::clicked, this, &xSay::Close_Box);
-
-    CloseImage = new PictureButton(this);
-    CloseImage->setObjectName(QStringLiteral("CloseImage"));
-    CloseImage->setGeometry(twRect(2400, 1920, 705, 225));
     CloseImage->setCursor(Qt::CrossCursor);
+    connect(Continue, &PictureButton::clicked, this, &xSay::Close_Box);
     connect(CloseImage, &PictureButton::clicked, this, &xSay::Close_Box);
-
-    // The pointer over the subject or the text must reach the box (normal close picture again).
-    Subject->setMouseTracking(true);
-    Message->setMouseTracking(true);
 
     // Opening: kept on top, background, the normal close picture and its resting place.
     Set_Topmost(this);
@@ -127,7 +103,7 @@ void xSay::closeEvent(QCloseEvent* event)
         return;
     m_closed = true;
     // Ends a pause; with the clock already running (or no career open) this changes nothing.
-    desktop().startClock();
+    desktop().controlCenter().startClock();
 }
 
 void xSay::mouseMoveEvent(QMouseEvent* event)
@@ -137,9 +113,9 @@ void xSay::mouseMoveEvent(QMouseEvent* event)
     if (under == CloseImage || under == Continue)
         return;
     CloseImage->setHighlighted(false);
-    if (under == nullptr && desktop().toolsListOpen()) {
-        desktop().HideAllTooLs();
-        desktop().Show_DaTa_LiST();
+    if (under == nullptr && desktop().controlCenter().toolsListOpen()) {
+        desktop().controlCenter().HideAllTooLs();
+        desktop().controlCenter().Show_DaTa_LiST();
     }
 }
 

@@ -19,7 +19,7 @@ bool g_caughtRunning = false;
 void Start_Trace(const ServerRecord& server, int key, int owner)
 {
     TraceStateRecord& trace = Game().TraceState;
-    desktop().LoadTT();
+    desktop().traceDisplay().LoadTT();
     trace.traceOwner = owner;
     trace.traceRemaining = server.tracetime;
     if (trace.proxyActive) {
@@ -29,9 +29,9 @@ void Start_Trace(const ServerRecord& server, int key, int owner)
                                                       std::numeric_limits<int>::max()));
     }
     trace.traceTarget = key;
-    desktop().S_Orange();
+    desktop().traceDisplay().S_Orange();
     trace.traceActive = true;
-    desktop().iSay(QStringLiteral("Warning: Trace in progress..."));
+    desktop().traceDisplay().iSay(QStringLiteral("Warning: Trace in progress..."));
 }
 
 void Stop_Trace(int key)
@@ -41,10 +41,10 @@ void Stop_Trace(int key)
         return;
     trace.traceOwner = 0;
     trace.traceActive = false;
-    desktop().iSay(QStringLiteral("Trace Lost..."));
-    desktop().setTraceCount(QString());
-    desktop().closeServerFiles();
-    desktop().S_Blue();
+    desktop().traceDisplay().iSay(QStringLiteral("Trace Lost..."));
+    desktop().traceDisplay().setTraceCount(QString());
+    desktop().serverFiles().closeServerFiles();
+    desktop().traceDisplay().S_Blue();
 }
 
 void Trace_Tick()
@@ -58,13 +58,13 @@ void Trace_Tick()
         return;
     }
     if (remaining == 15 || remaining == 8) {
-        desktop().iSay(QStringLiteral("Trace Warning"));
-        desktop().setCaptionColor(255, 0, 0);
-        desktop().FlashON();
+        desktop().traceDisplay().iSay(QStringLiteral("Trace Warning"));
+        desktop().traceDisplay().setCaptionColor(255, 0, 0);
+        desktop().traceDisplay().FlashON();
     }
     if (remaining <= 15)
-        desktop().S_Red();
-    desktop().setTraceCount(QString::number(remaining));
+        desktop().traceDisplay().S_Red();
+    desktop().traceDisplay().setTraceCount(QString::number(remaining));
     if (remaining < BarSegments + 1)
         Cut_Trace_Bar(remaining);
 }
@@ -72,12 +72,12 @@ void Trace_Tick()
 void Cut_Trace_Bar(int remaining)
 {
     const int cut = (remaining >= 0 && remaining <= BarSegments - 1) ? BarSegments - remaining : 0;
-    desktop().removeTraceSegments(cut);
+    desktop().traceDisplay().removeTraceSegments(cut);
 }
 
 void Agent_Caught()
 {
-    desktop().stopCareerTimers();
+    desktop().controlCenter().stopCareerTimers();
     Game().CloseAllTools = true;
     if (g_caughtRunning)
         return;
@@ -92,8 +92,8 @@ void Agent_Caught()
     trace.traceOwner = 0;
     trace.traceActive = false;
     if (desktop().controlCenterOpen())
-        desktop().closeControlCenter();
-    desktop().restoreMainMenu();
+        desktop().controlCenter().closeControlCenter();
+    desktop().mainMenu().restoreMainMenu();
     if (Bas_Settings::PlayMusic())
         Bas_Sound::Play_Menu_Music();
 }

@@ -1,16 +1,37 @@
 #include "ui/toolFamily.h"
 
+#include "core/Desktop.h"
+#include "ui/toolWindow.h"
+#include "world/sServer.h"
+
+#include <algorithm>
+
 namespace {
 
 using Watch = ToolFamily::Watch;
 using Escape = ToolFamily::Escape;
 
-ToolFamily row(const char* name, const char* head)
+ToolFamily row(const char* name, const char* head, QStringList entries = {}, int closeOrder = 0)
 {
     ToolFamily f;
     f.name = QLatin1String(name);
     f.head = QLatin1String(head);
+    f.entries = std::move(entries);
+    f.closeOrder = closeOrder;
     return f;
+}
+
+// "News Server" opens the board of mode "News", and so on.
+void openBoardOfEntry(const QString& entry)
+{
+    Open_Board(entry.section(QLatin1Char(' '), 0, 0));
+}
+
+void closeBoards()
+{
+    Close_Board(QStringLiteral("Hacker"));
+    Close_Board(QStringLiteral("Chat"));
+    Close_Board(QStringLiteral("News"));
 }
 
 std::vector<ToolFamily> buildTable()
@@ -18,7 +39,9 @@ std::vector<ToolFamily> buildTable()
     std::vector<ToolFamily> t;
     t.push_back(row("toolWindow", ""));
 
-    ToolFamily f = row("sServer", "Server");
+    ToolFamily f = row("sServer", "Server", {"News Server", "Chat Server", "Hacker Server"}, 11);
+    f.open = openBoardOfEntry;
+    f.closeAll = closeBoards;
     f.watch = Watch::None;
     f.closeTarget = QStringLiteral("Label1");
     f.image6Picture = QStringLiteral("\\id\\w-open.imz");
@@ -29,30 +52,30 @@ std::vector<ToolFamily> buildTable()
     f.watch = Watch::Timer2;
     t.push_back(f);
 
-    f = row("xMask", "Mask File");
+    f = row("xMask", "Mask File", {}, 3);
     f.watch = Watch::None;
     f.closeTarget.clear();
     t.push_back(f);
 
-    f = row("sConnect", "Connect...");
+    f = row("sConnect", "Connect...", {}, 1);
     f.escape = Escape::Nothing;
     f.closeTarget.clear();
     t.push_back(f);
 
-    f = row("xCracker", "Password Cracker");
+    f = row("xCracker", "Password Cracker", {"Pass Cracker"}, 2);
     f.escape = Escape::TargetBox;
     f.closeTarget.clear();
     f.hover = false;
     t.push_back(f);
 
-    f = row("xFiles", "Files ()");
+    f = row("xFiles", "Files ()", {}, 10);
     f.closeTarget.clear();
     t.push_back(f);
 
-    t.push_back(row("xALookup", "Advanced IP Lookup"));
-    t.push_back(row("xBLookup", "Basic Lookup"));
+    t.push_back(row("xALookup", "Advanced IP Lookup", {"IP Lookup"}, 7));
+    t.push_back(row("xBLookup", "Basic Lookup", {"Basic Lookup"}, 8));
 
-    f = row("xAutoProxy", "Autoproxy is Active...");
+    f = row("xAutoProxy", "Autoproxy is Active...", {"Auto Proxy"}, 12);
     f.slot = false;
     f.watch = Watch::None;
     f.closeTarget.clear();
@@ -64,10 +87,10 @@ std::vector<ToolFamily> buildTable()
     f.image6Closes = false;
     t.push_back(f);
 
-    t.push_back(row("uSoftware", "Upgrade: Software"));
-    t.push_back(row("uHardware", "Upgrade: Hardware"));
-    t.push_back(row("sFileRipper", "File Ripper"));
-    t.push_back(row("aDarkMarket", "Dark Market"));
+    t.push_back(row("uSoftware", "Upgrade: Software", {"Software"}, 6));
+    t.push_back(row("uHardware", "Upgrade: Hardware", {"Hardware"}, 5));
+    t.push_back(row("sFileRipper", "File Ripper", {"File Ripper"}, 9));
+    t.push_back(row("aDarkMarket", "Dark Market", {"Dark Market"}, 4));
 
     f = row("xChat", "Chat - ");
     f.closeTarget.clear();
@@ -92,4 +115,36 @@ ToolFamily Tool_Family(const QString& name)
     ToolFamily plain = Tool_Families().front();
     plain.name = name;
     return plain;
+}
+
+bool openToolEntry(const QString& entry)
+{
+    for (const ToolFamily& f : Tool_Families()) {
+        if (!f.entries.contains(entry))
+            continue;
+        if (f.open)
+            f.open(entry);
+        else
+            windowNotBuiltYet(qPrintable(f.name), entry);
+        return true;
+    }
+    return false;
+}
+
+void closeToolsInOrder()
+{
+    std::vector<const ToolFamily*> rows;
+    for (const ToolFamily& f : Tool_Families()) {
+        if (f.closeOrder > 0)
+            rows.push_back(&f);
+    }
+    std::sort(rows.begin(), rows.end(), [](const ToolFamily* a, const ToolFamily* b) {
+        return a->closeOrder < b->closeOrder;
+    });
+    for (const ToolFamily* f : rows) {
+        if (f->closeAll)
+            f->closeAll();
+        else
+            Close_Tool_Window(f->name);
+    }
 }

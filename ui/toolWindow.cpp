@@ -168,22 +168,22 @@ void ToolWindow::moveTwips(const QPoint& twips)
 
 void ToolWindow::Move_TopLeft()
 {
-    moveTwips(BWM::TopLeft_Position(desktop().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::TopLeft_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Move_TopRight()
 {
-    moveTwips(BWM::TopRight_Position(desktop().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::TopRight_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Move_BottomLeft()
 {
-    moveTwips(BWM::BottomLeft_Position(desktop().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::BottomLeft_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Move_BottomRight()
 {
-    moveTwips(BWM::BottomRight_Position(desktop().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::BottomRight_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Center_Window()
@@ -192,7 +192,7 @@ void ToolWindow::Center_Window()
     if (!screen)
         return;
     const QSize area = screen->geometry().size() * TwipsPerPixel;
-    moveTwips(BWM::Center_Position(area, desktop().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::Center_Position(area, desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Load_Corners()
@@ -273,9 +273,9 @@ void ToolWindow::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
     if (!m_family.hover || childAt(event->position().toPoint()) != nullptr)
         return;
-    if (desktop().toolsListOpen()) {
-        desktop().HideAllTooLs();
-        desktop().Show_DaTa_LiST();
+    if (desktop().controlCenter().toolsListOpen()) {
+        desktop().controlCenter().HideAllTooLs();
+        desktop().controlCenter().Show_DaTa_LiST();
     }
 }
 

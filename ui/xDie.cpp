@@ -42,8 +42,8 @@ void xDie::Close_Action()
         return;
     m_ending = true;
     done(QDialog::Accepted);
-    desktop().minimizeMainMenu();
-    desktop().closeControlCenter();
+    desktop().mainMenu().minimizeMainMenu();
+    desktop().controlCenter().closeControlCenter();
 }
 
 // Escape and the window system's close request do not end the career: only a click does.

@@ -223,7 +223,7 @@ void sNewsView::Label1_DblClick(const QString& selected)
     if (address.isEmpty())
         return;
     Game().zAdD(address);
-    desktop().refreshDataList();
+    desktop().controlCenter().refreshDataList();
 }
 
 void sNewsView::Image7_Click()

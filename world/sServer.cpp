@@ -1,8 +1,8 @@
 #include "world/sServer.h"
-#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
+#include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
 #include "world/boardPictures.h"
@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QWindow>
+
+using namespace Controls;
 
 namespace {
 
@@ -26,26 +28,21 @@ public:
     }
 };
 
-// Layout (twips), besides the standard frame (Label1 is the wide close target, Image6 reads OPEN):
-//   List1    240, 510    3285 x 2430   one row per filled slot
-//   Image8   720, 3120   1080 x 150    refreshes the list
-//   Image7   1860, 3120  720 x 150     the board's information message
-constexpr int List1Rect[] = {240, 510, 3285, 2430};
-constexpr int Image8Rect[] = {720, 3120, 1080, 150};
-constexpr int Image7Rect[] = {1860, 3120, 720, 150};
+// Besides the standard frame (Label1 is the wide close target, Image6 reads OPEN). The two
+// buttons show their text drawn as a board label picture.
+const Control<sServer> Layout[] = {
+    // name      member            kind                 left   top  width height  font
+    {"List1",  &sServer::List1,  Kind::List,           240,  510, 3285, 2430, {"Verdana", 8.25}},   // one row per filled slot
+    {"Image8", &sServer::Image8, Kind::PictureButton,  720, 3120, 1080,  150, {},
+     NoColour, NoColour, {}, nullptr, "[ REFRESH ]"},                                                // refreshes the list
+    {"Image7", &sServer::Image7, Kind::PictureButton, 1860, 3120,  720,  150, {},
+     NoColour, NoColour, {}, nullptr, "[ INFO ]"},                                                   // the board's information
+};
 
-QRect rectOf(const int (&r)[4])
+void drawBoardLabel(PictureButton* button)
 {
-    return twRect(r[0], r[1], r[2], r[3]);
-}
-
-PictureButton* labelButton(QWidget* parent, const char* name, const int (&r)[4], const QString& label)
-{
-    auto* button = new PictureButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rectOf(r));
-    button->setPictures(Board_Label_Picture(r[2], r[3], label));
-    return button;
+    const Control<sServer>& row = controlRow(Layout, qPrintable(button->objectName()));
+    button->setPictures(Board_Label_Picture(row.width, row.height, QLatin1String(row.text)));
 }
 
 int kindOf(const QString& mode)
@@ -64,15 +61,9 @@ int kindOf(const QString& mode)
 sServer::sServer(const QString& mode, QWidget* parent)
     : ToolWindow(QStringLiteral("sServer"), parent), ServerMode(mode)
 {
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(rectOf(List1Rect));
-    List1->setFrameShape(QFrame::NoFrame);
-    List1->setFont(designFont("Verdana", 8.25, false));
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    buildControls(this, this, Layout);
     List1->setTextElideMode(Qt::ElideRight);
     List1->setItemDelegate(new ListWideRows(List1));
-    Apply_Data_Palette(List1);
     QPalette listPal = List1->palette();
     listPal.setColor(QPalette::Highlight, QColor(62, 138, 114));
     listPal.setColor(QPalette::HighlightedText, Qt::white);
@@ -80,8 +71,8 @@ sServer::sServer(const QString& mode, QWidget* parent)
     List1->viewport()->installEventFilter(this);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ShowN(); });
 
-    Image8 = labelButton(this, "Image8", Image8Rect, QStringLiteral("[ REFRESH ]"));
-    Image7 = labelButton(this, "Image7", Image7Rect, QStringLiteral("[ INFO ]"));
+    drawBoardLabel(Image8);
+    drawBoardLabel(Image7);
     connect(Image8, &PictureButton::clicked, this, &sServer::Image8_Click);
     connect(Image7, &PictureButton::clicked, this, &sServer::Image7_Click);
 }

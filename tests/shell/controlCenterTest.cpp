@@ -663,7 +663,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     QPointer<sServer> board = Find_Board(QStringLiteral("Hacker"));
     QPointer<sNewsView> viewer = Open_News_View(QStringLiteral("News"), QStringLiteral("closes itself"));
     ASSERT_TRUE(mask && board && viewer);
-    viewer->watchTimer->stop();   // its watch is ticked by hand below, however slow this machine is
+    viewer->watchTimer->stop();   // its watch is ticked by hand below, never by the clock
 
     Bas_Trace::Start_Trace(serverWithTrace(1), 5, 2);
     cc->tmrTrace_Timer();

@@ -27,7 +27,7 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     start->Timer1_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    aMenu* menu = AppDesktop::instance().mainMenu();
+    aMenu* menu = AppDesktop::instance().menuWindow();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Menu"));
@@ -45,7 +45,7 @@ TEST_F(StartupTest, ClosingTheStartWindowEarlyShowsTheMenuAtOnce)
     start->close();   // the window system's close, before the tick
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(guard.isNull());
-    aMenu* menu = AppDesktop::instance().mainMenu();
+    aMenu* menu = AppDesktop::instance().menuWindow();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();

@@ -1,18 +1,46 @@
 #pragma once
-// A desktop for tests: remembers every request the rules made of the windows, in order.
+// A desktop for tests: it stands in for every window view and remembers every request the rules
+// made of the windows, in order. Given a desktop to pass through (routeWindowsTo), the control
+// center's, the trace display's, the server files' and the caught screen's requests also reach
+// that desktop's real windows, after being recorded.
 
 #include "core/Desktop.h"
 
 #include <QStringList>
 
-class RecorderDesktop : public Desktop {
+class RecorderDesktop : public Desktop,
+                        public MainMenuView,
+                        public ControlCenterView,
+                        public TraceDisplayView,
+                        public ServerFilesView {
 public:
     QStringList calls;
 
-    // --- Message box ---
+    bool m_controlCenterOpen = false;
+    bool m_toolsListOpen = false;
+    QPoint m_playAreaOrigin;
+
+    // The desktop whose windows also take the requests; null: the recorder answers alone.
+    void routeWindowsTo(Desktop* windows) { m_windows = windows; }
+
+    // --- Views ---
+    MainMenuView& mainMenu() override { return *this; }
+    ControlCenterView& controlCenter() override { return *this; }
+    TraceDisplayView& traceDisplay() override { return *this; }
+    ServerFilesView& serverFiles() override { return *this; }
+
+    // --- Message box, news viewer, chat ---
     void Show_Message(const QString& subject, const QString& text, int mode) override
     {
         calls << QStringLiteral("Show_Message(%1|%2|%3)").arg(subject, text).arg(mode);
+    }
+    void openNewsView(const QString& head, const QString& text) override
+    {
+        calls << QStringLiteral("openNewsView(%1|%2)").arg(head, text);
+    }
+    void openChatWindow(const QString& talker) override
+    {
+        calls << QStringLiteral("openChatWindow(%1)").arg(talker);
     }
 
     // --- Main menu ---
@@ -20,62 +48,129 @@ public:
     void restoreMainMenu() override { calls << QStringLiteral("restoreMainMenu"); }
 
     // --- Control center ---
-    bool controlCenterOpen() const override { return m_controlCenterOpen; }
+    bool controlCenterOpen() const override
+    {
+        return m_windows ? m_windows->controlCenterOpen() : m_controlCenterOpen;
+    }
     void openControlCenter() override
     {
         calls << QStringLiteral("openControlCenter");
         m_controlCenterOpen = true;
+        if (m_windows)
+            m_windows->openControlCenter();
     }
-
-    QPoint playAreaOrigin() const override { return m_playAreaOrigin; }
-    bool toolsListOpen() const override { return m_toolsListOpen; }
-    void HideAllTooLs() override { calls << QStringLiteral("HideAllTooLs"); m_toolsListOpen = false; }
-    void Show_DaTa_LiST() override { calls << QStringLiteral("Show_DaTa_LiST"); }
-    void stopClock() override { calls << QStringLiteral("stopClock"); }
-    void startClock() override { calls << QStringLiteral("startClock"); }
-    void stopCareerTimers() override { calls << QStringLiteral("stopCareerTimers"); }
-    void setTimeField(const QString& text) override { calls << QStringLiteral("setTimeField(%1)").arg(text); }
-    void setDayField(const QString& text) override { calls << QStringLiteral("setDayField(%1)").arg(text); }
-    void Unload_All_Tools() override { calls << QStringLiteral("Unload_All_Tools"); }
+    void Unload_All_Tools() override
+    {
+        calls << QStringLiteral("Unload_All_Tools");
+        if (m_windows)
+            m_windows->Unload_All_Tools();
+    }
+    QPoint playAreaOrigin() const override
+    {
+        return m_windows ? m_windows->controlCenter().playAreaOrigin() : m_playAreaOrigin;
+    }
+    bool toolsListOpen() const override
+    {
+        return m_windows ? m_windows->controlCenter().toolsListOpen() : m_toolsListOpen;
+    }
+    void HideAllTooLs() override
+    {
+        calls << QStringLiteral("HideAllTooLs");
+        m_toolsListOpen = false;
+        center([](ControlCenterView& v) { v.HideAllTooLs(); });
+    }
+    void Show_DaTa_LiST() override { record(QStringLiteral("Show_DaTa_LiST"), &ControlCenterView::Show_DaTa_LiST); }
+    void stopClock() override { record(QStringLiteral("stopClock"), &ControlCenterView::stopClock); }
+    void startClock() override { record(QStringLiteral("startClock"), &ControlCenterView::startClock); }
+    void stopCareerTimers() override
+    {
+        record(QStringLiteral("stopCareerTimers"), &ControlCenterView::stopCareerTimers);
+    }
+    void Set_Stats() override { record(QStringLiteral("Set_Stats"), &ControlCenterView::Set_Stats); }
+    void refreshDataList() override { record(QStringLiteral("refreshDataList"), &ControlCenterView::refreshDataList); }
+    void setTimeField(const QString& text) override
+    {
+        calls << QStringLiteral("setTimeField(%1)").arg(text);
+        center([&](ControlCenterView& v) { v.setTimeField(text); });
+    }
+    void setDayField(const QString& text) override
+    {
+        calls << QStringLiteral("setDayField(%1)").arg(text);
+        center([&](ControlCenterView& v) { v.setDayField(text); });
+    }
     void closeControlCenter() override
     {
         calls << QStringLiteral("closeControlCenter");
         m_controlCenterOpen = false;
+        center([](ControlCenterView& v) { v.closeControlCenter(); });
     }
 
-    bool m_controlCenterOpen = false;
-    bool m_toolsListOpen = false;
-    QPoint m_playAreaOrigin;
-
-    // --- Tool windows ---
-
-    // --- Boards and news viewer ---
-    void refreshDataList() override { calls << QStringLiteral("refreshDataList"); }
-    void openChatWindow(const QString& talker) override
+    // --- Trace display, server files and caught screen ---
+    void LoadTT() override { record(QStringLiteral("LoadTT"), &TraceDisplayView::LoadTT); }
+    void S_Blue() override { record(QStringLiteral("S_Blue"), &TraceDisplayView::S_Blue); }
+    void S_Orange() override { record(QStringLiteral("S_Orange"), &TraceDisplayView::S_Orange); }
+    void S_Red() override { record(QStringLiteral("S_Red"), &TraceDisplayView::S_Red); }
+    void FlashON() override { record(QStringLiteral("FlashON"), &TraceDisplayView::FlashON); }
+    void iSay(const QString& text) override
     {
-        calls << QStringLiteral("openChatWindow(%1)").arg(talker);
+        calls << QStringLiteral("iSay(%1)").arg(text);
+        trace([&](TraceDisplayView& v) { v.iSay(text); });
     }
-
-    // --- Saved game and mask file ---
-    void Set_Stats() override { calls << QStringLiteral("Set_Stats"); }
-    void openNewsView(const QString& head, const QString& text) override
-    {
-        calls << QStringLiteral("openNewsView(%1|%2)").arg(head, text);
-    }
-
-    // --- Trace and caught screen ---
-    void LoadTT() override { calls << QStringLiteral("LoadTT"); }
-    void S_Blue() override { calls << QStringLiteral("S_Blue"); }
-    void S_Orange() override { calls << QStringLiteral("S_Orange"); }
-    void S_Red() override { calls << QStringLiteral("S_Red"); }
-    void iSay(const QString& text) override { calls << QStringLiteral("iSay(%1)").arg(text); }
-    void FlashON() override { calls << QStringLiteral("FlashON"); }
     void setCaptionColor(int red, int green, int blue) override
     {
         calls << QStringLiteral("setCaptionColor(%1,%2,%3)").arg(red).arg(green).arg(blue);
+        trace([&](TraceDisplayView& v) { v.setCaptionColor(red, green, blue); });
     }
-    void setTraceCount(const QString& text) override { calls << QStringLiteral("setTraceCount(%1)").arg(text); }
-    void removeTraceSegments(int upTo) override { calls << QStringLiteral("removeTraceSegments(%1)").arg(upTo); }
-    void closeServerFiles() override { calls << QStringLiteral("closeServerFiles"); }
-    void showCaughtScreen() override { calls << QStringLiteral("showCaughtScreen"); }
+    void setTraceCount(const QString& text) override
+    {
+        calls << QStringLiteral("setTraceCount(%1)").arg(text);
+        trace([&](TraceDisplayView& v) { v.setTraceCount(text); });
+    }
+    void removeTraceSegments(int upTo) override
+    {
+        calls << QStringLiteral("removeTraceSegments(%1)").arg(upTo);
+        trace([&](TraceDisplayView& v) { v.removeTraceSegments(upTo); });
+    }
+    void closeServerFiles() override
+    {
+        calls << QStringLiteral("closeServerFiles");
+        if (m_windows)
+            m_windows->serverFiles().closeServerFiles();
+    }
+    // With windows to pass through, the real caught screen shows, modal: tests click it from a
+    // zero-delay timer.
+    void showCaughtScreen() override
+    {
+        calls << QStringLiteral("showCaughtScreen");
+        if (m_windows)
+            m_windows->showCaughtScreen();
+    }
+
+private:
+    template <class F>
+    void center(F call)
+    {
+        if (m_windows)
+            call(m_windows->controlCenter());
+    }
+    template <class F>
+    void trace(F call)
+    {
+        if (m_windows)
+            call(m_windows->traceDisplay());
+    }
+    void record(const QString& call, void (ControlCenterView::*method)())
+    {
+        calls << call;
+        if (m_windows)
+            (m_windows->controlCenter().*method)();
+    }
+    void record(const QString& call, void (TraceDisplayView::*method)())
+    {
+        calls << call;
+        if (m_windows)
+            (m_windows->traceDisplay().*method)();
+    }
+
+    Desktop* m_windows = nullptr;
 };

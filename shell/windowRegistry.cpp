@@ -1,0 +1,43 @@
+#include "shell/windowRegistry.h"
+
+#include "persist/xMask.h"
+#include "shell/aControl.h"
+#include "shell/aMenu.h"
+#include "shell/frmStart.h"
+#include "shell/xSay.h"
+#include "ui/toolWindow.h"
+#include "ui/xDie.h"
+#include "world/sNewsView.h"
+#include "world/sServer.h"
+
+namespace {
+
+const RegisteredWindow Windows[] = {
+    // name          title        width  height  build, overhang (the 1024 x 768 design area of the
+    // large windows; the caught screen's click-catcher)
+    {"frmStart",    "Zerolith",    4920,  2085, [] () -> QWidget* { return new frmStart; }},
+    {"aMenu",       "Menu",       12000,  9000, [] () -> QWidget* { return new aMenu; }, "Picture1"},
+    {"aControl",    "Zerolith",   14130, 11655, [] () -> QWidget* { return new aControl; }, "Picture1"},
+    {"xSay",        "",            3525,  2340, [] () -> QWidget* { return new xSay; }},
+    {"xDie",        "",            5040,  4215, [] () -> QWidget* { return new xDie; }, "Label1"},
+    {"toolWindow",  "",            3765,  3465, [] () -> QWidget* { return new ToolWindow(QStringLiteral("toolWindow")); }},
+    {"sServer",     "",            3765,  3465, [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); }},
+    {"sNewsView",   "",            3765,  3465, [] () -> QWidget* { return new sNewsView; }},
+    {"xMask",       "",            3765,  3465, [] () -> QWidget* { return new xMask; }},
+};
+
+} // namespace
+
+std::span<const RegisteredWindow> registeredWindows()
+{
+    return Windows;
+}
+
+const RegisteredWindow* registeredWindow(const QString& name)
+{
+    for (const RegisteredWindow& entry : Windows) {
+        if (name == QLatin1String(entry.name))
+            return &entry;
+    }
+    return nullptr;
+}
