@@ -26,6 +26,8 @@ public:
     // The clock timer: stopped by a pause, started again when any message box closes.
     virtual void stopClock() {}
     virtual void startClock() {}
+    // A catch stops the clock and the autosave for good, so nothing after it is saved.
+    virtual void stopCareerTimers() {}
     // Shows DataList again after a window added to it.
     virtual void refreshDataList() {}
     // True while one of the tools lists is unfolded.

@@ -644,9 +644,7 @@ void controlCenterBackground()
     frame(p, left, kDimGreen);
     brackets(p, left, 10, kGreen);
     caption(p, QRect(left.left(), left.top() - 16, 200, 12), QStringLiteral("// COMMAND"));
-    // Data list well.
-    const QRect list(px(420), px(4035), px(2055), px(2955));
-    controlWell(p, list);
+    // The data list and the tools lists take turns in the column: it stays a clean black panel.
     // Trace bar track and its caption.
     const QRect track(px(2640) - 3, px(3540) - 4, px(375) + 6, px(9480 + 135) - px(3540) + 8);
     frame(p, track, kDimGreen);

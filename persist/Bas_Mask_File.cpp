@@ -118,6 +118,7 @@ void Read_Mask_File(QIODevice* device)
 {
     GameState& game = Game();
     game.crackedcount = 0;
+    game.AgentProfile.owned = 0;
     for (ServerRecord& entry : game.CrackedList)
         entry = Bas_Target_Generation::Empty_Server_Record();
     if (!device)
@@ -138,6 +139,7 @@ void Read_Mask_File(QIODevice* device)
         else
             readField(line, current, false);
     }
+    game.AgentProfile.owned = game.crackedcount;
 }
 
 void Read_Mask_File()

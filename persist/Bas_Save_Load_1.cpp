@@ -216,7 +216,9 @@ void Load_Game(const QString& path)
     Bas_Servers::Refresh_Market_Files();
     Bas_Mask_File::Read_Mask_File();
     desktop().openControlCenter();
-    desktop().mainMenu().minimizeMainMenu();
+    // A career that ended while the control center opened has already brought the menu back.
+    if (desktop().controlCenterOpen())
+        desktop().mainMenu().minimizeMainMenu();
     desktop().controlCenter().Set_Stats();
 }
 

@@ -223,9 +223,10 @@ void aControl::buildLayout()
     WorkArea->installEventFilter(this);
 
     iExit      = makeButton(P, "iExit",                          120,   120,   375,  420);
-    SayCap     = makeLabel(P, "SayCap",                         4920,   120, 10215,  375,
+    // The caption and the cash end 120 twips inside the window's right edge at the design size.
+    SayCap     = makeLabel(P, "SayCap",                         4920,   120,  9090,  375,
                            designFont("Verdana", 14.25, true), white, right);
-    lblCashBig = makeLabel(P, "lblCashBig",                     8160,  1080,  6015,  855,
+    lblCashBig = makeLabel(P, "lblCashBig",                     8160,  1080,  5850,  855,
                            designFont("Verdana", 36, true), LightGrey, right);
     lblCashBig->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -432,12 +433,22 @@ void aControl::setDayField(const QString& text)
 void aControl::stopClock()
 {
     tmrClock.stop();
+    m_clockHeld = true;
 }
 
 void aControl::startClock()
 {
-    if (!m_closed)
-        tmrClock.start();
+    if (m_closed || !m_clockHeld)
+        return;
+    m_clockHeld = false;
+    tmrClock.start();
+}
+
+void aControl::stopCareerTimers()
+{
+    m_clockHeld = false;
+    tmrClock.stop();
+    tmrSave.stop();
 }
 
 void aControl::tmrClock_Timer()
@@ -456,7 +467,7 @@ void aControl::tmrSave_Timer()
 void aControl::pauseClicked()
 {
     Busy busy(this);
-    tmrClock.stop();
+    stopClock();
     desktop().Show_Message(QStringLiteral("Telvora is Paused"),
                            QStringLiteral("Click \"close\" to close this window and continue."), 92);
 }

@@ -62,6 +62,7 @@ public:
     void removeTraceSegments(int upTo) override;
     void stopClock() override;
     void startClock() override;
+    void stopCareerTimers() override;
     bool toolsListOpen() const override { return m_entryCount > 0; }
     // The design area's top-left corner on the screen, in twips.
     QPoint playAreaOrigin() const override;
@@ -161,6 +162,8 @@ private:
     bool m_deletePending = false;
     bool m_closed = false;
     bool m_leaving = false;
+    // The clock was stopped to wait for a message box (a pause); only then does a closing box start it.
+    bool m_clockHeld = false;
 
     int m_highlighted = 0;
     int m_entryCount = 0;

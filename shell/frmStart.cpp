@@ -5,6 +5,7 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,6 +47,15 @@ frmStart::frmStart(QWidget* parent)
     Timer1.setInterval(Durations::StartupMs);
     connect(&Timer1, &QTimer::timeout, this, &frmStart::Timer1_Timer);
     Timer1.start();
+}
+
+void frmStart::closeEvent(QCloseEvent* event)
+{
+    if (Timer1.isActive()) {
+        Timer1.stop();
+        AppDesktop::instance().showMainMenu();
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmStart::Timer1_Timer()

@@ -17,6 +17,10 @@ public:
 
     QTimer Timer1;
 
+protected:
+    // Closed before its tick (the window system's close): the main menu shows at once.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLabel* m_title;
     QLabel* m_notice;

@@ -5,6 +5,9 @@
 #include "shell/Bas_Settings.h"
 #include "ui/Bas_Sound.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Bas_Trace {
 
 namespace {
@@ -20,8 +23,10 @@ void Start_Trace(const ServerRecord& server, int key, int owner)
     trace.traceOwner = owner;
     trace.traceRemaining = server.tracetime;
     if (trace.proxyActive) {
-        const int t = trace.traceRemaining;
-        trace.traceRemaining = t + Round(t / 2.0);
+        // Summed wide: a trace time near the 32-bit limit stays at the limit.
+        const qint64 t = trace.traceRemaining;
+        trace.traceRemaining = int(std::clamp<qint64>(t + Round(t / 2.0), std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
     }
     trace.traceTarget = key;
     desktop().traceDisplay().S_Orange();
@@ -45,9 +50,10 @@ void Stop_Trace(int key)
 void Trace_Tick()
 {
     TraceStateRecord& trace = Game().TraceState;
-    --trace.traceRemaining;
+    if (trace.traceRemaining > std::numeric_limits<int>::min())
+        --trace.traceRemaining;
     const int remaining = trace.traceRemaining;
-    if (remaining == -1) {
+    if (remaining < 0) {
         Agent_Caught();
         return;
     }
@@ -71,6 +77,7 @@ void Cut_Trace_Bar(int remaining)
 
 void Agent_Caught()
 {
+    desktop().controlCenter().stopCareerTimers();
     Game().CloseAllTools = true;
     if (g_caughtRunning)
         return;
@@ -80,6 +87,10 @@ void Agent_Caught()
 
     Game().CloseAllTools = true;
     desktop().Unload_All_Tools();
+    // A trace whose tool had no window to unload ends with the career all the same.
+    TraceStateRecord& trace = Game().TraceState;
+    trace.traceOwner = 0;
+    trace.traceActive = false;
     if (desktop().controlCenterOpen())
         desktop().controlCenter().closeControlCenter();
     desktop().mainMenu().restoreMainMenu();

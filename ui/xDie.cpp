@@ -62,24 +62,32 @@ void xDie::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+bool xDie::startSystemMove()
+{
+    return windowHandle() && windowHandle()->startSystemMove();
+}
+
+// The move starts only once the pointer has moved, so a still click on the strip ends the career.
 void xDie::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = true;
     m_dragged = false;
+    m_systemMove = false;
     m_grab = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    if (event->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
-        m_dragged = true;   // the window system moves it and keeps the release
 }
 
 void xDie::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_pressed || !(event->buttons() & Qt::LeftButton))
+    if (!m_pressed || m_systemMove || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint target = event->globalPosition().toPoint() - m_grab;
-    if (target != pos()) {
+    if (target == pos())
+        return;
+    m_dragged = true;
+    if (startSystemMove())
+        m_systemMove = true;   // the window system moves it and keeps the release
+    else
         move(target);
-        m_dragged = true;
-    }
 }
 
 void xDie::mouseReleaseEvent(QMouseEvent* event)
@@ -87,6 +95,7 @@ void xDie::mouseReleaseEvent(QMouseEvent* event)
     const bool click = m_pressed && !m_dragged && rect().contains(event->position().toPoint());
     m_pressed = false;
     m_dragged = false;
+    m_systemMove = false;
     if (click)
         Close_Action();
 }

@@ -28,11 +28,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hands the move to the window system; false where it refuses (the window then follows the mouse).
+    virtual bool startSystemMove();
 
 private:
     bool m_ending = false;
     bool m_pressed = false;
     bool m_dragged = false;
+    bool m_systemMove = false;
     bool m_labelPressed = false;
     QPoint m_grab;
 };

@@ -170,11 +170,12 @@ void sNewsView::fill()
     if (m_filled)
         return;
     m_filled = true;
-    const QString head = MyHead.trimmed();
+    QString head = MyHead.trimmed();
     if (head.toLower().contains(QStringLiteral("day")))
-        Head->setText(head.mid(head.indexOf(QLatin1Char(')')) + 1).trimmed());
-    else if (!head.isEmpty())
-        Head->setText(head);
+        head = head.mid(head.indexOf(QLatin1Char(')')) + 1).trimmed();
+    // A heading wider than its place ends in an ellipsis; the whole post is in the text below.
+    if (!head.isEmpty())
+        Head->setText(Head->fontMetrics().elidedText(head, Qt::ElideRight, Head->contentsRect().width()));
     Label1->setPlainText(Bas_General_1::Expand_Breaks(MyMain));
 }
 

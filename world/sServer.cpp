@@ -11,11 +11,22 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QWindow>
 
 using namespace Controls;
 
 namespace {
+
+// Rows no wider than the list, so a long row ends in an ellipsis instead of being cut at the edge.
+class ListWideRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
 
 // Besides the standard frame (Label1 is the wide close target, Image6 reads OPEN). The two
 // buttons show their text drawn as a board label picture.
@@ -51,7 +62,8 @@ sServer::sServer(const QString& mode, QWidget* parent)
     : ToolWindow(QStringLiteral("sServer"), parent), ServerMode(mode)
 {
     buildControls(this, this, Layout);
-    List1->setTextElideMode(Qt::ElideNone);
+    List1->setTextElideMode(Qt::ElideRight);
+    List1->setItemDelegate(new ListWideRows(List1));
     QPalette listPal = List1->palette();
     listPal.setColor(QPalette::Highlight, QColor(62, 138, 114));
     listPal.setColor(QPalette::HighlightedText, Qt::white);
@@ -74,10 +86,10 @@ void sServer::changeEvent(QEvent* event)
 {
     ToolWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isOpen())
-        ServerIniT();
+        ServerIniT(true);
 }
 
-void sServer::ServerIniT()
+void sServer::ServerIniT(bool keepRows)
 {
     ClEArIMaTRiX();
     const int kind = kindOf(ServerMode);
@@ -88,7 +100,7 @@ void sServer::ServerIniT()
     else if (kind == Bas_Servers::ChatBoard)
         Head->setText(QStringLiteral("Chat Server"));
     if (kind != 0)
-        Fill_Board_List(kind, List1, this);
+        Fill_Board_List(kind, List1, this, keepRows);
 }
 
 void sServer::ClEArIMaTRiX()
@@ -210,15 +222,27 @@ bool sServer::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void Fill_Board_List(int kind, QListWidget* list, sServer* window)
+void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows)
 {
     if (!list)
         return;
-    list->clear();
-    for (const Bas_Servers::BoardRow& row : Bas_Servers::Board_Rows(kind)) {
-        list->addItem(row.text);
+    const auto rows = Bas_Servers::Board_Rows(kind);
+    bool same = keepRows && list->count() == int(rows.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == rows[i].text;
+    const QString selected = keepRows && list->currentItem() ? list->currentItem()->text() : QString();
+    if (!same)
+        list->clear();
+    for (const Bas_Servers::BoardRow& row : rows) {
+        if (!same)
+            list->addItem(row.text);
         if (window && (kind == Bas_Servers::NewsBoard || kind == Bas_Servers::HackerBoard))
             window->AddMatrix(row.slot);
+    }
+    if (!same && !selected.isEmpty()) {
+        const QList<QListWidgetItem*> found = list->findItems(selected, Qt::MatchExactly);
+        if (!found.isEmpty())
+            list->setCurrentItem(found.front());
     }
 }
 

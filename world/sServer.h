@@ -17,7 +17,8 @@ public:
     QString ServerMode;
 
     // Fills the heading and the list from the board as it is now; the selection is lost.
-    void ServerIniT();
+    // keepRows: rows already shown stay as they are (activation), so a selection or a click survives.
+    void ServerIniT(bool keepRows = false);
     // The row-to-slot table.
     void ClEArIMaTRiX();
     void AddMatrix(int slot);
@@ -51,7 +52,7 @@ private:
 
 // Lists the board's entries in the list box; for the hacker and news boards it fills the window's
 // row-to-slot table as it goes.
-void Fill_Board_List(int kind, QListWidget* list, sServer* window);
+void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows = false);
 
 // The open board window of that mode, nullptr when none is open.
 sServer* Find_Board(const QString& mode);

@@ -107,7 +107,7 @@ TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
     EXPECT_EQ(eventsOnly(),
               QStringList({QStringLiteral("Show_Message(Balance Empty|You are not able to make your daily $200 "
                                           "payment to the TDA.|0)"),
-                           QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+                           QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
                            QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu"),
                            QStringLiteral("stopClock"),
                            QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "

@@ -151,7 +151,17 @@ TEST_F(MaskFileTest, MissingMaskFile)
     Add_Cracked_Server(Alpha);
     Read_Mask_File();
     EXPECT_EQ(game.crackedcount, 0);
+    EXPECT_EQ(game.AgentProfile.owned, 0);
     EXPECT_EQ(game.CrackedList[1], ServerRecord{});
+
+    // A file without blocks: owned follows the empty list too, and the next transfer makes both 1.
+    Add_Cracked_Server(Alpha);
+    writeMask({"garbage"});
+    Read_Mask_File();
+    EXPECT_EQ(game.AgentProfile.owned, 0);
+    Add_Cracked_Server(Beta);
+    EXPECT_EQ(game.crackedcount, 1);
+    EXPECT_EQ(game.AgentProfile.owned, 1);
 }
 
 TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)

@@ -158,6 +158,24 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
     EXPECT_EQ(recorder.calls, (QStringList{"openControlCenter", "minimizeMainMenu", "Set_Stats"}));
 }
 
+TEST_F(SaveLoadTest, ACareerThatEndsWhileTheControlCenterOpensLeavesTheMenuRestored)
+{
+    // Saved at 11:59 PM with no cash: the control center's opening takes the payment and catches.
+    struct EndingDesktop : RecorderDesktop {
+        void openControlCenter() override
+        {
+            calls << QStringLiteral("openControlCenter");
+            restoreMainMenu();
+        }
+    } ending;
+    newCareer();
+    Save_Game();
+    setDesktop(&ending);
+    Load_Game(tvr());
+    setDesktop(&recorder);
+    EXPECT_EQ(ending.calls.filter(QStringLiteral("MainMenu")), QStringList{QStringLiteral("restoreMainMenu")});
+}
+
 TEST_F(SaveLoadTest, DataListRestoresOnlyTheFirstThirty)
 {
     QStringList lines{"agent:Nyx"};

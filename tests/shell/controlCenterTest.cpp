@@ -5,6 +5,7 @@
 #include "core/Durations.h"
 #include "shell/Bas_Settings.h"
 #include "shell/aControl.h"
+#include "shell/xSay.h"
 #include "support/gameFixture.h"
 #include "tools/Bas_Trace.h"
 #include "ui/pictureButton.h"
@@ -21,11 +22,13 @@
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProperty>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -422,6 +425,52 @@ TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
     EXPECT_EQ(cc->iPause->pos(), rest);
 }
 
+TEST_F(ControlCenterTest, ANoticeClosedWhileTheClockRunsLeavesTheClockAlone)
+{
+    open();
+    int clockChanges = 0;
+    const auto watch = cc->tmrClock.bindableActive().onValueChanged([&] { ++clockChanges; });
+
+    // A running clock is neither stopped nor restarted, so its next minute stays where it was.
+    QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
+    EXPECT_TRUE(cc->tmrClock.isActive());
+    EXPECT_EQ(clockChanges, 0);
+
+    // A paused clock starts again when any box closes.
+    QTest::mouseClick(cc->iPause, Qt::LeftButton);
+    ASSERT_FALSE(cc->tmrClock.isActive());
+    QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
+    EXPECT_TRUE(cc->tmrClock.isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ControlCenterTest, EveryTextFitsInsideTheWindowAtTheDesignSize)
+{
+    game.AgentProfile.score = std::numeric_limits<qint32>::min();
+    game.AgentProfile.owned = 250;   // the longest rank name
+    open();
+    ASSERT_EQ(cc->width(), tw(14130));
+    for (const QString& notice : {QStringLiteral("Welcome to your Telvora Control Center"),
+                                  QStringLiteral("Trace Warning"), QStringLiteral("Warning: Trace in progress...")}) {
+        cc->iSay(notice);
+        for (const QLabel* label : cc->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const int advance = label->fontMetrics().horizontalAdvance(label->text());
+            const QRect box = label->contentsRect();
+            const Qt::Alignment align = label->alignment();
+            const int left = (align & Qt::AlignRight)     ? box.right() + 1 - advance
+                             : (align & Qt::AlignHCenter) ? box.center().x() - advance / 2
+                                                          : box.left();
+            const int windowLeft = label->mapTo(cc.data(), QPoint(left, 0)).x();
+            EXPECT_GE(windowLeft, 0) << label->objectName().toStdString() << " " << label->text().toStdString();
+            EXPECT_LE(advance, box.width()) << label->objectName().toStdString();
+            EXPECT_LE(windowLeft + advance, cc->width())
+                << label->objectName().toStdString() << " " << label->text().toStdString();
+        }
+    }
+}
+
 TEST_F(ControlCenterTest, EscapeAnywhereLeavesTheCareer)
 {
     const auto escapeFrom = [this](auto pick) {
@@ -664,6 +713,34 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     viewer->Timer2_Timer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(viewer.isNull());
+}
+
+TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen)
+{
+    open();
+    Bas_Trace::Start_Trace(serverWithTrace(0), 5, 2);   // no tool window owns this trace
+    bool clockStopped = false;
+    bool autosaveStopped = false;
+    bool clockStayedStopped = false;
+    QTimer::singleShot(0, [&] {
+        auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget());
+        if (!screen)
+            return;
+        clockStopped = !cc->tmrClock.isActive();
+        autosaveStopped = !cc->tmrSave.isActive();
+        // A notice closed behind the caught screen does not start the clock again.
+        QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
+        clockStayedStopped = !cc->tmrClock.isActive();
+        QTest::mouseClick(screen->Label1, Qt::LeftButton);
+    });
+    cc->tmrTrace_Timer();
+
+    EXPECT_TRUE(clockStopped);
+    EXPECT_TRUE(autosaveStopped);
+    EXPECT_TRUE(clockStayedStopped);
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayment)

@@ -37,6 +37,21 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     delete menu;
 }
 
+TEST_F(StartupTest, ClosingTheStartWindowEarlyShowsTheMenuAtOnce)
+{
+    auto* start = new frmStart;
+    QPointer<frmStart> guard(start);
+    start->show();
+    start->close();   // the window system's close, before the tick
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    aMenu* menu = AppDesktop::instance().menuWindow();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    delete menu;
+}
+
 TEST_F(StartupTest, DisplaySettingOtherThanOneFillsTheScreenAndCentresTheDesignArea)
 {
     QSettings store(QStringLiteral("Telvora"), QStringLiteral("Telvora"));

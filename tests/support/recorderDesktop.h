@@ -82,6 +82,10 @@ public:
     void Show_DaTa_LiST() override { record(QStringLiteral("Show_DaTa_LiST"), &ControlCenterView::Show_DaTa_LiST); }
     void stopClock() override { record(QStringLiteral("stopClock"), &ControlCenterView::stopClock); }
     void startClock() override { record(QStringLiteral("startClock"), &ControlCenterView::startClock); }
+    void stopCareerTimers() override
+    {
+        record(QStringLiteral("stopCareerTimers"), &ControlCenterView::stopCareerTimers);
+    }
     void Set_Stats() override { record(QStringLiteral("Set_Stats"), &ControlCenterView::Set_Stats); }
     void refreshDataList() override { record(QStringLiteral("refreshDataList"), &ControlCenterView::refreshDataList); }
     void setTimeField(const QString& text) override

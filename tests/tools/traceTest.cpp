@@ -3,6 +3,8 @@
 #include "tools/Bas_Trace.h"
 #include "support/gameFixture.h"
 
+#include <limits>
+
 namespace {
 
 ServerRecord serverWithTrace(int seconds)
@@ -56,7 +58,8 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
     }
     EXPECT_FALSE(game.CloseAllTools);
 
-    EXPECT_EQ(tick(), QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+    EXPECT_EQ(tick(), QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
+                                   QStringLiteral("Unload_All_Tools"),
                                    QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu")}));
     EXPECT_TRUE(game.CloseAllTools);
     EXPECT_EQ(game.TraceState.traceRemaining, -1);
@@ -133,15 +136,49 @@ TEST_F(TraceTest, CaughtSequenceClosesEverythingAndSavesNothing)
 {
     recorder.m_controlCenterOpen = true;
     Bas_Trace::Agent_Caught();
-    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
-                                           QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu")}));
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
+                                           QStringLiteral("Unload_All_Tools"), QStringLiteral("closeControlCenter"),
+                                           QStringLiteral("restoreMainMenu")}));
     EXPECT_TRUE(game.CloseAllTools);
 
     // The caught screen already closed the control center: it is not closed twice.
     recorder.calls.clear();
     Bas_Trace::Agent_Caught();
-    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
-                                           QStringLiteral("restoreMainMenu")}));
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
+                                           QStringLiteral("Unload_All_Tools"), QStringLiteral("restoreMainMenu")}));
+}
+
+TEST_F(TraceTest, ACatchEndsATraceThatNoToolWindowOwns)
+{
+    Bas_Trace::Start_Trace(serverWithTrace(0), 4, 1);
+    EXPECT_TRUE(tick().contains(QStringLiteral("showCaughtScreen")));
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_EQ(game.TraceState.traceOwner, 0);
+}
+
+TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int tracetime;
+        bool proxy;
+        int started;
+        bool caughtOnFirstTick;
+    } cases[] = {
+        {most, true, most, false},
+        {most, false, most, false},
+        {least, true, least, true},
+        {least, false, least, true},
+        {-5, false, -5, true},
+        {-3, true, -5, true},
+    };
+    for (const auto& c : cases) {
+        game.TraceState.proxyActive = c.proxy;
+        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, 1);
+        EXPECT_EQ(game.TraceState.traceRemaining, c.started) << c.tracetime;
+        EXPECT_EQ(tick().contains(QStringLiteral("showCaughtScreen")), c.caughtOnFirstTick) << c.tracetime;
+    }
 }
 
 namespace {
@@ -162,7 +199,8 @@ TEST_F(TraceTest, ASecondCatchWhileTheCaughtScreenIsUpAddsNoSecondScreen)
     NestedCatchDesktop nested;
     setDesktop(&nested);
     Bas_Trace::Agent_Caught();
-    EXPECT_EQ(nested.calls, QStringList({QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
+    EXPECT_EQ(nested.calls, QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
+                                         QStringLiteral("stopCareerTimers"), QStringLiteral("Unload_All_Tools"),
                                          QStringLiteral("restoreMainMenu")}));
     setDesktop(&recorder);
 }

@@ -67,3 +67,42 @@ TEST_F(CaughtScreenTest, TheTopStripDragsTheWindowAndAStillClickOnItEndsTheCaree
     EXPECT_FALSE(screen.isVisible());
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("minimizeMainMenu"), QStringLiteral("closeControlCenter")}));
 }
+
+namespace {
+// A window system that accepts every move it is asked for.
+class MovableCaughtScreen : public xDie {
+public:
+    int systemMoves = 0;
+
+protected:
+    bool startSystemMove() override
+    {
+        ++systemMoves;
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(CaughtScreenTest, TheWindowSystemMovesTheScreenOnlyOnceThePointerMoves)
+{
+    MovableCaughtScreen screen;
+    screen.show();
+    const QPoint grip(100, 3);
+    QTest::mousePress(&screen, Qt::LeftButton, {}, grip);
+    EXPECT_EQ(screen.systemMoves, 0);
+    QTest::mouseRelease(&screen, Qt::LeftButton, {}, grip);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("minimizeMainMenu"), QStringLiteral("closeControlCenter")}));
+
+    MovableCaughtScreen moved;
+    moved.show();
+    recorder.calls.clear();
+    QTest::mousePress(&moved, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), QPointF(moved.mapToGlobal(grip + QPoint(30, 20))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&moved, &move);
+    EXPECT_EQ(moved.systemMoves, 1);
+    QTest::mouseRelease(&moved, Qt::LeftButton, {}, grip);
+    EXPECT_TRUE(moved.isVisible());
+    EXPECT_TRUE(recorder.calls.isEmpty());
+}

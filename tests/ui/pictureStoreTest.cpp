@@ -5,6 +5,7 @@
 #include "ui/pictures.h"
 #include "ui/xImages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QImageReader>
@@ -72,4 +73,22 @@ TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
     for (const char* text : {"x-10.imz", "p-01.imz", "fly.txt"})
         EXPECT_FALSE(readRaw(QStringLiteral("id/") + QLatin1String(text)).isEmpty()) << text;
     EXPECT_GE(Bas_File_Access::List_Folder(path("id/files")).size(), 12);
+}
+
+TEST_F(PictureStoreTest, ControlCenterToolsListsSitOnACleanPanel)
+{
+    const QString base = qEnvironmentVariable("ZL_DATA_DIR", QCoreApplication::applicationDirPath());
+    QImageReader reader(base + QStringLiteral("/id/m-05.imz"));
+    reader.setDecideFormatFromContent(true);
+    const QImage background = reader.read();
+    ASSERT_FALSE(background.isNull());
+    // Entries and their markers, 360 to 2505 twips across, from the first list's first entry (3255)
+    // down to the bottom of the second list's eighth entry (6055).
+    const QRect area(QPoint(360 / 15, 3255 / 15), QPoint(2505 / 15, 6055 / 15 + 1));
+    int marked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            marked += background.pixelColor(x, y) != QColor(Qt::black) ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 0);
 }

@@ -194,3 +194,49 @@ TEST_F(BoardWindow, PressingTheListBelowItsRowsDragsTheWindowAndPressingARowSele
     EXPECT_EQ(board->pos(), before + QPoint(30, 20));
     EXPECT_EQ(board->List1->currentRow(), 0);
 }
+
+TEST_F(BoardWindow, ADoubleClickThatActivatesTheBoardOpensTheRowAndKeepsItSelected)
+{
+    for (int i = 1; i <= 3; ++i)
+        Add_Board_Entry(hackerPost(i), HackerBoard);
+    sServer* board = openBoard(QStringLiteral("Hacker"));
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_FALSE(board->isActiveWindow());
+
+    // The window system activates the board between the press and the release of the first click.
+    QWidget* viewport = board->List1->viewport();
+    const QPoint at = rowPoint(board->List1, 1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QApplication::setActiveWindow(board);
+    ASSERT_TRUE(board->isActiveWindow());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    EXPECT_EQ(board->List1->currentRow(), 1);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    const QList<sNewsView*> opened = viewers();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front()->MyMain, hackerPost(2));
+
+    // A new post while the board was inactive: the refill keeps the chosen post selected.
+    QApplication::setActiveWindow(&other);
+    Add_Board_Entry(hackerPost(4), HackerBoard);
+    QApplication::setActiveWindow(board);
+    EXPECT_EQ(board->List1->count(), 4);
+    ASSERT_NE(board->List1->currentItem(), nullptr);
+    EXPECT_EQ(board->List1->currentItem()->text(), QStringLiteral("Day 2 (2 PM) Hacker post number 2"));
+}
+
+TEST_F(BoardWindow, ALongRowEndsInAnEllipsisInsideTheList)
+{
+    const QString post = QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole%%10.0.0.9");
+    Add_Board_Entry(post, NewsBoard);
+    sServer* board = openBoard(QStringLiteral("News"));
+    QListWidget* list = board->List1;
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole"));
+    const QRect row = list->visualItemRect(list->item(0));
+    EXPECT_GT(list->fontMetrics().horizontalAdvance(list->item(0)->text()), row.width());
+    EXPECT_LE(row.right(), list->viewport()->width());
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+}

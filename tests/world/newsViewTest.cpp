@@ -49,8 +49,22 @@ TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
     };
     for (const auto& [head, shown] : cases) {
         sNewsView* view = Open_News_View(head, QStringLiteral("text"));
-        EXPECT_EQ(view->Head->text(), shown) << head.toStdString();
+        // A heading too wide for its place is elided (see the next test).
+        const QString fitted =
+            view->Head->fontMetrics().elidedText(shown, Qt::ElideRight, view->Head->contentsRect().width());
+        EXPECT_EQ(view->Head->text(), fitted) << head.toStdString();
     }
+}
+
+TEST_F(NewsView, ALongHeadingEndsInAnEllipsisInsideItsPlace)
+{
+    const QString post = QStringLiteral("Day 3 (4 PM) Extraordinarily long announcement of the agency%%body");
+    sNewsView* view = Open_News_View(post, post);
+    const QString shown = view->Head->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Extraordinarily"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(view->Head->fontMetrics().horizontalAdvance(shown), view->Head->contentsRect().width());
+    EXPECT_TRUE(view->Label1->toPlainText().contains(QStringLiteral("announcement of the agency")));
 }
 
 TEST_F(NewsView, PercentMarksBecomeLineBreaksAndTheStampStaysInTheBody)
