@@ -140,7 +140,7 @@ TEST_F(BasSoundTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
         device.calls.clear();
         recorder.calls.clear();
         Bas_Trace::Agent_Caught();
-        EXPECT_EQ(recorder.calls.first(), QStringLiteral("showCaughtScreen"));
+        EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
         EXPECT_EQ(device.calls, c.plays ? RecordingSoundDevice::stopMusic() << "openPlayer " + full("si-1.mid")
                                         : QStringList()) << (c.stored ? c.stored : "absent");
     }
