@@ -2,10 +2,13 @@
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build test test-build screenshots clean
+.PHONY: deps test-deps run build test test-build screenshots clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+test-deps:
+	@bash scripts/install-deps.sh --tests
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -14,12 +17,12 @@ build: deps
 run: build
 	./build/zerolith
 
-test-build: deps
+test-build: test-deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZL_SANITIZE=ON -DZL_WERROR=ON >/dev/null
 	cmake --build build-test -j $(JOBS)
 
 test: test-build
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --no-tests=error
 
 screenshots: build
 	cmake --build build -j $(JOBS) --target zerolith_screenshots

@@ -14,7 +14,7 @@ namespace Bas_Mask_File {
 
 using Bas_Scrambled_Lines::Integer;
 using Bas_Scrambled_Lines::Number;
-using Bas_Scrambled_Lines::Trim_Spaces;
+using Bas_Scrambled_Lines::trimSpaces;
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -30,7 +30,7 @@ bool take(const QString& line, QLatin1StringView key, QString& value)
 
 QString maskPath()
 {
-    return Bas_Save_Load_1::Agent_File_Path(QStringLiteral(".msk"));
+    return Bas_Save_Load_1::agentFilePath(QStringLiteral(".msk"));
 }
 
 void capCount()
@@ -83,7 +83,7 @@ void Add_Cracked_Server(const ServerRecord& record)
 
 QString Build_Mask_Text()
 {
-    using Bas_Scrambled_Lines::Encoded_Line;
+    using Bas_Scrambled_Lines::encodedLine;
     GameState& game = Game();
     if (game.crackedcount == 0)
         return {};
@@ -91,27 +91,27 @@ QString Build_Mask_Text()
     QString text;
     for (int i = 1; i <= game.crackedcount; ++i) {
         const ServerRecord& server = game.CrackedList[i];
-        if (Trim_Spaces(server.ip).isEmpty())
+        if (trimSpaces(server.ip).isEmpty())
             continue;
-        text += Encoded_Line(QStringLiteral("[cracked]")) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedip:"), server.ip) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedhostname:"), server.hostname) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedpassword:"), server.password) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedmoney:"), QString::number(server.money)) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedfile1:"), server.file1) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedfile2:"), server.file2) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedfilecount:"), QString::number(server.filecount)) + CrLf;
-        text += Encoded_Line(QStringLiteral("crackedtracetime:"), QString::number(server.tracetime)) + CrLf;
-        text += Encoded_Line(QStringLiteral("[endcracked]")) + CrLf;
+        text += encodedLine(QStringLiteral("[cracked]")) + CrLf;
+        text += encodedLine(QStringLiteral("crackedip:"), server.ip) + CrLf;
+        text += encodedLine(QStringLiteral("crackedhostname:"), server.hostname) + CrLf;
+        text += encodedLine(QStringLiteral("crackedpassword:"), server.password) + CrLf;
+        text += encodedLine(QStringLiteral("crackedmoney:"), QString::number(server.money)) + CrLf;
+        text += encodedLine(QStringLiteral("crackedfile1:"), server.file1) + CrLf;
+        text += encodedLine(QStringLiteral("crackedfile2:"), server.file2) + CrLf;
+        text += encodedLine(QStringLiteral("crackedfilecount:"), QString::number(server.filecount)) + CrLf;
+        text += encodedLine(QStringLiteral("crackedtracetime:"), QString::number(server.tracetime)) + CrLf;
+        text += encodedLine(QStringLiteral("[endcracked]")) + CrLf;
     }
     return text;
 }
 
 void Write_Mask_File()
 {
-    const QByteArray bytes = Bas_File_Access::To_Bytes(Build_Mask_Text() + CrLf);
+    const QByteArray bytes = Bas_File_Access::toBytes(Build_Mask_Text() + CrLf);
     // Written whole: a failed or interrupted write leaves the previous file as it was.
-    Bas_File_Access::Write_Whole_File(maskPath(), [&bytes](QIODevice& device) { device.write(bytes); });
+    Bas_File_Access::writeWholeFile(maskPath(), [&bytes](QIODevice& device) { device.write(bytes); });
 }
 
 void Read_Mask_File(QIODevice* device)
@@ -146,12 +146,12 @@ void Read_Mask_File()
 {
     QFile file(maskPath());
     // A missing or unreadable mask file leaves the career with no cracked servers.
-    Read_Mask_File(Bas_Scrambled_Lines::Open_For_Reading(file) ? &file : nullptr);
+    Read_Mask_File(Bas_Scrambled_Lines::openForReading(file) ? &file : nullptr);
 }
 
 ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
 {
-    const QString wanted = Trim_Spaces(address).toLower();
+    const QString wanted = trimSpaces(address).toLower();
     bool matched = false;
     ServerRecord current;
     Bas_File_Access::LineReader reader(&device);
@@ -163,7 +163,7 @@ ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
             current = Bas_Target_Generation::Empty_Server_Record();
         } else if (take(line, QLatin1StringView("crackedip:"), v)) {
             current.ip = v;
-            matched = Trim_Spaces(v).toLower() == wanted;
+            matched = trimSpaces(v).toLower() == wanted;
             if (!matched)
                 current = Bas_Target_Generation::Empty_Server_Record();
         } else if (matched) {
@@ -178,7 +178,7 @@ ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
 ServerRecord Find_Cracked_Server(const QString& address)
 {
     QFile file(maskPath());
-    if (!Bas_Scrambled_Lines::Open_For_Reading(file)) {
+    if (!Bas_Scrambled_Lines::openForReading(file)) {
         desktop().Show_Message(QStringLiteral("Error"),
                                QStringLiteral("Unable to load mask file, this may or may not effect gameplay."), 0);
         return Bas_Target_Generation::Empty_Server_Record();

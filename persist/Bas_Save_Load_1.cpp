@@ -15,8 +15,8 @@ namespace Bas_Save_Load_1 {
 
 using Bas_Scrambled_Lines::Integer;
 using Bas_Scrambled_Lines::Number;
-using Bas_Scrambled_Lines::Trim_Spaces;
-using Bas_Scrambled_Lines::Write_Line;
+using Bas_Scrambled_Lines::trimSpaces;
+using Bas_Scrambled_Lines::writeLine;
 
 namespace {
 constexpr int NewsKind = 1;
@@ -37,18 +37,18 @@ bool take(const QString& line, QLatin1StringView key, QString& value)
 }
 } // namespace
 
-QString Save_Folder()
+QString saveFolder()
 {
-    return Bas_File_Access::Program_Path(QStringLiteral("saved"));
+    return Bas_File_Access::programPath(QStringLiteral("saved"));
 }
 
-QString Agent_File_Path(const QString& extension)
+QString agentFilePath(const QString& extension)
 {
     const QString& agent = Game().AgentProfile.agent;
     // A codename read from a damaged or edited file must not place the career elsewhere.
     if (agent.contains(QLatin1Char('/')) || agent.contains(QLatin1Char('\\')) || agent.contains(QChar(0)))
         return {};
-    return Save_Folder() + QLatin1Char('/') + agent + extension;
+    return saveFolder() + QLatin1Char('/') + agent + extension;
 }
 
 QString Tools_String()
@@ -63,7 +63,7 @@ QString Tools_String()
 
 void Parse_Tools_String(const QString& text)
 {
-    const QString flags = Trim_Spaces(text);
+    const QString flags = trimSpaces(text);
     auto at = [&flags](int k) { return k <= flags.size() && flags.at(k - 1) == QLatin1Char('1'); };
     GameState& game = Game();
     for (int k = 1; k <= OwnedToolsRecord::Count; ++k)
@@ -71,42 +71,42 @@ void Parse_Tools_String(const QString& text)
     game.GameClock.timepm = at(OwnedToolsRecord::Count + 1);
 }
 
-void Write_Saved_Game(QIODevice& device)
+void writeSavedGame(QIODevice& device)
 {
     const GameState& game = Game();
     const AgentProfileRecord& agent = game.AgentProfile;
-    Write_Line(device, QStringLiteral("agent:"), agent.agent);
-    Write_Line(device, QStringLiteral("email:"), agent.email);
-    Write_Line(device, QStringLiteral("owned:"), number(agent.owned));
-    Write_Line(device, QStringLiteral("location:"), agent.location);
-    Write_Line(device, QStringLiteral("score:"), number(agent.score));
-    Write_Line(device, QStringLiteral("cpuspeed:"), number(agent.cpuspeed));
-    Write_Line(device, QStringLiteral("gfile:"), game.gfile);
-    Write_Line(device, QStringLiteral("gxfile:"), game.gxfile);
-    Write_Line(device, QStringLiteral("timeday:"), number(game.GameClock.timeday));
-    Write_Line(device, QStringLiteral("timehour:"), number(game.GameClock.timehour));
-    Write_Line(device, QStringLiteral("timeminute:"), number(game.GameClock.timeminute));
-    Write_Line(device, QStringLiteral("tools:"), Tools_String());
+    writeLine(device, QStringLiteral("agent:"), agent.agent);
+    writeLine(device, QStringLiteral("email:"), agent.email);
+    writeLine(device, QStringLiteral("owned:"), number(agent.owned));
+    writeLine(device, QStringLiteral("location:"), agent.location);
+    writeLine(device, QStringLiteral("score:"), number(agent.score));
+    writeLine(device, QStringLiteral("cpuspeed:"), number(agent.cpuspeed));
+    writeLine(device, QStringLiteral("gfile:"), game.gfile);
+    writeLine(device, QStringLiteral("gxfile:"), game.gxfile);
+    writeLine(device, QStringLiteral("timeday:"), number(game.GameClock.timeday));
+    writeLine(device, QStringLiteral("timehour:"), number(game.GameClock.timehour));
+    writeLine(device, QStringLiteral("timeminute:"), number(game.GameClock.timeminute));
+    writeLine(device, QStringLiteral("tools:"), Tools_String());
     for (const QString& entry : game.DataList)
-        Write_Line(device, QStringLiteral("datalist:"), Trim_Spaces(entry));
+        writeLine(device, QStringLiteral("datalist:"), trimSpaces(entry));
     for (int slot = BoardListSize; slot >= 1; --slot) {
-        Write_Line(device, QStringLiteral("hackerserver:"), Trim_Spaces(game.HackerServerList[slot]));
-        Write_Line(device, QStringLiteral("newsserver:"), Trim_Spaces(game.NewsServerList[slot]));
+        writeLine(device, QStringLiteral("hackerserver:"), trimSpaces(game.HackerServerList[slot]));
+        writeLine(device, QStringLiteral("newsserver:"), trimSpaces(game.NewsServerList[slot]));
     }
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
         const ServerRecord& server = game.ServerTable[slot];
-        if (Trim_Spaces(server.ip).isEmpty())
+        if (trimSpaces(server.ip).isEmpty())
             continue;
-        Write_Line(device, QStringLiteral("[server]"));
-        Write_Line(device, QStringLiteral("serverip:"), server.ip);
-        Write_Line(device, QStringLiteral("serverhostname:"), server.hostname);
-        Write_Line(device, QStringLiteral("serverpassword:"), server.password);
-        Write_Line(device, QStringLiteral("servermoney:"), number(server.money));
-        Write_Line(device, QStringLiteral("serverfile1:"), server.file1);
-        Write_Line(device, QStringLiteral("serverfile2:"), server.file2);
-        Write_Line(device, QStringLiteral("serverfilecount:"), number(server.filecount));
-        Write_Line(device, QStringLiteral("servertracetime:"), number(server.tracetime));
-        Write_Line(device, QStringLiteral("[endserver]"));
+        writeLine(device, QStringLiteral("[server]"));
+        writeLine(device, QStringLiteral("serverip:"), server.ip);
+        writeLine(device, QStringLiteral("serverhostname:"), server.hostname);
+        writeLine(device, QStringLiteral("serverpassword:"), server.password);
+        writeLine(device, QStringLiteral("servermoney:"), number(server.money));
+        writeLine(device, QStringLiteral("serverfile1:"), server.file1);
+        writeLine(device, QStringLiteral("serverfile2:"), server.file2);
+        writeLine(device, QStringLiteral("serverfilecount:"), number(server.filecount));
+        writeLine(device, QStringLiteral("servertracetime:"), number(server.tracetime));
+        writeLine(device, QStringLiteral("[endserver]"));
     }
 }
 
@@ -114,7 +114,7 @@ void Save_Game()
 {
     Game().Sweep_Cracked();
     // Written whole: a failed or interrupted save leaves the previous file as it was.
-    Bas_File_Access::Write_Whole_File(Agent_File_Path(QStringLiteral(".tvr")), Write_Saved_Game);
+    Bas_File_Access::writeWholeFile(agentFilePath(QStringLiteral(".tvr")), writeSavedGame);
     Bas_Mask_File::Write_Mask_File();
 }
 
@@ -134,7 +134,7 @@ AgentSummary Read_Saved_Game(QIODevice* device)
     QString v;
     while (!reader.atEnd()) {
         const QString raw = reader.readLine();
-        const QString line = Bas_Encode_Decode::Decode_Line(Trim_Spaces(raw));
+        const QString line = Bas_Encode_Decode::Decode_Line(trimSpaces(raw));
         if (take(line, QLatin1StringView("agent:"), v))
             summary.agent = v;
         else if (take(line, QLatin1StringView("email:"), v))
@@ -197,7 +197,7 @@ AgentSummary Read_Saved_Game(QIODevice* device)
 AgentSummary Read_Saved_Game(const QString& path)
 {
     QFile file(path);
-    if (!Bas_Scrambled_Lines::Open_For_Reading(file))
+    if (!Bas_Scrambled_Lines::openForReading(file))
         return Read_Saved_Game(static_cast<QIODevice*>(nullptr));
     return Read_Saved_Game(&file);
 }
@@ -224,7 +224,7 @@ void Load_Game(const QString& path)
 
 void Recreate_Save_Folder()
 {
-    Bas_File_Access::Make_Folder(Save_Folder());
+    Bas_File_Access::makeFolder(saveFolder());
     Save_Game();
 }
 

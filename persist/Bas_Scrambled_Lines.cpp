@@ -10,7 +10,7 @@
 
 namespace Bas_Scrambled_Lines {
 
-QString Encoded_Line(const QString& key, const QString& value)
+QString encodedLine(const QString& key, const QString& value)
 {
     QString line = Bas_Encode_Decode::Encode_Line(key + value);
     line.remove(QLatin1Char('\r'));
@@ -18,12 +18,12 @@ QString Encoded_Line(const QString& key, const QString& value)
     return line;
 }
 
-void Write_Line(QIODevice& device, const QString& key, const QString& value)
+void writeLine(QIODevice& device, const QString& key, const QString& value)
 {
-    Bas_File_Access::Write_Line(device, Encoded_Line(key, value));
+    Bas_File_Access::writeLine(device, encodedLine(key, value));
 }
 
-bool Open_For_Reading(QFile& file)
+bool openForReading(QFile& file)
 {
     // A folder or a pipe under a file's name must not block or fail oddly: only plain files open.
     if (!QFileInfo(file.fileName()).isFile())
@@ -31,7 +31,7 @@ bool Open_For_Reading(QFile& file)
     return file.open(QIODevice::ReadOnly);
 }
 
-QString Trim_Spaces(const QString& text)
+QString trimSpaces(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -50,7 +50,7 @@ qint32 Number(const QString& value)
 bool Integer(const QString& value, qint32& field)
 {
     bool ok = false;
-    const double number = Trim_Spaces(value).toDouble(&ok);
+    const double number = trimSpaces(value).toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return false;
     const double rounded = std::nearbyint(number);

@@ -17,14 +17,14 @@ constexpr qsizetype MaxLineBytes = Bas_File_Access::MaxLineBytes;
 
 // The scrambled form of one line, without its ending. A character that would scramble into a line
 // end is left out, so every line stays one line in the file.
-QString Encoded_Line(const QString& key, const QString& value = QString());
-// Writes Encoded_Line(key, value) followed by CR LF.
-void Write_Line(QIODevice& device, const QString& key, const QString& value = QString());
+QString encodedLine(const QString& key, const QString& value = QString());
+// Writes encodedLine(key, value) followed by CR LF.
+void writeLine(QIODevice& device, const QString& key, const QString& value = QString());
 // Opens a regular file for reading; false for a missing file, a folder or anything else.
-bool Open_For_Reading(QFile& file);
+bool openForReading(QFile& file);
 
 // Leading and trailing spaces removed (spaces only, as the files' readers expect).
-QString Trim_Spaces(const QString& text);
+QString trimSpaces(const QString& text);
 // The number at the start of a text, rounded half to even; 0 when it does not start with one.
 qint32 Number(const QString& value);
 // The text converted as a whole (spaces around it allowed, halves rounded to even); false, and

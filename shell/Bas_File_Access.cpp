@@ -16,28 +16,28 @@ QString& overriddenFolder()
 }
 } // namespace
 
-QString Program_Folder()
+QString programFolder()
 {
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
     return QCoreApplication::applicationDirPath();
 }
 
-void Set_Program_Folder(const QString& folder)
+void setProgramFolder(const QString& folder)
 {
     overriddenFolder() = folder;
 }
 
-QString Program_Path(const QString& relative)
+QString programPath(const QString& relative)
 {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (rel.startsWith(QLatin1Char('/')))
         rel.remove(0, 1);
-    return Program_Folder() + QLatin1Char('/') + rel;
+    return programFolder() + QLatin1Char('/') + rel;
 }
 
-QByteArray To_Bytes(const QString& text)
+QByteArray toBytes(const QString& text)
 {
     QByteArray bytes;
     bytes.reserve(text.size());
@@ -46,7 +46,7 @@ QByteArray To_Bytes(const QString& text)
     return bytes;
 }
 
-QString From_Bytes(const QByteArray& bytes)
+QString fromBytes(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes);
 }
@@ -89,7 +89,7 @@ QString LineReader::readLine()
     }
     if (peek() >= 0)
         skipLineEnd();
-    return From_Bytes(bytes);
+    return fromBytes(bytes);
 }
 
 QString LineReader::readItem()
@@ -116,16 +116,16 @@ QString LineReader::readItem()
         get();
     else if (peek() >= 0)
         skipLineEnd();
-    return From_Bytes(bytes);
+    return fromBytes(bytes);
 }
 
-void Write_Line(QIODevice& device, const QString& text)
+void writeLine(QIODevice& device, const QString& text)
 {
-    device.write(To_Bytes(text));
+    device.write(toBytes(text));
     device.write("\r\n", 2);
 }
 
-bool Read_Lines(const QString& path, QStringList& lines)
+bool readLines(const QString& path, QStringList& lines)
 {
     lines.clear();
     QFile file(path);
@@ -137,7 +137,7 @@ bool Read_Lines(const QString& path, QStringList& lines)
     return true;
 }
 
-QString Read_First_Line(const QString& path)
+QString readFirstLine(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -146,25 +146,25 @@ QString Read_First_Line(const QString& path)
     return reader.atEnd() ? QString() : reader.readLine();
 }
 
-bool Append_Lines(const QString& path, const QStringList& lines)
+bool appendLines(const QString& path, const QStringList& lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
     for (const QString& line : lines)
-        Write_Line(file, line);
+        writeLine(file, line);
     return file.flush();
 }
 
-bool Write_Whole_File(const QString& path, const QStringList& lines)
+bool writeWholeFile(const QString& path, const QStringList& lines)
 {
-    return Write_Whole_File(path, [&lines](QIODevice& device) {
+    return writeWholeFile(path, [&lines](QIODevice& device) {
         for (const QString& line : lines)
-            Write_Line(device, line);
+            writeLine(device, line);
     });
 }
 
-bool Write_Whole_File(const QString& path, const std::function<void(QIODevice&)>& writer)
+bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer)
 {
     if (path.isEmpty())
         return false;
@@ -175,19 +175,19 @@ bool Write_Whole_File(const QString& path, const std::function<void(QIODevice&)>
     return file.commit();
 }
 
-bool Make_Folder(const QString& path)
+bool makeFolder(const QString& path)
 {
     if (QFileInfo::exists(path))
         return false;
     return QDir().mkpath(path);
 }
 
-void Delete_File(const QString& path)
+void deleteFile(const QString& path)
 {
     QFile::remove(path);
 }
 
-QStringList List_Folder(const QString& folder, const QString& pattern)
+QStringList listFolder(const QString& folder, const QString& pattern)
 {
     QDir dir(folder);
     return dir.entryList(QStringList{pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);

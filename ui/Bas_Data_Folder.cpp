@@ -10,7 +10,7 @@ namespace Bas_Data_Folder {
 QString RND_File()
 {
     const QStringList listing =
-        Bas_File_Access::List_Folder(Bas_File_Access::Program_Path(QStringLiteral("\\id\\files")));
+        Bas_File_Access::listFolder(Bas_File_Access::programPath(QStringLiteral("\\id\\files")));
     Randomize();
     const double draw = Rnd();
     if (listing.isEmpty())
