@@ -22,7 +22,7 @@ test-build: test-deps
 	cmake --build build-test -j $(JOBS)
 
 test: test-build
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --no-tests=error
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error
 
 screenshots: build
 	cmake --build build -j $(JOBS) --target zerolith_screenshots

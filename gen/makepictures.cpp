@@ -5,50 +5,10 @@
 // text and frames, white titles, faint grid and scanlines. A hover picture ("-s" after the
 // first letter of the name) is the same button inverted: pale green fill, black label.
 //
-// Files written:
-//   m-01          main menu background, 1024 x 768 (design area)
-//   a-01          sign-up box (new agent), 433 x 433, with the captions of its three fields
-//   a-02          load box, 433 x 433
-//   a-03          options box, 433 x 433
-//   a-04          scores box, 433 x 433
-//   a-05          about box, 433 x 433
-//   a-06          welcome box, 433 x 433
-//   m-03, m-s03   sign-up SUBMIT button, 178 x 19
-//   m-04, m-s04   load box LOAD button, 40 x 15
-//   m-07, m-s07   load box DELETE button, 58 x 15
-//   m-08, m-s08   load box CONFIRM (delete) button, 58 x 15
-//   m-10 .. m-60  main menu items 1-6 (NEW AGENT, LOAD AGENT, OPTIONS, HIGH SCORES, ABOUT, EXIT), 125 x 23
-//   m-s10 .. m-s60  the same, highlighted
-//   m-05          control center play-area background, 1024 x 768
-//   m-06, m-s06   control center exit picture, 25 x 28
-//   l-11 .. l-15  control center menu items 1-5 (NETWORK, PROGRAMS, CONNECT, MASK, SAVE GAME)
-//   l-s11 .. l-s15  the same, highlighted
-//   m-12, m-13, m-14  trace status light blue, orange, red, 27 x 19
-//   i-01          message box background, 235 x 156
-//   m-02, m-s02   message box CLOSE button, 47 x 15
-//   i-02          tool window background, 251 x 231
-//   pos-01 .. pos-04  tool window corner buttons (top-left, top-right, bottom-left, bottom-right), 15 x 15
-//   m-09          automatic proxy window background, 251 x 82
-//   m-15          connection window file icon, 32 x 32
-//   m-16          caught screen, 336 x 281
-//   m-17          Dark Market public-file icon, 16 x 16
-// Pictures that belong to windows themselves:
-//   w-title       start-up window title, 163 x 52
-//   w-x           tool window close cross, 9 x 10
-//   w-close       tool window CLOSE button, 62 x 10
-//   w-open        server board OPEN button, 62 x 10
-//   w-about       automatic proxy ABOUT AUTOPROXY button, 190 x 10
-//   w-marker      control center tools-list entry marker, 15 x 8
-//   w-listbar     control center data list bar, 142 x 8
-//   w-delete      control center data list "delete", 77 x 8
-//   w-add         control center data list "add", 38 x 8
-//   w-normal      control center normal speed, 12 x 12
-//   w-pause       control center pause, 20 x 12
-//   w-fast        control center fast speed, 20 x 12
-//   w-connect, w-disconnect, w-crack, w-cancel, w-lookup, w-upgrade, w-description,
-//   w-copyfile, w-sellfiles, w-publicfiles, w-sellfile, w-viewfile
-//                 tool window buttons, 90 x 25
-//   w-cpu         hardware shop CPU button, 88 x 22
+// The pictures and their sizes are listed in pictureCatalogue.h; a picture drawn at another size,
+// or one missing from the list or from the drawing, fails the build.
+
+#include "pictureCatalogue.h"
 
 #include <QColor>
 #include <QDir>
@@ -118,8 +78,24 @@ QImage blank(int w, int h)
     return img;
 }
 
+QStringList g_saved;
+
 void save(const QImage& img, const QString& name)
 {
+    const CataloguedPicture* listed = nullptr;
+    for (const CataloguedPicture& entry : PictureCatalogue) {
+        if (name == QLatin1String(entry.name))
+            listed = &entry;
+    }
+    if (!listed) {
+        std::fprintf(stderr, "zl_makepictures: %s is not in the picture catalogue\n", qPrintable(name));
+        ++g_failures;
+    } else if (img.size() != QSize(listed->width, listed->height)) {
+        std::fprintf(stderr, "zl_makepictures: %s is %d x %d, the catalogue says %d x %d\n", qPrintable(name),
+                     img.width(), img.height(), listed->width, listed->height);
+        ++g_failures;
+    }
+    g_saved << name;
     const QString path = g_outDir + QLatin1Char('/') + name + QStringLiteral(".imz");
     if (!img.save(path, "PNG")) {
         std::fprintf(stderr, "zl_makepictures: cannot write %s\n", qPrintable(path));
@@ -1054,5 +1030,11 @@ int main(int argc, char** argv)
     caughtScreen();
     titlePicture();
 
+    for (const CataloguedPicture& entry : PictureCatalogue) {
+        if (!g_saved.contains(QLatin1String(entry.name))) {
+            std::fprintf(stderr, "zl_makepictures: %s is in the catalogue but not drawn\n", entry.name);
+            ++g_failures;
+        }
+    }
     return g_failures == 0 ? 0 : 1;
 }

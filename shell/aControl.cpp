@@ -17,6 +17,7 @@
 #include "ui/pictures.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
+#include "ui/windowLook.h"
 #include "ui/xImages.h"
 #include "world/sNewsView.h"
 #include "world/sServer.h"
@@ -369,7 +370,7 @@ void aControl::openSteps()
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().topLeft());
-    setFill(this, Qt::black);
+    setBlackLook(this);
 
     S_Blue();
     m_idleCounter = 0;

@@ -2,9 +2,9 @@
 
 #include "shell/Bas_Settings.h"
 #include "ui/twips.h"
+#include "ui/windowLook.h"
 
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,10 +18,7 @@ void Apply_Display_Conf(QWidget* window, QWidget* designArea)
     const QRect area = screen->geometry();
     window->setFixedSize(area.size());
     window->move(area.topLeft());
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
+    setBlackLook(window);
     if (designArea) {
         const double left = (px2tw(area.width()) - 15360.0) / 2.0;
         const double top = (px2tw(area.height()) - 11520.0) / 2.0;

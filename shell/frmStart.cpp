@@ -4,12 +4,11 @@
 #include "shell/appDesktop.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/windowLook.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 frmStart::frmStart(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -18,11 +17,7 @@ frmStart::frmStart(QWidget* parent)
     setWindowTitle(QStringLiteral("Zerolith"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw(4920), tw(2085));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    setBlackLook(this, true);
 
     // Layout (twips): title picture centred near the top, the notice below it.
     m_title = new QLabel(this);
@@ -40,8 +35,7 @@ frmStart::frmStart(QWidget* parent)
     m_notice->setText(QStringLiteral(
         "Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit."));
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(this);
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(Durations::StartupMs);

@@ -7,13 +7,12 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/windowDrag.h"
+#include "ui/windowLook.h"
 #include "ui/xImages.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 
 using namespace Controls;
 
@@ -45,10 +44,7 @@ xSay::xSay(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw(3525), tw(2340));
     setMouseTracking(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBlackLook(this);
 
     buildControls(this, this, Layout);
     Message->setWordWrap(true);
@@ -67,8 +63,7 @@ xSay::xSay(QWidget* parent)
     m_drag->addHandle(Subject);
     m_drag->addHandle(Message);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void xSay::setMessage(const QString& subject, const QString& text)

@@ -9,6 +9,7 @@
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/windowDrag.h"
+#include "ui/windowLook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,11 +43,7 @@ ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     setFixedSize(tw(m_family.width), tw(m_family.height));
     setMouseTracking(true);
     // Black with white titles until the background picture arrives (or when it is missing).
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBlackLook(this, true);
 
     // Layout of the standard frame (twips):
     //   Head      720, 120   2655 x 255   title, drags the window
@@ -135,6 +132,13 @@ void ToolWindow::showEvent(QShowEvent* event)
 {
     Form_Load();
     QWidget::showEvent(event);
+}
+
+void ToolWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isOpen())
+        windowActivated();
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event)

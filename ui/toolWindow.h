@@ -71,9 +71,14 @@ protected:
     virtual void Form_Initialize() {}
     // The window's own closing steps, after its slot is freed.
     virtual void Form_Unload() {}
+    // Each time the open window becomes the active window.
+    virtual void windowActivated() {}
+    // The frame's drag: the window's background and its title; a window adds handles of its own.
+    WindowDrag* drag() const { return m_drag; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

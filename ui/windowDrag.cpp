@@ -10,11 +10,11 @@ WindowDrag::WindowDrag(QWidget* window)
     window->installEventFilter(this);
 }
 
-void WindowDrag::addHandle(QWidget* handle)
+void WindowDrag::addHandle(QWidget* handle, std::function<bool(const QPoint&)> startsAt)
 {
     if (!handle)
         return;
-    m_handles << handle;
+    m_handles << Handle{handle, std::move(startsAt)};
     handle->installEventFilter(this);
 }
 
@@ -22,9 +22,9 @@ bool WindowDrag::startsDrag(QObject* watched, const QPoint& position) const
 {
     if (watched == m_window)
         return m_window->childAt(position) == nullptr;   // the bare background, not a control on it
-    for (const QPointer<QWidget>& handle : m_handles) {
-        if (handle == watched)
-            return true;
+    for (const Handle& handle : m_handles) {
+        if (handle.widget == watched)
+            return !handle.startsAt || handle.startsAt(position);
     }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 
@@ -13,8 +14,9 @@ class WindowDrag : public QObject {
     Q_OBJECT
 public:
     explicit WindowDrag(QWidget* window);
-    // A control that drags the window like its background does.
-    void addHandle(QWidget* handle);
+    // A control that drags the window like its background does; with startsAt, only a press where
+    // it answers true (a position in the handle) drags, and any other press reaches the control.
+    void addHandle(QWidget* handle, std::function<bool(const QPoint&)> startsAt = {});
     bool dragging() const { return m_dragging; }
 
 protected:
@@ -24,7 +26,11 @@ private:
     bool startsDrag(QObject* watched, const QPoint& position) const;
 
     QWidget* m_window;
-    QList<QPointer<QWidget>> m_handles;
+    struct Handle {
+        QPointer<QWidget> widget;
+        std::function<bool(const QPoint&)> startsAt;
+    };
+    QList<Handle> m_handles;
     bool m_dragging = false;
     QPoint m_pressGlobal;
     QPoint m_startPos;

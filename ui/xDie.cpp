@@ -4,13 +4,12 @@
 #include "shell/display.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/windowLook.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWindow>
 
 xDie::xDie(QWidget* parent)
@@ -19,10 +18,7 @@ xDie::xDie(QWidget* parent)
     setObjectName(QStringLiteral("xDie"));
     setModal(true);
     setFixedSize(tw(5040), tw(4215));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    setBlackLook(this);
 
     // Layout (twips): the click target covers all but the top strip, which drags the window.
     Label1 = new QLabel(this);
@@ -32,8 +28,7 @@ xDie::xDie(QWidget* parent)
 
     Set_Topmost(this);
     loadBackground(this, QStringLiteral("\\id\\m-16.imz"));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void xDie::closeAction()

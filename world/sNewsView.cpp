@@ -8,7 +8,6 @@
 #include "ui/twips.h"
 #include "world/boardPictures.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -158,11 +157,9 @@ void sNewsView::Form_Initialize()
     fill();
 }
 
-void sNewsView::changeEvent(QEvent* event)
+void sNewsView::windowActivated()
 {
-    ToolWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isOpen())
-        fill();
+    fill();
 }
 
 void sNewsView::fill()

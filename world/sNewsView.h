@@ -52,7 +52,7 @@ public:
 
 protected:
     void Form_Initialize() override;
-    void changeEvent(QEvent* event) override;
+    void windowActivated() override;
 
 private:
     // Heading and text, on the first activation only.

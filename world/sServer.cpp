@@ -5,14 +5,12 @@
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
+#include "ui/windowDrag.h"
 #include "world/boardPictures.h"
 #include "world/sNewsView.h"
 
-#include <QEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QStyledItemDelegate>
-#include <QWindow>
 
 using namespace Controls;
 
@@ -68,7 +66,8 @@ sServer::sServer(const QString& mode, QWidget* parent)
     listPal.setColor(QPalette::Highlight, QColor(62, 138, 114));
     listPal.setColor(QPalette::HighlightedText, Qt::white);
     List1->setPalette(listPal);
-    List1->viewport()->installEventFilter(this);
+    // Pressing on the list where it has no row drags the window; pressing a row selects it.
+    drag()->addHandle(List1->viewport(), [this](const QPoint& at) { return List1->itemAt(at) == nullptr; });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ShowN(); });
 
     drawBoardLabel(Image8);
@@ -82,11 +81,9 @@ void sServer::Form_Initialize()
     ServerIniT();
 }
 
-void sServer::changeEvent(QEvent* event)
+void sServer::windowActivated()
 {
-    ToolWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isOpen())
-        ServerIniT(true);
+    ServerIniT(true);
 }
 
 void sServer::ServerIniT(bool keepRows)
@@ -187,39 +184,6 @@ void sServer::Image7_Click()
 void sServer::Image8_Click()
 {
     ServerIniT();
-}
-
-// Pressing on the list where it has no row drags the window; pressing a row selects it.
-bool sServer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!List1 || watched != List1->viewport())
-        return ToolWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (List1->itemAt(mouse->position().toPoint()))
-            return false;
-        QWindow* handle = windowHandle();
-        if (handle && handle->startSystemMove())
-            return true;
-        m_listDrag = true;
-        m_pressGlobal = mouse->globalPosition().toPoint();
-        m_startPos = pos();
-        return true;
-    }
-    case QEvent::MouseMove:
-        if (!m_listDrag)
-            return false;
-        move(m_startPos + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressGlobal);
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (!m_listDrag)
-            return false;
-        m_listDrag = false;
-        return true;
-    default:
-        return false;
-    }
 }
 
 void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows)

@@ -40,14 +40,10 @@ public:
 
 protected:
     void Form_Initialize() override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void windowActivated() override;
 
 private:
     Bas_Servers::RowSlotTable m_matrix;
-    bool m_listDrag = false;
-    QPoint m_pressGlobal;
-    QPoint m_startPos;
 };
 
 // Lists the board's entries in the list box; for the hacker and news boards it fills the window's

@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "persist/Bas_Encode_Decode.h"
 #include "shell/Bas_File_Access.h"
+#include "support/records.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -26,21 +27,4 @@ inline QByteArray scrambledBytes(const QStringList& lines)
     for (const QString& line : lines)
         bytes += Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(line)) + "\r\n";
     return bytes;
-}
-
-inline ServerRecord makeServer(const QString& ip, const QString& host, const QString& password,
-                               qint32 money, qint32 filecount = 0, qint32 tracetime = 30)
-{
-    ServerRecord server;
-    server.ip = ip;
-    server.hostname = host;
-    server.password = password;
-    server.money = money;
-    server.filecount = filecount;
-    if (filecount > 0)
-        server.file1 = QStringLiteral("payroll.txt");
-    if (filecount > 1)
-        server.file2 = QStringLiteral("memo.txt");
-    server.tracetime = tracetime;
-    return server;
 }

@@ -2,6 +2,7 @@
 #include "persist/xMask.h"
 #include "scrambledFiles.h"
 #include "support/gameFixture.h"
+#include "support/windows.h"
 #include "ui/Bas_Window_Management.h"
 #include "ui/pictureButton.h"
 
@@ -31,11 +32,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ToolWindow*>(widget))
-                delete widget;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteWindows<ToolWindow>();
         GameFixture::TearDown();
     }
 
@@ -80,7 +77,7 @@ TEST_F(XMaskTest, ShowsTheMaskViewAndReopensAfresh)
     EXPECT_FALSE(window->ll->toPlainText().contains(QStringLiteral("fresh.org")));
     QPointer<xMask> first = window;
     xMask* second = open();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->ll->toPlainText().contains(QStringLiteral("Host: fresh.org\nIP Address: 9.9.9.9")));
@@ -155,7 +152,7 @@ TEST_F(XMaskTest, EscapeAndTheCloseImagesCloseIt)
         QPointer<xMask> window = open();
         ASSERT_FALSE(window.isNull());
         close(window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         EXPECT_TRUE(window.isNull());
         EXPECT_EQ(Bas_Window_Management::slotWindow(1), nullptr);
     }

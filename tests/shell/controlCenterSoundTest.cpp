@@ -5,6 +5,7 @@
 #include "shell/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "support/gameFixture.h"
+#include "support/windows.h"
 #include "support/recordingSoundDevice.h"
 #include "ui/pictureButton.h"
 
@@ -25,11 +26,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<aControl*>(window))
-                delete window;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteWindows<aControl>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -106,6 +103,6 @@ TEST_F(ControlCenterSoundTest, LeavingStopsTheGameMusicThenPlaysTheMenuMusicWhen
         if (c.menuMusic)
             expected << menuMusic();
         EXPECT_EQ(sound.calls, expected) << (c.stored ? c.stored : "absent");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
     }
 }

@@ -7,6 +7,8 @@
 #include "shell/aControl.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
+#include "support/records.h"
+#include "support/windows.h"
 #include "tools/Bas_Trace.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
@@ -32,13 +34,6 @@
 
 namespace {
 
-ServerRecord serverWithTrace(int seconds)
-{
-    ServerRecord server;
-    server.ip = QStringLiteral("10.1.2.3");
-    server.tracetime = seconds;
-    return server;
-}
 
 QColor textColour(const QWidget* widget)
 {
@@ -67,11 +62,7 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<aControl*>(window))
-                delete window;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteWindows<aControl>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -344,7 +335,7 @@ TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer
         EXPECT_EQ(findBoard(QLatin1String(kind)), nullptr) << kind;
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("restoreMainMenu")));
     EXPECT_TRUE(game.CloseAllTools);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     EXPECT_TRUE(cc.isNull());
 }
 
@@ -441,7 +432,7 @@ TEST_F(ControlCenterTest, ANoticeClosedWhileTheClockRunsLeavesTheClockAlone)
     ASSERT_FALSE(cc->tmrClock.isActive());
     QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
     EXPECT_TRUE(cc->tmrClock.isActive());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
 }
 
 TEST_F(ControlCenterTest, EveryTextFitsInsideTheWindowAtTheDesignSize)
@@ -481,7 +472,7 @@ TEST_F(ControlCenterTest, EscapeAnywhereLeavesTheCareer)
         EXPECT_EQ(desk.calls.first(), QStringLiteral("restoreMainMenu"));
         EXPECT_TRUE(desk.calls.contains(QStringLiteral("Unload_All_Tools")));
         EXPECT_TRUE(game.CloseAllTools);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         EXPECT_TRUE(cc.isNull());
     };
     escapeFrom([this]() -> QWidget* { return cc; });
@@ -682,7 +673,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
         stayedForKeys = screen->isVisible();
         QTest::mouseClick(screen->Label1, Qt::LeftButton);
         // The control center is closed, but its trace tick is still running below this modal loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flushDeletes();
         survivedItsOwnTick = !cc.isNull();
         if (screen->isVisible())
             screen->done(0);
@@ -703,7 +694,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     EXPECT_EQ(desk.calls.mid(desk.calls.indexOf(QStringLiteral("showCaughtScreen"))), expectedTail);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
 
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     EXPECT_TRUE(cc.isNull());
     EXPECT_TRUE(cracker.isNull());
     EXPECT_TRUE(mask.isNull());
@@ -711,7 +702,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     // A news viewer is left to close itself on its own watch.
     ASSERT_TRUE(viewer);
     viewer->Timer2_Timer();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     EXPECT_TRUE(viewer.isNull());
 }
 
@@ -740,7 +731,7 @@ TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen
     EXPECT_TRUE(clockStayedStopped);
     EXPECT_FALSE(game.TraceState.traceActive);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
 }
 
 TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayment)
@@ -763,7 +754,7 @@ TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayme
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Balance Empty")));
     EXPECT_TRUE(messages[1].contains(QStringLiteral("Daily Payment")));
     EXPECT_GT(desk.calls.indexOf(messages[1]), desk.calls.indexOf(QStringLiteral("restoreMainMenu")));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     EXPECT_TRUE(cc.isNull());
 }
 
@@ -779,7 +770,7 @@ TEST_F(ControlCenterTest, ACareerThatEndsDuringItsOwnOpeningIsNeverShown)
     EXPECT_EQ(aControl::current(), nullptr);
     EXPECT_FALSE(desk.controlCenterOpen());
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("showCaughtScreen")));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<aControl*>(window), nullptr);
 }

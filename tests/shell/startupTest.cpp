@@ -2,6 +2,7 @@
 #include "shell/appDesktop.h"
 #include "shell/frmStart.h"
 #include "support/gameFixture.h"
+#include "support/windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,7 +26,7 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
               QStringLiteral("Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit."));
 
     start->Timer1_Timer();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     EXPECT_TRUE(guard.isNull());
     aMenu* menu = AppDesktop::instance().menuWindow();
     ASSERT_NE(menu, nullptr);
@@ -43,7 +44,7 @@ TEST_F(StartupTest, ClosingTheStartWindowEarlyShowsTheMenuAtOnce)
     QPointer<frmStart> guard(start);
     start->show();
     start->close();   // the window system's close, before the tick
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
     EXPECT_TRUE(guard.isNull());
     aMenu* menu = AppDesktop::instance().menuWindow();
     ASSERT_NE(menu, nullptr);

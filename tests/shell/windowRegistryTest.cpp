@@ -1,6 +1,7 @@
 // Every registered window, built as the game builds it, against its design: its name and size,
 // and controls that are named once each and lie inside the window.
 #include "support/gameFixture.h"
+#include "support/windows.h"
 
 #include "shell/Bas_Settings.h"
 #include "shell/windowRegistry.h"
@@ -66,5 +67,5 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
             EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << qPrintable(controlName);
         }
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    flushDeletes();
 }

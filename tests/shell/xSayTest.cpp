@@ -1,6 +1,7 @@
 #include "shell/appDesktop.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
+#include "support/windows.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
 #include "ui/xImages.h"
@@ -24,10 +25,6 @@ QList<xSay*> openBoxes()
     return boxes;
 }
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QPixmap solid(const QColor& colour)
 {
@@ -55,9 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        for (xSay* box : openBoxes())
-            delete box;
-        flushDeletes();
+        deleteWindows<xSay>();
         xImages::instance().iClose = m_close;
         xImages::instance().iCloseSel = m_closeSel;
         GameFixture::TearDown();

@@ -2,18 +2,12 @@
 // caught sequence, as the control center would be asked to show them.
 #include "tools/Bas_Trace.h"
 #include "support/gameFixture.h"
+#include "support/records.h"
 
 #include <limits>
 
 namespace {
 
-ServerRecord serverWithTrace(int seconds)
-{
-    ServerRecord server;
-    server.ip = QStringLiteral("10.1.2.3");
-    server.tracetime = seconds;
-    return server;
-}
 
 } // namespace
 

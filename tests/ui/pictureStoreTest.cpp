@@ -1,4 +1,5 @@
 #include "core/Random.h"
+#include "gen/pictureCatalogue.h"
 #include "shell/Bas_File_Access.h"
 #include "support/gameFixture.h"
 #include "ui/Bas_Data_Folder.h"
@@ -53,17 +54,12 @@ TEST_F(PictureStoreTest, PicturesLoadByContentAndMissingOnesKeepTheOldPicture)
 TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
 {
     copyRealDataFolder();
-    QStringList pictures = {"m-01", "m-02", "m-s02", "m-03", "m-s03", "m-04", "m-s04", "m-05", "m-06", "m-s06",
-                            "m-07", "m-s07", "m-08", "m-s08", "m-09", "m-12", "m-13", "m-14", "m-15", "m-16",
-                            "m-17", "i-01", "i-02", "pos-01", "pos-02", "pos-03", "pos-04"};
-    for (int i = 1; i <= 6; ++i)
-        pictures << QStringLiteral("a-0%1").arg(i) << QStringLiteral("m-%1").arg(i * 10) << QStringLiteral("m-s%1").arg(i * 10);
-    for (int i = 1; i <= 5; ++i)
-        pictures << QStringLiteral("l-1%1").arg(i) << QStringLiteral("l-s1%1").arg(i);
-    for (const QString& name : pictures) {
-        QImageReader reader(path(QStringLiteral("id/") + name + QStringLiteral(".imz")));
+    for (const CataloguedPicture& entry : PictureCatalogue) {
+        QImageReader reader(path(QStringLiteral("id/") + QLatin1String(entry.name) + QStringLiteral(".imz")));
         reader.setDecideFormatFromContent(true);
-        EXPECT_FALSE(reader.read().isNull()) << name.toStdString();
+        const QImage picture = reader.read();
+        EXPECT_FALSE(picture.isNull()) << entry.name;
+        EXPECT_EQ(picture.size(), QSize(entry.width, entry.height)) << entry.name;
     }
     QStringList words;
     ASSERT_TRUE(Bas_File_Access::readLines(path("id/x-09.imz"), words));
@@ -73,6 +69,79 @@ TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
     for (const char* text : {"x-10.imz", "p-01.imz", "fly.txt"})
         EXPECT_FALSE(readRaw(QStringLiteral("id/") + QLatin1String(text)).isEmpty()) << text;
     EXPECT_GE(Bas_File_Access::listFolder(path("id/files")).size(), 12);
+}
+
+// The committed text files as the readers expect them: CR LF after every line, and the word list,
+// processor offer, letter, ticker and stealable files within the limits their readers rely on.
+TEST_F(PictureStoreTest, CommittedTextFilesKeepTheirFormats)
+{
+    copyRealDataFolder();
+    auto linesOf = [this](const QString& relative) {
+        const QByteArray bytes = readRaw(QStringLiteral("id/") + relative);
+        EXPECT_TRUE(bytes.endsWith("\r\n")) << qPrintable(relative);
+        EXPECT_EQ(bytes.count('\r'), bytes.count('\n')) << qPrintable(relative);
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << qPrintable(relative);
+        QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        lines.removeLast();
+        return lines;
+    };
+
+    const QStringList words = linesOf(QStringLiteral("x-09.imz"));
+    EXPECT_GE(words.size(), 1760);
+    EXPECT_EQ(QSet<QString>(words.begin(), words.end()).size(), words.size());
+    for (const QString& word : words)
+        ASSERT_TRUE(QRegularExpression(QStringLiteral("^[a-z]{3,10}$")).match(word).hasMatch()) << qPrintable(word);
+
+    // Processor offer: speed and price pairs, both climbing; speeds from above 100 to 2000 or more.
+    const QStringList offer = linesOf(QStringLiteral("p-01.imz"));
+    ASSERT_EQ(offer.size() % 2, 0);
+    ASSERT_GE(offer.size(), 20);
+    qint64 lastSpeed = 100;
+    qint64 lastPrice = 0;
+    for (int i = 0; i < offer.size(); i += 2) {
+        bool speedOk = false;
+        bool priceOk = false;
+        const qint64 speed = offer[i].toLongLong(&speedOk);
+        const qint64 price = offer[i + 1].toLongLong(&priceOk);
+        ASSERT_TRUE(speedOk && priceOk) << i;
+        EXPECT_GT(speed, lastSpeed) << i;
+        EXPECT_GE(price, lastPrice) << i;
+        EXPECT_LT(price, qint64(1) << 31) << i;
+        lastSpeed = speed;
+        lastPrice = price;
+    }
+    EXPECT_GE(lastSpeed, 2000);
+
+    const int letterLines = linesOf(QStringLiteral("x-10.imz")).size();
+    EXPECT_GE(letterLines, 15);
+    EXPECT_LE(letterLines, 40);
+
+    // The ticker: at least 60 lines of text; the menu shows only the first 300 lines.
+    int tickerLines = 0;
+    int tickerTexts = 0;
+    for (const QString& line : linesOf(QStringLiteral("fly.txt"))) {
+        if (line.trimmed().isEmpty())
+            continue;
+        ++tickerLines;
+        tickerTexts += line.trimmed() != QLatin1String(";") ? 1 : 0;
+    }
+    EXPECT_GE(tickerTexts, 60);
+    EXPECT_LE(tickerLines, 300);
+
+    // Stealable files: a value in 1..32767 first, then text without commas, quotes or "%".
+    const QStringList files = QDir(path("id/files")).entryList(QDir::Files);
+    EXPECT_GE(files.size(), 12);
+    for (const QString& name : files) {
+        SCOPED_TRACE(qPrintable(name));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9_]+\\.[a-z0-9_.]+$")).match(name).hasMatch());
+        const QStringList lines = linesOf(QStringLiteral("files/") + name);
+        ASSERT_GE(lines.size(), 4);
+        bool valueOk = false;
+        const int value = lines[0].toInt(&valueOk);
+        EXPECT_TRUE(valueOk && value >= 1 && value <= 32767) << qPrintable(lines[0]);
+        for (int i = 1; i < lines.size(); ++i)
+            EXPECT_FALSE(lines[i].contains(QRegularExpression(QStringLiteral("[,\"%]")))) << qPrintable(lines[i]);
+    }
 }
 
 TEST_F(PictureStoreTest, ControlCenterToolsListsSitOnACleanPanel)

@@ -1,5 +1,6 @@
 #include "core/Durations.h"
 #include "support/gameFixture.h"
+#include "support/windows.h"
 #include "ui/Bas_Window_Management.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
@@ -40,10 +41,6 @@ protected:
     void Form_Unload() override { ++unloaded; }
 };
 
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 } // namespace
 
@@ -57,11 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ToolWindow*>(widget))
-                delete widget;
-        }
-        flushDeletes();
+        deleteWindows<ToolWindow>();
         GameFixture::TearDown();
     }
 

@@ -3,6 +3,7 @@
 // and helpers to act on list rows and text the way a player does.
 
 #include "support/gameFixture.h"
+#include "support/windows.h"
 #include "ui/Bas_Window_Management.h"
 #include "ui/toolWindow.h"
 #include "world/sNewsView.h"
@@ -20,11 +21,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ToolWindow*>(widget))
-                delete widget;
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteWindows<ToolWindow>();
         GameFixture::TearDown();
     }
 
