@@ -3,10 +3,13 @@
 # make bench: build the release and print the game's figures beside their references.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build test test-build screenshots bench clean
+.PHONY: deps test-deps run build test test-build screenshots bench clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+test-deps:
+	@bash scripts/install-deps.sh --tests
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,19 +18,19 @@ build: deps
 run: build
 	./build/zerolith
 
-test-build: deps
+test-build: test-deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZL_SANITIZE=ON -DZL_WERROR=ON >/dev/null
 	cmake --build build-test -j $(JOBS)
 
 test: test-build
-	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure --no-tests=error
 
 screenshots: build
 	cmake --build build -j $(JOBS) --target zerolith_screenshots
 	QT_QPA_PLATFORM=offscreen ./build/zerolith_screenshots build/screenshots
 	@echo "Screenshots written to build/screenshots"
 
-bench: deps
+bench: test-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-rel -j $(JOBS) --target zerolith_bench
 	./build-rel/zerolith_bench

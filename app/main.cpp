@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerolith"));
-    Setup_Application();
+    setupApplication();
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Opens the audio device and loads the soundfont in the background from here on.

@@ -59,8 +59,8 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds)
     QTemporaryDir dir(base + QStringLiteral("/zerolith-bench-XXXXXX"));
     if (!dir.isValid() || !linkDataFolder(dir.path()))
         return {};
-    Bas_File_Access::Set_Program_Folder(dir.path());
-    Bas_Target_Generation::Reload_Word_List();
+    Bas_File_Access::setProgramFolder(dir.path());
+    Bas_Target_Generation::reloadWordList();
     QDir().mkpath(dir.filePath(QStringLiteral("saved")));
     const QString tvr = dir.filePath(QStringLiteral("saved/Nyx.tvr"));
     const QString msk = dir.filePath(QStringLiteral("saved/Nyx.msk"));
@@ -103,8 +103,8 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds)
         saveLoadTimes.push_back(millisecondsOf(saveLoad));
         Game().DataList = Game().LoadedDataList;
     }
-    Bas_File_Access::Set_Program_Folder(QString());
-    Bas_Target_Generation::Reload_Word_List();
+    Bas_File_Access::setProgramFolder(QString());
+    Bas_Target_Generation::reloadWordList();
     return {median(saveLoadTimes), median(rawTimes), tvrBytes.size(), mskBytes.size()};
 }
 
@@ -113,7 +113,7 @@ double measureGameYear(RecorderDesktop& recorder)
 {
     constexpr int minutesPerDay = 24 * 60;
     fillFullCareer(Game());
-    Bas_Target_Generation::Reload_Word_List();
+    Bas_Target_Generation::reloadWordList();
     return millisecondsOf([&] {
         for (int day = 0; day < 365; ++day) {
             for (int minute = 0; minute < minutesPerDay; ++minute)

@@ -36,7 +36,7 @@ void Advance_Clock()
     }
 
     if (clock.timeminute == 1) {
-        for (const QString& post : Posts_Due(clock.timehour, clock.timepm)) {
+        for (const QString& post : postsDue(clock.timehour, clock.timepm)) {
             if (post == QLatin1String("news"))
                 Bas_Target_Generation::Post_News();
             else
@@ -47,8 +47,8 @@ void Advance_Clock()
     if (clock.timehour > 12)
         clock.timehour = 1;
 
-    desktop().controlCenter().setTimeField(Time_Text());
-    desktop().controlCenter().setDayField(Day_Text());
+    desktop().controlCenter().setTimeField(timeText());
+    desktop().controlCenter().setDayField(dayText());
 }
 
 void Daily_Payment()
@@ -71,7 +71,7 @@ void Daily_Payment()
     desktop().controlCenter().startClock();
 }
 
-QStringList Posts_Due(int hour, bool pm)
+QStringList postsDue(int hour, bool pm)
 {
     const QString news = QStringLiteral("news");
     const QString hacker = QStringLiteral("hacker");
@@ -121,7 +121,7 @@ QString Rank_Name(int owned)
     return QStringLiteral("Godlike");
 }
 
-QString Time_Text()
+QString timeText()
 {
     const GameClockRecord& clock = Game().GameClock;
     return QString::number(clock.timehour) + QLatin1Char(':')
@@ -129,7 +129,7 @@ QString Time_Text()
         + (clock.timepm ? QStringLiteral(" PM ") : QStringLiteral(" AM "));
 }
 
-QString Day_Text()
+QString dayText()
 {
     return QStringLiteral("Day ") + QString::number(Game().GameClock.timeday);
 }

@@ -15,11 +15,11 @@ void Daily_Payment();
 QString Rank_Name(int owned);
 
 // The board posts due at one minute past an hour of the dial, in order: "news" and "hacker".
-QStringList Posts_Due(int hour, bool pm);
+QStringList postsDue(int hour, bool pm);
 
 // The dial as the status bar shows it: "12:01 PM " (hour without leading zero).
-QString Time_Text();
+QString timeText();
 // "Day " followed by the day number.
-QString Day_Text();
+QString dayText();
 
 } // namespace Bas_Time

@@ -107,12 +107,12 @@ int Int(double x)
     return saturate(std::floor(x));
 }
 
-void Rnd_Script(const std::vector<double>& draws)
+void rndScript(const std::vector<double>& draws)
 {
     script().insert(script().end(), draws.begin(), draws.end());
 }
 
-void Rnd_Clear_Script()
+void rndClearScript()
 {
     script().clear();
 }

@@ -13,6 +13,6 @@ int Round(double x);
 int Int(double x);
 
 // Test seam: the next draws of Rnd() return these values, in order.
-void Rnd_Script(const std::vector<double>& draws);
+void rndScript(const std::vector<double>& draws);
 // Drops any queued draws.
-void Rnd_Clear_Script();
+void rndClearScript();

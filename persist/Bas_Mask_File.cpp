@@ -15,7 +15,7 @@ using Bas_Scrambled_Lines::CrackedServerBlock;
 using Bas_Scrambled_Lines::Number;
 using Bas_Scrambled_Lines::NumberForm;
 using Bas_Scrambled_Lines::take;
-using Bas_Scrambled_Lines::Trim_Spaces;
+using Bas_Scrambled_Lines::trimSpaces;
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
@@ -23,7 +23,7 @@ const QString Rule = QString(37, QLatin1Char('-'));
 
 QString maskPath()
 {
-    return Bas_Save_Load_1::Agent_File_Path(QStringLiteral(".msk"));
+    return Bas_Save_Load_1::agentFilePath(QStringLiteral(".msk"));
 }
 
 void capCount()
@@ -61,7 +61,7 @@ QByteArray maskBytes()
     Bas_Scrambled_Lines::ScrambledText text(expected + 2);
     for (int i = 1; i <= game.crackedcount; ++i) {
         const ServerRecord& server = game.CrackedList[i];
-        if (!Trim_Spaces(server.ip).isEmpty())
+        if (!trimSpaces(server.ip).isEmpty())
             Bas_Scrambled_Lines::appendServerBlock(text, CrackedServerBlock, server);
     }
     return text.bytes();
@@ -77,7 +77,7 @@ void Write_Mask_File()
     QByteArray bytes = maskBytes();
     bytes.append("\r\n", 2);
     // Written whole: a failed or interrupted write leaves the previous file as it was.
-    Bas_File_Access::Write_Whole_File(maskPath(), bytes);
+    Bas_File_Access::writeWholeFile(maskPath(), bytes);
 }
 
 void Read_Mask_File(QIODevice* device)
@@ -114,13 +114,13 @@ void Read_Mask_File()
 {
     QFile file(maskPath());
     // A missing or unreadable mask file leaves the career with no cracked servers.
-    Read_Mask_File(Bas_Scrambled_Lines::Open_For_Reading(file) ? &file : nullptr);
+    Read_Mask_File(Bas_Scrambled_Lines::openForReading(file) ? &file : nullptr);
 }
 
 ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
 {
     using namespace Qt::StringLiterals;
-    const QString wanted = Trim_Spaces(address).toLower();
+    const QString wanted = trimSpaces(address).toLower();
     bool matched = false;
     ServerRecord current;
     Bas_File_Access::LineReader reader(&device);
@@ -133,7 +133,7 @@ ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
             current = Bas_Target_Generation::Empty_Server_Record();
         } else if (take(line, "crackedip:"_L1, v)) {
             current.ip = QString::fromLatin1(v);
-            matched = Trim_Spaces(current.ip).toLower() == wanted;
+            matched = trimSpaces(current.ip).toLower() == wanted;
             if (!matched)
                 current = Bas_Target_Generation::Empty_Server_Record();
         } else if (matched) {
@@ -148,7 +148,7 @@ ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
 ServerRecord Find_Cracked_Server(const QString& address)
 {
     QFile file(maskPath());
-    if (!Bas_Scrambled_Lines::Open_For_Reading(file)) {
+    if (!Bas_Scrambled_Lines::openForReading(file)) {
         desktop().Show_Message(QStringLiteral("Error"),
                                QStringLiteral("Unable to load mask file, this may or may not effect gameplay."), 0);
         return Bas_Target_Generation::Empty_Server_Record();

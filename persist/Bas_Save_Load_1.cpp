@@ -14,7 +14,7 @@ namespace Bas_Save_Load_1 {
 
 using Bas_Scrambled_Lines::Integer;
 using Bas_Scrambled_Lines::Number;
-using Bas_Scrambled_Lines::Trim_Spaces;
+using Bas_Scrambled_Lines::trimSpaces;
 using Bas_Scrambled_Lines::SavedServerBlock;
 using Bas_Scrambled_Lines::ScrambledText;
 
@@ -23,18 +23,18 @@ constexpr int NewsKind = 1;
 constexpr int HackerKind = 2;
 } // namespace
 
-QString Save_Folder()
+QString saveFolder()
 {
-    return Bas_File_Access::Program_Path(QStringLiteral("saved"));
+    return Bas_File_Access::programPath(QStringLiteral("saved"));
 }
 
-QString Agent_File_Path(const QString& extension)
+QString agentFilePath(const QString& extension)
 {
     const QString& agent = Game().AgentProfile.agent;
     // A codename read from a damaged or edited file must not place the career elsewhere.
     if (agent.contains(QLatin1Char('/')) || agent.contains(QLatin1Char('\\')) || agent.contains(QChar(0)))
         return {};
-    return Save_Folder() + QLatin1Char('/') + agent + extension;
+    return saveFolder() + QLatin1Char('/') + agent + extension;
 }
 
 QString Tools_String()
@@ -49,7 +49,7 @@ QString Tools_String()
 
 void Parse_Tools_String(const QString& text)
 {
-    const QString flags = Trim_Spaces(text);
+    const QString flags = trimSpaces(text);
     auto at = [&flags](int k) { return k <= flags.size() && flags.at(k - 1) == QLatin1Char('1'); };
     GameState& game = Game();
     for (int k = 1; k <= OwnedToolsRecord::Count; ++k)
@@ -83,20 +83,20 @@ QByteArray savedGameBytes()
     text.line("timeminute:"_L1, game.GameClock.timeminute);
     text.line("tools:"_L1, Tools_String());
     for (const QString& entry : game.DataList)
-        text.line("datalist:"_L1, Trim_Spaces(entry));
+        text.line("datalist:"_L1, trimSpaces(entry));
     for (int slot = BoardListSize; slot >= 1; --slot) {
-        text.line("hackerserver:"_L1, Trim_Spaces(game.HackerServerList[slot]));
-        text.line("newsserver:"_L1, Trim_Spaces(game.NewsServerList[slot]));
+        text.line("hackerserver:"_L1, trimSpaces(game.HackerServerList[slot]));
+        text.line("newsserver:"_L1, trimSpaces(game.NewsServerList[slot]));
     }
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
         const ServerRecord& server = game.ServerTable[slot];
-        if (!Trim_Spaces(server.ip).isEmpty())
+        if (!trimSpaces(server.ip).isEmpty())
             Bas_Scrambled_Lines::appendServerBlock(text, Bas_Scrambled_Lines::SavedServerBlock, server);
     }
     return text.bytes();
 }
 
-void Write_Saved_Game(QIODevice& device)
+void writeSavedGame(QIODevice& device)
 {
     device.write(savedGameBytes());
 }
@@ -105,7 +105,7 @@ void Save_Game()
 {
     Game().Sweep_Cracked();
     // Written whole: a failed or interrupted save leaves the previous file as it was.
-    Bas_File_Access::Write_Whole_File(Agent_File_Path(QStringLiteral(".tvr")), savedGameBytes());
+    Bas_File_Access::writeWholeFile(agentFilePath(QStringLiteral(".tvr")), savedGameBytes());
     Bas_Mask_File::Write_Mask_File();
 }
 
@@ -177,7 +177,7 @@ AgentSummary Read_Saved_Game(QIODevice* device)
 AgentSummary Read_Saved_Game(const QString& path)
 {
     QFile file(path);
-    if (!Bas_Scrambled_Lines::Open_For_Reading(file))
+    if (!Bas_Scrambled_Lines::openForReading(file))
         return Read_Saved_Game(static_cast<QIODevice*>(nullptr));
     return Read_Saved_Game(&file);
 }
@@ -204,7 +204,7 @@ void Load_Game(const QString& path)
 
 void Recreate_Save_Folder()
 {
-    Bas_File_Access::Make_Folder(Save_Folder());
+    Bas_File_Access::makeFolder(saveFolder());
     Save_Game();
 }
 

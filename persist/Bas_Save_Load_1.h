@@ -32,15 +32,15 @@ void Recreate_Save_Folder();
 // The saved game's bytes, built in one buffer.
 QByteArray savedGameBytes();
 // The saved game's lines, written to an open device.
-void Write_Saved_Game(QIODevice& device);
+void writeSavedGame(QIODevice& device);
 // Reads saved game lines from an open device (null: nothing to read) after emptying the boards,
 // the server table and the loaded data list.
 AgentSummary Read_Saved_Game(QIODevice* device);
 
 // The "saved" folder beside the program.
-QString Save_Folder();
+QString saveFolder();
 // The agent's file with this extension (".tvr", ".msk") in the saved folder; empty when the
 // codename holds a character that would lead out of that folder.
-QString Agent_File_Path(const QString& extension);
+QString agentFilePath(const QString& extension);
 
 } // namespace Bas_Save_Load_1

@@ -81,7 +81,7 @@ const ServerField ServerFields[] = {
 };
 } // namespace
 
-QString Encoded_Line(const QString& key, const QString& value)
+QString encodedLine(const QString& key, const QString& value)
 {
     QByteArray bytes;
     appendEncoded(bytes, QStringView(key));
@@ -89,7 +89,7 @@ QString Encoded_Line(const QString& key, const QString& value)
     return QString::fromLatin1(bytes);
 }
 
-void Write_Line(QIODevice& device, const QString& key, const QString& value)
+void writeLine(QIODevice& device, const QString& key, const QString& value)
 {
     QByteArray bytes;
     appendEncoded(bytes, QStringView(key));
@@ -127,7 +127,7 @@ void decodeInto(QByteArrayView scrambled, QByteArray& plain)
     plain.resize(to - plain.constData());
 }
 
-bool Open_For_Reading(QFile& file)
+bool openForReading(QFile& file)
 {
     // A folder or a pipe under a file's name must not block or fail oddly: only plain files open.
     if (!QFileInfo(file.fileName()).isFile())
@@ -135,7 +135,7 @@ bool Open_For_Reading(QFile& file)
     return file.open(QIODevice::ReadOnly);
 }
 
-QString Trim_Spaces(const QString& text)
+QString trimSpaces(const QString& text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -169,7 +169,7 @@ qint32 Number(QByteArrayView value)
 bool Integer(const QString& value, qint32& field)
 {
     bool ok = false;
-    const double number = Trim_Spaces(value).toDouble(&ok);
+    const double number = trimSpaces(value).toDouble(&ok);
     if (!ok || !std::isfinite(number))
         return false;
     const double rounded = std::nearbyint(number);

@@ -20,17 +20,17 @@ constexpr qsizetype MaxLineBytes = Bas_File_Access::MaxLineBytes;
 
 // The scrambled form of one line, without its ending. A character that would scramble into a line
 // end is left out, so every line stays one line in the file.
-QString Encoded_Line(const QString& key, const QString& value = QString());
-// Writes Encoded_Line(key, value) followed by CR LF.
-void Write_Line(QIODevice& device, const QString& key, const QString& value = QString());
+QString encodedLine(const QString& key, const QString& value = QString());
+// Writes encodedLine(key, value) followed by CR LF.
+void writeLine(QIODevice& device, const QString& key, const QString& value = QString());
 // Opens a regular file for reading; false for a missing file, a folder or anything else.
-bool Open_For_Reading(QFile& file);
+bool openForReading(QFile& file);
 
 // A scrambled file built in memory, line by line, to be written in one piece.
 class ScrambledText {
 public:
     explicit ScrambledText(qsizetype expectedBytes = 0) { m_bytes.reserve(expectedBytes); }
-    // Encoded_Line(key, value) followed by CR LF.
+    // encodedLine(key, value) followed by CR LF.
     void line(QLatin1StringView key, QStringView value = {}) { append(key); append(value); lineEnd(); }
     void line(QLatin1StringView key, qint32 value) { append(key); append(value); lineEnd(); }
     // Pieces of a line: scrambled text, a number in decimal, the line end.
@@ -56,7 +56,7 @@ inline bool take(QByteArrayView line, QLatin1StringView key, QByteArrayView& val
 }
 
 // Leading and trailing spaces removed (spaces only, as the files' readers expect).
-QString Trim_Spaces(const QString& text);
+QString trimSpaces(const QString& text);
 QByteArrayView trimSpaces(QByteArrayView bytes);
 // The number at the start of a text, rounded half to even; 0 when it does not start with one.
 qint32 Number(const QString& value);

@@ -67,7 +67,7 @@ PictureButton* pictureButton(QWidget* parent, const char* name, const QRect& rec
 
 void loadOrDraw(PictureButton* button, const QString& file, const QPixmap& drawn)
 {
-    const QPixmap picture = Load_Picture(file);
+    const QPixmap picture = loadPicture(file);
     button->setPictures(picture.isNull() ? drawn : picture);
 }
 
@@ -92,7 +92,7 @@ xMask::xMask(QWidget* parent)
     ll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ll->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Apply_Data_Palette(ll);
+    applyDataPalette(ll);
 
     Shape1 = new QWidget(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -220,7 +220,7 @@ bool xMask::eventFilter(QObject* watched, QEvent* event)
     return ToolWindow::eventFilter(watched, event);
 }
 
-void Open_Mask_View()
+void openMaskView()
 {
-    Reopen_Tool<xMask>();
+    reopenTool<xMask>();
 }

@@ -49,4 +49,4 @@ private:
 };
 
 // Opens the Mask File window afresh, closing one that is open.
-void Open_Mask_View();
+void openMaskView();

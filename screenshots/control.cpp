@@ -36,7 +36,7 @@ void Career()
 }
 
 // Builds the control center with the application's desktop answering its requests.
-aControl* Open_Control_Center()
+aControl* buildControlCenter()
 {
     xImages::instance().Load_Myself();
     Career();
@@ -48,14 +48,14 @@ aControl* Open_Control_Center()
 } // namespace
 
 static ScreenshotScene controlScene("aControl", [] {
-    aControl* window = Open_Control_Center();
+    aControl* window = buildControlCenter();
     window->List1->setCurrentRow(1);
     setDesktop(nullptr);
     return window;
 });
 
 static ScreenshotScene toolsScene("aControl-tools", [] {
-    aControl* window = Open_Control_Center();
+    aControl* window = buildControlCenter();
     window->ShowATools();
     // The pointer rests on "IP Lookup".
     for (int i = 1; i < static_cast<int>(window->Tool.size()); ++i) {
@@ -71,7 +71,7 @@ static ScreenshotScene toolsScene("aControl-tools", [] {
 });
 
 static ScreenshotScene traceScene("aControl-trace", [] {
-    aControl* window = Open_Control_Center();
+    aControl* window = buildControlCenter();
     ServerRecord server;
     server.ip = QStringLiteral("17.203.4.255");
     server.tracetime = 20;

@@ -16,10 +16,10 @@
 ScreenshotScene::ScreenshotScene(const char* sceneName, std::function<QWidget*()> build)
     : name(sceneName), make(std::move(build))
 {
-    Screenshot_Scenes().push_back(this);
+    screenshotScenes().push_back(this);
 }
 
-std::vector<ScreenshotScene*>& Screenshot_Scenes()
+std::vector<ScreenshotScene*>& screenshotScenes()
 {
     static std::vector<ScreenshotScene*> scenes;
     return scenes;
@@ -60,14 +60,14 @@ int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);   // keep the player's own settings out of the pictures
     QApplication app(argc, argv);
-    Setup_Application();
+    setupApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     int failures = 0;
     std::set<const ScreenshotScene*> rendered;
     for (const RegisteredWindow& entry : registeredWindows()) {
         bool hasScene = false;
-        for (const ScreenshotScene* scene : Screenshot_Scenes()) {
+        for (const ScreenshotScene* scene : screenshotScenes()) {
             if (!sceneOf(entry.name, scene->name))
                 continue;
             hasScene = true;
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         if (!hasScene && !render(folder, entry.name, entry.build))
             ++failures;
     }
-    for (const ScreenshotScene* scene : Screenshot_Scenes()) {
+    for (const ScreenshotScene* scene : screenshotScenes()) {
         if (rendered.count(scene) == 0 && !render(folder, scene->name, scene->make))
             ++failures;
     }

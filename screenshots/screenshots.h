@@ -14,4 +14,4 @@ struct ScreenshotScene {
     std::function<QWidget*()> make;
 };
 
-std::vector<ScreenshotScene*>& Screenshot_Scenes();
+std::vector<ScreenshotScene*>& screenshotScenes();

@@ -23,9 +23,9 @@ void makePosts()
     const std::vector<std::pair<int, int>> hacker = {{1, 7}, {9, 13}, {5, 3}, {12, 1}, {17, 6}};
     for (std::size_t i = 0; i < news.size(); ++i) {
         game.GameClock.timehour = static_cast<int>(i) * 2 + 1;
-        Rnd_Script({(news[i].second - 2) / 37.0});
+        rndScript({(news[i].second - 2) / 37.0});
         Bas_Target_Generation::Post_News();
-        Rnd_Script({(hacker[i].second - 1) / 22.0});
+        rndScript({(hacker[i].second - 1) / 22.0});
         Bas_Target_Generation::Post_Hacker();
     }
     const char* chat[] = {"root", "d@rkfiber", "kernel panic", "Moderator"};

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need; does nothing when all are present.
+# Installs the Debian packages the game needs, and with --tests those its tests need as well; does
+# nothing when all are present.
 set -eu
-packages=(cmake make g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core
+packages=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core
           libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont)
+[ "${1:-}" = "--tests" ] && packages+=(libgtest-dev libgmock-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

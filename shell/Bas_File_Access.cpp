@@ -35,25 +35,25 @@ bool writeAll(QFileDevice& file, const QByteArray& bytes)
 }
 } // namespace
 
-QString Program_Folder()
+QString programFolder()
 {
     if (!overriddenFolder().isEmpty())
         return overriddenFolder();
     return QCoreApplication::applicationDirPath();
 }
 
-void Set_Program_Folder(const QString& folder)
+void setProgramFolder(const QString& folder)
 {
     overriddenFolder() = folder;
 }
 
-QString Program_Path(const QString& relative)
+QString programPath(const QString& relative)
 {
     QString rel = relative;
     rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
     while (rel.startsWith(QLatin1Char('/')))
         rel.remove(0, 1);
-    return Program_Folder() + QLatin1Char('/') + rel;
+    return programFolder() + QLatin1Char('/') + rel;
 }
 
 void appendBytes(QByteArray& out, QStringView text)
@@ -65,14 +65,14 @@ void appendBytes(QByteArray& out, QStringView text)
         *to++ = c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
 }
 
-QByteArray To_Bytes(const QString& text)
+QByteArray toBytes(const QString& text)
 {
     QByteArray bytes;
     appendBytes(bytes, text);
     return bytes;
 }
 
-QString From_Bytes(const QByteArray& bytes)
+QString fromBytes(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes);
 }
@@ -168,10 +168,10 @@ QString LineReader::readItem()
         get();
     else if (peek() >= 0)
         skipLineEnd();
-    return From_Bytes(bytes);
+    return fromBytes(bytes);
 }
 
-void Write_Line(QIODevice& device, const QString& text)
+void writeLine(QIODevice& device, const QString& text)
 {
     QByteArray bytes;
     bytes.reserve(text.size() + 2);
@@ -180,7 +180,7 @@ void Write_Line(QIODevice& device, const QString& text)
     device.write(bytes);
 }
 
-bool Read_Lines(const QString& path, QStringList& lines)
+bool readLines(const QString& path, QStringList& lines)
 {
     lines.clear();
     QFile file(path);
@@ -192,7 +192,7 @@ bool Read_Lines(const QString& path, QStringList& lines)
     return true;
 }
 
-QString Read_First_Line(const QString& path)
+QString readFirstLine(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -217,7 +217,7 @@ QByteArray linesBytes(const QStringList& lines)
 }
 } // namespace
 
-bool Append_Lines(const QString& path, const QStringList& lines)
+bool appendLines(const QString& path, const QStringList& lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -225,7 +225,7 @@ bool Append_Lines(const QString& path, const QStringList& lines)
     return writeAll(file, linesBytes(lines));
 }
 
-bool Write_Whole_File(const QString& path, const QByteArray& bytes)
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
@@ -240,33 +240,33 @@ bool Write_Whole_File(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-bool Write_Whole_File(const QString& path, const QStringList& lines)
+bool writeWholeFile(const QString& path, const QStringList& lines)
 {
-    return Write_Whole_File(path, linesBytes(lines));
+    return writeWholeFile(path, linesBytes(lines));
 }
 
-bool Write_Whole_File(const QString& path, const std::function<void(QIODevice&)>& writer)
+bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     writer(buffer);
-    return Write_Whole_File(path, bytes);
+    return writeWholeFile(path, bytes);
 }
 
-bool Make_Folder(const QString& path)
+bool makeFolder(const QString& path)
 {
     if (QFileInfo::exists(path))
         return false;
     return QDir().mkpath(path);
 }
 
-void Delete_File(const QString& path)
+void deleteFile(const QString& path)
 {
     QFile::remove(path);
 }
 
-QStringList List_Folder(const QString& folder, const QString& pattern)
+QStringList listFolder(const QString& folder, const QString& pattern)
 {
     QDir dir(folder);
     return dir.entryList(QStringList{pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);

@@ -15,14 +15,14 @@ namespace Bas_File_Access {
 
 // The folder beside which the game keeps "id" and "saved": the program's own folder unless a test
 // has pointed it elsewhere.
-QString Program_Folder();
-void Set_Program_Folder(const QString& folder);
+QString programFolder();
+void setProgramFolder(const QString& folder);
 // Program folder + a relative path written either as "\id\x-09.imz" or "id/x-09.imz".
-QString Program_Path(const QString& relative);
+QString programPath(const QString& relative);
 
-QByteArray To_Bytes(const QString& text);
-QString From_Bytes(const QByteArray& bytes);
-// Appends the text's bytes (as To_Bytes) to a buffer.
+QByteArray toBytes(const QString& text);
+QString fromBytes(const QByteArray& bytes);
+// Appends the text's bytes (as toBytes) to a buffer.
 void appendBytes(QByteArray& out, QStringView text);
 
 // Longest line a reader keeps, in bytes; the rest of a longer line is skipped. No line the game
@@ -60,25 +60,25 @@ private:
 };
 
 // Writes one line followed by CR LF.
-void Write_Line(QIODevice& device, const QString& text);
+void writeLine(QIODevice& device, const QString& text);
 
 // Every line of a file; false (and no lines) when it cannot be opened.
-bool Read_Lines(const QString& path, QStringList& lines);
+bool readLines(const QString& path, QStringList& lines);
 // The first line of a file; empty when it is missing or empty.
-QString Read_First_Line(const QString& path);
+QString readFirstLine(const QString& path);
 // Appends lines to a file, creating it when missing; false unless every byte reached the file.
-bool Append_Lines(const QString& path, const QStringList& lines);
+bool appendLines(const QString& path, const QStringList& lines);
 // Writes a whole file at once: either the new content lands complete or the old file stays.
-bool Write_Whole_File(const QString& path, const QByteArray& bytes);
-bool Write_Whole_File(const QString& path, const QStringList& lines);
-bool Write_Whole_File(const QString& path, const std::function<void(QIODevice&)>& writer);
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
+bool writeWholeFile(const QString& path, const QStringList& lines);
+bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer);
 
 // Creates a folder (and its parents); false when it already existed or cannot be made.
-bool Make_Folder(const QString& path);
+bool makeFolder(const QString& path);
 // Deletes a file; a missing file is ignored.
-void Delete_File(const QString& path);
+void deleteFile(const QString& path);
 // Names of the files in a folder that match a pattern such as "*.tvr", in alphabetical order.
-QStringList List_Folder(const QString& folder, const QString& pattern = QStringLiteral("*"));
+QStringList listFolder(const QString& folder, const QString& pattern = QStringLiteral("*"));
 
 // The number at the start of a text (leading spaces skipped); 0 when it does not start with one.
 double Val(const QString& text);

@@ -47,8 +47,8 @@ QString DisplayConf()
 bool SaveOnExit() { return switchSetting("SaveOnExit"); }
 bool PlaySound() { return switchSetting("PlaySound"); }
 bool PlayMusic() { return switchSetting("PlayMusic"); }
-void Set_SaveOnExit(bool on) { setSwitch("SaveOnExit", on); }
-void Set_PlaySound(bool on) { setSwitch("PlaySound", on); }
-void Set_PlayMusic(bool on) { setSwitch("PlayMusic", on); }
+void setSaveOnExit(bool on) { setSwitch("SaveOnExit", on); }
+void setPlaySound(bool on) { setSwitch("PlaySound", on); }
+void setPlayMusic(bool on) { setSwitch("PlayMusic", on); }
 
 } // namespace Bas_Settings

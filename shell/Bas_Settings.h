@@ -16,8 +16,8 @@ QString DisplayConf();
 bool SaveOnExit();
 bool PlaySound();
 bool PlayMusic();
-void Set_SaveOnExit(bool on);
-void Set_PlaySound(bool on);
-void Set_PlayMusic(bool on);
+void setSaveOnExit(bool on);
+void setPlaySound(bool on);
+void setPlayMusic(bool on);
 
 } // namespace Bas_Settings

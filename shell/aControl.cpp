@@ -129,7 +129,7 @@ QLabel* makePicture(QWidget* parent, const char* name, double left, double top, 
     label->setGeometry(twRect(left, top, width, height));
     label->setScaledContents(true);
     if (!picture.isEmpty())
-        Load_Picture_Into(label, picture);
+        loadPictureInto(label, picture);
     return label;
 }
 
@@ -181,7 +181,7 @@ aControl::aControl(QWidget* parent)
     connect(&tmrCaption, &QTimer::timeout, this, &aControl::tmrCaption_Timer);
     connect(&tmrFlash, &QTimer::timeout, this, &aControl::tmrFlash_Timer);
 
-    Open_Steps();
+    openSteps();
 
     // A career can end during its own opening (midnight with no cash): then nothing starts.
     if (m_closed)
@@ -305,7 +305,7 @@ void aControl::buildLayout()
     Label8->installEventFilter(this);
     Label8->raise();
 
-    Apply_Data_Palette(List1);
+    applyDataPalette(List1);
     List1->setFont(text);
     List1->setFrameShape(QFrame::NoFrame);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -352,7 +352,7 @@ void aControl::buildLayout()
     connect(iPause, &PictureButton::clicked, this, &aControl::pauseClicked);
 }
 
-void aControl::Open_Steps()
+void aControl::openSteps()
 {
     Game().CloseAllTools = false;
     Apply_Display_Conf(this, Picture1);
@@ -376,7 +376,7 @@ void aControl::Open_Steps()
 
     Bas_Window_Management::Init_Windows();
 
-    Load_Background(Picture1, QStringLiteral("\\id\\m-05.imz"));
+    loadBackground(Picture1, QStringLiteral("\\id\\m-05.imz"));
     iExit->loadPictures(QStringLiteral("\\id\\m-06.imz"), QStringLiteral("\\id\\m-s06.imz"));
     const xImages& store = xImages::instance();
     for (int i = 1; i <= 5; ++i)
@@ -647,7 +647,7 @@ void aControl::tmrTrace_Timer()
 
 void aControl::traceCountClicked()
 {
-    Open_News_View(QStringLiteral("Trace Tracker"), Bas_General_1::Expand_Breaks(QStringLiteral(
+    showNewsView(QStringLiteral("Trace Tracker"), Bas_General_1::Expand_Breaks(QStringLiteral(
         "Use the trace tracker to check if you are being traced by servers you are cracking.%%You should "
         "disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always watch this when you "
         "are connected to a target, don't let them catch you.")));
@@ -702,7 +702,7 @@ void aControl::menuClicked(int index)
         // Otherwise the connection window would open afresh; it has no window of its own yet.
         break;
     case 4:
-        Open_Mask_View();
+        openMaskView();
         break;
     case 5:
         Bas_Save_Load_1::Save_Game();
@@ -820,7 +820,7 @@ void aControl::entryClicked(int index)
         UnLoAdIt();
         return;
     }
-    Open_Tool(entry);
+    openTool(entry);
     if (m_closed)
         return;
     HideAllTooLs();
@@ -828,7 +828,7 @@ void aControl::entryClicked(int index)
 }
 
 // Opens the tool window of a tools list entry, as its row of the tool family table says.
-void aControl::Open_Tool(const QString& entry)
+void aControl::openTool(const QString& entry)
 {
     openToolEntry(entry);
 }

@@ -136,7 +136,7 @@ private:
     enum class Light { None, Blue, Orange, Red };
 
     void buildLayout();
-    void Open_Steps();
+    void openSteps();
     // Highlights menu image index (0: none), the others take their normal pictures.
     void SetSel(int index);
     void menuHovered(int index);
@@ -144,7 +144,7 @@ private:
     void menuClicked(int index);
     void entryHovered(int index);
     void entryClicked(int index);
-    void Open_Tool(const QString& entry);
+    void openTool(const QString& entry);
     void showToolsList(bool first);
     void clearEntryHighlight();
     void addClicked();

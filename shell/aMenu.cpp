@@ -24,7 +24,7 @@ aMenu::aMenu(QWidget* parent)
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twRect(0, 0, 15360, 11520));
-    Load_Background(Picture1, QStringLiteral("\\id\\m-01.imz"));
+    loadBackground(Picture1, QStringLiteral("\\id\\m-01.imz"));
 
     move(0, 0);
     Apply_Display_Conf(this, Picture1);

@@ -46,7 +46,7 @@ TraceDisplayView& AppDesktop::traceDisplay()
 
 ServerFilesView& AppDesktop::serverFiles()
 {
-    auto* window = dynamic_cast<ServerFilesView*>(Find_Tool_Window(QStringLiteral("xFiles")));
+    auto* window = dynamic_cast<ServerFilesView*>(findToolWindow(QStringLiteral("xFiles")));
     return window ? *window : Desktop::serverFiles();
 }
 
@@ -83,7 +83,7 @@ void AppDesktop::Show_Message(const QString& subject, const QString& text, int m
 
 void AppDesktop::openNewsView(const QString& head, const QString& text)
 {
-    Open_News_View(head, text);
+    showNewsView(head, text);
 }
 
 void AppDesktop::showCaughtScreen()

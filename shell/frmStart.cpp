@@ -29,7 +29,7 @@ frmStart::frmStart(QWidget* parent)
     m_title->setObjectName(QStringLiteral("Image1"));
     m_title->setGeometry(twRect(1237, 240, 2445, 780));
     m_title->setAlignment(Qt::AlignCenter);
-    Load_Picture_Into(m_title, QStringLiteral("\\id\\w-title.imz"));
+    loadPictureInto(m_title, QStringLiteral("\\id\\w-title.imz"));
 
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("Label1"));

@@ -53,12 +53,12 @@ xSay::xSay(QWidget* parent)
     buildControls(this, this, Layout);
     Message->setWordWrap(true);
     CloseImage->setCursor(Qt::CrossCursor);
-    connect(Continue, &PictureButton::clicked, this, &xSay::Close_Box);
-    connect(CloseImage, &PictureButton::clicked, this, &xSay::Close_Box);
+    connect(Continue, &PictureButton::clicked, this, &xSay::closeBox);
+    connect(CloseImage, &PictureButton::clicked, this, &xSay::closeBox);
 
     // Opening: kept on top, background, the normal close picture and its resting place.
     Set_Topmost(this);
-    Load_Background(this, QStringLiteral("\\id\\i-01.imz"));
+    loadBackground(this, QStringLiteral("\\id\\i-01.imz"));
     CloseImage->setPictures(xImages::instance().iClose, xImages::instance().iCloseSel);
     CloseImage->setHighlighted(false);
     CloseImage->rememberRestPosition();
@@ -77,7 +77,7 @@ void xSay::setMessage(const QString& subject, const QString& text)
     Message->setText(text);
 }
 
-void xSay::Close_Box()
+void xSay::closeBox()
 {
     close();
 }
@@ -89,7 +89,7 @@ void xSay::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        Close_Box();
+        closeBox();
         return;
     default:
         QDialog::keyPressEvent(event);

@@ -15,7 +15,7 @@ public:
 
     void setMessage(const QString& subject, const QString& text);
     // Closes the box (the continue label, the close image, ESCAPE, ENTER, SPACE).
-    void Close_Box();
+    void closeBox();
 
     QLabel* Subject = nullptr;
     QLabel* Message = nullptr;

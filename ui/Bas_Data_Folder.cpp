@@ -24,9 +24,9 @@ Listing& listing()
 const QStringList& fileNames()
 {
     Listing& cached = listing();
-    const QString folder = Bas_File_Access::Program_Folder();
+    const QString folder = Bas_File_Access::programFolder();
     if (!cached.read || cached.programFolder != folder) {
-        cached.names = Bas_File_Access::List_Folder(Bas_File_Access::Program_Path(QStringLiteral("\\id\\files")));
+        cached.names = Bas_File_Access::listFolder(Bas_File_Access::programPath(QStringLiteral("\\id\\files")));
         cached.programFolder = folder;
         cached.read = true;
     }

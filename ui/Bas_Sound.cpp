@@ -15,7 +15,7 @@ QString fullPath(const QString& path)
 {
     if (QDir::isAbsolutePath(path) && !path.startsWith(QLatin1Char('\\')))
         return path;
-    return Bas_File_Access::Program_Path(path);
+    return Bas_File_Access::programPath(path);
 }
 
 // Whole milliseconds, halves to the even neighbour.
@@ -83,7 +83,7 @@ void Play_Wave(const QString& path)
 void Play_Menu_Music()
 {
     Stop_Music();
-    soundDevice().openPlayer(Bas_File_Access::Program_Path(QStringLiteral("\\id\\mid\\si-1.mid")));
+    soundDevice().openPlayer(Bas_File_Access::programPath(QStringLiteral("\\id\\mid\\si-1.mid")));
 }
 
 QString Mci_Error_Text(int error)

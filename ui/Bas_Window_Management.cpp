@@ -40,7 +40,7 @@ int Find_Free_Slot()
     return 0;
 }
 
-int Take_Slot(QObject* window)
+int takeSlot(QObject* window)
 {
     const int slot = Find_Free_Slot();
     if (slot != 0) {
@@ -58,42 +58,42 @@ void Free_Window(int slot)
     WindowSlots()[slot].free = true;
 }
 
-QObject* Slot_Window(int slot)
+QObject* slotWindow(int slot)
 {
     return validSlot(slot) ? WindowSlots()[slot].window.data() : nullptr;
 }
 
-QPoint TopLeft_Position(QPoint origin, QSize)
+QPoint topLeftPosition(QPoint origin, QSize)
 {
     return origin + QPoint(LeftColumn, TopRow);
 }
 
-QPoint TopRight_Position(QPoint origin, QSize size)
+QPoint topRightPosition(QPoint origin, QSize size)
 {
     return origin + QPoint(RightEdge - size.width(), TopRow);
 }
 
-QPoint BottomLeft_Position(QPoint origin, QSize size)
+QPoint bottomLeftPosition(QPoint origin, QSize size)
 {
     return origin + QPoint(LeftColumn, BottomEdge - size.height());
 }
 
-QPoint BottomRight_Position(QPoint origin, QSize size)
+QPoint bottomRightPosition(QPoint origin, QSize size)
 {
     return origin + QPoint(RightEdge - size.width(), BottomEdge - size.height());
 }
 
-QPoint Slot_Position(int slot, QPoint origin, QSize size)
+QPoint slotPosition(int slot, QPoint origin, QSize size)
 {
     switch (slot) {
-    case 2: return TopRight_Position(origin, size);
-    case 3: return BottomLeft_Position(origin, size);
-    case 4: return BottomRight_Position(origin, size);
-    default: return TopLeft_Position(origin, size);
+    case 2: return topRightPosition(origin, size);
+    case 3: return bottomLeftPosition(origin, size);
+    case 4: return bottomRightPosition(origin, size);
+    default: return topLeftPosition(origin, size);
     }
 }
 
-QPoint Center_Position(QSize screen, QPoint origin, QSize size)
+QPoint centerPosition(QSize screen, QPoint origin, QSize size)
 {
     // Worked in single precision, as the positions always were; whole twips in the end.
     const float left = float(screen.width()) / 2.0f - float(size.width()) / 2.0f + float(origin.x());

@@ -25,20 +25,20 @@ void Init_Windows();
 // The lowest free slot, 0 when all four are taken.
 int Find_Free_Slot();
 // Records the window in the lowest free slot and returns that slot; 0 (nothing recorded) when none is free.
-int Take_Slot(QObject* window);
+int takeSlot(QObject* window);
 // 0 or a number outside 1-4: nothing; otherwise the slot becomes free.
 void Free_Window(int slot);
 // The window holding a slot, nullptr for a free slot or a number outside 1-4.
-QObject* Slot_Window(int slot);
+QObject* slotWindow(int slot);
 
 // Where a window of the given size stands in each corner of the play area whose top-left is origin.
-QPoint TopLeft_Position(QPoint origin, QSize size);
-QPoint TopRight_Position(QPoint origin, QSize size);
-QPoint BottomLeft_Position(QPoint origin, QSize size);
-QPoint BottomRight_Position(QPoint origin, QSize size);
+QPoint topLeftPosition(QPoint origin, QSize size);
+QPoint topRightPosition(QPoint origin, QSize size);
+QPoint bottomLeftPosition(QPoint origin, QSize size);
+QPoint bottomRightPosition(QPoint origin, QSize size);
 // The corner position of slot 1-4; the top-left one for any other number.
-QPoint Slot_Position(int slot, QPoint origin, QSize size);
+QPoint slotPosition(int slot, QPoint origin, QSize size);
 // Centre of the screen, lifted by 360 twips and offset by the play-area origin.
-QPoint Center_Position(QSize screen, QPoint origin, QSize size);
+QPoint centerPosition(QSize screen, QPoint origin, QSize size);
 
 } // namespace Bas_Window_Management

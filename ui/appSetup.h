@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-inline void Setup_Application()
+inline void setupApplication()
 {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont::insertSubstitution(QStringLiteral("System"), QStringLiteral("DejaVu Sans Mono"));

@@ -41,7 +41,7 @@ QWidget* makeWidget(QWidget* parent, const ControlSpec& spec)
         auto* picture = new QLabel(parent);
         picture->setScaledContents(true);
         if (spec.picture)
-            Load_Picture_Into(picture, QString::fromLatin1(spec.picture));
+            loadPictureInto(picture, QString::fromLatin1(spec.picture));
         return picture;
     }
     case Kind::PictureButton: {
@@ -62,7 +62,7 @@ QWidget* makeWidget(QWidget* parent, const ControlSpec& spec)
     }
     case Kind::List: {
         auto* list = new QListWidget(parent);
-        Apply_Data_Palette(list);
+        applyDataPalette(list);
         list->setFrameShape(QFrame::NoFrame);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setColour(list, QPalette::Text, spec.fore);

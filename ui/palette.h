@@ -8,7 +8,7 @@
 inline const QColor DataGreen(133, 194, 168);
 
 // Black box with pale green text; a selected entry shows inverted.
-inline void Apply_Data_Palette(QWidget* box)
+inline void applyDataPalette(QWidget* box)
 {
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::black);

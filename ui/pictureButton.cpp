@@ -17,7 +17,7 @@ PictureButton::PictureButton(QWidget* parent)
 
 void PictureButton::loadPictures(const QString& normal, const QString& highlighted)
 {
-    setPictures(Load_Picture(normal), highlighted.isEmpty() ? QPixmap() : Load_Picture(highlighted));
+    setPictures(loadPicture(normal), highlighted.isEmpty() ? QPixmap() : loadPicture(highlighted));
 }
 
 void PictureButton::setPictures(const QPixmap& normal, const QPixmap& highlighted)

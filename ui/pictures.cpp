@@ -7,26 +7,26 @@
 #include <QPalette>
 #include <QWidget>
 
-QPixmap Load_Picture(const QString& relative)
+QPixmap loadPicture(const QString& relative)
 {
-    QImageReader reader(Bas_File_Access::Program_Path(relative));
+    QImageReader reader(Bas_File_Access::programPath(relative));
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-bool Load_Picture_Into(QLabel* label, const QString& relative)
+bool loadPictureInto(QLabel* label, const QString& relative)
 {
-    const QPixmap picture = Load_Picture(relative);
+    const QPixmap picture = loadPicture(relative);
     if (!label || picture.isNull())
         return false;
     label->setPixmap(picture);
     return true;
 }
 
-bool Load_Background(QWidget* window, const QString& relative)
+bool loadBackground(QWidget* window, const QString& relative)
 {
-    const QPixmap picture = Load_Picture(relative);
+    const QPixmap picture = loadPicture(relative);
     if (!window || picture.isNull())
         return false;
     QPalette palette = window->palette();

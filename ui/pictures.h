@@ -8,8 +8,8 @@ class QLabel;
 class QWidget;
 
 // The picture at program folder + relative path; a null pixmap when it is missing or unreadable.
-QPixmap Load_Picture(const QString& relative);
+QPixmap loadPicture(const QString& relative);
 // Puts the picture on a label; a picture that cannot be loaded leaves the label as it was.
-bool Load_Picture_Into(QLabel* label, const QString& relative);
+bool loadPictureInto(QLabel* label, const QString& relative);
 // Paints the picture as a window's background; a missing picture leaves the window as it was.
-bool Load_Background(QWidget* window, const QString& relative);
+bool loadBackground(QWidget* window, const QString& relative);

@@ -29,9 +29,9 @@ void openBoardOfEntry(const QString& entry)
 
 void closeBoards()
 {
-    Close_Board(QStringLiteral("Hacker"));
-    Close_Board(QStringLiteral("Chat"));
-    Close_Board(QStringLiteral("News"));
+    closeBoard(QStringLiteral("Hacker"));
+    closeBoard(QStringLiteral("Chat"));
+    closeBoard(QStringLiteral("News"));
 }
 
 std::vector<ToolFamily> buildTable()
@@ -100,26 +100,26 @@ std::vector<ToolFamily> buildTable()
 
 } // namespace
 
-const std::vector<ToolFamily>& Tool_Families()
+const std::vector<ToolFamily>& toolFamilies()
 {
     static const std::vector<ToolFamily> table = buildTable();
     return table;
 }
 
-ToolFamily Tool_Family(const QString& name)
+ToolFamily toolFamily(const QString& name)
 {
-    for (const ToolFamily& f : Tool_Families()) {
+    for (const ToolFamily& f : toolFamilies()) {
         if (f.name == name)
             return f;
     }
-    ToolFamily plain = Tool_Families().front();
+    ToolFamily plain = toolFamilies().front();
     plain.name = name;
     return plain;
 }
 
 bool openToolEntry(const QString& entry)
 {
-    for (const ToolFamily& f : Tool_Families()) {
+    for (const ToolFamily& f : toolFamilies()) {
         if (!f.entries.contains(entry))
             continue;
         if (f.open)
@@ -134,7 +134,7 @@ bool openToolEntry(const QString& entry)
 void closeToolsInOrder()
 {
     std::vector<const ToolFamily*> rows;
-    for (const ToolFamily& f : Tool_Families()) {
+    for (const ToolFamily& f : toolFamilies()) {
         if (f.closeOrder > 0)
             rows.push_back(&f);
     }
@@ -145,6 +145,6 @@ void closeToolsInOrder()
         if (f->closeAll)
             f->closeAll();
         else
-            Close_Tool_Window(f->name);
+            closeToolWindow(f->name);
     }
 }

@@ -39,9 +39,9 @@ struct ToolFamily {
 };
 
 // Every row, the plain frame ("toolWindow") first.
-const std::vector<ToolFamily>& Tool_Families();
+const std::vector<ToolFamily>& toolFamilies();
 // The row of a window class; the plain frame's row, under that name, for a class without one.
-ToolFamily Tool_Family(const QString& name);
+ToolFamily toolFamily(const QString& name);
 
 // Opens the window of a tools list entry; false when no row lists the entry ("Cancel").
 bool openToolEntry(const QString& entry);

@@ -35,7 +35,7 @@ PictureButton* picture(QWidget* parent, const QString& name, const QRect& twipsR
 
 ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_family(Tool_Family(familyName))
+      m_family(toolFamily(familyName))
 {
     setObjectName(m_family.name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,7 +66,7 @@ ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     Head->setPalette(headPal);
 
     Image5 = picture(this, QStringLiteral("Image5"), QRect(3480, 160, 135, 150), false);
-    Load_Picture_Into(Image5, QStringLiteral("\\id\\w-x.imz"));
+    loadPictureInto(Image5, QStringLiteral("\\id\\w-x.imz"));
     connect(Image5, &PictureButton::clicked, this, &QWidget::close);
 
     if (!m_family.closeTarget.isEmpty()) {
@@ -121,7 +121,7 @@ void ToolWindow::Form_Load()
         return;
     m_loaded = true;
     Set_Topmost(this);
-    Load_Background(this, m_family.background);
+    loadBackground(this, m_family.background);
     Load_Corners();
     SlotNo = Place_Window();
     for (PictureButton* button : findChildren<PictureButton*>())
@@ -152,7 +152,7 @@ void ToolWindow::closeEvent(QCloseEvent* event)
 void ToolWindow::releaseSlot()
 {
     // Only the slot this window still holds: the slots may have been reset since it opened.
-    if (SlotNo != 0 && BWM::Slot_Window(SlotNo) == this)
+    if (SlotNo != 0 && BWM::slotWindow(SlotNo) == this)
         BWM::Free_Window(SlotNo);
 }
 
@@ -168,22 +168,22 @@ void ToolWindow::moveTwips(const QPoint& twips)
 
 void ToolWindow::Move_TopLeft()
 {
-    moveTwips(BWM::TopLeft_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::topLeftPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Move_TopRight()
 {
-    moveTwips(BWM::TopRight_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::topRightPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Move_BottomLeft()
 {
-    moveTwips(BWM::BottomLeft_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::bottomLeftPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Move_BottomRight()
 {
-    moveTwips(BWM::BottomRight_Position(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::bottomRightPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Center_Window()
@@ -192,20 +192,20 @@ void ToolWindow::Center_Window()
     if (!screen)
         return;
     const QSize area = screen->geometry().size() * TwipsPerPixel;
-    moveTwips(BWM::Center_Position(area, desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(BWM::centerPosition(area, desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
 void ToolWindow::Load_Corners()
 {
-    Load_Picture_Into(Image2, QStringLiteral("\\id\\pos-01.imz"));
-    Load_Picture_Into(Image1, QStringLiteral("\\id\\pos-02.imz"));
-    Load_Picture_Into(Image4, QStringLiteral("\\id\\pos-03.imz"));
-    Load_Picture_Into(Image3, QStringLiteral("\\id\\pos-04.imz"));
+    loadPictureInto(Image2, QStringLiteral("\\id\\pos-01.imz"));
+    loadPictureInto(Image1, QStringLiteral("\\id\\pos-02.imz"));
+    loadPictureInto(Image4, QStringLiteral("\\id\\pos-03.imz"));
+    loadPictureInto(Image3, QStringLiteral("\\id\\pos-04.imz"));
 }
 
 int ToolWindow::Place_Window()
 {
-    const int slot = m_family.slot ? BWM::Take_Slot(this) : 0;
+    const int slot = m_family.slot ? BWM::takeSlot(this) : 0;
     switch (slot) {
     case 1: Move_TopLeft(); break;
     case 2: Move_TopRight(); break;
@@ -279,7 +279,7 @@ void ToolWindow::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-QList<ToolWindow*> Open_Tool_Windows(const QString& name)
+QList<ToolWindow*> openToolWindows(const QString& name)
 {
     QList<ToolWindow*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -290,19 +290,19 @@ QList<ToolWindow*> Open_Tool_Windows(const QString& name)
     return windows;
 }
 
-ToolWindow* Find_Tool_Window(const QString& name)
+ToolWindow* findToolWindow(const QString& name)
 {
-    const QList<ToolWindow*> windows = Open_Tool_Windows(name);
+    const QList<ToolWindow*> windows = openToolWindows(name);
     return windows.isEmpty() ? nullptr : windows.front();
 }
 
-void Close_Tool_Window(const QString& name)
+void closeToolWindow(const QString& name)
 {
-    for (ToolWindow* window : Open_Tool_Windows(name))
+    for (ToolWindow* window : openToolWindows(name))
         window->close();
 }
 
-void Bring_To_Front(QWidget* window)
+void bringToFront(QWidget* window)
 {
     if (!window)
         return;

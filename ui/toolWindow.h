@@ -89,21 +89,21 @@ private:
 };
 
 // The open tool window of that class (objectName), nullptr when none is open.
-ToolWindow* Find_Tool_Window(const QString& name);
+ToolWindow* findToolWindow(const QString& name);
 // Every open tool window of that class (the news viewer and the chat window open several).
-QList<ToolWindow*> Open_Tool_Windows(const QString& name);
+QList<ToolWindow*> openToolWindows(const QString& name);
 // Closes the open tool window of that class, if any.
-void Close_Tool_Window(const QString& name);
+void closeToolWindow(const QString& name);
 // Brings an open window to the front without changing it.
-void Bring_To_Front(QWidget* window);
+void bringToFront(QWidget* window);
 
 // "Show" a single-instance tool: opens it when it is not open, otherwise brings the open one to
 // the front unchanged (its opening steps do not run again).
 template <class W, class... Args>
-W* Show_Tool(Args&&... args)
+W* showTool(Args&&... args)
 {
-    if (auto* open = qobject_cast<W*>(Find_Tool_Window(QString::fromLatin1(W::staticMetaObject.className())))) {
-        Bring_To_Front(open);
+    if (auto* open = qobject_cast<W*>(findToolWindow(QString::fromLatin1(W::staticMetaObject.className())))) {
+        bringToFront(open);
         return open;
     }
     auto* window = new W(std::forward<Args>(args)...);
@@ -113,9 +113,9 @@ W* Show_Tool(Args&&... args)
 
 // Closes the tool if it is open and opens it afresh.
 template <class W, class... Args>
-W* Reopen_Tool(Args&&... args)
+W* reopenTool(Args&&... args)
 {
-    Close_Tool_Window(QString::fromLatin1(W::staticMetaObject.className()));
+    closeToolWindow(QString::fromLatin1(W::staticMetaObject.className()));
     auto* window = new W(std::forward<Args>(args)...);
     window->show();
     return window;

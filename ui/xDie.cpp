@@ -31,12 +31,12 @@ xDie::xDie(QWidget* parent)
     Label1->installEventFilter(this);
 
     Set_Topmost(this);
-    Load_Background(this, QStringLiteral("\\id\\m-16.imz"));
+    loadBackground(this, QStringLiteral("\\id\\m-16.imz"));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
-void xDie::Close_Action()
+void xDie::closeAction()
 {
     if (m_ending)
         return;
@@ -97,7 +97,7 @@ void xDie::mouseReleaseEvent(QMouseEvent* event)
     m_dragged = false;
     m_systemMove = false;
     if (click)
-        Close_Action();
+        closeAction();
 }
 
 bool xDie::eventFilter(QObject* watched, QEvent* event)
@@ -111,7 +111,7 @@ bool xDie::eventFilter(QObject* watched, QEvent* event)
             auto* mouse = static_cast<QMouseEvent*>(event);
             const bool inside = Label1->rect().contains(mouse->position().toPoint());
             if (m_labelPressed && inside)
-                Close_Action();
+                closeAction();
             m_labelPressed = false;
             return true;
         }

@@ -13,7 +13,7 @@ public:
     explicit xDie(QWidget* parent = nullptr);
 
     // The click: the screen closes, the main menu is minimised, the control center closes.
-    void Close_Action();
+    void closeAction();
 
     // The click target below the 120-twip drag strip.
     QLabel* Label1;

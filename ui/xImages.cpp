@@ -7,7 +7,7 @@ namespace {
 // Keeps the old picture when the new one cannot be loaded.
 void loadInto(QPixmap& target, const QString& relative)
 {
-    const QPixmap picture = Load_Picture(relative);
+    const QPixmap picture = loadPicture(relative);
     if (!picture.isNull())
         target = picture;
 }

@@ -83,10 +83,10 @@ void Seed_Chat_Users()
 
 QString Pick_Nickname()
 {
-    return Nickname_Entry(1 + Round(Rnd() * 70));
+    return nicknameEntry(1 + Round(Rnd() * 70));
 }
 
-QString Nickname_Entry(int k)
+QString nicknameEntry(int k)
 {
     if (k < 1 || k > NicknameCount)
         return {};
@@ -122,12 +122,12 @@ void Add_Board_Entry(const QString& text, int kind)
     }
 }
 
-QString Board_Row_Text(const QString& slotText)
+QString boardRowText(const QString& slotText)
 {
     return Bas_General_1::First_Line(slotText.trimmed());
 }
 
-QVector<BoardRow> Board_Rows(int kind)
+QVector<BoardRow> boardRows(int kind)
 {
     QVector<BoardRow> rows;
     const QString* list = boardSlots(kind);
@@ -135,7 +135,7 @@ QVector<BoardRow> Board_Rows(int kind)
         return rows;
     for (int slot = 1; slot <= BoardListSize; ++slot) {
         if (!isEmptySlot(list[slot]))
-            rows.append({Board_Row_Text(list[slot]), slot});
+            rows.append({boardRowText(list[slot]), slot});
     }
     return rows;
 }

@@ -22,7 +22,7 @@ void Seed_Chat_Users();
 // One entry of the nickname table, picked at random (the first and last half as likely).
 QString Pick_Nickname();
 // Entry k (1..71) of the nickname table; empty outside it.
-QString Nickname_Entry(int k);
+QString nicknameEntry(int k);
 // Refills the market list with four file names of the data folder.
 void Refresh_Market_Files();
 // Puts a post into the news (kind 1) or hacker (kind 2) list; a blank text or another kind does
@@ -30,7 +30,7 @@ void Refresh_Market_Files();
 void Add_Board_Entry(const QString& text, int kind);
 
 // What a board list shows of a slot: the text trimmed and cut before its first "%".
-QString Board_Row_Text(const QString& slotText);
+QString boardRowText(const QString& slotText);
 
 // One row of a board list and the slot it came from.
 struct BoardRow {
@@ -38,7 +38,7 @@ struct BoardRow {
     int slot = 0;
 };
 // The rows of a board, slot 1 to 12, empty slots skipped; no rows for an unknown kind.
-QVector<BoardRow> Board_Rows(int kind);
+QVector<BoardRow> boardRows(int kind);
 
 // The slot number behind each row of a board list. Filled as rows are added, so that entry 1 holds
 // the slot of the last row added and entry n that of the first.

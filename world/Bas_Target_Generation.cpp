@@ -24,7 +24,7 @@ const QStringList& wordList()
     auto& cache = wordListCache();
     if (!cache) {
         QStringList lines;
-        Bas_File_Access::Read_Lines(Bas_File_Access::Program_Path(QStringLiteral("\\id\\x-09.imz")), lines);
+        Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\x-09.imz")), lines);
         cache = lines;
     }
     return *cache;
@@ -99,7 +99,7 @@ QString Pick_Password_Word()
 
 } // namespace
 
-void Reload_Word_List()
+void reloadWordList()
 {
     wordListCache().reset();
 }
@@ -219,7 +219,7 @@ void Clear_Server_Table()
 
 QString Read_File_Text(const QString& name)
 {
-    QFile file(Bas_File_Access::Program_Path(QStringLiteral("\\id\\files\\") + name));
+    QFile file(Bas_File_Access::programPath(QStringLiteral("\\id\\files\\") + name));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     Bas_File_Access::LineReader reader(&file);
@@ -234,7 +234,7 @@ QString Read_File_Text(const QString& name)
 qint16 Read_File_Value(const QString& name)
 {
     const QString first =
-        Bas_File_Access::Read_First_Line(Bas_File_Access::Program_Path(QStringLiteral("\\id\\files\\") + name));
+        Bas_File_Access::readFirstLine(Bas_File_Access::programPath(QStringLiteral("\\id\\files\\") + name));
     const double value = std::nearbyint(Bas_File_Access::Val(first));
     if (value < -32768 || value > 32767)
         return 0;

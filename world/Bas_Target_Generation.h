@@ -32,7 +32,7 @@ ServerRecord Empty_Server_Record();
 ServerRecord Copy_Server_Record(const ServerRecord& record);
 
 // The word list, held in memory with its line numbers (line 1 is the first word).
-// Reloaded from the data folder on first use and after Reload_Word_List().
-void Reload_Word_List();
+// Reloaded from the data folder on first use and after reloadWordList().
+void reloadWordList();
 
 } // namespace Bas_Target_Generation

@@ -21,7 +21,7 @@ QPixmap blank(int widthTwips, int heightTwips)
 
 } // namespace
 
-QPixmap Board_Label_Picture(int widthTwips, int heightTwips, const QString& label)
+QPixmap boardLabelPicture(int widthTwips, int heightTwips, const QString& label)
 {
     QPixmap picture = blank(widthTwips, heightTwips);
     QPainter p(&picture);
@@ -38,7 +38,7 @@ QPixmap Board_Label_Picture(int widthTwips, int heightTwips, const QString& labe
     return picture;
 }
 
-QPixmap Board_Arrow_Picture(int widthTwips, int heightTwips, bool up)
+QPixmap boardArrowPicture(int widthTwips, int heightTwips, bool up)
 {
     QPixmap picture = blank(widthTwips, heightTwips);
     QPainter p(&picture);

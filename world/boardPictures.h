@@ -6,6 +6,6 @@
 #include <QString>
 
 // A label such as "[ INFO ]" centred on black, sized in twips.
-QPixmap Board_Label_Picture(int widthTwips, int heightTwips, const QString& label);
+QPixmap boardLabelPicture(int widthTwips, int heightTwips, const QString& label);
 // An up or down arrow on black, sized in twips.
-QPixmap Board_Arrow_Picture(int widthTwips, int heightTwips, bool up);
+QPixmap boardArrowPicture(int widthTwips, int heightTwips, bool up);

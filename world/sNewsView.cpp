@@ -102,7 +102,7 @@ sNewsView::sNewsView(QWidget* parent)
     Label1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Label1->setFont(designFont("Verdana", 8.25, false));
-    Apply_Data_Palette(Label1);
+    applyDataPalette(Label1);
     connect(Label1, &NewsText::wordDoubleClicked, this, &sNewsView::Label1_DblClick);
 
     Shape1 = new QFrame(this);
@@ -110,8 +110,8 @@ sNewsView::sNewsView(QWidget* parent)
     Shape1->setGeometry(rectOf(Shape1Rect));
     Shape1->setStyleSheet(QStringLiteral("QFrame { background: rgb(10, 26, 20); border: 1px solid rgb(62, 138, 114); }"));
 
-    iup = pictureButton(this, "iup", IupRect, Board_Arrow_Picture(IupRect[2], IupRect[3], true));
-    idown = pictureButton(this, "idown", IdownRect, Board_Arrow_Picture(IdownRect[2], IdownRect[3], false));
+    iup = pictureButton(this, "iup", IupRect, boardArrowPicture(IupRect[2], IupRect[3], true));
+    idown = pictureButton(this, "idown", IdownRect, boardArrowPicture(IdownRect[2], IdownRect[3], false));
     for (PictureButton* arrow : {iup, idown}) {
         arrow->setSinks(false);
         arrow->setAutoHover(false);
@@ -122,7 +122,7 @@ sNewsView::sNewsView(QWidget* parent)
     connect(idown, &PictureButton::released, this, [this] { m_down = false; });
 
     Image7 = pictureButton(this, "Image7", Image7Rect,
-                           Board_Label_Picture(Image7Rect[2], Image7Rect[3], QStringLiteral("[ ADD IP ]")));
+                           boardLabelPicture(Image7Rect[2], Image7Rect[3], QStringLiteral("[ ADD IP ]")));
     connect(Image7, &PictureButton::clicked, this, &sNewsView::Image7_Click);
 }
 
@@ -232,7 +232,7 @@ void sNewsView::Image7_Click()
                            QStringLiteral("Double click on an IP address to add it to your data list."), 0);
 }
 
-sNewsView* Open_News_View(const QString& head, const QString& text)
+sNewsView* showNewsView(const QString& head, const QString& text)
 {
     auto* window = new sNewsView;
     window->MyHead = head;

@@ -65,4 +65,4 @@ private:
 };
 
 // Opens a new viewer with this heading and text ("%" as line break) and shows it.
-sNewsView* Open_News_View(const QString& head, const QString& text);
+sNewsView* showNewsView(const QString& head, const QString& text);

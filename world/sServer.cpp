@@ -42,7 +42,7 @@ const Control<sServer> Layout[] = {
 void drawBoardLabel(PictureButton* button)
 {
     const Control<sServer>& row = controlRow(Layout, qPrintable(button->objectName()));
-    button->setPictures(Board_Label_Picture(row.width, row.height, QLatin1String(row.text)));
+    button->setPictures(boardLabelPicture(row.width, row.height, QLatin1String(row.text)));
 }
 
 int kindOf(const QString& mode)
@@ -156,7 +156,7 @@ void sServer::ShowN()
     // A list that emptied behind the window (a load) leaves nothing to open.
     if (post.trimmed().isEmpty())
         return;
-    Open_News_View(post.left(32) + QStringLiteral("..."), post.trimmed());
+    showNewsView(post.left(32) + QStringLiteral("..."), post.trimmed());
 }
 
 void sServer::Image6_Click()
@@ -226,7 +226,7 @@ void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows
 {
     if (!list)
         return;
-    const auto rows = Bas_Servers::Board_Rows(kind);
+    const auto rows = Bas_Servers::boardRows(kind);
     bool same = keepRows && list->count() == int(rows.size());
     for (int i = 0; same && i < list->count(); ++i)
         same = list->item(i)->text() == rows[i].text;
@@ -246,9 +246,9 @@ void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows
     }
 }
 
-sServer* Find_Board(const QString& mode)
+sServer* findBoard(const QString& mode)
 {
-    for (ToolWindow* window : Open_Tool_Windows(QStringLiteral("sServer"))) {
+    for (ToolWindow* window : openToolWindows(QStringLiteral("sServer"))) {
         auto* board = qobject_cast<sServer*>(window);
         if (board && board->ServerMode == mode)
             return board;
@@ -256,15 +256,15 @@ sServer* Find_Board(const QString& mode)
     return nullptr;
 }
 
-void Close_Board(const QString& mode)
+void closeBoard(const QString& mode)
 {
-    if (sServer* board = Find_Board(mode))
+    if (sServer* board = findBoard(mode))
         board->close();
 }
 
 void Open_Board(const QString& mode)
 {
-    Close_Board(mode);
+    closeBoard(mode);
     if (kindOf(mode) == 0)
         return;
     auto* board = new sServer(mode);

@@ -55,8 +55,8 @@ private:
 void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows = false);
 
 // The open board window of that mode, nullptr when none is open.
-sServer* Find_Board(const QString& mode);
+sServer* findBoard(const QString& mode);
 // Closes the board window of that mode if it is open.
-void Close_Board(const QString& mode);
+void closeBoard(const QString& mode);
 // Closes the board window of that mode if it is open and opens it afresh ("Hacker", "News", "Chat").
 void Open_Board(const QString& mode);

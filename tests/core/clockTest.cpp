@@ -134,8 +134,8 @@ TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)
     const QStringList afternoon[12] = {news, hacker, none, newsThenHacker, hacker, news, none, hacker, news, hacker, newsThenHacker, none};
     const QStringList morning[12] = {news, hacker, hackerThenNews, news, hacker, none, none, hackerThenNews, none, none, hackerThenNews, none};
     for (int hour = 1; hour <= 12; ++hour) {
-        EXPECT_EQ(Bas_Time::Posts_Due(hour, true), afternoon[hour - 1]) << hour << " PM";
-        EXPECT_EQ(Bas_Time::Posts_Due(hour, false), morning[hour - 1]) << hour << " AM";
+        EXPECT_EQ(Bas_Time::postsDue(hour, true), afternoon[hour - 1]) << hour << " PM";
+        EXPECT_EQ(Bas_Time::postsDue(hour, false), morning[hour - 1]) << hour << " AM";
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(ClockTest, PostsComeAtOneMinutePastTheHourAndChatAndMarketRenewAtThreeAnd
     copyRealDataFolder();
     // 1:01 PM: a news post (selector 3, one server).
     setClock({2, 1, 0, true});
-    Rnd_Script({1.0 / 37});
+    rndScript({1.0 / 37});
     Bas_Time::Advance_Clock();
     ASSERT_EQ(filled(game.NewsServerList).size(), 1);
     EXPECT_TRUE(filled(game.NewsServerList)[0].startsWith(QLatin1String("Day 2 (1 PM) News Server Challenge")));
@@ -164,7 +164,7 @@ TEST_F(ClockTest, PostsComeAtOneMinutePastTheHourAndChatAndMarketRenewAtThreeAnd
 
     // 2:01 PM: a hacker post (selector 1).
     setClock({2, 2, 0, true});
-    Rnd_Script({0.0});
+    rndScript({0.0});
     Bas_Time::Advance_Clock();
     ASSERT_EQ(filled(game.HackerServerList).size(), 1);
     EXPECT_TRUE(filled(game.HackerServerList)[0].startsWith(QLatin1String("Day 2 (2 PM) Hacker Challenge")));
@@ -172,9 +172,9 @@ TEST_F(ClockTest, PostsComeAtOneMinutePastTheHourAndChatAndMarketRenewAtThreeAnd
     // Other minutes and hours without posts leave the boards alone.
     for (Dial quiet : {Dial{2, 1, 1, true}, Dial{2, 12, 0, true}, Dial{2, 3, 0, true}, Dial{3, 6, 0, false}}) {
         setClock(quiet);
-        Rnd_Script({1.0 / 37, 0.0});
+        rndScript({1.0 / 37, 0.0});
         Bas_Time::Advance_Clock();
-        Rnd_Clear_Script();
+        rndClearScript();
     }
     EXPECT_EQ(filled(game.NewsServerList).size(), 1);
     EXPECT_EQ(filled(game.HackerServerList).size(), 1);

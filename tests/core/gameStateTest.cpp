@@ -100,7 +100,7 @@ TEST_F(GameStateTest, SweepAbove100OnlyInsideTheDrawnWindow)
     game.CrackedList[401].ip = QStringLiteral("9.9.9.9");
     game.CrackedList[410].ip = QStringLiteral("9.9.9.9");
     game.CrackedList[500].ip = QStringLiteral("9.9.9.9");
-    Rnd_Script({0.5});
+    rndScript({0.5});
     game.Sweep_Cracked();
     EXPECT_EQ(game.CrackedList[400].ip, QStringLiteral("9.9.9.9"));
     EXPECT_EQ(game.CrackedList[401].ip, QStringLiteral("9.9.9.9"));
@@ -120,8 +120,8 @@ TEST(RandomTest, RoundHalvesToEvenAndIntFloors)
 
 TEST(RandomTest, ScriptedDrawsComeFirstThenTheGenerator)
 {
-    Rnd_Clear_Script();
-    Rnd_Script({0.25, 0.75});
+    rndClearScript();
+    rndScript({0.25, 0.75});
     Randomize();   // reseeding keeps the queue
     EXPECT_EQ(Rnd(), 0.25);
     EXPECT_EQ(Rnd(), 0.75);

@@ -257,7 +257,7 @@ TEST_F(SaveLoadTest, InterruptedSaveLeavesThePreviousFileLoadable)
     game.AgentProfile.score = 99999;
     QSaveFile file(tvr());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    Write_Saved_Game(file);
+    writeSavedGame(file);
     file.cancelWriting();   // as if the game stopped before the save completed
     EXPECT_FALSE(file.commit());
 
@@ -362,8 +362,8 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
                                        "serverip:3.3.3.3", "serverhostname:three", "[endserver]",
                                        "serverip:4.4.4.4", "[endserver]", "[server]", "serverip:5.5.5.5"});
     bytes.replace("\r\n", "\n");
-    bytes += Bas_File_Access::To_Bytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("\r"))) + "\r";
-    bytes += Bas_File_Access::To_Bytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("email:e@x")));  // no ending
+    bytes += Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("\r"))) + "\r";
+    bytes += Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("email:e@x")));  // no ending
     writeRaw(QStringLiteral("saved/Bad.tvr"), bytes);
     const AgentSummary summary = Read_Saved_Game(tvr(QStringLiteral("Bad")));
     EXPECT_EQ(summary.score, 300);
@@ -384,7 +384,7 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
     for (int round = 0; round < 64; ++round)
         for (int b = 0; b < 256; ++b)
             noise.append(static_cast<char>((b * 37 + round) & 0xFF));
-    noise += "\r\n  " + Bas_File_Access::To_Bytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("owned:8"))) + "  \r\n";
+    noise += "\r\n  " + Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("owned:8"))) + "  \r\n";
     writeRaw(QStringLiteral("saved/Noise.tvr"), noise);
     const AgentSummary noisy = Read_Saved_Game(tvr(QStringLiteral("Noise")));
     EXPECT_EQ(noisy.owned, 8);
@@ -392,7 +392,7 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
 
     // A line longer than any the game writes is cut at the reader's limit; the next line still reads.
     const qsizetype longSize = Bas_Scrambled_Lines::MaxLineBytes * 3;
-    QByteArray huge = Bas_File_Access::To_Bytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("agent:")))
+    QByteArray huge = Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("agent:")))
                       + QByteArray(longSize, 'z' + Bas_Encode_Decode::ScrambleOffset) + "\r\n"
                       + scrambledBytes({"cpuspeed:450"});
     writeRaw(QStringLiteral("saved/Long.tvr"), huge);

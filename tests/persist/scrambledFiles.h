@@ -11,7 +11,7 @@
 // Splits raw file bytes at CR LF (the last ending included) and unscrambles each line.
 inline QStringList decodedLines(const QByteArray& bytes)
 {
-    QStringList lines = Bas_File_Access::From_Bytes(bytes).split(QStringLiteral("\r\n"));
+    QStringList lines = Bas_File_Access::fromBytes(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString& line : lines)
@@ -24,7 +24,7 @@ inline QByteArray scrambledBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += Bas_File_Access::To_Bytes(Bas_Encode_Decode::Encode_Line(line)) + "\r\n";
+        bytes += Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(line)) + "\r\n";
     return bytes;
 }
 

@@ -41,8 +41,8 @@ protected:
 
     xMask* open()
     {
-        Open_Mask_View();
-        return qobject_cast<xMask*>(Find_Tool_Window(QStringLiteral("xMask")));
+        openMaskView();
+        return qobject_cast<xMask*>(findToolWindow(QStringLiteral("xMask")));
     }
 
     static int caret(xMask* window) { return window->ll->textCursor().position(); }
@@ -157,6 +157,6 @@ TEST_F(XMaskTest, EscapeAndTheCloseImagesCloseIt)
         close(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(window.isNull());
-        EXPECT_EQ(Bas_Window_Management::Slot_Window(1), nullptr);
+        EXPECT_EQ(Bas_Window_Management::slotWindow(1), nullptr);
     }
 }

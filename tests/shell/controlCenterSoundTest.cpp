@@ -96,7 +96,7 @@ TEST_F(ControlCenterSoundTest, LeavingStopsTheGameMusicThenPlaysTheMenuMusicWhen
     };
     for (const Case& c : {Case{nullptr, true}, Case{"0", false}}) {
         setSetting("PlayMusic", c.stored);
-        Bas_Settings::Set_SaveOnExit(false);
+        Bas_Settings::setSaveOnExit(false);
         aControl* cc = open();
         ASSERT_TRUE(cc);
         sound.calls.clear();

@@ -318,16 +318,16 @@ TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer
     QTest::mouseClick(entry(QStringLiteral("News Server")), Qt::LeftButton);
     EXPECT_FALSE(cc->toolsListOpen());
     EXPECT_TRUE(dataPanelShown());
-    QPointer<sServer> news = Find_Board(QStringLiteral("News"));
+    QPointer<sServer> news = findBoard(QStringLiteral("News"));
     ASSERT_TRUE(news);
     EXPECT_EQ(news->ServerMode, QStringLiteral("News"));
 
     for (const char* kind : {"Chat", "Hacker", "News"}) {
         QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
         QTest::mouseClick(entry(QLatin1String(kind) + QStringLiteral(" Server")), Qt::LeftButton);
-        ASSERT_TRUE(Find_Board(QLatin1String(kind))) << kind;
+        ASSERT_TRUE(findBoard(QLatin1String(kind))) << kind;
     }
-    EXPECT_NE(Find_Board(QStringLiteral("News")), news.data());   // closed and opened afresh
+    EXPECT_NE(findBoard(QStringLiteral("News")), news.data());   // closed and opened afresh
     EXPECT_TRUE(!news || !news->isVisible());
 
     // Entries whose windows are not part of the game yet open nothing, but still fold the list away.
@@ -341,7 +341,7 @@ TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer
     QTest::mouseClick(entry(QStringLiteral("Exit...")), Qt::LeftButton);
     EXPECT_EQ(aControl::current(), nullptr);
     for (const char* kind : {"Chat", "Hacker", "News"})
-        EXPECT_EQ(Find_Board(QLatin1String(kind)), nullptr) << kind;
+        EXPECT_EQ(findBoard(QLatin1String(kind)), nullptr) << kind;
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("restoreMainMenu")));
     EXPECT_TRUE(game.CloseAllTools);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -500,7 +500,7 @@ TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlways
     EXPECT_TRUE(QFile::exists(file));   // the setting is missing: on
 
     QFile::remove(file);
-    Bas_Settings::Set_SaveOnExit(false);
+    Bas_Settings::setSaveOnExit(false);
     open();
     QTest::mouseClick(cc->iExit, Qt::LeftButton);
     EXPECT_EQ(aControl::current(), nullptr);
@@ -529,11 +529,11 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
 
     // The mask viewer is opened afresh each time.
     QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);
-    QPointer<ToolWindow> mask = Find_Tool_Window(QStringLiteral("xMask"));
+    QPointer<ToolWindow> mask = findToolWindow(QStringLiteral("xMask"));
     ASSERT_TRUE(mask);
     QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);
-    EXPECT_NE(Find_Tool_Window(QStringLiteral("xMask")), mask.data());
-    Close_Tool_Window(QStringLiteral("xMask"));
+    EXPECT_NE(findToolWindow(QStringLiteral("xMask")), mask.data());
+    closeToolWindow(QStringLiteral("xMask"));
 
     game.TraceState.traceOwner = 1;
     desk.calls.clear();
@@ -546,7 +546,7 @@ TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
 {
     open();
     QTest::mouseClick(cc->Label8, Qt::LeftButton);
-    const QList<ToolWindow*> viewers = Open_Tool_Windows(QStringLiteral("sNewsView"));
+    const QList<ToolWindow*> viewers = openToolWindows(QStringLiteral("sNewsView"));
     ASSERT_EQ(viewers.size(), 1);
     auto* viewer = qobject_cast<sNewsView*>(viewers.front());
     EXPECT_EQ(viewer->MyHead, QStringLiteral("Trace Tracker"));
@@ -557,8 +557,8 @@ TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
                              "catch you."));
     // Each click opens another viewer.
     QTest::mouseClick(cc->Label8, Qt::LeftButton);
-    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sNewsView")).size(), 2);
-    for (ToolWindow* window : Open_Tool_Windows(QStringLiteral("sNewsView")))
+    EXPECT_EQ(openToolWindows(QStringLiteral("sNewsView")).size(), 2);
+    for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView")))
         window->close();
 }
 
@@ -658,10 +658,10 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker"));   // watches CloseAllTools
     cracker->show();
     QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);   // the mask viewer: closed by the close-all step
-    QPointer<ToolWindow> mask = Find_Tool_Window(QStringLiteral("xMask"));
+    QPointer<ToolWindow> mask = findToolWindow(QStringLiteral("xMask"));
     Open_Board(QStringLiteral("Hacker"));
-    QPointer<sServer> board = Find_Board(QStringLiteral("Hacker"));
-    QPointer<sNewsView> viewer = Open_News_View(QStringLiteral("News"), QStringLiteral("closes itself"));
+    QPointer<sServer> board = findBoard(QStringLiteral("Hacker"));
+    QPointer<sNewsView> viewer = showNewsView(QStringLiteral("News"), QStringLiteral("closes itself"));
     ASSERT_TRUE(mask && board && viewer);
     viewer->watchTimer->stop();   // its watch is ticked by hand below, never by the clock
 

@@ -97,41 +97,41 @@ TEST_F(FileAccessTest, ItemsSplitAtCommasAndLineEndsWithQuotesHonoured)
 TEST_F(FileAccessTest, WritingUsesOneByteACharacterAndCrLf)
 {
     const QString file = path("saved/out.txt");
-    Make_Folder(path("saved"));
-    ASSERT_TRUE(Write_Whole_File(file, {QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac1")}));
+    makeFolder(path("saved"));
+    ASSERT_TRUE(writeWholeFile(file, {QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac1")}));
     EXPECT_EQ(readRaw("saved/out.txt"), QByteArray("caf\xe9\r\n?1\r\n"));
-    ASSERT_TRUE(Append_Lines(file, {QStringLiteral("more")}));
+    ASSERT_TRUE(appendLines(file, {QStringLiteral("more")}));
     EXPECT_EQ(readRaw("saved/out.txt"), QByteArray("caf\xe9\r\n?1\r\nmore\r\n"));
 }
 
 TEST_F(FileAccessTest, AppendingCreatesAMissingFile)
 {
-    Make_Folder(path("saved"));
-    ASSERT_TRUE(Append_Lines(path("saved/ledger.tvs"), {QStringLiteral("x")}));
+    makeFolder(path("saved"));
+    ASSERT_TRUE(appendLines(path("saved/ledger.tvs"), {QStringLiteral("x")}));
     EXPECT_EQ(readRaw("saved/ledger.tvs"), QByteArray("x\r\n"));
 }
 
 TEST_F(FileAccessTest, FoldersListAlphabeticallyAndFailuresAreQuiet)
 {
-    EXPECT_TRUE(Make_Folder(path("saved")));
-    EXPECT_FALSE(Make_Folder(path("saved")));   // already there
+    EXPECT_TRUE(makeFolder(path("saved")));
+    EXPECT_FALSE(makeFolder(path("saved")));   // already there
     for (const char* name : {"zed.tvr", "Alpha.tvr", "mid.tvr", "note.msk"})
         writeFile(QStringLiteral("saved/") + QLatin1String(name), {QStringLiteral("x")});
-    EXPECT_EQ(List_Folder(path("saved"), QStringLiteral("*.tvr")),
+    EXPECT_EQ(listFolder(path("saved"), QStringLiteral("*.tvr")),
               (QStringList{"Alpha.tvr", "mid.tvr", "zed.tvr"}));
-    Delete_File(path("saved/mid.tvr"));
-    Delete_File(path("saved/missing.tvr"));
-    EXPECT_EQ(List_Folder(path("saved"), QStringLiteral("*.tvr")).size(), 2);
-    EXPECT_TRUE(List_Folder(path("nowhere")).isEmpty());
+    deleteFile(path("saved/mid.tvr"));
+    deleteFile(path("saved/missing.tvr"));
+    EXPECT_EQ(listFolder(path("saved"), QStringLiteral("*.tvr")).size(), 2);
+    EXPECT_TRUE(listFolder(path("nowhere")).isEmpty());
     QStringList lines;
-    EXPECT_FALSE(Read_Lines(path("nowhere/file"), lines));
-    EXPECT_TRUE(Read_First_Line(path("nowhere/file")).isEmpty());
+    EXPECT_FALSE(readLines(path("nowhere/file"), lines));
+    EXPECT_TRUE(readFirstLine(path("nowhere/file")).isEmpty());
 }
 
 TEST_F(FileAccessTest, ProgramPathAcceptsBothSeparators)
 {
-    EXPECT_EQ(Program_Path(QStringLiteral("\\id\\x-09.imz")), folder() + QStringLiteral("/id/x-09.imz"));
-    EXPECT_EQ(Program_Path(QStringLiteral("id/files")), folder() + QStringLiteral("/id/files"));
+    EXPECT_EQ(programPath(QStringLiteral("\\id\\x-09.imz")), folder() + QStringLiteral("/id/x-09.imz"));
+    EXPECT_EQ(programPath(QStringLiteral("id/files")), folder() + QStringLiteral("/id/files"));
 }
 
 TEST(ValTest, NumberAtTheStartOfAText)
@@ -149,7 +149,7 @@ TEST_F(FileAccessTest, SettingsDefaultOnAFirstRunAndPersistAsText)
     EXPECT_TRUE(Bas_Settings::SaveOnExit());
     EXPECT_TRUE(Bas_Settings::PlaySound());
     EXPECT_TRUE(Bas_Settings::PlayMusic());
-    Bas_Settings::Set_PlayMusic(false);
+    Bas_Settings::setPlayMusic(false);
     EXPECT_FALSE(Bas_Settings::PlayMusic());
     EXPECT_EQ(Bas_Settings::Get_Setting("Telvora", "Settings", "PlayMusic", "1"), QStringLiteral("0"));
     struct Case { const char* stored; bool on; };

@@ -17,11 +17,11 @@ void GameFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     Game().Reset();
-    Rnd_Clear_Script();
-    Bas_File_Access::Set_Program_Folder(m_dir.path());
+    rndClearScript();
+    Bas_File_Access::setProgramFolder(m_dir.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
-    Bas_Target_Generation::Reload_Word_List();
+    Bas_Target_Generation::reloadWordList();
     Bas_Data_Folder::reloadFileListing();
     setDesktop(&recorder);
 }
@@ -29,23 +29,23 @@ void GameFixture::SetUp()
 void GameFixture::TearDown()
 {
     setDesktop(nullptr);
-    Rnd_Clear_Script();
-    Bas_File_Access::Set_Program_Folder(QString());
-    Bas_Target_Generation::Reload_Word_List();
+    rndClearScript();
+    Bas_File_Access::setProgramFolder(QString());
+    Bas_Target_Generation::reloadWordList();
     Bas_Data_Folder::reloadFileListing();
     Game().Reset();
 }
 
 QString GameFixture::path(const QString& relative) const
 {
-    return Bas_File_Access::Program_Path(relative);
+    return Bas_File_Access::programPath(relative);
 }
 
 void GameFixture::writeFile(const QString& relative, const QStringList& lines) const
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += Bas_File_Access::To_Bytes(line) + "\r\n";
+        bytes += Bas_File_Access::toBytes(line) + "\r\n";
     writeRaw(relative, bytes);
 }
 
@@ -77,6 +77,6 @@ void GameFixture::copyRealDataFolder() const
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(file, target);
     }
-    Bas_Target_Generation::Reload_Word_List();
+    Bas_Target_Generation::reloadWordList();
     Bas_Data_Folder::reloadFileListing();
 }

@@ -24,7 +24,7 @@ TEST_F(PictureStoreTest, RandomFileCoversTheFolderWithHalfWeightEnds)
         writeFile(QStringLiteral("id/files/f%1.txt").arg(i), {QStringLiteral("5")});
     Bas_Data_Folder::reloadFileListing();
     // Ten files: index Round(r * 9); 0.05 -> 0 (first), 0.06 -> 1, 0.97 -> 9 (last).
-    Rnd_Script({0.05, 0.06, 0.97});
+    rndScript({0.05, 0.06, 0.97});
     EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("f0.txt"));
     EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("f1.txt"));
     EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("only.txt"));
@@ -49,7 +49,7 @@ TEST_F(PictureStoreTest, PicturesLoadByContentAndMissingOnesKeepTheOldPicture)
     store.Load_Myself();
     EXPECT_EQ(store.i1.size(), QSize(4, 3));
     EXPECT_EQ(store.i2.size(), QSize(2, 2));   // unreadable file: the old picture stays
-    EXPECT_TRUE(Load_Picture(QStringLiteral("\\id\\nothing.imz")).isNull());
+    EXPECT_TRUE(loadPicture(QStringLiteral("\\id\\nothing.imz")).isNull());
 }
 
 TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
@@ -68,13 +68,13 @@ TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
         EXPECT_FALSE(reader.read().isNull()) << name.toStdString();
     }
     QStringList words;
-    ASSERT_TRUE(Bas_File_Access::Read_Lines(path("id/x-09.imz"), words));
+    ASSERT_TRUE(Bas_File_Access::readLines(path("id/x-09.imz"), words));
     EXPECT_GE(words.size(), 1760);
     for (const QString& word : words)
         ASSERT_TRUE(QRegularExpression(QStringLiteral("^[a-z]+$")).match(word).hasMatch()) << word.toStdString();
     for (const char* text : {"x-10.imz", "p-01.imz", "fly.txt"})
         EXPECT_FALSE(readRaw(QStringLiteral("id/") + QLatin1String(text)).isEmpty()) << text;
-    EXPECT_GE(Bas_File_Access::List_Folder(path("id/files")).size(), 12);
+    EXPECT_GE(Bas_File_Access::listFolder(path("id/files")).size(), 12);
 }
 
 TEST_F(PictureStoreTest, ControlCenterToolsListsSitOnACleanPanel)

@@ -74,14 +74,14 @@ protected:
 
     QPoint slotPixels(int slot) const
     {
-        const QPoint t = BWM::Slot_Position(slot, recorder.m_playAreaOrigin, {3765, 3465});
+        const QPoint t = BWM::slotPosition(slot, recorder.m_playAreaOrigin, {3765, 3465});
         return QPoint(tw(t.x()), tw(t.y()));
     }
 
     QPoint centrePixels(QWidget* window) const
     {
         const QSize screen = window->screen()->geometry().size() * TwipsPerPixel;
-        const QPoint t = BWM::Center_Position(screen, recorder.m_playAreaOrigin, {3765, 3465});
+        const QPoint t = BWM::centerPosition(screen, recorder.m_playAreaOrigin, {3765, 3465});
         return QPoint(tw(t.x()), tw(t.y()));
     }
 };
@@ -94,7 +94,7 @@ TEST_F(ToolWindowTest, FiveWindowsTakeTheFourSlotsThenTheCentre)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(windows[i]->SlotNo, i + 1);
         EXPECT_EQ(windows[i]->pos(), slotPixels(i + 1));
-        EXPECT_EQ(BWM::Slot_Window(i + 1), windows[i]);
+        EXPECT_EQ(BWM::slotWindow(i + 1), windows[i]);
         EXPECT_EQ(windows[i]->initialised, 1);
     }
     EXPECT_EQ(windows[4]->SlotNo, 0);
@@ -161,7 +161,7 @@ TEST_F(ToolWindowTest, CornerPicturesMoveTheWindowButKeepItsSlot)
     first->close();
     EXPECT_TRUE(BWM::WindowSlots()[1].free);
     EXPECT_FALSE(BWM::WindowSlots()[2].free);
-    EXPECT_EQ(BWM::Slot_Window(3), third);
+    EXPECT_EQ(BWM::slotWindow(3), third);
     EXPECT_EQ(second->SlotNo, 2);
 }
 
@@ -195,7 +195,7 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
     EXPECT_TRUE(BWM::WindowSlots()[2].free);
     // The board has no watch: the control center's close-all step closes it.
     EXPECT_TRUE(board->isVisible());
-    EXPECT_EQ(BWM::Slot_Window(3), board);
+    EXPECT_EQ(BWM::slotWindow(3), board);
     // A late tick on a closed window does nothing more.
     usual->Timer1_Timer();
     EXPECT_EQ(usual->unloaded, 1);
@@ -203,7 +203,7 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
 
 TEST_F(ToolWindowTest, EscapeFollowsEachFamilyRow)
 {
-    for (const ToolFamily& row : Tool_Families()) {
+    for (const ToolFamily& row : toolFamilies()) {
         TestTool* window = open(row.name);
         auto* box = new QLineEdit(window);
         box->setObjectName(QStringLiteral("txtTarget"));
@@ -331,10 +331,10 @@ TEST_F(ToolWindowTest, DraggingByTheTitleOrTheBackgroundMovesTheWindow)
 
 TEST_F(ToolWindowTest, ShowingAnOpenToolBringsItForwardUnchanged)
 {
-    auto* first = Show_Tool<TestTool>();
+    auto* first = showTool<TestTool>();
     QTest::mouseClick(first->Image3, Qt::LeftButton);
     const QPoint moved = first->pos();
-    auto* again = Show_Tool<TestTool>();
+    auto* again = showTool<TestTool>();
     EXPECT_EQ(again, first);
     EXPECT_EQ(first->initialised, 1);
     EXPECT_EQ(first->pos(), moved);
@@ -346,15 +346,15 @@ TEST_F(ToolWindowTest, ReopeningClosesTheOldWindowAndTakesTheFreedSlot)
     auto* other = open(QStringLiteral("xALookup"));
     auto* first = open();
     EXPECT_EQ(first->SlotNo, 2);
-    EXPECT_EQ(Find_Tool_Window(QStringLiteral("TestTool")), first);
-    auto* fresh = Reopen_Tool<TestTool>();
+    EXPECT_EQ(findToolWindow(QStringLiteral("TestTool")), first);
+    auto* fresh = reopenTool<TestTool>();
     EXPECT_FALSE(first->isVisible());
     EXPECT_EQ(first->unloaded, 1);
     EXPECT_EQ(fresh->SlotNo, 2);
     EXPECT_TRUE(other->isVisible());
-    Close_Tool_Window(QStringLiteral("xALookup"));
+    closeToolWindow(QStringLiteral("xALookup"));
     EXPECT_FALSE(other->isVisible());
-    EXPECT_EQ(Find_Tool_Window(QStringLiteral("xALookup")), nullptr);
+    EXPECT_EQ(findToolWindow(QStringLiteral("xALookup")), nullptr);
 }
 
 TEST_F(ToolWindowTest, SlotsResetWhileAWindowIsOpenAreNotFreedByItLater)
@@ -364,14 +364,14 @@ TEST_F(ToolWindowTest, SlotsResetWhileAWindowIsOpenAreNotFreedByItLater)
     TestTool* fresh = open();
     EXPECT_EQ(fresh->SlotNo, 1);
     old->close();
-    EXPECT_EQ(BWM::Slot_Window(1), fresh);
+    EXPECT_EQ(BWM::slotWindow(1), fresh);
     delete fresh;           // destroyed without closing: its slot comes back
     EXPECT_TRUE(BWM::WindowSlots()[1].free);
 }
 
 TEST_F(ToolWindowTest, EveryFamilyRowKeepsItsControlsInsideTheWindowWithUniqueNames)
 {
-    for (const ToolFamily& row : Tool_Families()) {
+    for (const ToolFamily& row : toolFamilies()) {
         ToolWindow window(row.name);
         EXPECT_EQ(window.objectName(), row.name);
         EXPECT_EQ(window.size(), QSize(tw(row.width), tw(row.height))) << qPrintable(row.name);

@@ -23,7 +23,7 @@ QString hackerPost(int i)
 sServer* openBoard(const QString& mode)
 {
     Open_Board(mode);
-    return Find_Board(mode);
+    return findBoard(mode);
 }
 
 } // namespace
@@ -147,20 +147,20 @@ TEST_F(BoardWindow, EachBoardHasOneWindowThatReopensAfresh)
 {
     Open_Board(QStringLiteral("News"));
     Open_Board(QStringLiteral("Hacker"));
-    sServer* news = Find_Board(QStringLiteral("News"));
+    sServer* news = findBoard(QStringLiteral("News"));
     ASSERT_NE(news, nullptr);
-    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sServer")).size(), 2);
+    EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 2);
     const int newsSlot = news->SlotNo;
 
     Open_Board(QStringLiteral("News"));
-    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sServer")).size(), 2);
-    EXPECT_NE(Find_Board(QStringLiteral("News")), news);
-    EXPECT_EQ(Find_Board(QStringLiteral("News"))->SlotNo, newsSlot);   // the freed slot is taken again
+    EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 2);
+    EXPECT_NE(findBoard(QStringLiteral("News")), news);
+    EXPECT_EQ(findBoard(QStringLiteral("News"))->SlotNo, newsSlot);   // the freed slot is taken again
 
-    Close_Board(QStringLiteral("Hacker"));
-    EXPECT_EQ(Find_Board(QStringLiteral("Hacker")), nullptr);
+    closeBoard(QStringLiteral("Hacker"));
+    EXPECT_EQ(findBoard(QStringLiteral("Hacker")), nullptr);
     Open_Board(QStringLiteral("Nonsense"));
-    EXPECT_EQ(Open_Tool_Windows(QStringLiteral("sServer")).size(), 1);
+    EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 1);
 }
 
 TEST_F(BoardWindow, LabelOneAndEscapeCloseTheBoard)
@@ -169,11 +169,11 @@ TEST_F(BoardWindow, LabelOneAndEscapeCloseTheBoard)
     auto* label1 = board->findChild<PictureButton*>(QStringLiteral("Label1"));
     ASSERT_NE(label1, nullptr);
     click(label1);
-    EXPECT_EQ(Find_Board(QStringLiteral("Chat")), nullptr);
+    EXPECT_EQ(findBoard(QStringLiteral("Chat")), nullptr);
 
     board = openBoard(QStringLiteral("Chat"));
     QTest::keyClick(board->List1, Qt::Key_Escape);
-    EXPECT_EQ(Find_Board(QStringLiteral("Chat")), nullptr);
+    EXPECT_EQ(findBoard(QStringLiteral("Chat")), nullptr);
 }
 
 TEST_F(BoardWindow, PressingTheListBelowItsRowsDragsTheWindowAndPressingARowSelectsIt)

@@ -92,26 +92,26 @@ TEST_F(Boards, NicknameTableKeepsTheRoleEntriesInPlace)
         {7, "Domain Admin"},  {8, "Moderator"}, {64, "root"},
     };
     for (const auto& [k, name] : roles)
-        EXPECT_EQ(Nickname_Entry(k), name) << k;
+        EXPECT_EQ(nicknameEntry(k), name) << k;
     QSet<QString> handles;
     for (int k = 1; k <= NicknameCount; ++k) {
-        const QString name = Nickname_Entry(k);
+        const QString name = nicknameEntry(k);
         EXPECT_FALSE(name.trimmed().isEmpty()) << k;
         EXPECT_LE(name.size(), 16) << k;
         if (k < 4 || (k > 8 && k != 64))
             handles.insert(name);
     }
     EXPECT_EQ(handles.size(), 65);
-    EXPECT_TRUE(Nickname_Entry(0).isEmpty());
-    EXPECT_TRUE(Nickname_Entry(72).isEmpty());
+    EXPECT_TRUE(nicknameEntry(0).isEmpty());
+    EXPECT_TRUE(nicknameEntry(72).isEmpty());
 }
 
 TEST_F(Boards, PickNicknameDrawsOverTheWholeTable)
 {
     const std::vector<std::pair<double, int>> draws = {{0.0, 1}, {3 / 70.0, 4}, {63 / 70.0, 64}, {0.999, 71}};
     for (const auto& [draw, k] : draws) {
-        Rnd_Script({draw});
-        EXPECT_EQ(Pick_Nickname(), Nickname_Entry(k)) << draw;
+        rndScript({draw});
+        EXPECT_EQ(Pick_Nickname(), nicknameEntry(k)) << draw;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(Boards, SeedChatUsersRefillsOneToFiveSlots)
         SCOPED_TRACE(draw);
         for (int slot = 1; slot <= 12; ++slot)
             game.ChatServerList[slot] = QStringLiteral("stale");
-        Rnd_Script({draw, 3 / 70.0, 63 / 70.0, 0.0, 0.0, 0.0});
+        rndScript({draw, 3 / 70.0, 63 / 70.0, 0.0, 0.0, 0.0});
         Seed_Chat_Users();
         int filled = 0;
         for (int slot = 1; slot <= 12; ++slot)
@@ -134,7 +134,7 @@ TEST_F(Boards, SeedChatUsersRefillsOneToFiveSlots)
         if (n >= 2) {
             EXPECT_EQ(game.ChatServerList[2], QStringLiteral("root"));
         }
-        Rnd_Clear_Script();
+        rndClearScript();
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(Boards, RefreshMarketFilesPicksFourNamesFromTheFilesFolder)
     writeFile(QStringLiteral("id/files/alpha.txt"), {QStringLiteral("10")});
     writeFile(QStringLiteral("id/files/beta.doc"), {QStringLiteral("20")});
     writeFile(QStringLiteral("id/files/gamma.dat"), {QStringLiteral("30")});
-    Rnd_Script({0.0, 0.5, 0.99, 0.2});
+    rndScript({0.0, 0.5, 0.99, 0.2});
     Refresh_Market_Files();
     EXPECT_EQ(game.MarketFileList[1], QStringLiteral("alpha.txt"));
     EXPECT_EQ(game.MarketFileList[2], QStringLiteral("beta.doc"));
@@ -166,15 +166,15 @@ TEST_F(Boards, RowsShowTheFirstLineOfEachFilledSlot)
     game.NewsServerList[2] = QStringLiteral("   ");
     game.NewsServerList[3] = QStringLiteral("Day 1 (1 PM) no breaks here ");
     game.ChatServerList[1] = QStringLiteral(" dial tone ");
-    const auto rows = Board_Rows(NewsBoard);
+    const auto rows = boardRows(NewsBoard);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].text, QStringLiteral("Day 2 (3 AM) News Server Challenge..."));
     EXPECT_EQ(rows[0].slot, 1);
     EXPECT_EQ(rows[1].text, QStringLiteral("Day 1 (1 PM) no breaks here"));
     EXPECT_EQ(rows[1].slot, 3);
-    ASSERT_EQ(Board_Rows(ChatBoard).size(), 1);
-    EXPECT_EQ(Board_Rows(ChatBoard)[0].text, QStringLiteral("dial tone"));
-    EXPECT_TRUE(Board_Rows(7).isEmpty());
+    ASSERT_EQ(boardRows(ChatBoard).size(), 1);
+    EXPECT_EQ(boardRows(ChatBoard)[0].text, QStringLiteral("dial tone"));
+    EXPECT_TRUE(boardRows(7).isEmpty());
 }
 
 // For every length of the hacker list, the row-to-slot table and Revise lead each row to the slot
@@ -186,7 +186,7 @@ TEST_F(Boards, ReviseLeadsEveryHackerRowToItsOwnSlot)
         game.Reset();
         for (int i = 1; i <= posts; ++i)
             Add_Board_Entry(post(i), HackerBoard);
-        const auto rows = Board_Rows(HackerBoard);
+        const auto rows = boardRows(HackerBoard);
         RowSlotTable table;
         table.ClEArIMaTRiX();
         for (const BoardRow& row : rows)

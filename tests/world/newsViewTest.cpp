@@ -48,7 +48,7 @@ TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
         {"Mask File", "Mask File"},
     };
     for (const auto& [head, shown] : cases) {
-        sNewsView* view = Open_News_View(head, QStringLiteral("text"));
+        sNewsView* view = showNewsView(head, QStringLiteral("text"));
         // A heading too wide for its place is elided (see the next test).
         const QString fitted =
             view->Head->fontMetrics().elidedText(shown, Qt::ElideRight, view->Head->contentsRect().width());
@@ -59,7 +59,7 @@ TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
 TEST_F(NewsView, ALongHeadingEndsInAnEllipsisInsideItsPlace)
 {
     const QString post = QStringLiteral("Day 3 (4 PM) Extraordinarily long announcement of the agency%%body");
-    sNewsView* view = Open_News_View(post, post);
+    sNewsView* view = showNewsView(post, post);
     const QString shown = view->Head->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Extraordinarily"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
@@ -69,7 +69,7 @@ TEST_F(NewsView, ALongHeadingEndsInAnEllipsisInsideItsPlace)
 
 TEST_F(NewsView, PercentMarksBecomeLineBreaksAndTheStampStaysInTheBody)
 {
-    sNewsView* view = Open_News_View(QStringLiteral("Day 3 (4 PM) Hacker..."),
+    sNewsView* view = showNewsView(QStringLiteral("Day 3 (4 PM) Hacker..."),
                                      QStringLiteral("Day 3 (4 PM) Hacker%%Try this one...%1.2.3.4%"));
     EXPECT_EQ(view->Label1->toPlainText(), QStringLiteral("Day 3 (4 PM) Hacker\n\nTry this one...\n1.2.3.4\n"));
     EXPECT_EQ(view->Label1->document()->blockCount(), 5);
@@ -95,7 +95,7 @@ TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
     QString text = QStringLiteral("Words:");
     for (const Case& c : cases)
         text += QStringLiteral(" ") + c.word + QStringLiteral("%");
-    sNewsView* view = Open_News_View(QStringLiteral("Words"), text);
+    sNewsView* view = showNewsView(QStringLiteral("Words"), text);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.toStdString());
         game.DataList.clear();
@@ -115,7 +115,7 @@ TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
 TEST_F(NewsView, SameAddressTwiceIsNotedOnce)
 {
     game.DataList << QStringLiteral("web.example.com");
-    sNewsView* view = Open_News_View(QStringLiteral("Day 1 (1 PM) Post..."),
+    sNewsView* view = showNewsView(QStringLiteral("Day 1 (1 PM) Post..."),
                                      QStringLiteral("We (17.20.3.255) are working%at 17.20.3.255"));
     doubleClickWord(view, QStringLiteral("(17.20.3.255)"), 4);
     doubleClickWord(view, QStringLiteral("17.20.3.255"), 9);
@@ -126,7 +126,7 @@ TEST_F(NewsView, SameAddressTwiceIsNotedOnce)
 
 TEST_F(NewsView, DoubleClickOnBlankSpaceShowsHowToAddAnAddress)
 {
-    sNewsView* view = Open_News_View(QStringLiteral("Help"), QStringLiteral("one  two"));
+    sNewsView* view = showNewsView(QStringLiteral("Help"), QStringLiteral("one  two"));
     doubleClickCharacter(view, 4);   // the second of the two spaces
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
                                   "Show_Message(Add IP|Double Click on an IP Address to add it to your data list.|0)")});
@@ -151,7 +151,7 @@ TEST_F(NewsView, ExtractIPEdgeTakesTheAddressOutOfAWord)
 
 TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
 {
-    sNewsView* view = Open_News_View(QStringLiteral("Scroll"), QString(40, QLatin1Char('x')));
+    sNewsView* view = showNewsView(QStringLiteral("Scroll"), QString(40, QLatin1Char('x')));
     auto caret = [view] { return view->Label1->textCursor().position(); };
     auto setCaret = [view](int p) {
         QTextCursor c = view->Label1->textCursor();
@@ -187,8 +187,8 @@ TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
 
 TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
 {
-    sNewsView* first = Open_News_View(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
-    sNewsView* second = Open_News_View(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
+    sNewsView* first = showNewsView(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
+    sNewsView* second = showNewsView(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
     EXPECT_NE(first, second);
     EXPECT_EQ(viewers().size(), 2);
     EXPECT_EQ(first->SlotNo, 1);
@@ -205,7 +205,7 @@ TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
 
 TEST_F(NewsView, LaterActivationsDoNotRefillTheText)
 {
-    sNewsView* view = Open_News_View(QStringLiteral("Mask File"), QStringLiteral("first"));
+    sNewsView* view = showNewsView(QStringLiteral("Mask File"), QStringLiteral("first"));
     view->MyMain = QStringLiteral("second");
     view->MyHead = QStringLiteral("Other");
     view->activateWindow();

@@ -105,13 +105,13 @@ const std::vector<Template> HackerTemplates = {
 // The first draw picks the selector; the servers' own draws are left to the generator.
 void postNews(int selector)
 {
-    Rnd_Script({selector == 39 ? 0.99 : (selector - 2) / 37.0});
+    rndScript({selector == 39 ? 0.99 : (selector - 2) / 37.0});
     Bas_Target_Generation::Post_News();
 }
 
 void postHacker(int selector)
 {
-    Rnd_Script({selector == 23 ? 0.99 : (selector - 1) / 22.0});
+    rndScript({selector == 23 ? 0.99 : (selector - 1) / 22.0});
     Bas_Target_Generation::Post_Hacker();
 }
 

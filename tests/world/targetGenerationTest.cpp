@@ -29,7 +29,7 @@ protected:
         writeFile("id/x-09.imz", letterWords(1800));
         for (int i = 0; i < 3; ++i)
             writeFile(QStringLiteral("id/files/f%1.txt").arg(i), {QStringLiteral("100"), QStringLiteral("text")});
-        Reload_Word_List();
+        reloadWordList();
     }
 };
 
@@ -60,13 +60,13 @@ TEST_F(TargetGenerationTest, GeneratedServersHaveWellFormedFields)
 TEST_F(TargetGenerationTest, ScriptedDrawsPickTheWordsAndSuffix)
 {
     // k = Int(0.4 * 5) = 2 -> ".net"; a = Round(0 * 1700 + 60) = 60; b = 60 - Round(0 * 60 + 1) = 59.
-    Rnd_Script({0.4, 0.0, 0.0});
+    rndScript({0.4, 0.0, 0.0});
     EXPECT_EQ(Generate_Hostname(), letterWords(60)[59] + letterWords(59)[58] + QStringLiteral(".net"));
     // k = 1 + Round(0.5 * 7) = 5 -> a word password; a = 60, b = 60 - Round(0 * 60 + 4) = 56.
-    Rnd_Script({0.5, 0.0, 0.0});
+    rndScript({0.5, 0.0, 0.0});
     EXPECT_EQ(Generate_Password(), (letterWords(60)[59] + letterWords(56)[55]).left(8));
     // k = 2 -> eight random letters.
-    Rnd_Script({1.0 / 7, 0, 0.04, 0.08, 0.12, 0.16, 0.2, 0.24, 0.99});
+    rndScript({1.0 / 7, 0, 0.04, 0.08, 0.12, 0.16, 0.2, 0.24, 0.99});
     EXPECT_EQ(Generate_Password(), QStringLiteral("abcdefgz"));
 }
 
@@ -75,25 +75,25 @@ TEST_F(TargetGenerationTest, RejectedCandidatesAreDrawnAgain)
     QStringList words = letterWords(1800);
     words[59] = QStringLiteral("bad-word");
     writeFile("id/x-09.imz", words);
-    Reload_Word_List();
+    reloadWordList();
     // ".com"; first try lines 60 and 59 (rejected for the "-"), second try lines 62 and 61.
-    Rnd_Script({0.0, 0.0, 0.0, 2.0 / 1700, 0.0});
+    rndScript({0.0, 0.0, 0.0, 2.0 / 1700, 0.0});
     EXPECT_EQ(Generate_Hostname(), words[61] + words[60] + QStringLiteral(".com"));
 }
 
 TEST_F(TargetGenerationTest, MissingOrShortWordListGivesUpWithWhatItHas)
 {
     writeFile("id/x-09.imz", {});
-    Reload_Word_List();
-    Rnd_Script({0.0, 0.0, 0.0});
+    reloadWordList();
+    rndScript({0.0, 0.0, 0.0});
     EXPECT_EQ(Generate_Hostname(), QStringLiteral(".com"));
-    Rnd_Script({0.5, 0.0, 0.0});
+    rndScript({0.5, 0.0, 0.0});
     EXPECT_EQ(Generate_Password(), QString());
 
     // Only 59 lines: line 60 is past the end, so the pick stops at once with an empty word.
     writeFile("id/x-09.imz", letterWords(59));
-    Reload_Word_List();
-    Rnd_Script({0.0, 0.0, 0.0});
+    reloadWordList();
+    rndScript({0.0, 0.0, 0.0});
     EXPECT_EQ(Generate_Hostname(), QStringLiteral(".com"));
     // A short list never hangs generation: every server still gets an address and a suffix.
     game.AgentProfile.score = 2000;
@@ -118,16 +118,16 @@ TEST_F(TargetGenerationTest, MoneyAndTraceTimeFollowTheAgent)
         game.AgentProfile.score = c.score;
         game.AgentProfile.owned = c.owned;
         if (c.score != 0)
-            Rnd_Script({0.0, 0.999999});
+            rndScript({0.0, 0.999999});
         EXPECT_EQ(Generate_Trace_Time(), c.low) << c.score << "/" << c.owned;
         EXPECT_EQ(Generate_Trace_Time(), c.high) << c.score << "/" << c.owned;
     }
     game.AgentProfile.score = 2000;
-    Rnd_Script({0.0, 0.999999});
+    rndScript({0.0, 0.999999});
     EXPECT_EQ(Generate_Money(), 200);
     EXPECT_EQ(Generate_Money(), 1200);
     game.AgentProfile.score = -1000;
-    Rnd_Script({0.0});
+    rndScript({0.0});
     EXPECT_EQ(Generate_Money(), -100);
 }
 
@@ -157,12 +157,12 @@ TEST_F(TargetGenerationTest, FileCountFollowsTheDraw)
     struct Case { double draw; int count; };
     for (const Case& c : {Case{0.1, 0}, Case{0.3, 1}, Case{0.6, 2}, Case{0.95, 0}}) {
         // ip (4), host k, a, b, money, password k, a, b, then the file draw.
-        Rnd_Script({0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0, c.draw});
+        rndScript({0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0, c.draw});
         const ServerRecord r = Build_Server_Record();
         EXPECT_EQ(r.filecount, c.count) << c.draw;
         EXPECT_EQ(r.file1.isEmpty(), c.count == 0);
         EXPECT_EQ(r.file2.isEmpty(), c.count < 2);
-        Rnd_Clear_Script();
+        rndClearScript();
     }
 }
 

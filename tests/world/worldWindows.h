@@ -31,7 +31,7 @@ protected:
     static QList<sNewsView*> viewers()
     {
         QList<sNewsView*> list;
-        for (ToolWindow* window : Open_Tool_Windows(QStringLiteral("sNewsView")))
+        for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView")))
             list << qobject_cast<sNewsView*>(window);
         return list;
     }
