@@ -1,8 +1,9 @@
 # make run: install what is missing, build and start the game.
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
+# make bench: build the release and print the game's figures beside their references.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps run build test test-build screenshots clean
+.PHONY: deps test-deps run build test test-build screenshots bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,5 +30,10 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/zerolith_screenshots build/screenshots
 	@echo "Screenshots written to build/screenshots"
 
+bench: test-deps
+	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build-rel -j $(JOBS) --target zerolith_bench
+	./build-rel/zerolith_bench
+
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-rel

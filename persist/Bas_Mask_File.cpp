@@ -1,7 +1,6 @@
 #include "persist/Bas_Mask_File.h"
 
 #include "core/Desktop.h"
-#include "persist/Bas_Encode_Decode.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Scrambled_Lines.h"
 #include "shell/Bas_File_Access.h"
@@ -12,21 +11,15 @@
 
 namespace Bas_Mask_File {
 
-using Bas_Scrambled_Lines::Integer;
+using Bas_Scrambled_Lines::CrackedServerBlock;
 using Bas_Scrambled_Lines::Number;
+using Bas_Scrambled_Lines::NumberForm;
+using Bas_Scrambled_Lines::take;
 using Bas_Scrambled_Lines::trimSpaces;
 
 namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QString Rule = QString(37, QLatin1Char('-'));
-
-bool take(const QString& line, QLatin1StringView key, QString& value)
-{
-    if (!line.startsWith(key))
-        return false;
-    value = line.mid(key.size());
-    return true;
-}
 
 QString maskPath()
 {
@@ -40,34 +33,6 @@ void capCount()
         count = CrackedListSize;
 }
 
-// The field lines shared by the load and the lookup; false when the line is none of them.
-// The lookup converts the trace time as a whole, the load takes the number at its start.
-bool readField(const QString& line, ServerRecord& record, bool traceTimeWhole)
-{
-    QString v;
-    if (take(line, QLatin1StringView("crackedip:"), v))
-        record.ip = v;
-    else if (take(line, QLatin1StringView("crackedhostname:"), v))
-        record.hostname = v;
-    else if (take(line, QLatin1StringView("crackedpassword:"), v))
-        record.password = v;
-    else if (take(line, QLatin1StringView("crackedmoney:"), v))
-        Integer(v, record.money);
-    else if (take(line, QLatin1StringView("crackedfile1:"), v))
-        record.file1 = v;
-    else if (take(line, QLatin1StringView("crackedfile2:"), v))
-        record.file2 = v;
-    else if (take(line, QLatin1StringView("crackedfilecount:"), v))
-        Integer(v, record.filecount);
-    else if (take(line, QLatin1StringView("crackedtracetime:"), v)) {
-        if (traceTimeWhole)
-            Integer(v, record.tracetime);
-        else
-            record.tracetime = Number(v);
-    } else
-        return false;
-    return true;
-}
 } // namespace
 
 void Add_Cracked_Server(const ServerRecord& record)
@@ -81,41 +46,43 @@ void Add_Cracked_Server(const ServerRecord& record)
     game.AgentProfile.owned = game.crackedcount;
 }
 
-QString Build_Mask_Text()
+QByteArray maskBytes()
 {
-    using Bas_Scrambled_Lines::encodedLine;
     GameState& game = Game();
     if (game.crackedcount == 0)
         return {};
     capCount();
-    QString text;
+    qsizetype expected = 0;
     for (int i = 1; i <= game.crackedcount; ++i) {
         const ServerRecord& server = game.CrackedList[i];
-        if (trimSpaces(server.ip).isEmpty())
-            continue;
-        text += encodedLine(QStringLiteral("[cracked]")) + CrLf;
-        text += encodedLine(QStringLiteral("crackedip:"), server.ip) + CrLf;
-        text += encodedLine(QStringLiteral("crackedhostname:"), server.hostname) + CrLf;
-        text += encodedLine(QStringLiteral("crackedpassword:"), server.password) + CrLf;
-        text += encodedLine(QStringLiteral("crackedmoney:"), QString::number(server.money)) + CrLf;
-        text += encodedLine(QStringLiteral("crackedfile1:"), server.file1) + CrLf;
-        text += encodedLine(QStringLiteral("crackedfile2:"), server.file2) + CrLf;
-        text += encodedLine(QStringLiteral("crackedfilecount:"), QString::number(server.filecount)) + CrLf;
-        text += encodedLine(QStringLiteral("crackedtracetime:"), QString::number(server.tracetime)) + CrLf;
-        text += encodedLine(QStringLiteral("[endcracked]")) + CrLf;
+        expected += 180 + server.ip.size() + server.hostname.size() + server.password.size() + server.file1.size()
+                    + server.file2.size();
     }
-    return text;
+    Bas_Scrambled_Lines::ScrambledText text(expected + 2);
+    for (int i = 1; i <= game.crackedcount; ++i) {
+        const ServerRecord& server = game.CrackedList[i];
+        if (!trimSpaces(server.ip).isEmpty())
+            Bas_Scrambled_Lines::appendServerBlock(text, CrackedServerBlock, server);
+    }
+    return text.bytes();
+}
+
+QString Build_Mask_Text()
+{
+    return QString::fromLatin1(maskBytes());
 }
 
 void Write_Mask_File()
 {
-    const QByteArray bytes = Bas_File_Access::toBytes(Build_Mask_Text() + CrLf);
+    QByteArray bytes = maskBytes();
+    bytes.append("\r\n", 2);
     // Written whole: a failed or interrupted write leaves the previous file as it was.
-    Bas_File_Access::writeWholeFile(maskPath(), [&bytes](QIODevice& device) { device.write(bytes); });
+    Bas_File_Access::writeWholeFile(maskPath(), bytes);
 }
 
 void Read_Mask_File(QIODevice* device)
 {
+    using namespace Qt::StringLiterals;
     GameState& game = Game();
     game.crackedcount = 0;
     game.AgentProfile.owned = 0;
@@ -126,18 +93,19 @@ void Read_Mask_File(QIODevice* device)
 
     ServerRecord current;
     Bas_File_Access::LineReader reader(device);
-    QString v;
+    QByteArray plain;
+    QByteArrayView v;
     while (!reader.atEnd()) {
-        const QString raw = reader.readLine();
-        const QString line = Bas_Encode_Decode::Decode_Line(raw);
-        if (take(line, QLatin1StringView("crackedcount:"), v))
+        Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
+        const QByteArrayView line(plain);
+        if (take(line, "crackedcount:"_L1, v))
             game.crackedcount = Number(v);
-        else if (take(line, QLatin1StringView("[cracked]"), v))
+        else if (take(line, CrackedServerBlock.open, v))
             current = Bas_Target_Generation::Empty_Server_Record();
-        else if (take(line, QLatin1StringView("[endcracked]"), v))
+        else if (take(line, CrackedServerBlock.close, v))
             Add_Cracked_Server(current);
         else
-            readField(line, current, false);
+            Bas_Scrambled_Lines::readServerField(line, CrackedServerBlock, current, NumberForm::Leading);
     }
     game.AgentProfile.owned = game.crackedcount;
 }
@@ -151,25 +119,27 @@ void Read_Mask_File()
 
 ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
 {
+    using namespace Qt::StringLiterals;
     const QString wanted = trimSpaces(address).toLower();
     bool matched = false;
     ServerRecord current;
     Bas_File_Access::LineReader reader(&device);
-    QString v;
+    QByteArray plain;
+    QByteArrayView v;
     while (!reader.atEnd()) {
-        const QString raw = reader.readLine();
-        const QString line = Bas_Encode_Decode::Decode_Line(raw);
-        if (take(line, QLatin1StringView("[cracked]"), v)) {
+        Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
+        const QByteArrayView line(plain);
+        if (take(line, CrackedServerBlock.open, v)) {
             current = Bas_Target_Generation::Empty_Server_Record();
-        } else if (take(line, QLatin1StringView("crackedip:"), v)) {
-            current.ip = v;
-            matched = trimSpaces(v).toLower() == wanted;
+        } else if (take(line, "crackedip:"_L1, v)) {
+            current.ip = QString::fromLatin1(v);
+            matched = trimSpaces(current.ip).toLower() == wanted;
             if (!matched)
                 current = Bas_Target_Generation::Empty_Server_Record();
         } else if (matched) {
-            if (take(line, QLatin1StringView("[endcracked]"), v))
+            if (take(line, CrackedServerBlock.close, v))
                 break;
-            readField(line, current, true);
+            Bas_Scrambled_Lines::readServerField(line, CrackedServerBlock, current);
         }
     }
     return current;

@@ -3,6 +3,7 @@
 
 #include "core/GameState.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace Bas_Mask_File {
 void Write_Mask_File();
 // The file's scrambled text: a block of ten lines per cracked server whose address is not blank.
 QString Build_Mask_Text();
+// The same text as the file's bytes.
+QByteArray maskBytes();
 void Read_Mask_File();
 void Add_Cracked_Server(const ServerRecord& record);
 // The cracked server with this address as the mask file last saved it; empty when not found.

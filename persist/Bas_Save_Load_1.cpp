@@ -2,7 +2,6 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
-#include "persist/Bas_Encode_Decode.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Scrambled_Lines.h"
 #include "shell/Bas_File_Access.h"
@@ -16,25 +15,12 @@ namespace Bas_Save_Load_1 {
 using Bas_Scrambled_Lines::Integer;
 using Bas_Scrambled_Lines::Number;
 using Bas_Scrambled_Lines::trimSpaces;
-using Bas_Scrambled_Lines::writeLine;
+using Bas_Scrambled_Lines::SavedServerBlock;
+using Bas_Scrambled_Lines::ScrambledText;
 
 namespace {
 constexpr int NewsKind = 1;
 constexpr int HackerKind = 2;
-
-QString number(qint32 value)
-{
-    return QString::number(value);
-}
-
-// Takes the value after the key when the line starts with it.
-bool take(const QString& line, QLatin1StringView key, QString& value)
-{
-    if (!line.startsWith(key))
-        return false;
-    value = line.mid(key.size());
-    return true;
-}
 } // namespace
 
 QString saveFolder()
@@ -71,55 +57,62 @@ void Parse_Tools_String(const QString& text)
     game.GameClock.timepm = at(OwnedToolsRecord::Count + 1);
 }
 
-void writeSavedGame(QIODevice& device)
+QByteArray savedGameBytes()
 {
+    using namespace Qt::StringLiterals;
     const GameState& game = Game();
     const AgentProfileRecord& agent = game.AgentProfile;
-    writeLine(device, QStringLiteral("agent:"), agent.agent);
-    writeLine(device, QStringLiteral("email:"), agent.email);
-    writeLine(device, QStringLiteral("owned:"), number(agent.owned));
-    writeLine(device, QStringLiteral("location:"), agent.location);
-    writeLine(device, QStringLiteral("score:"), number(agent.score));
-    writeLine(device, QStringLiteral("cpuspeed:"), number(agent.cpuspeed));
-    writeLine(device, QStringLiteral("gfile:"), game.gfile);
-    writeLine(device, QStringLiteral("gxfile:"), game.gxfile);
-    writeLine(device, QStringLiteral("timeday:"), number(game.GameClock.timeday));
-    writeLine(device, QStringLiteral("timehour:"), number(game.GameClock.timehour));
-    writeLine(device, QStringLiteral("timeminute:"), number(game.GameClock.timeminute));
-    writeLine(device, QStringLiteral("tools:"), Tools_String());
+    qsizetype expected = 1024 + agent.agent.size() + agent.email.size() + agent.location.size()
+                         + game.gfile.size() + game.gxfile.size();
     for (const QString& entry : game.DataList)
-        writeLine(device, QStringLiteral("datalist:"), trimSpaces(entry));
+        expected += entry.size() + 12;
+    for (int slot = 1; slot <= BoardListSize; ++slot)
+        expected += game.HackerServerList[slot].size() + game.NewsServerList[slot].size();
+    expected += ServerTableSize * 256;
+    ScrambledText text(expected);
+    text.line("agent:"_L1, agent.agent);
+    text.line("email:"_L1, agent.email);
+    text.line("owned:"_L1, agent.owned);
+    text.line("location:"_L1, agent.location);
+    text.line("score:"_L1, agent.score);
+    text.line("cpuspeed:"_L1, agent.cpuspeed);
+    text.line("gfile:"_L1, game.gfile);
+    text.line("gxfile:"_L1, game.gxfile);
+    text.line("timeday:"_L1, game.GameClock.timeday);
+    text.line("timehour:"_L1, game.GameClock.timehour);
+    text.line("timeminute:"_L1, game.GameClock.timeminute);
+    text.line("tools:"_L1, Tools_String());
+    for (const QString& entry : game.DataList)
+        text.line("datalist:"_L1, trimSpaces(entry));
     for (int slot = BoardListSize; slot >= 1; --slot) {
-        writeLine(device, QStringLiteral("hackerserver:"), trimSpaces(game.HackerServerList[slot]));
-        writeLine(device, QStringLiteral("newsserver:"), trimSpaces(game.NewsServerList[slot]));
+        text.line("hackerserver:"_L1, trimSpaces(game.HackerServerList[slot]));
+        text.line("newsserver:"_L1, trimSpaces(game.NewsServerList[slot]));
     }
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
         const ServerRecord& server = game.ServerTable[slot];
-        if (trimSpaces(server.ip).isEmpty())
-            continue;
-        writeLine(device, QStringLiteral("[server]"));
-        writeLine(device, QStringLiteral("serverip:"), server.ip);
-        writeLine(device, QStringLiteral("serverhostname:"), server.hostname);
-        writeLine(device, QStringLiteral("serverpassword:"), server.password);
-        writeLine(device, QStringLiteral("servermoney:"), number(server.money));
-        writeLine(device, QStringLiteral("serverfile1:"), server.file1);
-        writeLine(device, QStringLiteral("serverfile2:"), server.file2);
-        writeLine(device, QStringLiteral("serverfilecount:"), number(server.filecount));
-        writeLine(device, QStringLiteral("servertracetime:"), number(server.tracetime));
-        writeLine(device, QStringLiteral("[endserver]"));
+        if (!trimSpaces(server.ip).isEmpty())
+            Bas_Scrambled_Lines::appendServerBlock(text, Bas_Scrambled_Lines::SavedServerBlock, server);
     }
+    return text.bytes();
+}
+
+void writeSavedGame(QIODevice& device)
+{
+    device.write(savedGameBytes());
 }
 
 void Save_Game()
 {
     Game().Sweep_Cracked();
     // Written whole: a failed or interrupted save leaves the previous file as it was.
-    Bas_File_Access::writeWholeFile(agentFilePath(QStringLiteral(".tvr")), writeSavedGame);
+    Bas_File_Access::writeWholeFile(agentFilePath(QStringLiteral(".tvr")), savedGameBytes());
     Bas_Mask_File::Write_Mask_File();
 }
 
 AgentSummary Read_Saved_Game(QIODevice* device)
 {
+    using namespace Qt::StringLiterals;
+    using Bas_Scrambled_Lines::take;
     GameState& game = Game();
     Bas_Servers::Clear_Boards();
     Bas_Target_Generation::Clear_Server_Table();
@@ -131,65 +124,52 @@ AgentSummary Read_Saved_Game(QIODevice* device)
         return summary;
 
     Bas_File_Access::LineReader reader(device);
-    QString v;
+    QByteArray plain;
+    QByteArrayView v;
     while (!reader.atEnd()) {
-        const QString raw = reader.readLine();
-        const QString line = Bas_Encode_Decode::Decode_Line(trimSpaces(raw));
-        if (take(line, QLatin1StringView("agent:"), v))
-            summary.agent = v;
-        else if (take(line, QLatin1StringView("email:"), v))
-            summary.email = v;
-        else if (take(line, QLatin1StringView("owned:"), v))
+        Bas_Scrambled_Lines::decodeInto(Bas_Scrambled_Lines::trimSpaces(reader.readLineView()), plain);
+        const QByteArrayView line(plain);
+        if (take(line, "agent:"_L1, v))
+            summary.agent = QString::fromLatin1(v);
+        else if (take(line, "email:"_L1, v))
+            summary.email = QString::fromLatin1(v);
+        else if (take(line, "owned:"_L1, v))
             summary.owned = Number(v);
-        else if (take(line, QLatin1StringView("score:"), v))
+        else if (take(line, "score:"_L1, v))
             summary.score = Number(v);
-        else if (take(line, QLatin1StringView("location:"), v))
-            summary.location = v;
-        else if (take(line, QLatin1StringView("memory:"), v)) {
+        else if (take(line, "location:"_L1, v))
+            summary.location = QString::fromLatin1(v);
+        else if (take(line, "memory:"_L1, v)) {
             // recognised, not used
         }
-        else if (take(line, QLatin1StringView("cpuspeed:"), v))
+        else if (take(line, "cpuspeed:"_L1, v))
             summary.cpuspeed = Number(v);
-        else if (take(line, QLatin1StringView("tools:"), v))
-            Parse_Tools_String(v);
-        else if (take(line, QLatin1StringView("timeday:"), v))
+        else if (take(line, "tools:"_L1, v))
+            Parse_Tools_String(QString::fromLatin1(v));
+        else if (take(line, "timeday:"_L1, v))
             game.GameClock.timeday = Number(v);
-        else if (take(line, QLatin1StringView("timehour:"), v))
+        else if (take(line, "timehour:"_L1, v))
             game.GameClock.timehour = Number(v);
-        else if (take(line, QLatin1StringView("timeminute:"), v))
+        else if (take(line, "timeminute:"_L1, v))
             game.GameClock.timeminute = Number(v);
-        else if (take(line, QLatin1StringView("hackerserver:"), v))
-            Bas_Servers::Add_Board_Entry(v, HackerKind);
-        else if (take(line, QLatin1StringView("newsserver:"), v))
-            Bas_Servers::Add_Board_Entry(v, NewsKind);
-        else if (take(line, QLatin1StringView("gfile:"), v)) {
+        else if (take(line, "hackerserver:"_L1, v))
+            Bas_Servers::Add_Board_Entry(QString::fromLatin1(v), HackerKind);
+        else if (take(line, "newsserver:"_L1, v))
+            Bas_Servers::Add_Board_Entry(QString::fromLatin1(v), NewsKind);
+        else if (take(line, "gfile:"_L1, v)) {
             // recognised, not used: no file is selected while the files window is closed
         }
-        else if (take(line, QLatin1StringView("gxfile:"), v))
-            game.gxfile = v;
-        else if (take(line, QLatin1StringView("datalist:"), v)) {
+        else if (take(line, "gxfile:"_L1, v))
+            game.gxfile = QString::fromLatin1(v);
+        else if (take(line, "datalist:"_L1, v)) {
             if (game.LoadedDataList.size() < LoadedDataListSize)
-                game.LoadedDataList.append(v);
-        } else if (take(line, QLatin1StringView("[server]"), v))
+                game.LoadedDataList.append(QString::fromLatin1(v));
+        } else if (take(line, SavedServerBlock.open, v))
             current = Bas_Target_Generation::Empty_Server_Record();
-        else if (take(line, QLatin1StringView("serverip:"), v))
-            current.ip = v;
-        else if (take(line, QLatin1StringView("serverhostname:"), v))
-            current.hostname = v;
-        else if (take(line, QLatin1StringView("serverpassword:"), v))
-            current.password = v;
-        else if (take(line, QLatin1StringView("servermoney:"), v))
-            Integer(v, current.money);
-        else if (take(line, QLatin1StringView("serverfile1:"), v))
-            current.file1 = v;
-        else if (take(line, QLatin1StringView("serverfile2:"), v))
-            current.file2 = v;
-        else if (take(line, QLatin1StringView("serverfilecount:"), v))
-            Integer(v, current.filecount);
-        else if (take(line, QLatin1StringView("servertracetime:"), v))
-            Integer(v, current.tracetime);
-        else if (take(line, QLatin1StringView("[endserver]"), v))
+        else if (take(line, SavedServerBlock.close, v))
             Bas_Target_Generation::Store_Server(Bas_Target_Generation::Copy_Server_Record(current));
+        else
+            Bas_Scrambled_Lines::readServerField(line, SavedServerBlock, current);
     }
     return summary;
 }

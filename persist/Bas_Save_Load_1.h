@@ -1,6 +1,7 @@
 #pragma once
 // The saved game: one scrambled ".tvr" file per agent in the "saved" folder.
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -28,6 +29,8 @@ void Parse_Tools_String(const QString& text);
 // Creates the "saved" folder when missing, then saves.
 void Recreate_Save_Folder();
 
+// The saved game's bytes, built in one buffer.
+QByteArray savedGameBytes();
 // The saved game's lines, written to an open device.
 void writeSavedGame(QIODevice& device);
 // Reads saved game lines from an open device (null: nothing to read) after emptying the boards,

@@ -5,22 +5,126 @@
 #include "shell/Bas_File_Access.h"
 
 #include <QFileInfo>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace Bas_Scrambled_Lines {
 
+namespace {
+using Bas_Encode_Decode::ScrambleOffset;
+
+// One scrambled character: the code moved up, nothing when it leaves the byte range or would end
+// the line.
+inline void appendScrambled(char*& to, unsigned code)
+{
+    const unsigned n = code + ScrambleOffset;
+    if (n <= 255 && n != '\r' && n != '\n')
+        *to++ = static_cast<char>(n);
+}
+
+void appendEncoded(QByteArray& out, QLatin1StringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const char c : text)
+        appendScrambled(to, static_cast<unsigned char>(c));
+    out.resize(to - out.constData());
+}
+
+void appendEncoded(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const QChar c : text)
+        appendScrambled(to, c.unicode() <= 0xFF ? c.unicode() : '?');
+    out.resize(to - out.constData());
+}
+
+// A plain decimal integer that fits 32 bits with room to spare ("-" and up to nine digits): the
+// form every writer uses, converted without the general rules that give it the same value.
+bool plainInteger(QByteArrayView text, qint32& value)
+{
+    qsizetype i = text.startsWith('-') ? 1 : 0;
+    const qsizetype digits = text.size() - i;
+    if (digits < 1 || digits > 9)
+        return false;
+    qint32 n = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    value = text.startsWith('-') ? -n : n;
+    return true;
+}
+
+// The fields of a ServerRecord in the order both files write them; each key is the block's prefix
+// followed by the field's name.
+struct ServerField {
+    QLatin1StringView name;
+    QString ServerRecord::*text;
+    qint32 ServerRecord::*number;
+};
+const ServerField ServerFields[] = {
+    {QLatin1StringView("ip:"), &ServerRecord::ip, nullptr},
+    {QLatin1StringView("hostname:"), &ServerRecord::hostname, nullptr},
+    {QLatin1StringView("password:"), &ServerRecord::password, nullptr},
+    {QLatin1StringView("money:"), nullptr, &ServerRecord::money},
+    {QLatin1StringView("file1:"), &ServerRecord::file1, nullptr},
+    {QLatin1StringView("file2:"), &ServerRecord::file2, nullptr},
+    {QLatin1StringView("filecount:"), nullptr, &ServerRecord::filecount},
+    {QLatin1StringView("tracetime:"), nullptr, &ServerRecord::tracetime},
+};
+} // namespace
+
 QString encodedLine(const QString& key, const QString& value)
 {
-    QString line = Bas_Encode_Decode::Encode_Line(key + value);
-    line.remove(QLatin1Char('\r'));
-    line.remove(QLatin1Char('\n'));
-    return line;
+    QByteArray bytes;
+    appendEncoded(bytes, QStringView(key));
+    appendEncoded(bytes, QStringView(value));
+    return QString::fromLatin1(bytes);
 }
 
 void writeLine(QIODevice& device, const QString& key, const QString& value)
 {
-    Bas_File_Access::writeLine(device, encodedLine(key, value));
+    QByteArray bytes;
+    appendEncoded(bytes, QStringView(key));
+    appendEncoded(bytes, QStringView(value));
+    bytes.append("\r\n", 2);
+    device.write(bytes);
+}
+
+void ScrambledText::append(QLatin1StringView text)
+{
+    appendEncoded(m_bytes, text);
+}
+
+void ScrambledText::append(QStringView text)
+{
+    appendEncoded(m_bytes, text);
+}
+
+void ScrambledText::append(qint32 value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    appendEncoded(m_bytes, QLatin1StringView(digits, end - digits));
+}
+
+void decodeInto(QByteArrayView scrambled, QByteArray& plain)
+{
+    plain.resize(scrambled.size());
+    char* to = plain.data();
+    for (const char c : scrambled) {
+        const int n = static_cast<unsigned char>(c) - ScrambleOffset;
+        if (n >= 0)
+            *to++ = static_cast<char>(n);
+    }
+    plain.resize(to - plain.constData());
 }
 
 bool openForReading(QFile& file)
@@ -42,9 +146,24 @@ QString trimSpaces(const QString& text)
     return text.mid(start, end - start);
 }
 
+QByteArrayView trimSpaces(QByteArrayView bytes)
+{
+    while (bytes.startsWith(' '))
+        bytes = bytes.sliced(1);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return bytes;
+}
+
 qint32 Number(const QString& value)
 {
     return Round(Bas_File_Access::Val(value));
+}
+
+qint32 Number(QByteArrayView value)
+{
+    qint32 n = 0;
+    return plainInteger(value, n) ? n : Number(QString::fromLatin1(value));
 }
 
 bool Integer(const QString& value, qint32& field)
@@ -59,6 +178,46 @@ bool Integer(const QString& value, qint32& field)
         return false;
     field = static_cast<qint32>(rounded);
     return true;
+}
+
+bool Integer(QByteArrayView value, qint32& field)
+{
+    return plainInteger(value, field) || Integer(QString::fromLatin1(value), field);
+}
+
+void appendServerBlock(ScrambledText& text, const ServerBlock& block, const ServerRecord& record)
+{
+    text.line(block.open);
+    for (const ServerField& field : ServerFields) {
+        text.append(block.prefix);
+        text.append(field.name);
+        if (field.text)
+            text.append(QStringView(record.*field.text));
+        else
+            text.append(record.*field.number);
+        text.lineEnd();
+    }
+    text.line(block.close);
+}
+
+bool readServerField(QByteArrayView line, const ServerBlock& block, ServerRecord& record, NumberForm traceTime)
+{
+    QByteArrayView rest;
+    if (!take(line, block.prefix, rest))
+        return false;
+    QByteArrayView value;
+    for (const ServerField& field : ServerFields) {
+        if (!take(rest, field.name, value))
+            continue;
+        if (field.text)
+            record.*field.text = QString::fromLatin1(value);
+        else if (field.number == &ServerRecord::tracetime && traceTime == NumberForm::Leading)
+            record.tracetime = Number(value);
+        else
+            Integer(value, record.*field.number);
+        return true;
+    }
+    return false;
 }
 
 } // namespace Bas_Scrambled_Lines

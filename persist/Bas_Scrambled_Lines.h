@@ -1,13 +1,16 @@
 #pragma once
-// Writing the game's scrambled files (saved game and mask file): one byte per
-// character, each line Encode_Line(key + value) ended by CR LF, and the conversions their readers
-// apply to values.
+// The game's scrambled files (saved game and mask file): one byte per character, each line
+// Encode_Line(key + value) ended by CR LF, the conversions their readers apply to values, and the
+// one table of the server fields both files hold.
 
+#include "core/GameState.h"
 #include "shell/Bas_File_Access.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QIODevice>
+#include <QLatin1StringView>
 #include <QString>
 
 namespace Bas_Scrambled_Lines {
@@ -23,12 +26,65 @@ void writeLine(QIODevice& device, const QString& key, const QString& value = QSt
 // Opens a regular file for reading; false for a missing file, a folder or anything else.
 bool openForReading(QFile& file);
 
+// A scrambled file built in memory, line by line, to be written in one piece.
+class ScrambledText {
+public:
+    explicit ScrambledText(qsizetype expectedBytes = 0) { m_bytes.reserve(expectedBytes); }
+    // encodedLine(key, value) followed by CR LF.
+    void line(QLatin1StringView key, QStringView value = {}) { append(key); append(value); lineEnd(); }
+    void line(QLatin1StringView key, qint32 value) { append(key); append(value); lineEnd(); }
+    // Pieces of a line: scrambled text, a number in decimal, the line end.
+    void append(QLatin1StringView text);
+    void append(QStringView text);
+    void append(qint32 value);
+    void lineEnd() { m_bytes.append("\r\n", 2); }
+    const QByteArray& bytes() const { return m_bytes; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The unscrambled text of a file line, as bytes (Decode_Line of its Latin-1 text), into `plain`.
+void decodeInto(QByteArrayView scrambled, QByteArray& plain);
+// The value after the key when a line starts with it.
+inline bool take(QByteArrayView line, QLatin1StringView key, QByteArrayView& value)
+{
+    if (!line.startsWith(QByteArrayView(key.data(), key.size())))
+        return false;
+    value = line.sliced(key.size());
+    return true;
+}
+
 // Leading and trailing spaces removed (spaces only, as the files' readers expect).
 QString trimSpaces(const QString& text);
+QByteArrayView trimSpaces(QByteArrayView bytes);
 // The number at the start of a text, rounded half to even; 0 when it does not start with one.
 qint32 Number(const QString& value);
+qint32 Number(QByteArrayView value);
 // The text converted as a whole (spaces around it allowed, halves rounded to even); false, and
 // the field unchanged, when it is not a number or does not fit.
 bool Integer(const QString& value, qint32& field);
+bool Integer(QByteArrayView value, qint32& field);
+
+// A block of server fields: the saved game's "[server]" blocks ("serverip:" ... "[endserver]")
+// and the mask file's "[cracked]" blocks ("crackedip:" ... "[endcracked]").
+struct ServerBlock {
+    QLatin1StringView open;
+    QLatin1StringView prefix;
+    QLatin1StringView close;
+};
+inline constexpr ServerBlock SavedServerBlock{QLatin1StringView("[server]"), QLatin1StringView("server"),
+                                              QLatin1StringView("[endserver]")};
+inline constexpr ServerBlock CrackedServerBlock{QLatin1StringView("[cracked]"), QLatin1StringView("cracked"),
+                                                QLatin1StringView("[endcracked]")};
+
+// Appends a record's ten lines: the opening key, the eight fields, the closing key.
+void appendServerBlock(ScrambledText& text, const ServerBlock& block, const ServerRecord& record);
+// How a number field's value converts: as a whole (the field unchanged when it is not a number) or
+// the number at its start.
+enum class NumberForm { Whole, Leading };
+// Reads one field line of the block into the record; false when the line is none of its fields.
+bool readServerField(QByteArrayView line, const ServerBlock& block, ServerRecord& record,
+                     NumberForm traceTime = NumberForm::Whole);
 
 } // namespace Bas_Scrambled_Lines

@@ -1,10 +1,12 @@
 #include "shell/Bas_File_Access.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 namespace Bas_File_Access {
 
@@ -13,6 +15,23 @@ QString& overriddenFolder()
 {
     static QString folder;
     return folder;
+}
+
+// Largest block a reader takes from its device at once.
+constexpr qint64 BlockBytes = qint64(1) << 20;
+
+// Writes all of the bytes, then flushes; false on a short write or any device error, which a full
+// disk gives without failing the commit that follows.
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return file.flush() && file.error() == QFileDevice::NoError;
 }
 } // namespace
 
@@ -37,12 +56,19 @@ QString programPath(const QString& relative)
     return programFolder() + QLatin1Char('/') + rel;
 }
 
+void appendBytes(QByteArray& out, QStringView text)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* to = out.data() + start;
+    for (const QChar c : text)
+        *to++ = c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
+}
+
 QByteArray toBytes(const QString& text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text)
-        bytes.append(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
+    appendBytes(bytes, text);
     return bytes;
 }
 
@@ -51,25 +77,30 @@ QString fromBytes(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-bool LineReader::atEnd() const
+bool LineReader::fill() const
 {
-    return !m_device || peek() < 0;
-}
-
-int LineReader::peek() const
-{
-    char c;
-    if (!m_device || m_device->peek(&c, 1) != 1)
-        return -1;
-    return static_cast<unsigned char>(c);
-}
-
-int LineReader::get()
-{
-    char c;
-    if (!m_device || !m_device->getChar(&c))
-        return -1;
-    return static_cast<unsigned char>(c);
+    if (m_pos < m_end)
+        return true;
+    if (m_done || !m_device)
+        return false;
+    // A file is taken whole when it fits in one block; a device of unknown size in smaller steps.
+    qint64 want = 64 * 1024;
+    if (!m_device->isSequential()) {
+        const qint64 left = m_device->size() - m_device->pos();
+        if (left > 0)
+            want = qMin(left, BlockBytes);
+    }
+    if (m_block.size() < want)
+        m_block.resize(want);
+    const qint64 got = m_device->read(m_block.data(), want);
+    if (got <= 0) {
+        m_done = true;
+        m_pos = m_end = 0;
+        return false;
+    }
+    m_pos = 0;
+    m_end = got;
+    return true;
 }
 
 void LineReader::skipLineEnd()
@@ -79,17 +110,38 @@ void LineReader::skipLineEnd()
         get();
 }
 
+QByteArrayView LineReader::readLineView()
+{
+    m_spill.clear();
+    bool spilled = false;
+    while (fill()) {
+        const char* begin = m_block.constData() + m_pos;
+        const qsizetype available = m_end - m_pos;
+        qsizetype n = 0;
+        while (n < available && begin[n] != '\r' && begin[n] != '\n')
+            ++n;
+        const bool ended = n < available;
+        // The usual case: the whole line and its ending lie in the block, which stays as it is.
+        if (ended && !spilled && (begin[n] == '\n' || n + 1 < available)) {
+            m_pos += n + (begin[n] == '\r' && begin[n + 1] == '\n' ? 2 : 1);
+            return QByteArrayView(begin, qMin(n, MaxLineBytes));
+        }
+        const qsizetype room = MaxLineBytes - m_spill.size();
+        if (room > 0)
+            m_spill.append(begin, qMin(n, room));
+        spilled = true;
+        m_pos += n;
+        if (ended) {
+            skipLineEnd();
+            break;
+        }
+    }
+    return m_spill;
+}
+
 QString LineReader::readLine()
 {
-    QByteArray bytes;
-    for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) {
-        get();
-        if (bytes.size() < MaxLineBytes)
-            bytes.append(static_cast<char>(c));
-    }
-    if (peek() >= 0)
-        skipLineEnd();
-    return fromBytes(bytes);
+    return QString::fromLatin1(readLineView());
 }
 
 QString LineReader::readItem()
@@ -121,8 +173,11 @@ QString LineReader::readItem()
 
 void writeLine(QIODevice& device, const QString& text)
 {
-    device.write(toBytes(text));
-    device.write("\r\n", 2);
+    QByteArray bytes;
+    bytes.reserve(text.size() + 2);
+    appendBytes(bytes, text);
+    bytes.append("\r\n", 2);
+    device.write(bytes);
 }
 
 bool readLines(const QString& path, QStringList& lines)
@@ -146,33 +201,57 @@ QString readFirstLine(const QString& path)
     return reader.atEnd() ? QString() : reader.readLine();
 }
 
+namespace {
+QByteArray linesBytes(const QStringList& lines)
+{
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString& line : lines) {
+        appendBytes(bytes, line);
+        bytes.append("\r\n", 2);
+    }
+    return bytes;
+}
+} // namespace
+
 bool appendLines(const QString& path, const QStringList& lines)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
-    for (const QString& line : lines)
-        writeLine(file, line);
-    return file.flush();
+    return writeAll(file, linesBytes(lines));
 }
 
-bool writeWholeFile(const QString& path, const QStringList& lines)
-{
-    return writeWholeFile(path, [&lines](QIODevice& device) {
-        for (const QString& line : lines)
-            writeLine(device, line);
-    });
-}
-
-bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer)
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty())
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    writer(file);
+    if (!writeAll(file, bytes)) {
+        file.cancelWriting();
+        file.commit();   // discards the temporary file; the old one stays
+        return false;
+    }
     return file.commit();
+}
+
+bool writeWholeFile(const QString& path, const QStringList& lines)
+{
+    return writeWholeFile(path, linesBytes(lines));
+}
+
+bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writer(buffer);
+    return writeWholeFile(path, bytes);
 }
 
 bool makeFolder(const QString& path)
@@ -192,7 +271,6 @@ QStringList listFolder(const QString& folder, const QString& pattern)
     QDir dir(folder);
     return dir.entryList(QStringList{pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
 }
-
 double Val(const QString& text)
 {
     int i = 0;

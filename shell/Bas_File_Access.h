@@ -3,7 +3,10 @@
 // without a Latin-1 code becomes "?"), lines ended by CR LF on writing, and CR, LF or CR LF accepted
 // on reading, a last line without its ending included.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -19,29 +22,41 @@ QString programPath(const QString& relative);
 
 QByteArray toBytes(const QString& text);
 QString fromBytes(const QByteArray& bytes);
+// Appends the text's bytes (as toBytes) to a buffer.
+void appendBytes(QByteArray& out, QStringView text);
 
 // Longest line a reader keeps, in bytes; the rest of a longer line is skipped. No line the game
 // writes comes near it, and a damaged file cannot make a reader hold more than this at once.
 constexpr qsizetype MaxLineBytes = qsizetype(1) << 20;
 
-// Sequential reader over an open device.
+// Sequential reader over an open device. It takes the device's bytes in large blocks (a career
+// file in one) and splits them in memory; it holds at most one block and one line at a time.
 class LineReader {
 public:
     explicit LineReader(QIODevice* device) : m_device(device) {}
     // True when no character is left to read.
-    bool atEnd() const;
+    bool atEnd() const { return !fill(); }
     // The characters up to the next CR or LF (at most MaxLineBytes of them); CR LF counts as one
     // line end.
     QString readLine();
+    // The same line as its bytes, valid until the next read.
+    QByteArrayView readLineView();
     // One comma-separated item: leading spaces skipped, a quoted item runs to its closing quote,
     // an unquoted one to the next comma or line end (trailing spaces dropped).
     QString readItem();
 
 private:
-    int peek() const;
-    int get();
+    bool fill() const;
+    int peek() const { return fill() ? static_cast<unsigned char>(m_block[m_pos]) : -1; }
+    int get() { return fill() ? static_cast<unsigned char>(m_block[m_pos++]) : -1; }
     void skipLineEnd();
+
     QIODevice* m_device;
+    mutable QByteArray m_block;
+    mutable qsizetype m_pos = 0;
+    mutable qsizetype m_end = 0;
+    mutable bool m_done = false;
+    QByteArray m_spill;   // a line that runs across two blocks
 };
 
 // Writes one line followed by CR LF.
@@ -51,9 +66,10 @@ void writeLine(QIODevice& device, const QString& text);
 bool readLines(const QString& path, QStringList& lines);
 // The first line of a file; empty when it is missing or empty.
 QString readFirstLine(const QString& path);
-// Appends lines to a file, creating it when missing.
+// Appends lines to a file, creating it when missing; false unless every byte reached the file.
 bool appendLines(const QString& path, const QStringList& lines);
 // Writes a whole file at once: either the new content lands complete or the old file stays.
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
 bool writeWholeFile(const QString& path, const QStringList& lines);
 bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer);
 

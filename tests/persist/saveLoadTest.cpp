@@ -2,10 +2,12 @@
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Scrambled_Lines.h"
 #include "scrambledFiles.h"
+#include "support/fullCareer.h"
 #include "support/gameFixture.h"
 #include "world/Bas_Servers.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -431,4 +433,32 @@ TEST_F(SaveLoadTest, MissingFileGivesAnEmptySummaryAndEmptiedTables)
     // A folder under a saved game's name reads the same way.
     QDir().mkpath(tvr(QStringLiteral("Folder")));
     EXPECT_TRUE(Read_Saved_Game(tvr(QStringLiteral("Folder"))).agent.isEmpty());
+}
+
+TEST_F(SaveLoadTest, AFullCareerIsWrittenByteForByteAsEver)
+{
+    // The digests of the two files as the game has always written this career: a faster writer
+    // must not change a single byte, or older copies of the game could not read the files back.
+    fillFullCareer(game);
+    Save_Game();
+    const QByteArray tvrBytes = readRaw(QStringLiteral("saved/Nyx.tvr"));
+    const QByteArray mskBytes = readRaw(QStringLiteral("saved/Nyx.msk"));
+    const auto digest = [](const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    };
+    EXPECT_EQ(tvrBytes.size(), 21958);
+    EXPECT_EQ(mskBytes.size(), 169575);
+    EXPECT_EQ(digest(tvrBytes), QByteArray("c94bea60172d1d648e5bea86edb62d97583e3e414d43a05f1dee684ea4d37e91"));
+    EXPECT_EQ(digest(mskBytes), QByteArray("2786fd720e95223aaba6050a253fcb4c048f697163e8b779279b53276ff64532"));
+
+    // Read back and written again, the career gives the same bytes.
+    game.Reset();
+    Load_Game(tvr());
+    // What the load leaves to others: the control center fills the noted list, and the selected
+    // file is never read back.
+    game.DataList = game.LoadedDataList;
+    game.gfile = QStringLiteral("memo3.doc");
+    Save_Game();
+    EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), tvrBytes);
+    EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), mskBytes);
 }

@@ -4,22 +4,56 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <cstring>
 
 using namespace Bas_File_Access;
 using FileAccessTest = GameFixture;
 
 namespace {
-// Everything a reader gives from the bytes, one readLine (or readItem) at a time.
+// A stream that hands out a few bytes at a time, so that lines and their endings straddle the
+// blocks the reader takes.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(const QByteArray& bytes, qint64 step) : m_bytes(bytes), m_step(step)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    int reads = 0;
+
+protected:
+    qint64 readData(char* to, qint64 most) override
+    {
+        const qint64 n = qMin(qMin(most, m_step), m_bytes.size() - m_at);
+        std::memcpy(to, m_bytes.constData() + m_at, n);
+        m_at += n;
+        ++reads;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_step;
+    qint64 m_at = 0;
+};
+
+// Everything a reader gives from a device, one readLine (or readItem) at a time.
+QStringList readAll(QIODevice& device, QString (LineReader::*next)())
+{
+    LineReader reader(&device);
+    QStringList parts;
+    while (!reader.atEnd())
+        parts << (reader.*next)();
+    return parts;
+}
+
 QStringList readAll(const QByteArray& bytes, QString (LineReader::*next)())
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    LineReader reader(&buffer);
-    QStringList parts;
-    while (!reader.atEnd())
-        parts << (reader.*next)();
-    return parts;
+    return readAll(buffer, next);
 }
 
 QStringList linesOf(const QByteArray& bytes) { return readAll(bytes, &LineReader::readLine); }
@@ -34,11 +68,23 @@ TEST_F(FileAccessTest, LineEndingsOfEveryKindAndALastLineWithoutOne)
         {"a\nb", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
         {"a\r\n\r\nb", {"a", "", "b"}},
+        {"a\r\r\nb\n\r", {"a", "", "b", ""}},
+        {"\r", {""}},
         {"", {}},
         {"\xe9t\xe9", {QStringLiteral("\u00e9t\u00e9")}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(linesOf(c.bytes), c.lines) << c.bytes.toStdString();
+        // The same lines when the bytes arrive one, two or three at a time.
+        for (qint64 step : {1, 2, 3}) {
+            TrickleDevice device(c.bytes, step);
+            EXPECT_EQ(readAll(device, &LineReader::readLine), c.lines) << c.bytes.toStdString() << " by " << step;
+        }
+    }
+    // A CR that ends one block and an LF that starts the next make one line end.
+    TrickleDevice split("one\r\ntwo\r\n\nthree", 4);
+    EXPECT_EQ(readAll(split, &LineReader::readLine), (QStringList{"one", "two", "", "three"}));
+    EXPECT_GT(split.reads, 4);
 }
 
 TEST_F(FileAccessTest, ItemsSplitAtCommasAndLineEndsWithQuotesHonoured)

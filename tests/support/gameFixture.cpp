@@ -3,6 +3,7 @@
 #include "core/Desktop.h"
 #include "core/Random.h"
 #include "shell/Bas_File_Access.h"
+#include "ui/Bas_Data_Folder.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@ void GameFixture::SetUp()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     Bas_Target_Generation::reloadWordList();
+    Bas_Data_Folder::reloadFileListing();
     setDesktop(&recorder);
 }
 
@@ -30,6 +32,7 @@ void GameFixture::TearDown()
     rndClearScript();
     Bas_File_Access::setProgramFolder(QString());
     Bas_Target_Generation::reloadWordList();
+    Bas_Data_Folder::reloadFileListing();
     Game().Reset();
 }
 
@@ -75,4 +78,5 @@ void GameFixture::copyRealDataFolder() const
         QFile::copy(file, target);
     }
     Bas_Target_Generation::reloadWordList();
+    Bas_Data_Folder::reloadFileListing();
 }

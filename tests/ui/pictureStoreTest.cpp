@@ -18,10 +18,12 @@ TEST_F(PictureStoreTest, RandomFileCoversTheFolderWithHalfWeightEnds)
 {
     EXPECT_EQ(Bas_Data_Folder::RND_File(), QString());   // no folder at all
     writeFile("id/files/only.txt", {QStringLiteral("5")});
+    Bas_Data_Folder::reloadFileListing();   // the game reads the listing once; the test changed it
     EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("only.txt"));
 
     for (int i = 0; i < 9; ++i)
         writeFile(QStringLiteral("id/files/f%1.txt").arg(i), {QStringLiteral("5")});
+    Bas_Data_Folder::reloadFileListing();
     // Ten files: index Round(r * 9); 0.05 -> 0 (first), 0.06 -> 1, 0.97 -> 9 (last).
     rndScript({0.05, 0.06, 0.97});
     EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("f0.txt"));

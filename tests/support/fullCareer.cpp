@@ -1,0 +1,53 @@
+#include "support/fullCareer.h"
+
+namespace {
+QString address(int a, int b)
+{
+    return QStringLiteral("%1.%2.%3.%4").arg(10 + a % 200).arg(a % 251 + 1).arg(b % 253 + 1).arg((a * 7 + b) % 255 + 1);
+}
+
+ServerRecord server(int n, int salt)
+{
+    static const char* const words[] = {"amber", "basalt", "cobalt", "delta", "ember", "fjord", "garnet", "harbor"};
+    ServerRecord record;
+    record.ip = address(n, salt);
+    record.hostname = QLatin1String(words[n % 8]) + QLatin1String(words[(n / 8) % 8]) + QStringLiteral(".com");
+    record.password = (QLatin1String(words[(n + 3) % 8]) + QLatin1String(words[n % 8])).left(8);
+    record.money = (n % 5 == 0) ? -n * 13 : n * 1237;
+    record.filecount = n % 3;
+    if (record.filecount >= 1)
+        record.file1 = QStringLiteral("payroll%1.txt").arg(n % 12);
+    if (record.filecount == 2)
+        record.file2 = QStringLiteral("memo%1.doc").arg(n % 7);
+    record.tracetime = 5 + n % 46;
+    return record;
+}
+} // namespace
+
+void fillFullCareer(GameState& game)
+{
+    game.Reset();
+    AgentProfileRecord& agent = game.AgentProfile;
+    agent.agent = QStringLiteral("Nyx");
+    agent.email = QStringLiteral("nyx@tda.net");
+    agent.location = QStringLiteral("Z\u00fcrich \u20ac\u00ff");   // a Latin-1 letter, then two that do not survive
+    agent.score = 1234567;
+    agent.cpuspeed = 1400;
+    for (int k = 1; k <= OwnedToolsRecord::Count; ++k)
+        game.OwnedTools.flag(k) = k % 3 != 0;
+    game.GameClock = {142, 7, 33, true};
+    game.gfile = QStringLiteral("memo3.doc");
+    game.gxfile = QStringLiteral("payroll5.txt");
+    for (int i = 1; i <= LoadedDataListSize; ++i)
+        game.DataList << (i % 2 ? address(i, 99) : QStringLiteral("  host%1.net  ").arg(i));
+    for (int slot = 1; slot <= BoardListSize; ++slot) {
+        game.HackerServerList[slot] = QStringLiteral("Fresh targets %1 and %2").arg(address(slot, 1), address(slot, 2));
+        game.NewsServerList[slot] = QStringLiteral("News %1: a breach at %2%").arg(slot).arg(address(slot, 3));
+    }
+    for (int slot = 1; slot <= ServerTableSize; ++slot)
+        game.ServerTable[slot] = server(slot, 17);
+    for (int i = 1; i <= CrackedListSize; ++i)
+        game.CrackedList[i] = server(i, 1000 + i);
+    game.crackedcount = CrackedListSize;
+    agent.owned = CrackedListSize;
+}
