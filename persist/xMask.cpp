@@ -1,9 +1,10 @@
 #include "persist/xMask.h"
-#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "core/Durations.h"
 #include "persist/Bas_Mask_File.h"
+#include "ui/controlTable.h"
+#include "ui/palette.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -18,9 +19,26 @@
 #include <QTextCursor>
 #include <QTimer>
 
+using namespace Controls;
+
 namespace {
 
-const QColor BarGreen(40, 70, 58);
+// Inside the standard frame. The arrows and the help plate come from the data folder, or are drawn
+// when it has none.
+const Control<xMask> Layout[] = {
+    // name      member          kind                 left   top  width height  font
+    {"ll",     &xMask::ll,     Kind::TextArea,        240,  600, 2955, 2340, {"Verdana", 8.25}},
+    // the bar behind the arrows, dark green
+    {"Shape1", &xMask::Shape1, Kind::Panel,          3285,  600,  240, 2340, {}, NoColour, 0xff28463a, {},
+     nullptr, nullptr, true, MouseTransparent},
+    // scroll while held
+    {"iup",    &xMask::iup,    Kind::PictureButton,  3315,  630,  180,  180, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    {"idown",  &xMask::idown,  Kind::PictureButton,  3315, 2730,  180,  180, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    // opens the help text
+    {"Image9", &xMask::Image9, Kind::PictureButton,  1560, 3120,  930,  150},
+};
 
 const QString HelpText = QStringLiteral(
     "Your mask file holds your agent information, as well as data on all the servers you have stolen "
@@ -56,15 +74,6 @@ QPixmap platePicture(const QSize& size, const QString& label)
     return pixmap;
 }
 
-PictureButton* pictureButton(QWidget* parent, const char* name, const QRect& rect, bool sinks)
-{
-    auto* button = new PictureButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rect);
-    button->setSinks(sinks);
-    return button;
-}
-
 void loadOrDraw(PictureButton* button, const QString& file, const QPixmap& drawn)
 {
     const QPixmap picture = loadPicture(file);
@@ -76,36 +85,7 @@ void loadOrDraw(PictureButton* button, const QString& file, const QPixmap& drawn
 xMask::xMask(QWidget* parent)
     : ToolWindow(QStringLiteral("xMask"), parent)
 {
-    // Layout (twips), inside the standard frame:
-    //   ll        240, 600   2955 x 2340   the mask view, Verdana 8.25, green on black, no border
-    //   Shape1    3285, 600  240 x 2340    the bar behind the arrows
-    //   iup       3315, 630  180 x 180     scrolls up while held
-    //   idown     3315, 2730 180 x 180     scrolls down while held
-    //   Image9    1560, 3120 930 x 150     opens the help text
-    ll = new QPlainTextEdit(this);
-    ll->setObjectName(QStringLiteral("ll"));
-    ll->setGeometry(twRect(240, 600, 2955, 2340));
-    ll->setReadOnly(true);
-    ll->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    ll->setFrameShape(QFrame::NoFrame);
-    ll->setFont(designFont("Verdana", 8.25, false));
-    ll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ll->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    applyDataPalette(ll);
-
-    Shape1 = new QWidget(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(twRect(3285, 600, 240, 2340));
-    Shape1->setAutoFillBackground(true);
-    QPalette barPalette = Shape1->palette();
-    barPalette.setColor(QPalette::Window, BarGreen);
-    Shape1->setPalette(barPalette);
-    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    iup = pictureButton(this, "iup", twRect(3315, 630, 180, 180), false);
-    idown = pictureButton(this, "idown", twRect(3315, 2730, 180, 180), false);
-    Image9 = pictureButton(this, "Image9", twRect(1560, 3120, 930, 150), true);
+    buildControls(this, this, Layout);
     loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), true));
     loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), false));
     loadOrDraw(Image9, QStringLiteral("\\id\\w-help.imz"), platePicture(Image9->size(), QStringLiteral("[ HELP ]")));

@@ -4,6 +4,7 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "shell/aControl.h"
+#include "shell/toolsMenu.h"
 #include "shell/appDesktop.h"
 #include "tools/Bas_Trace.h"
 #include "ui/pictureButton.h"
@@ -58,8 +59,8 @@ static ScreenshotScene toolsScene("aControl-tools", [] {
     aControl* window = buildControlCenter();
     window->ShowATools();
     // The pointer rests on "IP Lookup".
-    for (int i = 1; i < static_cast<int>(window->Tool.size()); ++i) {
-        PictureButton* entry = window->Tool[i];
+    for (int i = 1; i < static_cast<int>(window->toolsMenu->Tool.size()); ++i) {
+        PictureButton* entry = window->toolsMenu->Tool[i];
         if (entry->isVisibleTo(window) && entry->text() == QLatin1String("IP Lookup")) {
             QMouseEvent move(QEvent::MouseMove, QPointF(10, 5), entry->mapToGlobal(QPointF(10, 5)), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);

@@ -1,5 +1,4 @@
 #include "shell/aControl.h"
-#include "ui/palette.h"
 
 #include "core/Bas_Time.h"
 #include "core/Desktop.h"
@@ -13,6 +12,9 @@
 #include "tools/Bas_Trace.h"
 #include "ui/Bas_Sound.h"
 #include "ui/Bas_Window_Management.h"
+#include "shell/toolsMenu.h"
+#include "shell/traceBar.h"
+#include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/toolWindow.h"
@@ -32,56 +34,98 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+using namespace Controls;
+
 namespace {
 
-const QColor PaleGreen = DataGreen;
-const QColor LightGrey(192, 192, 192);
-const QColor LightGreen(128, 255, 128);
-const QColor AddBoxGrey(24, 24, 24);
-const QColor AddBoxBlue(64, 128, 255);
 const QString ClickSound = QStringLiteral("\\id\\mid\\si-5.wav");
 
 QPointer<aControl> g_current;
 
-// The trace bar: segment template at 2640,9480 (375 x 135), segments stacked 30 twips apart.
-constexpr int SegLeft = 2640;
-constexpr int SegTemplateTop = 9480;
-constexpr int SegWidth = 375;
-constexpr int SegHeight = 135;
-constexpr int SegGap = 30;
+const Font Text = {"Verdana", 8.25, true};
+const Font Large = {"Verdana", 9.75, true};
+constexpr QRgb LightGrey = 0xffc0c0c0;
+constexpr QRgb AddBoxGrey = 0xff181818;
+constexpr QRgb AddBoxBlue = 0xff4080ff;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-// Tools list geometry.
-constexpr int EntryLeft = 675;
-constexpr int EntryWidth = 1815;
-constexpr int EntryHeight = 255;
-constexpr int MarkLeftX = 360;
-constexpr int MarkRightX = 2280;
-constexpr int MarkWidth = 225;
-constexpr int MarkHeight = 120;
-
-struct ToolEntry {
-    const char* text;
-    bool OwnedToolsRecord::*flag;   // null: always listed
+// The window holds the 1024 x 768 design area; everything else stands on it.
+const Control<aControl> WindowLayout[] = {
+    {"Picture1", &aControl::Picture1, Kind::Panel, 0, 0, 15360, 11520, {}, NoColour, Black, {}, nullptr, nullptr, true,
+     MouseTracking},
 };
 
-const ToolEntry FirstList[] = {
-    {"News Server", &OwnedToolsRecord::newsServer},
-    {"Auto Proxy", &OwnedToolsRecord::autoProxy},
-    {"Chat Server", &OwnedToolsRecord::chatServer},
-    {"IP Lookup", &OwnedToolsRecord::ipLookup},
-    {"Hacker Server", &OwnedToolsRecord::hackerServer},
-    {"Cancel", nullptr},
-};
-
-const ToolEntry SecondList[] = {
-    {"Basic Lookup", &OwnedToolsRecord::basicLookup},
-    {"Dark Market", &OwnedToolsRecord::darkMarket},
-    {"File Ripper", &OwnedToolsRecord::fileRipper},
-    {"Hardware", &OwnedToolsRecord::shops},
-    {"Pass Cracker", &OwnedToolsRecord::passCracker},
-    {"Software", &OwnedToolsRecord::shops},
-    {"Cancel", nullptr},
-    {"Exit...", nullptr},
+const Control<aControl> Layout[] = {
+    // name            member                  kind                  left    top  width height  font
+    // where tool windows sit
+    {"WorkArea",     &aControl::WorkArea,    Kind::Panel,          3120,   600, 11775, 9375, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, MouseTracking},
+    {"iExit",        &aControl::iExit,       Kind::PictureButton,   120,   120,   375,  420, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    // the caption and the cash end 120 twips inside the window's right edge at the design size
+    {"SayCap",       &aControl::SayCap,      Kind::Label,          4920,   120,  9090,  375, {"Verdana", 14.25, true},
+     White, NoColour, Right, nullptr, nullptr, true, PlainText},
+    {"lblCashBig",   &aControl::lblCashBig,  Kind::Label,          8160,  1080,  5850,  855, {"Verdana", 36, true},
+     LightGrey, NoColour, Right, nullptr, nullptr, true, MouseTransparent},
+    // the tools lists unfold over the data list, below the menu images
+    {"toolsMenu",    &aControl::toolsMenu,   Kind::Panel,           360,  2760,  2145, 3300},
+    {"iMenu1",       {&aControl::iMenu, 1},  Kind::PictureButton,   330,  2760,  2175,  390, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iMenu2",       {&aControl::iMenu, 2},  Kind::PictureButton,   330,  3240,  2175,  390, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled | NoSink},
+    {"iMenu3",       {&aControl::iMenu, 3},  Kind::PictureButton,   330,  7440,  1200,  300, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iMenu4",       {&aControl::iMenu, 4},  Kind::PictureButton,   330,  7920,  1200,  300, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iMenu5",       {&aControl::iMenu, 5},  Kind::PictureButton,   330,  8400,  2175,  375, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"List1",        &aControl::List1,       Kind::List,            420,  4035,  2055, 2955, Text},
+    {"iListBar",     &aControl::iListBar,    Kind::Picture,         360,  3840,  2130,  120, {}, NoColour, NoColour, {},
+     "\\id\\w-listbar.imz"},
+    {"iDelete",      &aControl::iDelete,     Kind::PictureButton,   480,  7080,  1155,  120, {}, NoColour, NoColour, {},
+     "\\id\\w-delete.imz", nullptr, true, Scaled},
+    {"iAdd",         &aControl::iAdd,        Kind::PictureButton,  1920,  7080,   570,  120, {}, NoColour, NoColour, {},
+     "\\id\\w-add.imz", nullptr, true, Scaled},
+    {"txtAdd",       &aControl::txtAdd,      Kind::TextBox,         300,  6975,  1575,  285, Text, AddBoxBlue, AddBoxGrey,
+     {}, nullptr, nullptr, false},
+    // the trace display: the bar, the status light over its top and the seconds counter on the light
+    {"traceBar",     &aControl::traceBar,    Kind::Panel,          2640,  3540,   375, 6075},
+    {"z1",           &aControl::z1,          Kind::Picture,        2640,  3360,   405,  285},
+    {"Label8",       &aControl::Label8,      Kind::Label,          2540,  3400,   615,  210, {"System", 9.75, true},
+     White, NoColour, Centre},
+    // status bar: captions and the agent's own texts white, figures pale green
+    {"lblAgent",     &aControl::lblAgent,    Kind::Label,          1800, 10830,  3000,  255, Text, White, NoColour, Left},
+    {"lblEmail",     &aControl::lblEmail,    Kind::Label,          1800, 11080,  3000,  255, Text, White, NoColour, Left},
+    {"lblDay",       &aControl::lblDay,      Kind::Label,          4920, 10515,  2600,  255, Text, PaleGreen, NoColour, Left},
+    {"lblLocation",  &aControl::lblLocation, Kind::Label,          4935, 10785,  2600,  255, Text, White, NoColour, Left},
+    {"lblBankCap",   {},                     Kind::Label,          4935, 11055,  1065,  255, Text, White, NoColour, Left,
+     nullptr, "Bank Code"},
+    {"lblBank",      {},                     Kind::Label,          6000, 11055,  1185,  255, Text, PaleGreen, NoColour,
+     Right, nullptr, "604938"},
+    {"lblCpuCap",    {},                     Kind::Label,          7650, 10515,  1230,  255, Text, White, NoColour, Left,
+     nullptr, "CPU Speed"},
+    {"lblCpu",       &aControl::lblCpu,      Kind::Label,          8880, 10515,  1095,  255, Text, PaleGreen, NoColour, Right},
+    {"lblMemoryCap", {},                     Kind::Label,          7650, 10785,  1110,  255, Text, White, NoColour, Left,
+     nullptr, "Memory"},
+    {"lblMemory",    {},                     Kind::Label,          8760, 10785,  1215,  255, Text, PaleGreen, NoColour,
+     Right, nullptr, "512 MB"},
+    {"lblOwnedCap",  {},                     Kind::Label,          7650, 11055,  1110,  255, Text, White, NoColour, Left,
+     nullptr, "Owned"},
+    {"lblOwned",     &aControl::lblOwned,    Kind::Label,          8760, 11055,  1215,  255, Text, PaleGreen, NoColour, Right},
+    {"lblTime",      &aControl::lblTime,     Kind::Label,         10080, 11040,  1200,  255, Large, White, NoColour, Centre},
+    {"lblRank",      &aControl::lblRank,     Kind::Label,         11640, 10515,  3000,  255, Text, White, NoColour, Left},
+    {"lblCashCap",   {},                     Kind::Label,         11640, 10785,  1500,  255, Text, White, NoColour, Left,
+     nullptr, "Cash..."},
+    {"lblCash",      &aControl::lblCash,     Kind::Label,         11640, 11040,  3000,  255, Large, PaleGreen, NoColour, Left},
+    // clock speed
+    {"iNormal",      &aControl::iNormal,     Kind::PictureButton, 10200, 10515,   180,  180, {}, NoColour, NoColour, {},
+     "\\id\\w-normal.imz", nullptr, true, Scaled},
+    {"iPause",       &aControl::iPause,      Kind::PictureButton, 10485, 10515,   300,  180, {}, NoColour, NoColour, {},
+     "\\id\\w-pause.imz", nullptr, true, Scaled},
+    {"iFast",        &aControl::iFast,       Kind::PictureButton, 10860, 10515,   300,  180, {}, NoColour, NoColour, {},
+     "\\id\\w-fast.imz", nullptr, true, Scaled},
 };
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -91,47 +135,6 @@ void setTextColour(QWidget* widget, const QColor& colour)
         return;
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
-}
-
-void setFill(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, double left, double top, double width, double height,
-                  const QFont& font, const QColor& colour, Qt::Alignment align, const QString& text = QString())
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(twRect(left, top, width, height));
-    label->setFont(font);
-    label->setAlignment(align | Qt::AlignVCenter);
-    setTextColour(label, colour);
-    return label;
-}
-
-PictureButton* makeButton(QWidget* parent, const char* name, double left, double top, double width, double height)
-{
-    auto* button = new PictureButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twRect(left, top, width, height));
-    button->setScaledContents(true);
-    return button;
-}
-
-QLabel* makePicture(QWidget* parent, const char* name, double left, double top, double width, double height,
-                    const QString& picture = QString())
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(twRect(left, top, width, height));
-    label->setScaledContents(true);
-    if (!picture.isEmpty())
-        loadPictureInto(label, picture);
-    return label;
 }
 
 } // namespace
@@ -202,126 +205,16 @@ aControl* aControl::current()
 
 void aControl::buildLayout()
 {
-    const QFont text = designFont("Verdana", 8.25, true);
-    const QFont large = designFont("Verdana", 9.75, true);
-    const QColor white = Qt::white;
-    const Qt::Alignment left = Qt::AlignLeft;
-    const Qt::Alignment right = Qt::AlignRight;
-    const Qt::Alignment centre = Qt::AlignHCenter;
+    buildControls(this, this, WindowLayout);
+    buildControls(this, Picture1, Layout);
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twRect(0, 0, 15360, 11520));
-    Picture1->setMouseTracking(true);
-    setFill(Picture1, Qt::black);
-    QWidget* P = Picture1;
-
-    // Layout (twips inside the design area)                     left    top  width height
-    WorkArea = new QWidget(P);
-    WorkArea->setObjectName(QStringLiteral("WorkArea"));
-    WorkArea->setGeometry(twRect(                               3120,   600, 11775, 9375));
-    WorkArea->setMouseTracking(true);
     WorkArea->installEventFilter(this);
-
-    iExit      = makeButton(P, "iExit",                          120,   120,   375,  420);
-    // The caption and the cash end 120 twips inside the window's right edge at the design size.
-    SayCap     = makeLabel(P, "SayCap",                         4920,   120,  9090,  375,
-                           designFont("Verdana", 14.25, true), white, right);
-    lblCashBig = makeLabel(P, "lblCashBig",                     8160,  1080,  5850,  855,
-                           designFont("Verdana", 36, true), LightGrey, right);
-    lblCashBig->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    iMenu[1]   = makeButton(P, "iMenu1",                         330,  2760,  2175,  390);
-    iMenu[2]   = makeButton(P, "iMenu2",                         330,  3240,  2175,  390);
-    iMenu[3]   = makeButton(P, "iMenu3",                         330,  7440,  1200,  300);
-    iMenu[4]   = makeButton(P, "iMenu4",                         330,  7920,  1200,  300);
-    iMenu[5]   = makeButton(P, "iMenu5",                         330,  8400,  2175,  375);
-    Tool0      = makeLabel(P, "Tool0",                     EntryLeft,  2760, EntryWidth, EntryHeight,
-                           text, white, left);
-    iMarkL     = makePicture(P, "iMarkL",                  MarkLeftX,     0, MarkWidth, MarkHeight,
-                             QStringLiteral("\\id\\w-marker.imz"));
-    iMarkR     = makePicture(P, "iMarkR",                 MarkRightX,     0, MarkWidth, MarkHeight,
-                             QStringLiteral("\\id\\w-marker.imz"));
-
-    List1 = new QListWidget(P);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twRect(                                   420,  4035,  2055, 2955));
-    iListBar   = makePicture(P, "iListBar",                      360,  3840,  2130,  120,
-                             QStringLiteral("\\id\\w-listbar.imz"));
-    iDelete    = makeButton(P, "iDelete",                        480,  7080,  1155,  120);
-    iAdd       = makeButton(P, "iAdd",                          1920,  7080,   570,  120);
-    txtAdd = new QLineEdit(P);
-    txtAdd->setObjectName(QStringLiteral("txtAdd"));
-    txtAdd->setGeometry(twRect(                                  300,  6975,  1575,  285));
-
-    z1         = makePicture(P, "z1",                           2640,  3360,   405,  285);
-    Label8     = makeLabel(P, "Label8",                         2540,  3400,   615,  210,
-                           designFont("System", 9.75, true), white, centre);
-    tt[37] = new QWidget(P);
-    tt[37]->setObjectName(QStringLiteral("tt37"));
-    tt[37]->setGeometry(twRect(                          SegLeft, SegTemplateTop, SegWidth, SegHeight));
-
-    // Status bar: captions and the agent's own texts white, figures pale green.
-    lblAgent   = makeLabel(P, "lblAgent",                       1800, 10830,  3000,  255, text, white, left);
-    lblEmail   = makeLabel(P, "lblEmail",                       1800, 11080,  3000,  255, text, white, left);
-    lblDay     = makeLabel(P, "lblDay",                         4920, 10515,  2600,  255, text, PaleGreen, left);
-    lblLocation= makeLabel(P, "lblLocation",                    4935, 10785,  2600,  255, text, white, left);
-    makeLabel(P, "lblBankCap",                                  4935, 11055,  1065,  255, text, white, left,
-              QStringLiteral("Bank Code"));
-    makeLabel(P, "lblBank",                                     6000, 11055,  1185,  255, text, PaleGreen, right,
-              QStringLiteral("604938"));
-    makeLabel(P, "lblCpuCap",                                   7650, 10515,  1230,  255, text, white, left,
-              QStringLiteral("CPU Speed"));
-    lblCpu     = makeLabel(P, "lblCpu",                         8880, 10515,  1095,  255, text, PaleGreen, right);
-    makeLabel(P, "lblMemoryCap",                                7650, 10785,  1110,  255, text, white, left,
-              QStringLiteral("Memory"));
-    makeLabel(P, "lblMemory",                                   8760, 10785,  1215,  255, text, PaleGreen, right,
-              QStringLiteral("512 MB"));
-    makeLabel(P, "lblOwnedCap",                                 7650, 11055,  1110,  255, text, white, left,
-              QStringLiteral("Owned"));
-    lblOwned   = makeLabel(P, "lblOwned",                       8760, 11055,  1215,  255, text, PaleGreen, right);
-    lblTime    = makeLabel(P, "lblTime",                       10080, 11040,  1200,  255, large, white, centre);
-    lblRank    = makeLabel(P, "lblRank",                       11640, 10515,  3000,  255, text, white, left);
-    makeLabel(P, "lblCashCap",                                 11640, 10785,  1500,  255, text, white, left,
-              QStringLiteral("Cash..."));
-    lblCash    = makeLabel(P, "lblCash",                       11640, 11040,  3000,  255, large, PaleGreen, left);
-
-    iNormal    = makeButton(P, "iNormal",                      10200, 10515,   180,  180);
-    iPause     = makeButton(P, "iPause",                       10485, 10515,   300,  180);
-    iFast      = makeButton(P, "iFast",                        10860, 10515,   300,  180);
-
-    // Looks.
-    iDelete->loadPictures(QStringLiteral("\\id\\w-delete.imz"));
-    iAdd->loadPictures(QStringLiteral("\\id\\w-add.imz"));
-    iNormal->loadPictures(QStringLiteral("\\id\\w-normal.imz"));
-    iPause->loadPictures(QStringLiteral("\\id\\w-pause.imz"));
-    iFast->loadPictures(QStringLiteral("\\id\\w-fast.imz"));
-    SayCap->setTextFormat(Qt::PlainText);
-    Tool0->hide();
-    iMarkL->hide();
-    iMarkR->hide();
-    tt[37]->hide();
-    setFill(tt[37], LightGreen);
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
     Label8->raise();
-
-    applyDataPalette(List1);
-    List1->setFont(text);
-    List1->setFrameShape(QFrame::NoFrame);
-    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->installEventFilter(this);
-
-    QPalette boxPalette = txtAdd->palette();
-    boxPalette.setColor(QPalette::Base, AddBoxGrey);
-    boxPalette.setColor(QPalette::Text, AddBoxBlue);
-    txtAdd->setPalette(boxPalette);
-    txtAdd->setFont(text);
-    txtAdd->setFrame(false);
-    txtAdd->hide();
     txtAdd->installEventFilter(this);
 
-    // Behaviour.
     for (int i = 1; i <= 5; ++i) {
         PictureButton* image = iMenu[i];
         image->setCursor(Qt::CrossCursor);
@@ -330,20 +223,8 @@ void aControl::buildLayout()
         connect(image, &PictureButton::released, this, &aControl::menuReleased);
         connect(image, &PictureButton::clicked, this, [this, i] { menuClicked(i); });
     }
-    iMenu[2]->setSinks(false);
-    for (int i = 1; i < static_cast<int>(Tool.size()); ++i) {
-        auto* entry = new PictureButton(P);
-        entry->setObjectName(QStringLiteral("Tool%1").arg(i));
-        entry->setFont(text);
-        entry->setCursor(Qt::CrossCursor);
-        entry->setAutoHover(false);
-        entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColour(entry, white);
-        entry->hide();
-        connect(entry, &PictureButton::hovered, this, [this, i] { entryHovered(i); });
-        connect(entry, &PictureButton::clicked, this, [this, i] { entryClicked(i); });
-        Tool[i] = entry;
-    }
+    connect(toolsMenu, &ToolsMenu::entryHovered, this, [this] { SetSel(0); });
+    connect(toolsMenu, &ToolsMenu::entryClicked, this, &aControl::entryClicked);
     connect(iExit, &PictureButton::clicked, this, &aControl::UnLoAdIt);
     connect(iAdd, &PictureButton::clicked, this, &aControl::addClicked);
     connect(txtAdd, &QLineEdit::returnPressed, this, &aControl::addClicked);
@@ -365,7 +246,6 @@ void aControl::openSteps()
     }
     refreshDataList();
 
-    m_growing = false;
     Game().TraceState.proxyActive = false;
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -373,7 +253,6 @@ void aControl::openSteps()
     setBlackLook(this);
 
     S_Blue();
-    m_idleCounter = 0;
 
     Bas_Window_Management::Init_Windows();
 
@@ -544,97 +423,14 @@ void aControl::setTraceCount(const QString& text)
     Label8->setText(text);
 }
 
-bool aControl::segmentExists(int n) const
-{
-    return n >= 1 && n <= Segments + 1 && (n == Segments + 1 || m_segment[n]);
-}
-
-QColor aControl::segmentColour(int n) const
-{
-    if (n == Segments + 1)
-        return LightGreen;
-    return segmentExists(n) ? m_segmentColour[n] : QColor();
-}
-
-// Puts segment n on top of the one below it (the template counts as segment 37).
-void aControl::placeSegment(int n)
-{
-    const int top = SegTemplateTop - (Segments + 1 - n) * (SegHeight + SegGap);
-    tt[n]->setGeometry(twRect(SegLeft, top, SegWidth, SegHeight));
-}
-
-void aControl::createSegment(int n, const QColor& colour)
-{
-    if (!tt[n]) {
-        tt[n] = new QWidget(Picture1);
-        tt[n]->setObjectName(QStringLiteral("tt%1").arg(n));
-        tt[n]->stackUnder(z1);
-    }
-    placeSegment(n);
-    if (colour != m_segmentColour[n] || !tt[n]->autoFillBackground()) {
-        setFill(tt[n], colour);
-        m_segmentColour[n] = colour;
-    }
-    m_segment[n] = true;
-    tt[n]->show();
-}
-
-void aControl::removeSegment(int n)
-{
-    if (n < 1 || n > Segments || !m_segment[n])
-        return;
-    m_segment[n] = false;
-    tt[n]->hide();
-}
-
 void aControl::LoadTT()
 {
-    for (int n = Segments; n >= 1; --n)
-        createSegment(n, QColor(qMin(255, 2 * n + 40), qMin(255, 2 * n + 40), qMin(255, 6 * n + 40)));
-}
-
-void aControl::ReINITArray()
-{
-    for (int n = 1; n <= Segments; ++n)
-        removeSegment(n);
-    LoadTT();
-    m_growing = false;
-    m_idleCounter = 0;
+    traceBar->LoadTT();
 }
 
 void aControl::removeTraceSegments(int upTo)
 {
-    for (int n = 1; n <= qMin(upTo, Segments); ++n)
-        removeSegment(n);
-}
-
-// One breath of the idle trace bar: shrink down to segment 5, grow back up to segment 2.
-void aControl::idleStep()
-{
-    if (!m_growing) {
-        ++m_idleCounter;
-        if (m_idleCounter < 1 || m_idleCounter > Segments || !m_segment[m_idleCounter]) {
-            ReINITArray();
-            return;
-        }
-        removeSegment(m_idleCounter);
-        if (m_idleCounter == 5)
-            m_growing = true;
-        return;
-    }
-    const int n = m_idleCounter;
-    if (n < 1 || n > Segments || m_segment[n] || !segmentExists(n + 1)) {
-        ReINITArray();
-        return;
-    }
-    // A segment made again looks like the lowest-numbered one still standing.
-    int model = n + 1;
-    while (model <= Segments && !m_segment[model])
-        ++model;
-    createSegment(n, segmentColour(model));
-    --m_idleCounter;
-    if (n == 2)
-        m_growing = false;
+    traceBar->removeSegments(upTo);
 }
 
 void aControl::tmrTrace_Timer()
@@ -643,7 +439,7 @@ void aControl::tmrTrace_Timer()
     if (Game().TraceState.traceActive)
         Bas_Trace::Trace_Tick();
     else
-        idleStep();
+        traceBar->idleStep();
 }
 
 void aControl::traceCountClicked()
@@ -656,12 +452,6 @@ void aControl::traceCountClicked()
 
 // --- Menu images and tools lists -------------------------------------------------------------
 
-void aControl::clearEntryHighlight()
-{
-    for (int i = 1; i <= m_entryCount; ++i)
-        setTextColour(Tool[i], Qt::white);
-}
-
 void aControl::SetSel(int index)
 {
     m_highlighted = index;
@@ -673,7 +463,7 @@ void aControl::menuHovered(int index)
 {
     if (index == m_highlighted)
         return;
-    clearEntryHighlight();
+    toolsMenu->clearHighlight();
     SetSel(index);
 }
 
@@ -734,32 +524,10 @@ void aControl::showToolsList(bool first)
     txtAdd->hide();
 
     PictureButton* own = first ? iMenu[1] : iMenu[2];
-    const int imageTop = px2tw(own->y());
-    Tool0->move(twPoint(EntryLeft, imageTop + 120));
-    iMarkL->hide();
-    iMarkR->hide();
-
-    const OwnedToolsRecord& owned = Game().OwnedTools;
-    const ToolEntry* table = first ? FirstList : SecondList;
-    const int tableSize = first ? int(std::size(FirstList)) : int(std::size(SecondList));
-    int top = imageTop + 120;
-    for (int k = 0; k < tableSize; ++k) {
-        if (table[k].flag && !(owned.*table[k].flag))
-            continue;
-        top += EntryHeight + (k == 0 ? 120 : 40);
-        const int i = ++m_entryCount;
-        m_entryText[i] = QString::fromLatin1(table[k].text);
-        PictureButton* entry = Tool[i];
-        entry->setText(m_entryText[i]);
-        entry->setGeometry(twRect(EntryLeft, top, EntryWidth, EntryHeight));
-        setTextColour(entry, Qt::white);
-        entry->show();
-        entry->rememberRestPosition();
-    }
-
+    toolsMenu->unfold(first, px2tw(own->y()));
     if (first) {
-        const int image1Top = px2tw(iMenu[1]->y());
-        iMenu[2]->move(iMenu[2]->x(), tw(image1Top + 240 + (EntryHeight + 40) * (m_entryCount + 1)));
+        // PROGRAMS moves down below the unfolded list.
+        iMenu[2]->move(iMenu[2]->x(), tw(toolsMenu->imageTopBelow(px2tw(iMenu[1]->y()))));
     } else {
         SetSel(0);
         iMenu[1]->returnToRest();
@@ -769,13 +537,7 @@ void aControl::showToolsList(bool first)
 
 void aControl::HideAllTooLs()
 {
-    iMarkL->hide();
-    iMarkR->hide();
-    for (int i = 1; i <= m_entryCount; ++i) {
-        Tool[i]->hide();
-        m_entryText[i].clear();
-    }
-    m_entryCount = 0;
+    toolsMenu->fold();
     for (int i = 1; i <= 3; ++i)
         iMenu[i]->returnToRest();
 }
@@ -788,35 +550,9 @@ void aControl::Show_DaTa_LiST()
     iDelete->show();
 }
 
-QStringList aControl::toolEntries() const
+void aControl::entryClicked(const QString& entry)
 {
-    QStringList entries;
-    for (int i = 1; i <= m_entryCount; ++i)
-        entries << m_entryText[i];
-    return entries;
-}
-
-void aControl::entryHovered(int index)
-{
-    if (index > m_entryCount || Tool[index]->pos() != Tool[index]->restPosition())
-        return;   // a pressed entry keeps its look
-    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    for (int i = 1; i <= m_entryCount; ++i)
-        setTextColour(Tool[i], i == index ? buttonFace : QColor(Qt::white));
-    const int top = px2tw(Tool[index]->restPosition().y()) + 50;
-    iMarkL->move(twPoint(MarkLeftX, top));
-    iMarkR->move(twPoint(MarkRightX, top));
-    iMarkL->show();
-    iMarkR->show();
-    SetSel(0);
-}
-
-void aControl::entryClicked(int index)
-{
-    if (index > m_entryCount)
-        return;
     Busy busy(this);
-    const QString entry = m_entryText[index];
     if (entry == QLatin1String("Exit...")) {
         UnLoAdIt();
         return;
@@ -932,7 +668,7 @@ void aControl::mouseMoveEvent(QMouseEvent* event)
 {
     if (!Picture1->geometry().contains(event->position().toPoint())) {
         SetSel(0);
-        clearEntryHighlight();
+        toolsMenu->clearHighlight();
         iExit->setHighlighted(false);
     }
     QWidget::mouseMoveEvent(event);
@@ -962,6 +698,11 @@ bool aControl::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool aControl::toolsListOpen() const
+{
+    return toolsMenu->isOpen();
 }
 
 QPoint aControl::playAreaOrigin() const

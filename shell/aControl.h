@@ -1,7 +1,8 @@
 #pragma once
 // The control center: the window of a running career. Its timers run the game clock, the trace
-// and the autosave; its menu images and tools lists open every tool window; it shows the data
-// list, the trace display, a caption line for notices and the agent's figures.
+// and the autosave; its menu images and tools lists (toolsMenu.h) open every tool window; it shows
+// the data list, the trace display (the bar, traceBar.h), a caption line for notices and the
+// agent's figures.
 
 #include "core/WindowViews.h"
 
@@ -16,6 +17,8 @@ class PictureButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class ToolsMenu;
+class TraceBar;
 
 class aControl : public QWidget, public ControlCenterView, public TraceDisplayView {
     Q_OBJECT
@@ -38,8 +41,6 @@ public:
     void S_Red() override;
     // Makes sure the 36 trace bar segments exist, placed and coloured.
     void LoadTT() override;
-    // Rebuilds the trace bar from scratch and restarts the idle animation.
-    void ReINITArray();
     // DataList as the list box sees it: the change, then the list shown again.
     void zAdD(const QString& text);
     void kIlLdUpEdAtA();
@@ -63,7 +64,7 @@ public:
     void stopClock() override;
     void startClock() override;
     void stopCareerTimers() override;
-    bool toolsListOpen() const override { return m_entryCount > 0; }
+    bool toolsListOpen() const override;
     // The design area's top-left corner on the screen, in twips.
     QPoint playAreaOrigin() const override;
     void closeControlCenter() override { close(); }
@@ -82,15 +83,7 @@ public:
     void tmrFlash_Timer();
 
     // --- Window state that tests and screenshots look at ---
-    static constexpr int Segments = 36;
-    // Segment n (1..36) of the trace bar exists; 37 is the template.
-    bool segmentExists(int n) const;
-    QColor segmentColour(int n) const;
-    bool idleGrowing() const { return m_growing; }
-    int idleCounter() const { return m_idleCounter; }
     int flashStep() const { return m_flashStep; }
-    // Texts of the open tools list, top to bottom.
-    QStringList toolEntries() const;
     int highlightedMenu() const { return m_highlighted; }
 
     // --- Controls, named as the game names them ---
@@ -100,10 +93,7 @@ public:
     QLabel* SayCap = nullptr;
     QLabel* lblCashBig = nullptr;
     std::array<PictureButton*, 6> iMenu{};   // 1..5
-    QLabel* Tool0 = nullptr;                 // entry template
-    std::array<PictureButton*, 9> Tool{};    // 1..8, the entries of an open list
-    QLabel* iMarkL = nullptr;
-    QLabel* iMarkR = nullptr;
+    ToolsMenu* toolsMenu = nullptr;          // the tools lists: TooL(0..8), iMarkL, iMarkR
     QListWidget* List1 = nullptr;
     QLabel* iListBar = nullptr;
     PictureButton* iDelete = nullptr;
@@ -111,7 +101,7 @@ public:
     QLineEdit* txtAdd = nullptr;
     QLabel* z1 = nullptr;
     QLabel* Label8 = nullptr;
-    std::array<QWidget*, Segments + 2> tt{};  // 1..36 segments, 37 the template
+    TraceBar* traceBar = nullptr;            // the segments tt(1..37)
     PictureButton* iNormal = nullptr;
     PictureButton* iPause = nullptr;
     PictureButton* iFast = nullptr;
@@ -142,20 +132,14 @@ private:
     void menuHovered(int index);
     void menuReleased();
     void menuClicked(int index);
-    void entryHovered(int index);
-    void entryClicked(int index);
+    void entryClicked(const QString& entry);
     void openTool(const QString& entry);
     void showToolsList(bool first);
-    void clearEntryHighlight();
     void addClicked();
     void deleteClicked();
     void pauseClicked();
     void traceCountClicked();
     void setLight(Light light);
-    void placeSegment(int n);
-    void createSegment(int n, const QColor& colour);
-    void removeSegment(int n);
-    void idleStep();
 
     // Closing from inside one of this window's own handlers waits until that handler has ended.
     int m_busy = 0;
@@ -166,14 +150,8 @@ private:
     bool m_clockHeld = false;
 
     int m_highlighted = 0;
-    int m_entryCount = 0;
-    std::array<QString, 9> m_entryText{};
-    bool m_growing = false;
-    int m_idleCounter = 0;
     int m_flashStep = 0;
     Light m_light = Light::None;
-    std::array<bool, Segments + 2> m_segment{};
-    std::array<QColor, Segments + 2> m_segmentColour{};
 };
 
 // Closes every tool window at once: CloseAllTools, then each tool window in a fixed order.

@@ -2,13 +2,28 @@
 
 #include "core/Durations.h"
 #include "shell/appDesktop.h"
-#include "ui/pictures.h"
+#include "ui/controlTable.h"
 #include "ui/twips.h"
 #include "ui/windowLook.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
+
+using namespace Controls;
+
+namespace {
+
+const Control<frmStart> Layout[] = {
+    // name     member             kind            left   top  width height  font
+    {"Image1", &frmStart::Image1, Kind::Picture,  1237,  240, 2445,  780, {}, NoColour, NoColour, Qt::AlignCenter,
+     "\\id\\w-title.imz"},
+    {"Label1", &frmStart::Label1, Kind::Label,     240, 1140, 4440,  780, {"Verdana", 8.25, true}, NoColour, NoColour,
+     Qt::AlignHCenter | Qt::AlignTop, nullptr,
+     "Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit.",
+     true, WordWrap},
+};
+
+} // namespace
 
 frmStart::frmStart(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
@@ -19,21 +34,7 @@ frmStart::frmStart(QWidget* parent)
     setFixedSize(tw(4920), tw(2085));
     setBlackLook(this, true);
 
-    // Layout (twips): title picture centred near the top, the notice below it.
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("Image1"));
-    m_title->setGeometry(twRect(1237, 240, 2445, 780));
-    m_title->setAlignment(Qt::AlignCenter);
-    loadPictureInto(m_title, QStringLiteral("\\id\\w-title.imz"));
-
-    m_notice = new QLabel(this);
-    m_notice->setObjectName(QStringLiteral("Label1"));
-    m_notice->setGeometry(twRect(240, 1140, 4440, 780));
-    m_notice->setFont(designFont("Verdana", 8.25, true));
-    m_notice->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_notice->setWordWrap(true);
-    m_notice->setText(QStringLiteral(
-        "Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit."));
+    buildControls(this, this, Layout);
 
     centreOnScreen(this);
 

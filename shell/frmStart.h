@@ -17,11 +17,10 @@ public:
 
     QTimer Timer1;
 
+    QLabel* Image1 = nullptr;   // the title picture
+    QLabel* Label1 = nullptr;   // the screen-size notice
+
 protected:
     // Closed before its tick (the window system's close): the main menu shows at once.
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    QLabel* m_title;
-    QLabel* m_notice;
 };

@@ -25,27 +25,50 @@ void fill(QWidget* widget, QRgb colour)
     widget->setAutoFillBackground(true);
 }
 
-QWidget* makeWidget(QWidget* parent, const ControlSpec& spec)
+// A new widget of the kind's own class.
+QWidget* newWidget(QWidget* parent, Kind kind)
+{
+    switch (kind) {
+    case Kind::Label:
+    case Kind::Picture:
+        return new QLabel(parent);
+    case Kind::PictureButton:
+        return new PictureButton(parent);
+    case Kind::List:
+        return new QListWidget(parent);
+    case Kind::TextBox:
+        return new QLineEdit(parent);
+    case Kind::TextArea:
+        return new QPlainTextEdit(parent);
+    case Kind::Panel:
+        break;
+    }
+    return new QWidget(parent);
+}
+
+void setUp(QWidget* widget, const ControlSpec& spec)
 {
     const QString text = spec.text ? QString::fromLatin1(spec.text) : QString();
     switch (spec.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = qobject_cast<QLabel*>(widget);
+        label->setText(text);
         label->setAlignment(spec.align);
         label->setTextFormat((spec.options & PlainText) ? Qt::PlainText : Qt::AutoText);
+        label->setWordWrap(spec.options & WordWrap);
         setColour(label, QPalette::WindowText, spec.fore);
         fill(label, spec.back);
-        return label;
+        break;
     }
     case Kind::Picture: {
-        auto* picture = new QLabel(parent);
+        auto* picture = qobject_cast<QLabel*>(widget);
         picture->setScaledContents(true);
         if (spec.picture)
             loadPictureInto(picture, QString::fromLatin1(spec.picture));
-        return picture;
+        break;
     }
     case Kind::PictureButton: {
-        auto* button = new PictureButton(parent);
+        auto* button = qobject_cast<PictureButton*>(widget);
         if (spec.options & Scaled)
             button->setScaledContents(true);
         if (spec.options & NoSink)
@@ -58,38 +81,52 @@ QWidget* makeWidget(QWidget* parent, const ControlSpec& spec)
             button->setAlignment(spec.align);
         setColour(button, QPalette::WindowText, spec.fore);
         fill(button, spec.back);
-        return button;
+        break;
     }
     case Kind::List: {
-        auto* list = new QListWidget(parent);
+        auto* list = qobject_cast<QListWidget*>(widget);
         applyDataPalette(list);
         list->setFrameShape(QFrame::NoFrame);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setColour(list, QPalette::Text, spec.fore);
         setColour(list, QPalette::Base, spec.back);
-        return list;
+        break;
     }
     case Kind::TextBox: {
-        auto* box = new QLineEdit(text, parent);
+        auto* box = qobject_cast<QLineEdit*>(widget);
+        box->setText(text);
         box->setFrame(false);
         setColour(box, QPalette::Text, spec.fore);
         setColour(box, QPalette::Base, spec.back);
-        return box;
+        break;
     }
-    case Kind::Panel: {
-        auto* panel = new QWidget(parent);
-        fill(panel, spec.back);
-        return panel;
+    case Kind::TextArea: {
+        auto* area = qobject_cast<QPlainTextEdit*>(widget);
+        area->setReadOnly(true);
+        area->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        applyDataPalette(area);
+        setColour(area, QPalette::Text, spec.fore);
+        setColour(area, QPalette::Base, spec.back);
+        if (!text.isEmpty())
+            area->setPlainText(text);
+        break;
     }
+    case Kind::Panel:
+        fill(widget, spec.back);
+        break;
     }
-    return new QWidget(parent);
 }
 
 } // namespace
 
-QWidget* makeControl(QWidget* parent, const ControlSpec& spec)
+QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made)
 {
-    QWidget* widget = makeWidget(parent, spec);
+    QWidget* widget = made ? made : newWidget(parent, spec.kind);
+    setUp(widget, spec);
     widget->setObjectName(QLatin1String(spec.name));
     widget->setGeometry(twRect(spec.left, spec.top, spec.width, spec.height));
     if (spec.font.family) {
@@ -99,6 +136,8 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& spec)
     }
     if (spec.options & MouseTracking)
         widget->setMouseTracking(true);
+    if (spec.options & MouseTransparent)
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!spec.shown)
         widget->hide();
     return widget;

@@ -17,10 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRgb>
 #include <QWidget>
-#include <span>
-#include <variant>
+#include <array>
+#include <functional>
 
 namespace Controls {
 
@@ -30,7 +31,8 @@ enum class Kind {
     PictureButton,   // PictureButton: picture and/or text, sinks while held
     List,            // QListWidget in the data look: black, pale green text, no frame
     TextBox,         // QLineEdit without frame
-    Panel,           // plain QWidget, filled with the back colour when there is one
+    TextArea,        // QPlainTextEdit for reading: data look, no frame, no scroll bars, wrapped
+    Panel,           // plain QWidget (or the member's class), filled with the back colour when there is one
 };
 
 struct Font {
@@ -53,6 +55,8 @@ enum Option : unsigned {
     NoSink = 2,          // a PictureButton that does not sink while held
     MouseTracking = 4,   // pointer moves reach the control without a button held
     PlainText = 8,       // a label shows its text as it stands, never as rich text
+    WordWrap = 16,       // a label wraps its text at its width
+    MouseTransparent = 32,   // clicks and moves go to what lies under the control
 };
 
 // Everything of a row but the member: what makeControl needs.
@@ -70,41 +74,60 @@ struct ControlSpec {
     unsigned options;
 };
 
-// Makes one control on parent as the spec says.
-QWidget* makeControl(QWidget* parent, const ControlSpec& spec);
+// Makes one control on parent as the spec says. made: the widget to set up instead of one of the
+// kind's own class (a subclass the window's member asks for), already a child of parent.
+QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made = nullptr);
 
-// The member a row's widget is kept in, of any of the control classes.
+// The member a row's widget is kept in: a pointer member of the window, of any widget class, or
+// one element of an array of them ({&aControl::iMenu, 3}). The row's widget is made of the
+// member's class, so a member of a subclass (a text box with a double click of its own) gets one.
 template <class W>
 class Member {
 public:
-    constexpr Member() = default;
-    constexpr Member(QLabel* W::*m) : m_member(m) {}
-    constexpr Member(PictureButton* W::*m) : m_member(m) {}
-    constexpr Member(QListWidget* W::*m) : m_member(m) {}
-    constexpr Member(QLineEdit* W::*m) : m_member(m) {}
-    constexpr Member(QWidget* W::*m) : m_member(m) {}
+    Member() = default;
 
-    // Stores the widget in the member; a widget of another class than the member's is a fault
-    // of the table.
+    template <class T>
+    Member(T* W::*member)
+        : m_make(&create<T>),
+          m_bind([member](W& window, QWidget* widget) { window.*member = checked<T>(widget); })
+    {
+    }
+
+    template <class T, std::size_t N>
+    Member(std::array<T*, N> W::*array, std::size_t index)
+        : m_make(&create<T>),
+          m_bind([array, index](W& window, QWidget* widget) { (window.*array).at(index) = checked<T>(widget); })
+    {
+    }
+
+    // A new widget of the member's class on parent; nullptr for a row without a member.
+    QWidget* make(QWidget* parent) const { return m_make ? m_make(parent) : nullptr; }
+    // Stores the widget in the member.
     void bind(W& window, QWidget* widget) const
     {
-        std::visit(
-            [&](auto member) {
-                if constexpr (!std::is_same_v<decltype(member), std::monostate>) {
-                    using Target = std::remove_pointer_t<std::remove_reference_t<decltype(window.*member)>>;
-                    auto* typed = qobject_cast<Target*>(widget);
-                    Q_ASSERT_X(typed, widget ? qPrintable(widget->objectName()) : "control",
-                               "control table: member of another class than the row's kind");
-                    window.*member = typed;
-                }
-            },
-            m_member);
+        if (m_bind)
+            m_bind(window, widget);
     }
 
 private:
-    std::variant<std::monostate, QLabel* W::*, PictureButton* W::*, QListWidget* W::*, QLineEdit* W::*,
-                 QWidget* W::*>
-        m_member;
+    template <class T>
+    static QWidget* create(QWidget* parent)
+    {
+        return new T(parent);
+    }
+
+    // A widget of another class than the member's is a fault of the table.
+    template <class T>
+    static T* checked(QWidget* widget)
+    {
+        auto* typed = qobject_cast<T*>(widget);
+        Q_ASSERT_X(typed, widget ? qPrintable(widget->objectName()) : "control",
+                   "control table: member of another class than the row's kind");
+        return typed;
+    }
+
+    QWidget* (*m_make)(QWidget*) = nullptr;
+    std::function<void(W&, QWidget*)> m_bind;
 };
 
 // One row of a window's control table.
@@ -135,7 +158,19 @@ template <class W, std::size_t N>
 void buildControls(W* window, QWidget* parent, const Control<W> (&rows)[N])
 {
     for (const Control<W>& row : rows)
-        row.member.bind(*window, makeControl(parent, row.spec()));
+        row.member.bind(*window, makeControl(parent, row.spec(), row.member.make(parent)));
+}
+
+// The same, with each row's spec passed through adjust first, for a window whose rows differ by
+// kind of window (the tool frame's family); a row that adjust answers false for is not built.
+template <class W, std::size_t N, class Adjust>
+void buildControls(W* window, QWidget* parent, const Control<W> (&rows)[N], Adjust adjust)
+{
+    for (const Control<W>& row : rows) {
+        ControlSpec spec = row.spec();
+        if (adjust(spec))
+            row.member.bind(*window, makeControl(parent, spec, row.member.make(parent)));
+    }
 }
 
 // The row of that name (for a window that needs a row's own figures after building).

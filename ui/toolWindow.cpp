@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "shell/display.h"
 #include "ui/Bas_Window_Management.h"
+#include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -21,16 +22,34 @@
 
 namespace BWM = Bas_Window_Management;
 
+using namespace Controls;
+
 namespace {
 
-PictureButton* picture(QWidget* parent, const QString& name, const QRect& twipsRect, bool sinks)
-{
-    auto* button = new PictureButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(twRect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
-    button->setSinks(sinks);
-    return button;
-}
+// The standard frame. Rows that differ by family are adjusted as the frame is built: the wide
+// close target's name (or none), Image6's place and picture and the corners' tops.
+const Control<ToolWindow> FrameLayout[] = {
+    // name      member                  kind                 left   top  width height  font
+    // the title, which drags the window
+    {"Head",   &ToolWindow::Head,       Kind::Label,          720,  120, 2655,  255, {"Verdana", 9.75, true},
+     White, NoColour, Qt::AlignLeft | Qt::AlignVCenter},
+    // the small X, and the wide close target over it
+    {"Image5", &ToolWindow::Image5,     Kind::PictureButton, 3480,  160,  135,  150, {}, NoColour, NoColour, {},
+     "\\id\\w-x.imz", nullptr, true, NoSink},
+    {"Label2", &ToolWindow::closeLabel, Kind::PictureButton, 3240,  120,  495,  255, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    // CLOSE
+    {"Image6", &ToolWindow::Image6,     Kind::PictureButton, 2640, 3120,  930,  150},
+    // to the top-left, top-right, bottom-left and bottom-right positions
+    {"Image2", &ToolWindow::Image2,     Kind::PictureButton,  120,  120,  225,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    {"Image1", &ToolWindow::Image1,     Kind::PictureButton,  360,  120,  225,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    {"Image4", &ToolWindow::Image4,     Kind::PictureButton,  120, 3080,  225,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    {"Image3", &ToolWindow::Image3,     Kind::PictureButton,  360, 3080,  225,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+};
 
 } // namespace
 
@@ -45,40 +64,32 @@ ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     // Black with white titles until the background picture arrives (or when it is missing).
     setBlackLook(this, true);
 
-    // Layout of the standard frame (twips):
-    //   Head      720, 120   2655 x 255   title, drags the window
-    //   Image5    3480, 160  135 x 150    small X, closes
-    //   Label2    3240, 120  495 x 255    wide close target over Image5
-    //   Image6    2640, 3120 930 x 150    CLOSE picture button
-    //   Image2    120, 120   225 x 225    to the top-left position
-    //   Image1    360, 120   225 x 225    to the top-right position
-    //   Image4    120, 3080  225 x 225    to the bottom-left position
-    //   Image3    360, 3080  225 x 225    to the bottom-right position
-    Head = new QLabel(m_family.head, this);
-    Head->setObjectName(QStringLiteral("Head"));
-    Head->setGeometry(twRect(720, 120, 2655, 255));
-    Head->setFont(designFont("Verdana", 9.75, true));
-    QPalette headPal = Head->palette();
-    headPal.setColor(QPalette::WindowText, Qt::white);
-    Head->setPalette(headPal);
-
-    Image5 = picture(this, QStringLiteral("Image5"), QRect(3480, 160, 135, 150), false);
-    loadPictureInto(Image5, QStringLiteral("\\id\\w-x.imz"));
+    const QByteArray closeTarget = m_family.closeTarget.toLatin1();
+    buildControls(this, this, FrameLayout, [&](ControlSpec& row) {
+        const QLatin1String name(row.name);
+        if (name == QLatin1String("Label2")) {
+            row.name = closeTarget.constData();
+            return !closeTarget.isEmpty();
+        }
+        if (name == QLatin1String("Image6")) {
+            row.left = m_family.image6.x();
+            row.top = m_family.image6.y();
+            row.width = m_family.image6.width();
+            row.height = m_family.image6.height();
+        } else if (name == QLatin1String("Image2") || name == QLatin1String("Image1")) {
+            row.top = m_family.cornerTop;
+        } else if (name == QLatin1String("Image4") || name == QLatin1String("Image3")) {
+            row.top = m_family.cornerBottom;
+        }
+        return true;
+    });
+    Head->setText(m_family.head);
     connect(Image5, &PictureButton::clicked, this, &QWidget::close);
-
-    if (!m_family.closeTarget.isEmpty()) {
-        closeLabel = picture(this, m_family.closeTarget, QRect(3240, 120, 495, 255), false);
+    if (closeLabel)
         connect(closeLabel, &PictureButton::clicked, this, &QWidget::close);
-    }
-
-    Image6 = picture(this, QStringLiteral("Image6"), m_family.image6, true);
     Image6->loadPictures(m_family.image6Picture);
     connect(Image6, &PictureButton::clicked, this, [this] { Image6_Click(); });
 
-    Image2 = picture(this, QStringLiteral("Image2"), QRect(120, m_family.cornerTop, 225, 225), false);
-    Image1 = picture(this, QStringLiteral("Image1"), QRect(360, m_family.cornerTop, 225, 225), false);
-    Image4 = picture(this, QStringLiteral("Image4"), QRect(120, m_family.cornerBottom, 225, 225), false);
-    Image3 = picture(this, QStringLiteral("Image3"), QRect(360, m_family.cornerBottom, 225, 225), false);
     connect(Image2, &PictureButton::clicked, this, &ToolWindow::Move_TopLeft);
     connect(Image1, &PictureButton::clicked, this, &ToolWindow::Move_TopRight);
     connect(Image4, &PictureButton::clicked, this, &ToolWindow::Move_BottomLeft);

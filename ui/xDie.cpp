@@ -2,6 +2,7 @@
 
 #include "core/Desktop.h"
 #include "shell/display.h"
+#include "ui/controlTable.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 #include "ui/windowLook.h"
@@ -12,6 +13,19 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+using namespace Controls;
+
+namespace {
+
+// The click target covers all but the top strip, which drags the window; it reaches past the
+// window's edges on three sides.
+const Control<xDie> Layout[] = {
+    // name     member         kind          left   top  width height
+    {"Label1", &xDie::Label1, Kind::Label,  -600,  120, 6015, 4815},
+};
+
+} // namespace
+
 xDie::xDie(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
 {
@@ -20,10 +34,7 @@ xDie::xDie(QWidget* parent)
     setFixedSize(tw(5040), tw(4215));
     setBlackLook(this);
 
-    // Layout (twips): the click target covers all but the top strip, which drags the window.
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(twRect(-600, 120, 6015, 4815));
+    buildControls(this, this, Layout);
     Label1->installEventFilter(this);
 
     Set_Topmost(this);

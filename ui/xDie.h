@@ -16,7 +16,7 @@ public:
     void closeAction();
 
     // The click target below the 120-twip drag strip.
-    QLabel* Label1;
+    QLabel* Label1 = nullptr;
 
 public slots:
     void reject() override;

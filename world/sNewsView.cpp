@@ -1,46 +1,34 @@
 #include "world/sNewsView.h"
-#include "ui/palette.h"
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "shell/Bas_General_1.h"
+#include "ui/controlTable.h"
 #include "ui/pictureButton.h"
-#include "ui/twips.h"
 #include "world/boardPictures.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QMouseEvent>
+
+using namespace Controls;
 
 namespace {
 
-// Layout (twips), besides the standard frame:
-//   Label1   240, 510    3045 x 2430   the text
-//   Shape1   3360, 510   255 x 2430    the bar behind the arrows
-//   iup      3390, 540   195 x 195     scrolls up while held
-//   idown    3390, 2715  195 x 195     scrolls down while held
-//   Image7   720, 3120   930 x 150     "Add IP" help
-constexpr int Label1Rect[] = {240, 510, 3045, 2430};
-constexpr int Shape1Rect[] = {3360, 510, 255, 2430};
-constexpr int IupRect[] = {3390, 540, 195, 195};
-constexpr int IdownRect[] = {3390, 2715, 195, 195};
-constexpr int Image7Rect[] = {720, 3120, 930, 150};
-
-QRect rectOf(const int (&r)[4])
-{
-    return twRect(r[0], r[1], r[2], r[3]);
-}
-
-const QColor PaleGreen = DataGreen;
-
-PictureButton* pictureButton(QWidget* parent, const char* name, const int (&r)[4], const QPixmap& picture)
-{
-    auto* button = new PictureButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rectOf(r));
-    button->setPictures(picture);
-    return button;
-}
+// Besides the standard frame. The arrows and Image7's label are drawn as board pictures.
+const Control<sNewsView> Layout[] = {
+    // name      member              kind                 left   top  width height  font
+    {"Label1", &sNewsView::Label1, Kind::TextArea,        240,  510, 3045, 2430, {"Verdana", 8.25}},
+    // the bar behind the arrows
+    {"Shape1", &sNewsView::Shape1, Kind::Panel,          3360,  510,  255, 2430},
+    // scroll while held
+    {"iup",    &sNewsView::iup,    Kind::PictureButton,  3390,  540,  195,  195, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    {"idown",  &sNewsView::idown,  Kind::PictureButton,  3390, 2715,  195,  195, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    // the "Add IP" help
+    {"Image7", &sNewsView::Image7, Kind::PictureButton,   720, 3120,  930,  150, {}, NoColour, NoColour, {},
+     nullptr, "[ ADD IP ]"},
+};
 
 bool isDigit(QChar c)
 {
@@ -91,28 +79,13 @@ void NewsText::mouseDoubleClickEvent(QMouseEvent* event)
 sNewsView::sNewsView(QWidget* parent)
     : ToolWindow(QStringLiteral("sNewsView"), parent)
 {
-    Label1 = new NewsText(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(rectOf(Label1Rect));
-    Label1->setReadOnly(true);
-    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Label1->setFrameShape(QFrame::NoFrame);
-    Label1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Label1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Label1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Label1->setFont(designFont("Verdana", 8.25, false));
-    applyDataPalette(Label1);
+    buildControls(this, this, Layout);
     connect(Label1, &NewsText::wordDoubleClicked, this, &sNewsView::Label1_DblClick);
-
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(rectOf(Shape1Rect));
     Shape1->setStyleSheet(QStringLiteral("QFrame { background: rgb(10, 26, 20); border: 1px solid rgb(62, 138, 114); }"));
 
-    iup = pictureButton(this, "iup", IupRect, boardArrowPicture(IupRect[2], IupRect[3], true));
-    idown = pictureButton(this, "idown", IdownRect, boardArrowPicture(IdownRect[2], IdownRect[3], false));
     for (PictureButton* arrow : {iup, idown}) {
-        arrow->setSinks(false);
+        const Control<sNewsView>& row = controlRow(Layout, qPrintable(arrow->objectName()));
+        arrow->setPictures(boardArrowPicture(row.width, row.height, arrow == iup));
         arrow->setAutoHover(false);
     }
     connect(iup, &PictureButton::pressed, this, [this] { m_up = true; });
@@ -120,8 +93,8 @@ sNewsView::sNewsView(QWidget* parent)
     connect(idown, &PictureButton::pressed, this, [this] { m_down = true; });
     connect(idown, &PictureButton::released, this, [this] { m_down = false; });
 
-    Image7 = pictureButton(this, "Image7", Image7Rect,
-                           boardLabelPicture(Image7Rect[2], Image7Rect[3], QStringLiteral("[ ADD IP ]")));
+    const Control<sNewsView>& image7 = controlRow(Layout, "Image7");
+    Image7->setPictures(boardLabelPicture(image7.width, image7.height, QLatin1String(image7.text)));
     connect(Image7, &PictureButton::clicked, this, &sNewsView::Image7_Click);
 }
 

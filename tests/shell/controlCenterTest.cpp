@@ -5,6 +5,8 @@
 #include "core/Durations.h"
 #include "shell/Bas_Settings.h"
 #include "shell/aControl.h"
+#include "shell/toolsMenu.h"
+#include "shell/traceBar.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
 #include "support/records.h"
@@ -34,6 +36,13 @@
 
 namespace {
 
+
+// A control's place in the design area, whichever panel of it holds the control.
+QRect designRect(const QWidget* control)
+{
+    const QWidget* area = control->window()->findChild<QWidget*>(QStringLiteral("Picture1"));
+    return QRect(control->mapTo(area, QPoint(0, 0)), control->size());
+}
 
 QColor textColour(const QWidget* widget)
 {
@@ -79,9 +88,9 @@ protected:
     QStringList shownEntries() const
     {
         QList<QLabel*> entries;
-        for (int i = 1; i < static_cast<int>(cc->Tool.size()); ++i) {
-            if (cc->Tool[i]->isVisible())
-                entries << cc->Tool[i];
+        for (int i = 1; i < static_cast<int>(cc->toolsMenu->Tool.size()); ++i) {
+            if (cc->toolsMenu->Tool[i]->isVisible())
+                entries << cc->toolsMenu->Tool[i];
         }
         std::sort(entries.begin(), entries.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
         QStringList texts;
@@ -92,9 +101,9 @@ protected:
 
     PictureButton* entry(const QString& text) const
     {
-        for (int i = 1; i < static_cast<int>(cc->Tool.size()); ++i) {
-            if (cc->Tool[i]->isVisible() && cc->Tool[i]->text() == text)
-                return cc->Tool[i];
+        for (int i = 1; i < static_cast<int>(cc->toolsMenu->Tool.size()); ++i) {
+            if (cc->toolsMenu->Tool[i]->isVisible() && cc->toolsMenu->Tool[i]->text() == text)
+                return cc->toolsMenu->Tool[i];
         }
         return nullptr;
     }
@@ -108,8 +117,8 @@ protected:
     int segmentCount() const
     {
         int count = 0;
-        for (int n = 1; n <= aControl::Segments; ++n)
-            count += cc->segmentExists(n) ? 1 : 0;
+        for (int n = 1; n <= TraceBar::Segments; ++n)
+            count += cc->traceBar->segmentExists(n) ? 1 : 0;
         return count;
     }
 
@@ -160,10 +169,10 @@ TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
 
     // The bar: 36 segments, each on top of the one below, darkest at the top.
     EXPECT_EQ(segmentCount(), 36);
-    EXPECT_EQ(cc->segmentColour(1), QColor(42, 42, 46));
-    EXPECT_EQ(cc->segmentColour(36), QColor(112, 112, 255));
-    EXPECT_EQ(cc->tt[36]->geometry(), twRect(2640, 9480 - 165, 375, 135));
-    EXPECT_EQ(cc->tt[1]->geometry(), twRect(2640, 9480 - 36 * 165, 375, 135));
+    EXPECT_EQ(cc->traceBar->segmentColour(1), QColor(42, 42, 46));
+    EXPECT_EQ(cc->traceBar->segmentColour(36), QColor(112, 112, 255));
+    EXPECT_EQ(designRect(cc->traceBar->tt[36]), twRect(2640, 9480 - 165, 375, 135));
+    EXPECT_EQ(designRect(cc->traceBar->tt[1]), twRect(2640, 9480 - 36 * 165, 375, 135));
 
     EXPECT_TRUE(cc->tmrClock.isActive());
     EXPECT_EQ(cc->tmrClock.interval(), Durations::ClockMs);
@@ -208,15 +217,15 @@ TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
     EXPECT_FALSE(dataPanelShown());
     // Image 2 sits below the list; the first entry 375 twips below the template, the others 295 apart.
     EXPECT_EQ(cc->iMenu[2]->y(), tw(2760 + 240 + 295 * 4));
-    EXPECT_EQ(entry(QStringLiteral("News Server"))->y(), tw(2880 + 375));
-    EXPECT_EQ(entry(QStringLiteral("Hacker Server"))->y(), tw(2880 + 375 + 295));
+    EXPECT_EQ(designRect(entry(QStringLiteral("News Server"))).y(), tw(2880 + 375));
+    EXPECT_EQ(designRect(entry(QStringLiteral("Hacker Server"))).y(), tw(2880 + 375 + 295));
 
     QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
     EXPECT_EQ(shownEntries(),
               QStringList({QStringLiteral("Basic Lookup"), QStringLiteral("Hardware"), QStringLiteral("Pass Cracker"),
                            QStringLiteral("Software"), QStringLiteral("Cancel"), QStringLiteral("Exit...")}));
     EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
-    EXPECT_EQ(entry(QStringLiteral("Basic Lookup"))->y(), tw(3360 + 375));
+    EXPECT_EQ(designRect(entry(QStringLiteral("Basic Lookup"))).y(), tw(3360 + 375));
     EXPECT_EQ(cc->highlightedMenu(), 0);
 
     QTest::mouseClick(entry(QStringLiteral("Cancel")), Qt::LeftButton);
@@ -256,10 +265,10 @@ TEST_F(ControlCenterTest, PointerHighlightsAndTheWorkAreaClosesAnOpenList)
     QTest::mouseMove(hacker);
     EXPECT_EQ(textColour(hacker), QApplication::palette().color(QPalette::Button));
     EXPECT_EQ(textColour(entry(QStringLiteral("News Server"))), QColor(Qt::white));
-    EXPECT_TRUE(cc->iMarkL->isVisible());
-    EXPECT_TRUE(cc->iMarkR->isVisible());
-    EXPECT_EQ(cc->iMarkL->y(), tw(px2tw(hacker->y()) + 50));
-    EXPECT_EQ(cc->iMarkR->x(), tw(2280));
+    EXPECT_TRUE(cc->toolsMenu->iMarkL->isVisible());
+    EXPECT_TRUE(cc->toolsMenu->iMarkR->isVisible());
+    EXPECT_EQ(cc->toolsMenu->iMarkL->y(), tw(px2tw(hacker->y()) + 50));
+    EXPECT_EQ(designRect(cc->toolsMenu->iMarkR).x(), tw(2280));
     EXPECT_EQ(cc->highlightedMenu(), 0);
 
     // Over a menu image again: the entries lose their highlight.
@@ -274,7 +283,7 @@ TEST_F(ControlCenterTest, PointerHighlightsAndTheWorkAreaClosesAnOpenList)
     QTest::mouseMove(hacker);
     QTest::mouseMove(cc, margin);
     EXPECT_EQ(textColour(hacker), QColor(Qt::white));
-    EXPECT_TRUE(cc->iMarkL->isVisible());
+    EXPECT_TRUE(cc->toolsMenu->iMarkL->isVisible());
     EXPECT_TRUE(cc->toolsListOpen());
 
     QTest::mouseMove(cc->WorkArea, QPoint(40, 40));
@@ -591,7 +600,7 @@ TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
         cc->tmrTrace_Timer();
         QString gone;
         for (int n = 1; n <= 6; ++n)
-            gone += cc->segmentExists(n) ? QLatin1Char('#') : QLatin1Char('.');
+            gone += cc->traceBar->segmentExists(n) ? QLatin1Char('#') : QLatin1Char('.');
         steps << gone;
     }
     EXPECT_EQ(steps, QStringList({QStringLiteral(".#####"), QStringLiteral("..####"), QStringLiteral("...###"),
@@ -600,8 +609,8 @@ TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
                                   QStringLiteral("..####"), QStringLiteral("...###"), QStringLiteral("....##"),
                                   QStringLiteral(".....#"), QStringLiteral("....##")}));
     // A segment made again looks like the lowest one still standing.
-    EXPECT_EQ(cc->segmentColour(5), cc->segmentColour(6));
-    EXPECT_EQ(cc->segmentColour(5), QColor(52, 52, 76));
+    EXPECT_EQ(cc->traceBar->segmentColour(5), cc->traceBar->segmentColour(6));
+    EXPECT_EQ(cc->traceBar->segmentColour(5), QColor(52, 52, 76));
 }
 
 TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterIt)
@@ -616,7 +625,7 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     cc->tmrTrace_Timer();
     EXPECT_EQ(cc->Label8->text(), QStringLiteral("35"));
     EXPECT_EQ(segmentCount(), 35);
-    EXPECT_FALSE(cc->segmentExists(1));
+    EXPECT_FALSE(cc->traceBar->segmentExists(1));
 
     while (game.TraceState.traceRemaining > 15)
         cc->tmrTrace_Timer();
@@ -625,7 +634,7 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     EXPECT_TRUE(cc->tmrFlash.isActive());
     EXPECT_EQ(segmentCount(), 15);
     for (int n = 22; n <= 36; ++n)
-        EXPECT_TRUE(cc->segmentExists(n)) << n;
+        EXPECT_TRUE(cc->traceBar->segmentExists(n)) << n;
 
     cc->tmrTrace_Timer();
     cc->tmrTrace_Timer();   // 13 left
@@ -637,10 +646,10 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     // The idle animation meets a missing segment and rebuilds the whole bar.
     cc->tmrTrace_Timer();
     EXPECT_EQ(segmentCount(), 36);
-    EXPECT_FALSE(cc->idleGrowing());
-    EXPECT_EQ(cc->idleCounter(), 0);
+    EXPECT_FALSE(cc->traceBar->idleGrowing());
+    EXPECT_EQ(cc->traceBar->idleCounter(), 0);
     cc->tmrTrace_Timer();
-    EXPECT_FALSE(cc->segmentExists(1));
+    EXPECT_FALSE(cc->traceBar->segmentExists(1));
 }
 
 TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMenu)

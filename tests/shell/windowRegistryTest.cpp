@@ -14,13 +14,16 @@
 
 namespace {
 
-// The controls of a window: its children, and the children of its plain panels (a design area,
-// a work area), but not the inner parts of Qt's own widgets (a list's viewport and scroll bars).
+// The controls of a window: its children, and the children of its panels (a design area, a work
+// area, the control center's tools lists and trace bar: plain widgets or our own classes made
+// straight from one), but not the inner parts of Qt's own widgets (a list's viewport and scroll
+// bars).
 void collectControls(QWidget* parent, QList<QWidget*>& controls)
 {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls << child;
-        if (child->metaObject() == &QWidget::staticMetaObject)
+        const QMetaObject* kind = child->metaObject();
+        if (kind == &QWidget::staticMetaObject || kind->superClass() == &QWidget::staticMetaObject)
             collectControls(child, controls);
     }
 }

@@ -1,0 +1,175 @@
+#include "shell/toolsMenu.h"
+
+#include "core/GameState.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QLabel>
+
+using namespace Controls;
+
+namespace {
+
+// Entries and markers, in twips of the design area.
+constexpr int EntryLeft = 675;
+constexpr int EntryWidth = 1815;
+constexpr int EntryHeight = 255;
+constexpr int MarkLeftX = 360;
+constexpr int MarkRightX = 2280;
+constexpr int MarkWidth = 225;
+constexpr int MarkHeight = 120;
+
+const Font EntryFont = {"Verdana", 8.25, true};
+
+// Rows in twips from the list area's top-left corner, which is the left marker's column at the
+// NETWORK image's top; a list that unfolds places them in the design area. The markers lie under
+// the entries.
+constexpr int AreaLeft = MarkLeftX;
+
+const Control<ToolsMenu> Layout[] = {
+    // name      member              kind            left                    top  width       height
+    {"Tool0",  &ToolsMenu::Tool0,  Kind::Label,    EntryLeft - AreaLeft,   120, EntryWidth, EntryHeight, EntryFont,
+     White, NoColour, Qt::AlignLeft | Qt::AlignVCenter, nullptr, nullptr, false},
+    {"iMarkL", &ToolsMenu::iMarkL, Kind::Picture,  MarkLeftX - AreaLeft,     0, MarkWidth,  MarkHeight, {},
+     NoColour, NoColour, {}, "\\id\\w-marker.imz", nullptr, false},
+    {"iMarkR", &ToolsMenu::iMarkR, Kind::Picture,  MarkRightX - AreaLeft,    0, MarkWidth,  MarkHeight, {},
+     NoColour, NoColour, {}, "\\id\\w-marker.imz", nullptr, false},
+};
+
+struct ToolEntry {
+    const char* text;
+    bool OwnedToolsRecord::*flag;   // null: always listed
+};
+
+const ToolEntry FirstList[] = {
+    {"News Server", &OwnedToolsRecord::newsServer},
+    {"Auto Proxy", &OwnedToolsRecord::autoProxy},
+    {"Chat Server", &OwnedToolsRecord::chatServer},
+    {"IP Lookup", &OwnedToolsRecord::ipLookup},
+    {"Hacker Server", &OwnedToolsRecord::hackerServer},
+    {"Cancel", nullptr},
+};
+
+const ToolEntry SecondList[] = {
+    {"Basic Lookup", &OwnedToolsRecord::basicLookup},
+    {"Dark Market", &OwnedToolsRecord::darkMarket},
+    {"File Ripper", &OwnedToolsRecord::fileRipper},
+    {"Hardware", &OwnedToolsRecord::shops},
+    {"Pass Cracker", &OwnedToolsRecord::passCracker},
+    {"Software", &OwnedToolsRecord::shops},
+    {"Cancel", nullptr},
+    {"Exit...", nullptr},
+};
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::WindowText) == colour)
+        return;
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+ToolsMenu::ToolsMenu(QWidget* parent)
+    : QWidget(parent)
+{
+    buildControls(this, this, Layout);
+    for (int i = 1; i < static_cast<int>(Tool.size()); ++i) {
+        auto* entry = new PictureButton(this);
+        entry->setObjectName(QStringLiteral("Tool%1").arg(i));
+        entry->setFont(Tool0->font());
+        entry->setCursor(Qt::CrossCursor);
+        entry->setAutoHover(false);
+        entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColour(entry, Qt::white);
+        entry->hide();
+        connect(entry, &PictureButton::hovered, this, [this, i] { hoverEntry(i); });
+        connect(entry, &PictureButton::clicked, this, [this, i] {
+            if (i <= m_entryCount)
+                emit entryClicked(m_entryText[i]);
+        });
+        Tool[i] = entry;
+    }
+    hide();
+}
+
+QRect ToolsMenu::place(int left, int top, int width, int height) const
+{
+    return twRect(left - px2tw(x()), top - px2tw(y()), width, height);
+}
+
+int ToolsMenu::unfold(bool first, int imageTop)
+{
+    fold();
+    Tool0->setGeometry(place(EntryLeft, imageTop + 120, EntryWidth, EntryHeight));
+
+    const OwnedToolsRecord& owned = Game().OwnedTools;
+    const ToolEntry* table = first ? FirstList : SecondList;
+    const int tableSize = first ? int(std::size(FirstList)) : int(std::size(SecondList));
+    int top = imageTop + 120;
+    for (int k = 0; k < tableSize; ++k) {
+        if (table[k].flag && !(owned.*table[k].flag))
+            continue;
+        top += EntryHeight + (k == 0 ? 120 : 40);
+        const int i = ++m_entryCount;
+        m_entryText[i] = QString::fromLatin1(table[k].text);
+        PictureButton* entry = Tool[i];
+        entry->setText(m_entryText[i]);
+        entry->setGeometry(place(EntryLeft, top, EntryWidth, EntryHeight));
+        setTextColour(entry, Qt::white);
+        entry->show();
+        entry->rememberRestPosition();
+    }
+    show();
+    return m_entryCount;
+}
+
+int ToolsMenu::imageTopBelow(int image1Top) const
+{
+    return image1Top + 240 + (EntryHeight + 40) * (m_entryCount + 1);
+}
+
+void ToolsMenu::fold()
+{
+    iMarkL->hide();
+    iMarkR->hide();
+    for (int i = 1; i <= m_entryCount; ++i) {
+        Tool[i]->hide();
+        m_entryText[i].clear();
+    }
+    m_entryCount = 0;
+    hide();
+}
+
+QStringList ToolsMenu::entries() const
+{
+    QStringList list;
+    for (int i = 1; i <= m_entryCount; ++i)
+        list << m_entryText[i];
+    return list;
+}
+
+void ToolsMenu::clearHighlight()
+{
+    for (int i = 1; i <= m_entryCount; ++i)
+        setTextColour(Tool[i], Qt::white);
+}
+
+void ToolsMenu::hoverEntry(int index)
+{
+    if (index > m_entryCount || Tool[index]->pos() != Tool[index]->restPosition())
+        return;   // a pressed entry keeps its look
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    for (int i = 1; i <= m_entryCount; ++i)
+        setTextColour(Tool[i], i == index ? buttonFace : QColor(Qt::white));
+    const int top = px2tw(Tool[index]->restPosition().y() + y()) + 50;
+    iMarkL->setGeometry(place(MarkLeftX, top, MarkWidth, MarkHeight));
+    iMarkR->setGeometry(place(MarkRightX, top, MarkWidth, MarkHeight));
+    iMarkL->show();
+    iMarkR->show();
+    emit entryHovered();
+}
