@@ -81,6 +81,7 @@ ToolsMenu::ToolsMenu(QWidget* parent)
     for (int i = 1; i < static_cast<int>(Tool.size()); ++i) {
         auto* entry = new PictureButton(this);
         entry->setObjectName(QStringLiteral("Tool%1").arg(i));
+        entry->setAccessibleName(entry->objectName());
         entry->setFont(Tool0->font());
         entry->setCursor(Qt::CrossCursor);
         entry->setAutoHover(false);
@@ -119,6 +120,7 @@ int ToolsMenu::unfold(bool first, int imageTop)
         m_entryText[i] = QString::fromLatin1(table[k].text);
         PictureButton* entry = Tool[i];
         entry->setText(m_entryText[i]);
+        entry->setAccessibleName(m_entryText[i]);
         entry->setGeometry(place(EntryLeft, top, EntryWidth, EntryHeight));
         setTextColour(entry, Qt::white);
         entry->show();

@@ -30,6 +30,7 @@ TraceBar::TraceBar(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     tt[Segments + 1] = new QWidget(this);
     tt[Segments + 1]->setObjectName(QStringLiteral("tt37"));
+    tt[Segments + 1]->setAccessibleName(QStringLiteral("Trace"));
     tt[Segments + 1]->setGeometry(twRect(0, TemplateTop, SegWidth, SegHeight));
     tt[Segments + 1]->hide();
     setFill(tt[Segments + 1], LightGreen);
@@ -57,6 +58,7 @@ void TraceBar::createSegment(int n, const QColor& colour)
     if (!tt[n]) {
         tt[n] = new QWidget(this);
         tt[n]->setObjectName(QStringLiteral("tt%1").arg(n));
+        tt[n]->setAccessibleName(QStringLiteral("Trace"));
     }
     placeSegment(n);
     if (colour != m_segmentColour[n] || !tt[n]->autoFillBackground()) {

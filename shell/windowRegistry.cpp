@@ -19,11 +19,11 @@ const RegisteredWindow Windows[] = {
     {"aMenu",       "Menu",       12000,  9000, [] () -> QWidget* { return new aMenu; }, "Picture1"},
     {"aControl",    "Zerolith",   14130, 11655, [] () -> QWidget* { return new aControl; }, "Picture1"},
     {"xSay",        "",            3525,  2340, [] () -> QWidget* { return new xSay; }},
-    {"xDie",        "",            5040,  4215, [] () -> QWidget* { return new xDie; }, "Label1"},
+    {"xDie",        "Agent Caught", 5040,  4215, [] () -> QWidget* { return new xDie; }, "Label1"},
     {"toolWindow",  "",            3765,  3465, [] () -> QWidget* { return new ToolWindow(QStringLiteral("toolWindow")); }},
-    {"sServer",     "",            3765,  3465, [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); }},
-    {"sNewsView",   "",            3765,  3465, [] () -> QWidget* { return new sNewsView; }},
-    {"xMask",       "",            3765,  3465, [] () -> QWidget* { return new xMask; }},
+    {"sServer",     "Server",      3765,  3465, [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); }},
+    {"sNewsView",   "News",        3765,  3465, [] () -> QWidget* { return new sNewsView; }},
+    {"xMask",       "Mask File",   3765,  3465, [] () -> QWidget* { return new xMask; }},
 };
 
 } // namespace

@@ -70,6 +70,7 @@ void xSay::setMessage(const QString& subject, const QString& text)
 {
     Subject->setText(subject);
     Message->setText(text);
+    setWindowTitle(subject);
 }
 
 void xSay::closeBox()

@@ -128,6 +128,8 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made)
     QWidget* widget = made ? made : newWidget(parent, spec.kind);
     setUp(widget, spec);
     widget->setObjectName(QLatin1String(spec.name));
+    // Screen readers read a control's caption, or its name where it has none.
+    widget->setAccessibleName(spec.text ? QString::fromLatin1(spec.text) : QLatin1String(spec.name));
     widget->setGeometry(twRect(spec.left, spec.top, spec.width, spec.height));
     if (spec.font.family) {
         QFont font = designFont(spec.font.family, spec.font.points, spec.font.bold);

@@ -53,6 +53,12 @@ const Control<ToolWindow> FrameLayout[] = {
 
 } // namespace
 
+void TitleLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    window()->setWindowTitle(text);
+}
+
 ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_family(toolFamily(familyName))

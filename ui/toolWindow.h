@@ -8,13 +8,22 @@
 
 #include "ui/toolFamily.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 
 class PictureButton;
-class QLabel;
 class QTimer;
 class WindowDrag;
+
+// A tool window's title: whatever it reads is also the window's title on the desktop (task bar,
+// window switcher, screen readers).
+class TitleLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    void setText(const QString& text);
+};
 
 class ToolWindow : public QWidget {
     Q_OBJECT
@@ -56,7 +65,7 @@ public:
     // ESCAPE pressed in this control closes the window (a window whose ESCAPE works only there).
     void closeOnEscapeIn(QWidget* control);
 
-    QLabel* Head = nullptr;
+    TitleLabel* Head = nullptr;
     PictureButton* Image5 = nullptr;
     PictureButton* closeLabel = nullptr;   // Label2, or the window's named close target; may be null
     PictureButton* Image6 = nullptr;

@@ -30,6 +30,7 @@ xDie::xDie(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("xDie"));
+    setWindowTitle(QStringLiteral("Agent Caught"));
     setModal(true);
     setFixedSize(tw(5040), tw(4215));
     setBlackLook(this);

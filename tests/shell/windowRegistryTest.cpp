@@ -5,6 +5,7 @@
 
 #include "shell/Bas_Settings.h"
 #include "shell/windowRegistry.h"
+#include "ui/toolWindow.h"
 #include "ui/twips.h"
 
 #include <QAbstractScrollArea>
@@ -55,6 +56,11 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
         EXPECT_EQ(window->objectName(), name);
         EXPECT_EQ(window->size(), QSize(tw(entry.width), tw(entry.height)));
         EXPECT_EQ(registeredWindow(name), &entry);
+        // The desktop knows the window by its title, which is what its title label reads.
+        EXPECT_EQ(window->windowTitle(), QLatin1String(entry.title));
+        if (auto* tool = qobject_cast<ToolWindow*>(window.get())) {
+            EXPECT_EQ(tool->Head->text(), window->windowTitle());
+        }
 
         QList<QWidget*> controls;
         collectControls(window.get(), controls);
@@ -70,5 +76,24 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
             EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << qPrintable(controlName);
         }
     }
+    flushDeletes();
+}
+
+// Screen readers name a control built from a table by its caption, or by its name without one.
+TEST_F(WindowRegistryTest, TableControlsCarryTheirCaptionOrNameForScreenReaders)
+{
+    std::unique_ptr<QWidget> box(registeredWindow(QStringLiteral("xSay"))->build());
+    const struct {
+        const char* control;
+        const char* name;
+    } cases[] = {{"Continue", "CLICK TO CONTINUE >>"}, {"CloseImage", "CloseImage"}, {"Subject", "Subject"}};
+    for (const auto& c : cases) {
+        auto* control = box->findChild<QWidget*>(QLatin1String(c.control));
+        ASSERT_TRUE(control) << c.control;
+        EXPECT_EQ(control->accessibleName(), QLatin1String(c.name));
+    }
+    std::unique_ptr<QWidget> mask(registeredWindow(QStringLiteral("xMask"))->build());
+    for (QWidget* control : mask->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(control->accessibleName().isEmpty()) << qPrintable(control->objectName());
     flushDeletes();
 }

@@ -70,6 +70,7 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
     EXPECT_EQ(box->Subject->text(), QStringLiteral("Not Enough Money"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Not Enough Money"));
     EXPECT_EQ(box->Message->text(), QStringLiteral("You need $3000.\r\nSave up first."));
     EXPECT_EQ(box->Continue->text(), QStringLiteral("CLICK TO CONTINUE >>"));
     EXPECT_EQ(box->size(), QSize(tw(3525), tw(2340)));

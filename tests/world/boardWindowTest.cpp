@@ -38,6 +38,7 @@ TEST_F(BoardWindow, HackerBoardListsNewestFirstAndOpensTheChosenPost)
         sServer* board = openBoard(QStringLiteral("Hacker"));
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->Head->text(), QStringLiteral("Hackers Server"));
+        EXPECT_EQ(board->windowTitle(), QStringLiteral("Hackers Server"));
         const QStringList listed = rows(board->List1);
         ASSERT_EQ(listed.size(), qMin(posts, 12));
         EXPECT_EQ(listed.front(), QStringLiteral("Day 2 (%1 PM) Hacker post number %1").arg(posts));
@@ -79,6 +80,7 @@ TEST_F(BoardWindow, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWindows
     EXPECT_NE(twice[0]->SlotNo, twice[1]->SlotNo);
     for (sNewsView* view : twice) {
         EXPECT_EQ(view->Head->text(), QStringLiteral("News Server Challen..."));
+        EXPECT_EQ(view->windowTitle(), view->Head->text());
         EXPECT_EQ(view->MyMain,
                   QStringLiteral("Day 1 (1 PM) News Server Challenge...%%You find - you keep!%%1.2.3.4"));
     }
