@@ -23,6 +23,7 @@ aMenu::aMenu(QWidget* parent)
 
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twRect(0, 0, 15360, 11520));
     loadBackground(Picture1, QStringLiteral("\\id\\m-01.imz"));
 
