@@ -1,5 +1,7 @@
 #include "shell/windowRegistry.h"
 
+#include "market/uHardware.h"
+#include "market/uSoftware.h"
 #include "persist/xMask.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
@@ -24,6 +26,8 @@ const RegisteredWindow Windows[] = {
     {"sServer",     "Server",      3765,  3465, [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); }},
     {"sNewsView",   "News",        3765,  3465, [] () -> QWidget* { return new sNewsView; }},
     {"xMask",       "Mask File",   3765,  3465, [] () -> QWidget* { return new xMask; }},
+    {"uSoftware",   "Upgrade: Software", 3765, 3465, [] () -> QWidget* { return new uSoftware; }, "lTool lCost"},
+    {"uHardware",   "Upgrade: Hardware", 3765, 3465, [] () -> QWidget* { return new uHardware; }},
 };
 
 } // namespace
