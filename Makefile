@@ -1,9 +1,12 @@
 # make run: install what is missing, build and start the game.
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
+# make install [PREFIX=...]: build the release and install it (default ~/.local, no root needed);
+# make uninstall removes what the last install put there.
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps run build test test-build screenshots bench clean
+.PHONY: deps test-deps run build test test-build screenshots bench install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +37,14 @@ bench: test-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-rel -j $(JOBS) --target zerolith_bench
 	./build-rel/zerolith_bench
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f build/install_manifest.txt || { echo "Nothing installed from this build"; exit 1; }
+	xargs -d '\n' rm -f -- < build/install_manifest.txt
+	@echo "Removed the files listed in build/install_manifest.txt"
 
 clean:
 	rm -rf build build-test build-rel
