@@ -1,14 +1,187 @@
 #include "shell/aMenu.h"
 
+#include "core/Bas_New_Career.h"
+#include "core/Desktop.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Scrambled_Lines.h"
+#include "shell/Bas_File_Access.h"
 #include "shell/Bas_Settings.h"
 #include "shell/display.h"
 #include "ui/Bas_Sound.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
+#include "ui/windowLook.h"
+#include "ui/xImages.h"
+#include "world/Bas_Servers.h"
+#include "world/Bas_Target_Generation.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+using namespace Controls;
+
+namespace {
+
+constexpr int TickerMs = 420;
+constexpr int SignUpFirstMs = 1000;
+constexpr int SignUpSecondMs = 1400;
+constexpr int SignUpThirdMs = 800;
+constexpr int ConfirmMs = 5000;
+constexpr int WaitingMode = 92;
+constexpr int TickerLineCount = 21;
+constexpr int TickerMaxLines = 300;
+constexpr int ScoresListed = 9;
+
+const QString ClickSound = QStringLiteral("\\id\\mid\\si-5.wav");
+const QString GameMusic = QStringLiteral("\\id\\mid\\si-3.mid");
+const QString CrLf = QStringLiteral("\r\n");
+
+const Font Text = {"Verdana", 8.25};
+const Font TextBold = {"Verdana", 8.25, true};
+const Font Field = {"System", 9.75, true};
+constexpr QRgb LightGrey = 0xffc0c0c0;
+constexpr QRgb LightGreen = 0xff90ee90;
+constexpr QRgb BarGreen = PaleGreen;
+constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+
+// The window holds the 1024 x 768 design area; everything else stands on it.
+const Control<aMenu> WindowLayout[] = {
+    {"Picture1", &aMenu::Picture1, Kind::Panel, 0, 0, 15360, 11520},
+};
+
+// The ticker lies over the column's middle panel.
+const Control<aMenu> DesignLayout[] = {
+    // name          member               kind          left   top  width height  font  text colour  fill
+    {"picColumn",  &aMenu::picColumn,   Kind::Panel,  3360, 3120, 1935, 6615, {}, NoColour, Black, {}, nullptr,
+     nullptr, true, MouseTracking},
+    {"picTicker",  &aMenu::picTicker,   Kind::Panel,  3000, 4840, 2415, 3855},
+    {"picWelcome", {&aMenu::picBox, 0}, Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black},
+    {"picNew",     {&aMenu::picBox, 1}, Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picLoad",    {&aMenu::picBox, 2}, Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picOptions", {&aMenu::picBox, 3}, Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picScores",  {&aMenu::picBox, 4}, Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picAbout",   {&aMenu::picBox, 5}, Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+};
+
+const Control<aMenu> ColumnLayout[] = {
+    // name        member               kind                 left   top  width height
+    {"picBar1",   {},                  Kind::Panel,            0,  120, 1935,   45, {}, NoColour, BarGreen},
+    {"iMenu1",    {&aMenu::iMenu, 1},  Kind::PictureButton,   30,  240, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iMenu2",    {&aMenu::iMenu, 2},  Kind::PictureButton,   30,  600, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iMenu3",    {&aMenu::iMenu, 3},  Kind::PictureButton,   30,  960, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iMenu4",    {&aMenu::iMenu, 4},  Kind::PictureButton,   30, 1320, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    // the empty middle panel is cut at the column's edge
+    {"picMiddle", {},                  Kind::Panel,            0, 1800, 1935, 3855, {}, NoColour, Black},
+    {"iMenu5",    {&aMenu::iMenu, 5},  Kind::PictureButton,   30, 5655, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iMenu6",    {&aMenu::iMenu, 6},  Kind::PictureButton,   30, 6000, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"picBar2",   {},                  Kind::Panel,            0, 6360, 1935,   45, {}, NoColour, BarGreen},
+};
+
+const Control<aMenu> SignUpLayout[] = {
+    // name          member                kind                 left   top  width height  font   text colour
+    {"txtAgent",    &aMenu::txtAgent,    Kind::TextBox,       3120, 3360, 2055,  285, Field, White, Black, Right,
+     nullptr, "new agent"},
+    {"txtLocation", &aMenu::txtLocation, Kind::TextBox,       3120, 3720, 2055,  285, Field, White, Black, Right,
+     nullptr, "unknown"},
+    {"txtEmail",    &aMenu::txtEmail,    Kind::TextBox,       2520, 4080, 2655,  285, Field, White, Black, Right},
+    {"iOK",         &aMenu::iOK,         Kind::PictureButton, 1920, 4800, 2670,  285, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"lblStatus",   &aMenu::lblStatus,   Kind::Label,          120, 6120, 6255,  255, {"Verdana", 9.75}, White,
+     NoColour, Centre, nullptr, nullptr, true, PlainText},
+};
+
+const Control<aMenu> LoadLayout[] = {
+    // name          member             kind                 left   top  width height  font      text colour
+    {"File1",       &aMenu::File1,     Kind::List,          1320, 3240, 2295, 1980, Text,     LightGrey, Black},
+    {"lblAgentCap", {},                Kind::Label,         3720, 3240, 2400,  180, TextBold, White, NoColour, Left,
+     nullptr, "Agent"},
+    {"lblAgent",    &aMenu::lblAgent,  Kind::Label,         3720, 3420, 2400,  255, Text, PaleGreen, NoColour, Left,
+     nullptr, "None Specified", true, PlainText},
+    {"lblCashCap",  {},                Kind::Label,         3720, 3720, 2400,  180, TextBold, White, NoColour, Left,
+     nullptr, "Cash"},
+    {"lblCash",     &aMenu::lblCash,   Kind::Label,         3720, 3900, 2400,  255, Text, PaleGreen, NoColour, Left,
+     nullptr, "0", true, PlainText},
+    {"iDelete",     &aMenu::iDelete,   Kind::PictureButton, 3720, 4200,  870,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iConfirm",    &aMenu::iConfirm,  Kind::PictureButton, 3720, 4560,  870,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, false, Scaled},
+    {"iLoad",       &aMenu::iLoad,     Kind::PictureButton, 3720, 4920,  600,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+};
+
+// Check boxes are panels of the QCheckBox class; their captions are set from the rows' texts.
+const Control<aMenu> OptionsLayout[] = {
+    // name       member            kind         left   top  width height  font  text colour  fill
+    {"chkMusic", &aMenu::chkMusic, Kind::Panel, 1440, 3240, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+     "Background Music"},
+    {"chkSound", &aMenu::chkSound, Kind::Panel, 1440, 3600, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+     "Background Sounds"},
+    {"chkSave",  &aMenu::chkSave,  Kind::Panel, 1440, 4800, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+     "Automatically Save on Exit"},
+};
+
+const Control<aMenu> ScoresLayout[] = {
+    // name       member            kind        left   top  width height  font  text colour  fill
+    {"lstNames", &aMenu::lstNames, Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black},
+    {"lstCash",  &aMenu::lstCash,  Kind::List, 3600, 3240, 1575, 1980, Text, LightGreen, Black},
+    {"File2",    &aMenu::File2,    Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black, {}, nullptr,
+     nullptr, false},
+};
+
+// The ticker's 21 lines, 180 twips apart.
+const Control<aMenu> TickerLayout[] = {
+#define TICKER_LINE(n) \
+    {"lblTicker" #n, {&aMenu::lblTicker, n}, Kind::Label, 0, ((n) - 1) * 180, 2415, 255, TextBold, White, \
+     NoColour, Left, nullptr, nullptr, true, PlainText}
+    TICKER_LINE(1),  TICKER_LINE(2),  TICKER_LINE(3),  TICKER_LINE(4),  TICKER_LINE(5),  TICKER_LINE(6),
+    TICKER_LINE(7),  TICKER_LINE(8),  TICKER_LINE(9),  TICKER_LINE(10), TICKER_LINE(11), TICKER_LINE(12),
+    TICKER_LINE(13), TICKER_LINE(14), TICKER_LINE(15), TICKER_LINE(16), TICKER_LINE(17), TICKER_LINE(18),
+    TICKER_LINE(19), TICKER_LINE(20), TICKER_LINE(21),
+#undef TICKER_LINE
+};
+
+// Box pictures, by box number.
+const char* const BoxPictures[] = {"\\id\\a-06.imz", "\\id\\a-01.imz", "\\id\\a-02.imz",
+                                   "\\id\\a-03.imz", "\\id\\a-04.imz", "\\id\\a-05.imz"};
+
+void setupCheckBox(QCheckBox* box, const Control<aMenu>& row)
+{
+    box->setText(QString::fromLatin1(row.text));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(row.fore));
+    palette.setColor(QPalette::Base, Qt::black);
+    box->setPalette(palette);
+}
+
+} // namespace
 
 aMenu::aMenu(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -16,18 +189,524 @@ aMenu::aMenu(QWidget* parent)
     setWindowTitle(QStringLiteral("Menu"));
     setObjectName(QStringLiteral("aMenu"));
     setFixedSize(tw(12000), tw(9000));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    setBlackLook(this);
+    setMouseTracking(true);
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(twRect(0, 0, 15360, 11520));
-    loadBackground(Picture1, QStringLiteral("\\id\\m-01.imz"));
+    buildLayout();
 
-    move(0, 0);
+    tmrTicker.setInterval(TickerMs);
+    connect(&tmrTicker, &QTimer::timeout, this, &aMenu::tmrTicker_Timer);
+    const std::pair<QTimer*, int> oneShots[] = {
+        {&Timer1, SignUpFirstMs}, {&Timer2, SignUpSecondMs}, {&Timer3, SignUpThirdMs}, {&tmrConfirm, ConfirmMs}};
+    for (const auto& [timer, interval] : oneShots) {
+        timer->setSingleShot(true);
+        timer->setInterval(interval);
+    }
+    connect(&Timer1, &QTimer::timeout, this, &aMenu::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &aMenu::Timer2_Timer);
+    connect(&Timer3, &QTimer::timeout, this, &aMenu::Timer3_Timer);
+    connect(&tmrConfirm, &QTimer::timeout, this, &aMenu::tmrConfirm_Timer);
+
+    openSteps();
+}
+
+aMenu::~aMenu()
+{
+    Bas_Sound::Stop_Music();
+}
+
+void aMenu::buildLayout()
+{
+    buildControls(this, this, WindowLayout);
+    buildControls(this, Picture1, DesignLayout);
+    buildControls(this, picColumn, ColumnLayout);
+    buildControls(this, picTicker, TickerLayout);
+    buildControls(this, picBox[SignUpBox], SignUpLayout);
+    buildControls(this, picBox[LoadBox], LoadLayout);
+    buildControls(this, picBox[OptionsBox], OptionsLayout);
+    buildControls(this, picBox[ScoresBox], ScoresLayout);
+    picTicker->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    setupCheckBox(chkMusic, controlRow(OptionsLayout, "chkMusic"));
+    setupCheckBox(chkSound, controlRow(OptionsLayout, "chkSound"));
+    setupCheckBox(chkSave, controlRow(OptionsLayout, "chkSave"));
+
+    picColumn->installEventFilter(this);
+    for (int i = 1; i <= 6; ++i) {
+        PictureButton* image = iMenu[i];
+        image->setCursor(Qt::CrossCursor);
+        image->setAutoHover(false);
+        connect(image, &PictureButton::hovered, this, [this, i] { menuHovered(i); });
+        connect(image, &PictureButton::released, this, &aMenu::menuReleased);
+        connect(image, &PictureButton::clicked, this, [this, i] { menuClicked(i); });
+    }
+
+    txtLocation->setMaxLength(16);
+    txtEmail->setMaxLength(26);
+    txtEmail->setText(Bas_New_Career::defaultEmail());
+    for (QLineEdit* field : {txtAgent, txtLocation, txtEmail}) {
+        field->setAlignment(Qt::AlignRight);
+        field->installEventFilter(this);
+    }
+    connect(txtAgent, &QLineEdit::returnPressed, this, [this] { txtLocation->setFocus(Qt::OtherFocusReason); });
+    connect(txtLocation, &QLineEdit::returnPressed, this, [this] { txtEmail->setFocus(Qt::OtherFocusReason); });
+    connect(txtEmail, &QLineEdit::returnPressed, this, &aMenu::SubIT);
+    connect(iOK, &PictureButton::clicked, this, &aMenu::SubIT);
+
+    connect(File1, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Load_It(); });
+    connect(iLoad, &PictureButton::clicked, this, &aMenu::loadClicked);
+    connect(iDelete, &PictureButton::clicked, this, &aMenu::deleteClicked);
+    connect(iConfirm, &PictureButton::clicked, this, &aMenu::confirmClicked);
+
+    connect(chkMusic, &QCheckBox::clicked, this, [](bool checked) {
+        if (checked)
+            Bas_Sound::Play_Menu_Music();
+        else
+            Bas_Sound::Stop_Music();
+        Bas_Settings::setPlayMusic(checked);
+    });
+    connect(chkSound, &QCheckBox::clicked, this, [](bool checked) { Bas_Settings::setPlaySound(checked); });
+    connect(chkSave, &QCheckBox::clicked, this, [](bool checked) { Bas_Settings::setSaveOnExit(checked); });
+
+    connect(lstNames, &QListWidget::currentRowChanged, this, [this] { selectAlongside(lstNames, lstCash); });
+    connect(lstCash, &QListWidget::currentRowChanged, this, [this] { selectAlongside(lstCash, lstNames); });
+}
+
+void aMenu::openSteps()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().topLeft());
     Apply_Display_Conf(this, Picture1);
+
+    m_highlighted = 0;
+    LoadTopLeft();
+
+    xImages::instance().Load_Myself();
+    Load_Images();
+
+    Bas_Servers::Clear_Boards();
+    Bas_Target_Generation::Clear_Server_Table();
+
+    chkSave->setChecked(Bas_Settings::SaveOnExit());
+    chkSound->setChecked(Bas_Settings::PlaySound());
+    chkMusic->setChecked(Bas_Settings::PlayMusic());
+
+    Set_File_Path();
+
+    Randomize();
+
+    for (int i = 1; i <= TickerLineCount; ++i)
+        lblTicker[i]->clear();
+    readTicker();
+    tmrTicker.start();
+
+    ShowBox(WelcomeBox);
+}
+
+// --- Opening -----------------------------------------------------------------------------------
+
+void aMenu::Set_File_Path()
+{
+    const QString folder = Bas_Save_Load_1::saveFolder();
+    if (!QFileInfo(folder).isDir())
+        Bas_File_Access::makeFolder(folder);
+    refreshFileList();
+}
+
+void aMenu::Load_Images()
+{
+    loadBackground(Picture1, QStringLiteral("\\id\\m-01.imz"));
+    const xImages& store = xImages::instance();
+    for (int i = 1; i <= 6; ++i)
+        iMenu[i]->setPictures(store.Menu[i], store.MenuSel[i]);
+    SetSel(m_highlighted);
+    iOK->loadPictures(QStringLiteral("\\id\\m-03.imz"), QStringLiteral("\\id\\m-s03.imz"));
+    iLoad->loadPictures(QStringLiteral("\\id\\m-04.imz"), QStringLiteral("\\id\\m-s04.imz"));
+    iDelete->loadPictures(QStringLiteral("\\id\\m-07.imz"), QStringLiteral("\\id\\m-s07.imz"));
+    iConfirm->loadPictures(QStringLiteral("\\id\\m-08.imz"), QStringLiteral("\\id\\m-s08.imz"));
+    for (int box = WelcomeBox; box <= AboutBox; ++box)
+        loadBackground(picBox[box], QString::fromLatin1(BoxPictures[box]));
+}
+
+void aMenu::LoadTopLeft()
+{
+    for (int i = 1; i <= 6; ++i)
+        iMenu[i]->rememberRestPosition();
+    for (PictureButton* button : {iOK, iLoad, iDelete, iConfirm})
+        button->rememberRestPosition();
+}
+
+void aMenu::readTicker()
+{
+    m_tickerLines.clear();
+    m_tickerPosition = 0;
+    QStringList lines;
+    if (!Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\fly.txt")), lines))
+        return;
+    for (const QString& line : lines) {
+        if (m_tickerLines.size() >= TickerMaxLines)
+            break;
+        if (!line.trimmed().isEmpty())
+            m_tickerLines << line;
+    }
+}
+
+// --- Menu images and boxes -------------------------------------------------------------------
+
+void aMenu::SetSel(int index)
+{
+    m_highlighted = index;
+    for (int i = 1; i <= 6; ++i)
+        iMenu[i]->setHighlighted(i == index);
+}
+
+void aMenu::menuHovered(int index)
+{
+    if (index != m_highlighted)
+        SetSel(index);
+}
+
+void aMenu::menuReleased()
+{
+    if (Bas_Settings::PlaySound())
+        Bas_Sound::Play_Wave(ClickSound);
+}
+
+void aMenu::menuClicked(int index)
+{
+    refreshFileList();
+    if (index == 6)
+        close();
+    else
+        ShowBox(index);
+}
+
+void aMenu::ShowBox(int index)
+{
+    if (index < SignUpBox || index > AboutBox)
+        index = WelcomeBox;
+    m_shownBox = index;
+    for (int box = WelcomeBox; box <= AboutBox; ++box)
+        picBox[box]->setVisible(box == index);
+    if (index == SignUpBox)
+        txtAgent->setFocus(Qt::OtherFocusReason);
+    else if (index == ScoresBox)
+        LoadTop8AgentScores();
+}
+
+void aMenu::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!Picture1->geometry().contains(event->position().toPoint()))
+        SetSel(0);
+    QWidget::mouseMoveEvent(event);
+}
+
+bool aMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picColumn && event->type() == QEvent::MouseMove) {
+        // A move an image passed on to the column is still over that image.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!qobject_cast<PictureButton*>(picColumn->childAt(at)))
+            SetSel(0);
+    }
+    else if (event->type() == QEvent::FocusIn) {
+        // A field that takes the focus has its whole text selected, after a click placed the caret.
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            field->selectAll();
+            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- The ticker --------------------------------------------------------------------------------
+
+void aMenu::tmrTicker_Timer()
+{
+    if (m_tickerLines.isEmpty())
+        return;
+    ++m_tickerPosition;
+    if (m_tickerPosition > m_tickerLines.size())
+        m_tickerPosition = 1;
+    MoveDUp(m_tickerLines.at(m_tickerPosition - 1));
+}
+
+void aMenu::MoveDUp(const QString& text)
+{
+    for (int i = 1; i < TickerLineCount; ++i)
+        lblTicker[i]->setText(lblTicker[i + 1]->text());
+    lblTicker[TickerLineCount]->setText(text.trimmed() == QLatin1String(";") ? QString() : text);
+}
+
+// --- The sign-up box ---------------------------------------------------------------------------
+
+void aMenu::SubIT()
+{
+    if (!Timer1.isActive())
+        Timer1.start();
+    lblStatus->setText(QStringLiteral("connecting to server..."));
+}
+
+void aMenu::Timer1_Timer()
+{
+    Timer2.start();
+    Timer1.stop();
+    lblStatus->setText(QStringLiteral("Sending Request..."));
+}
+
+void aMenu::Timer2_Timer()
+{
+    Timer3.start();
+    Timer2.stop();
+    lblStatus->setText(QStringLiteral("Recieving data from Grimbyte Agency.."));
+}
+
+void aMenu::Timer3_Timer()
+{
+    Timer3.stop();
+    lblStatus->clear();
+    Init_New_Agent();
+}
+
+void aMenu::Init_New_Agent()
+{
+    // A second submit while the welcome boxes wait must not start a second career.
+    if (picBox[SignUpBox]->isHidden() || m_signingUp)
+        return;
+    const QScopedValueRollback<bool> busy(m_signingUp, true);
+    const QString codename = txtAgent->text();
+    const QString reason = Bas_New_Career::refusal(codename, txtLocation->text(), txtEmail->text());
+    if (!reason.isEmpty()) {
+        desktop().Show_Message(QStringLiteral("Telvora response..."), Bas_New_Career::refusalText(reason), 0);
+        return;
+    }
+    desktop().Show_Message(QStringLiteral("Welcome to Telvora"),
+                           QStringLiteral("Congratulations ") + codename + CrLf + CrLf
+                               + QStringLiteral("You have been accepted as a new agent to work for the Telvora "
+                                                "Digital Agency. [TDA]"),
+                           WaitingMode);
+    desktop().Show_Message(QStringLiteral("Welcome to Telvora"),
+                           codename + QStringLiteral(", you will now to taken to your control center.") + CrLf + CrLf
+                               + QStringLiteral("We hope you enjoy your time while working with us."),
+                           WaitingMode);
+    Bas_New_Career::Start_New_Career(codename.trimmed(), txtLocation->text().trimmed(), txtEmail->text().trimmed());
+    desktop().openControlCenter();
+    desktop().mainMenu().minimizeMainMenu();
+    ShowBox(WelcomeBox);
+    desktop().controlCenter().Set_Stats();
+    desktop().openNewsView(QStringLiteral("Welcome to Telvora"), Bas_New_Career::Load_Welcome_Text());
+    Bas_Target_Generation::Post_Hacker();
+    Bas_Target_Generation::Post_News();
+    Bas_Target_Generation::Post_News();
+    if (Bas_Settings::PlayMusic()) {
+        Bas_Sound::Stop_Music();
+        Bas_Sound::Play_Midi(GameMusic);
+    }
+}
+
+// --- The load box ------------------------------------------------------------------------------
+
+void aMenu::refreshFileList()
+{
+    const QString chosen = chosenFile();
+    const QSignalBlocker quiet(File1);
+    File1->clear();
+    File1->addItems(Bas_File_Access::listFolder(Bas_Save_Load_1::saveFolder(), QStringLiteral("*.tvr")));
+    const QList<QListWidgetItem*> same = File1->findItems(chosen, Qt::MatchExactly);
+    if (!chosen.isEmpty() && !same.isEmpty())
+        File1->setCurrentItem(same.first());
+}
+
+QString aMenu::chosenFile() const
+{
+    const QListWidgetItem* item = File1->currentItem();
+    return item ? item->text() : QString();
+}
+
+void aMenu::fileChosen()
+{
+    const QString name = chosenFile();
+    if (name.isEmpty())
+        return;
+    const Bas_Save_Load_1::AgentSummary summary =
+        Bas_Save_Load_1::Read_Saved_Game(Bas_Save_Load_1::saveFolder() + QLatin1Char('/') + name);
+    lblAgent->setText(summary.agent);
+    lblCash->setText(QString::number(summary.score));
+}
+
+void aMenu::loadClicked()
+{
+    Game().DataList.clear();
+    Load_It();
+}
+
+void aMenu::Load_It()
+{
+    const QString name = chosenFile();
+    if (name.isEmpty()) {
+        desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
+        return;
+    }
+    Bas_Save_Load_1::Load_Game(Bas_Save_Load_1::saveFolder() + QLatin1Char('/') + name);
+    ShowBox(WelcomeBox);
+    if (Bas_Settings::PlayMusic()) {
+        Bas_Sound::Stop_Music();
+        Bas_Sound::Play_Midi(GameMusic);
+    }
+}
+
+void aMenu::deleteClicked()
+{
+    iConfirm->show();
+    tmrConfirm.start();
+}
+
+void aMenu::tmrConfirm_Timer()
+{
+    iConfirm->hide();
+    tmrConfirm.stop();
+}
+
+void aMenu::confirmClicked()
+{
+    tmrConfirm.stop();
+    iConfirm->hide();
+    const QString name = chosenFile();
+    if (name.isEmpty()) {
+        desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to delete."),
+                               0);
+        return;
+    }
+    // The mask and ledger files share the career's whole name: a codename with a dot in it must
+    // never reach the files of another career whose name is its start.
+    const QString folder = Bas_Save_Load_1::saveFolder() + QLatin1Char('/');
+    const QString base = name.left(name.size() - 4);
+    Bas_File_Access::deleteFile(folder + name);
+    Bas_File_Access::deleteFile(folder + base + QStringLiteral(".msk"));
+    Bas_File_Access::deleteFile(folder + base + QStringLiteral(".tvs"));
+    refreshFileList();
+}
+
+// --- The scores box ----------------------------------------------------------------------------
+
+void aMenu::LoadTop8AgentScores()
+{
+    File2->clear();
+    File2->addItems(Bas_File_Access::listFolder(Bas_Save_Load_1::saveFolder(), QStringLiteral("*.tvr")));
+    const QSignalBlocker quietNames(lstNames);
+    const QSignalBlocker quietCash(lstCash);
+    lstNames->clear();
+    lstCash->clear();
+    const int count = qMin(File2->count(), ScoresListed);
+    for (int k = 0; k < count; ++k) {
+        const QString file = File2->item(k)->text();
+        const qint32 score = ExtractScore(file);
+        const QString name = ExtractName(file);
+        int at = lstCash->count();
+        for (int row = 0; row < lstCash->count(); ++row) {
+            if (Bas_File_Access::Val(lstCash->item(row)->text()) < score) {
+                at = row;
+                break;
+            }
+        }
+        lstCash->insertItem(at, QString::number(score));
+        lstNames->insertItem(at, name);
+    }
+    for (int row = 0; row < lstCash->count(); ++row)
+        lstCash->item(row)->setText(ByteMe(lstCash->item(row)->text()));
+}
+
+namespace {
+
+// The value of the first line, unscrambled, that holds the key anywhere: from its seventh character.
+bool findKeyLine(const QString& file, const char* key, QByteArray& value)
+{
+    QFile in(Bas_Save_Load_1::saveFolder() + QLatin1Char('/') + file);
+    if (!Bas_Scrambled_Lines::openForReading(in))
+        return false;
+    Bas_File_Access::LineReader reader(&in);
+    QByteArray plain;
+    while (!reader.atEnd()) {
+        Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
+        if (plain.contains(key)) {
+            value = plain.mid(6);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+qint32 aMenu::ExtractScore(const QString& file)
+{
+    QByteArray value;
+    return findKeyLine(file, "score:", value) ? Bas_Scrambled_Lines::Number(QByteArrayView(value)) : 0;
+}
+
+QString aMenu::ExtractName(const QString& file)
+{
+    QByteArray value;
+    return findKeyLine(file, "agent:", value) ? QString::fromLatin1(value) : QString();
+}
+
+QString aMenu::ByteMe(const QString& text)
+{
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty())
+        return text;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return text;
+    }
+    QString grouped;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += QLatin1Char(',');
+        grouped += digits.at(i);
+    }
+    return negative ? QLatin1Char('-') + grouped : grouped;
+}
+
+void aMenu::selectAlongside(QListWidget* from, QListWidget* to)
+{
+    const int row = from->currentRow();
+    if (row >= 0 && row < to->count() && to->currentRow() != row) {
+        const QSignalBlocker quiet(to);
+        to->setCurrentRow(row);
+    }
+}
+
+// --- Window state and the end of the program ---------------------------------------------------
+
+void aMenu::minimizeMainMenu()
+{
+    showMinimized();
+    // Where no window manager honours minimising, the menu at least goes below the control center.
+    lower();
+}
+
+void aMenu::restoreMainMenu()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void aMenu::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Bas_Settings::PlayMusic())
+        Bas_Sound::Play_Menu_Music();
+}
+
+void aMenu::writeSettings()
+{
+    Bas_Settings::setSaveOnExit(chkSave->isChecked());
+    Bas_Settings::setPlaySound(chkSound->isChecked());
+    Bas_Settings::setPlayMusic(chkMusic->isChecked());
 }
 
 void aMenu::keyPressEvent(QKeyEvent* event)
@@ -41,9 +720,15 @@ void aMenu::keyPressEvent(QKeyEvent* event)
 
 void aMenu::closeEvent(QCloseEvent* event)
 {
-    // Ending the program: the music stops and the process ends; an open career is not saved.
-    Bas_Sound::Stop_Music();
-    Bas_Sound::Stop_Music();
+    // Ending the program: the music stops, the options are written and the process ends; an open
+    // career is not saved.
     event->accept();
+    if (m_ended)
+        return;
+    m_ended = true;
+    tmrTicker.stop();
+    Bas_Sound::Stop_Music();
+    writeSettings();
+    Bas_Sound::Stop_Music();
     QApplication::quit();
 }

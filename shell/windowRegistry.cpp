@@ -1,5 +1,7 @@
 #include "shell/windowRegistry.h"
 
+#include "market/uHardware.h"
+#include "market/uSoftware.h"
 #include "persist/xMask.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
@@ -32,6 +34,8 @@ const RegisteredWindow Windows[] = {
     {"xALookup",    "Advanced IP Lookup", 3765, 3465, [] () -> QWidget* { return new xALookup; }},
     {"xCracker",    "Password Cracker", 3765, 3465, [] () -> QWidget* { return new xCracker; }},
     {"xAutoProxy",  "Autoproxy is Active...", 3765, 1230, [] () -> QWidget* { return new xAutoProxy; }},
+    {"uSoftware",   "Upgrade: Software", 3765, 3465, [] () -> QWidget* { return new uSoftware; }, "lTool lCost"},
+    {"uHardware",   "Upgrade: Hardware", 3765, 3465, [] () -> QWidget* { return new uHardware; }},
 };
 
 } // namespace

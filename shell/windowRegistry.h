@@ -11,7 +11,7 @@ struct RegisteredWindow {
     const char* title;              // the window title as built; a message box's is its subject, empty until given
     int width, height;              // design size, twips
     QWidget* (*build)();            // a new window with its controls, not shown
-    const char* overhang = nullptr;   // a control designed to reach past the window's edge
+    const char* overhang = nullptr;   // controls designed to reach past the window's edge, space-separated
 };
 
 std::span<const RegisteredWindow> registeredWindows();

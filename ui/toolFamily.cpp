@@ -1,6 +1,8 @@
 #include "ui/toolFamily.h"
 
 #include "core/Desktop.h"
+#include "market/uHardware.h"
+#include "market/uSoftware.h"
 #include "tools/xALookup.h"
 #include "tools/xAutoProxy.h"
 #include "tools/xBLookup.h"
@@ -97,8 +99,12 @@ std::vector<ToolFamily> buildTable()
     f.open = [](const QString&) { reopenTool<xAutoProxy>(); };
     t.push_back(f);
 
-    t.push_back(row("uSoftware", "Upgrade: Software", {"Software"}, 6));
-    t.push_back(row("uHardware", "Upgrade: Hardware", {"Hardware"}, 5));
+    f = row("uSoftware", "Upgrade: Software", {"Software"}, 6);
+    f.open = [](const QString&) { showTool<uSoftware>(); };
+    t.push_back(f);
+    f = row("uHardware", "Upgrade: Hardware", {"Hardware"}, 5);
+    f.open = [](const QString&) { showTool<uHardware>(); };
+    t.push_back(f);
     t.push_back(row("sFileRipper", "File Ripper", {"File Ripper"}, 9));
     t.push_back(row("aDarkMarket", "Dark Market", {"Dark Market"}, 4));
 

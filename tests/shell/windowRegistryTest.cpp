@@ -71,7 +71,7 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
             EXPECT_FALSE(controlName.isEmpty()) << control->metaObject()->className();
             EXPECT_FALSE(names.contains(controlName)) << qPrintable(controlName);
             names.insert(controlName);
-            if (entry.overhang && controlName == QLatin1String(entry.overhang))
+            if (entry.overhang && QString::fromLatin1(entry.overhang).split(QLatin1Char(' ')).contains(controlName))
                 continue;
             EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << qPrintable(controlName);
         }

@@ -1,0 +1,32 @@
+#pragma once
+// The start of a career: the sign-up box's checks, the starting values of GameState and the
+// welcome letter.
+
+#include <QString>
+
+namespace Bas_New_Career {
+
+// The sign-up box's e-mail field before the player types (at most 26 characters).
+QString defaultEmail();
+
+// True when the text holds one of / \ : | < > ? * or the double quote.
+bool Has_Bad_Char(const QString& text);
+// True when "codename.tvr" (and its ".msk" and ".tvs" twins) can be a file of the saved folder:
+// no forbidden character, no control character, and short enough for the file system.
+bool fileNameAllowed(const QString& codename);
+// True when the text, saved in a scrambled line and read back, comes back unchanged.
+bool survivesSaving(const QString& text);
+
+// The reason the sign-up of these fields (as typed) is refused, or the empty text when the career
+// may start. The checks run in a fixed order; the first that fails gives the reason.
+QString refusal(const QString& codename, const QString& location, const QString& email);
+// The message box text of a refusal.
+QString refusalText(const QString& reason);
+
+// Every line of the welcome letter, trimmed and ended by CR LF; empty when the file is missing.
+QString Load_Welcome_Text();
+
+// Puts a new career into GameState and saves it. The arguments arrive trimmed.
+void Start_New_Career(const QString& agent, const QString& location, const QString& email);
+
+} // namespace Bas_New_Career

@@ -1,0 +1,46 @@
+// Scenes of the shops, the File Ripper, the Dark Market and the chat window.
+#include "screenshots/screenshots.h"
+
+#include "core/GameState.h"
+#include "market/uHardware.h"
+#include "market/uSoftware.h"
+#include "ui/pictureButton.h"
+#include "world/sNewsView.h"
+
+#include <QCoreApplication>
+#include <QListWidget>
+
+namespace {
+
+// Shown first, so the opening steps have filled the window before a scene changes it.
+template <class W>
+W* opened(W* window)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+} // namespace
+
+static ScreenshotScene softwareScene("uSoftware", [] {
+    Game().AgentProfile.score = 4200;
+    auto* shop = opened(new uSoftware);
+    shop->lis->setCurrentRow(1);
+    return shop;
+});
+
+static ScreenshotScene softwareDescriptionScene("uSoftware-description", [] {
+    auto* viewer = new sNewsView;
+    viewer->MyHead = QStringLiteral("Automatic Proxy");
+    viewer->MyMain = uSoftware::description(1);
+    return viewer;
+});
+
+static ScreenshotScene hardwareScene("uHardware", [] {
+    Game().AgentProfile.cpuspeed = 133;
+    auto* shop = opened(new uHardware);
+    shop->listcpus->setCurrentRow(2);
+    shop->imUP->show();
+    return shop;
+});

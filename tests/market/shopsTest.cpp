@@ -1,0 +1,233 @@
+// The software and hardware shops driven as a player does: choosing with the mouse and the arrow
+// keys, buying, and the refusals in their order.
+
+#include "market/Bas_Upgrade.h"
+#include "market/uHardware.h"
+#include "market/uSoftware.h"
+#include "marketWindows.h"
+
+#include <QLabel>
+#include <limits>
+
+namespace {
+
+using Shops = MarketWindows;
+
+const QString Rejected = QStringLiteral("Purchase Rejected|");
+const QString CantAfford = Rejected + QStringLiteral("You can not afford this upgrade.");
+
+constexpr int ChatServerFlag = 8;
+constexpr int AutoProxyFlag = 5;
+constexpr int IpLookupFlag = 1;
+
+} // namespace
+
+TEST_F(Shops, SoftwareShopOpensOnTheFirstOfItsSortedTools)
+{
+    auto* shop = showTool<uSoftware>();
+    EXPECT_EQ(rows(shop->lis), (QStringList{"Automatic Proxy", "Chat Server", "Dark Market", "File Ripper", "IP Lookup"}));
+    EXPECT_EQ(shop->lTool->text(), QStringLiteral("Automatic Proxy"));
+    EXPECT_EQ(shop->lCost->text(), QStringLiteral("10000"));
+    EXPECT_EQ(shop->Head->text(), QStringLiteral("Upgrade: Software"));
+    EXPECT_EQ(uSoftware::GetCost(0), 0);
+    EXPECT_EQ(uSoftware::GetCost(6), 0);
+}
+
+TEST_F(Shops, SoftwarePurchaseChecksThePriceBeforeOwnership)
+{
+    struct Case {
+        int row;
+        qint32 cash;
+        int ownedFlag;   // 0: none owned
+        QString message;
+        qint32 cashAfter;
+    };
+    const Case cases[] = {
+        {1, 2500, 0, QStringLiteral("Software Installed|It is now on the tools menu."), 0},
+        {1, 2499, 0, CantAfford, 2499},
+        {4, 100, IpLookupFlag, CantAfford, 100},
+        {0, 10000, AutoProxyFlag, Rejected + QStringLiteral("You already have this upgrade."), 10000},
+        {1, -5, 0, CantAfford, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        SCOPED_TRACE(c.cash);
+        game.Reset();
+        game.AgentProfile.score = c.cash;
+        if (c.ownedFlag)
+            game.OwnedTools.flag(c.ownedFlag) = true;
+        auto* shop = showTool<uSoftware>();
+        clickRow(shop->lis, c.row);
+        messages();
+        click(shop->Image7);
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(game.AgentProfile.score, c.cashAfter);
+        const bool bought = c.cashAfter != c.cash;
+        EXPECT_EQ(shop->isOpen(), !bought);
+        EXPECT_EQ(game.OwnedTools.chatServer, bought);
+        delete shop;
+    }
+}
+
+TEST_F(Shops, BuyingTheSameToolTwiceChargesOnce)
+{
+    game.AgentProfile.score = 6000;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto* shop = showTool<uSoftware>();
+        clickRow(shop->lis, 1);
+        click(shop->Image7);
+        flushDeletes();
+    }
+    EXPECT_EQ(game.AgentProfile.score, 3500);
+    EXPECT_TRUE(game.OwnedTools.flag(ChatServerFlag));
+    EXPECT_EQ(messages(), (QStringList{QStringLiteral("Software Installed|It is now on the tools menu."),
+                                       Rejected + QStringLiteral("You already have this upgrade.")}));
+}
+
+TEST_F(Shops, ArrowKeysMoveTheNameAndThePriceCharged)
+{
+    game.AgentProfile.score = 3000;
+    auto* shop = showTool<uSoftware>();
+    shop->lis->setFocus();
+    const std::pair<const char*, const char*> steps[] = {
+        {"Chat Server", "2500"}, {"Dark Market", "5000"}, {"File Ripper", "3000"}};
+    for (const auto& [tool, price] : steps) {
+        QTest::keyClick(shop->lis, Qt::Key_Down);
+        EXPECT_EQ(shop->lTool->text(), QLatin1String(tool));
+        EXPECT_EQ(shop->lCost->text(), QLatin1String(price));
+    }
+    click(shop->Image7);
+    EXPECT_EQ(game.AgentProfile.score, 0);
+    EXPECT_TRUE(game.OwnedTools.fileRipper);
+    EXPECT_FALSE(game.OwnedTools.chatServer);
+    EXPECT_FALSE(game.OwnedTools.darkMarket);
+}
+
+TEST_F(Shops, DescriptionOpensAViewerWithTheToolsText)
+{
+    auto* shop = showTool<uSoftware>();
+    click(shop->Image8);
+    ASSERT_EQ(recorder.calls.size(), 1);
+    EXPECT_EQ(recorder.calls.front(),
+              QStringLiteral("openNewsView(Automatic Proxy|When 'Automatic Proxy' is running, all your internet "
+                             "connections will be routed through a remote server.%%This increases the time it takes "
+                             "to be traced down by 50%, which is usually all the time you need.)"));
+    recorder.calls.clear();
+    clickRow(shop->lis, 1);
+    click(shop->Image8);
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
+                                  "openNewsView(Chat Server|Bored? Try the chat server for a change.%%Talk for free to "
+                                  "whoever is online.)")});
+}
+
+TEST_F(Shops, ProcessorOfferIsReadInPairsAndNeverLoops)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {"pairs", "133\r\n500\r\n166\r\n900\r\n", {"133 Mhz - $500", "166 Mhz - $900"}},
+        {"lone speed line", "133\r\n500\r\n300", {"133 Mhz - $500", "300 Mhz - $"}},
+        {"lines as read", " 133\n500 \r233\r\n", {" 133 Mhz - $500 ", "233 Mhz - $"}},
+        {"empty", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(QStringLiteral("id/p-01.imz"), c.file);
+        EXPECT_EQ(Bas_Upgrade::Load_CPU_List(), c.entries);
+    }
+    QFile::remove(path(QStringLiteral("id/p-01.imz")));
+    EXPECT_TRUE(Bas_Upgrade::Load_CPU_List().isEmpty());
+    QDir().mkpath(path(QStringLiteral("id/p-01.imz")));   // a folder in its place cannot be read
+    EXPECT_TRUE(Bas_Upgrade::Load_CPU_List().isEmpty());
+}
+
+TEST_F(Shops, PriceIsTheNumberAfterTheLastDollar)
+{
+    const std::pair<const char*, qint32> cases[] = {
+        {"133 Mhz - $500", 500}, {"300 Mhz - $", 0}, {"no price", 0}, {"$abc", 0},
+        {"1$2 Mhz - $7", 7}, {"133 Mhz - $ 42x", 42}, {"133 Mhz - $99999999999", std::numeric_limits<qint32>::max()},
+    };
+    for (const auto& [text, price] : cases)
+        EXPECT_EQ(Bas_Upgrade::CPU_Price(QLatin1String(text)), price) << text;
+}
+
+TEST_F(Shops, ProcessorUpgradeRefusesDowngradesThenThePrice)
+{
+    struct Case {
+        const char* entry;
+        qint32 cash;
+        QString message;
+        qint32 cashAfter;
+        qint32 speedAfter;
+    };
+    const Case cases[] = {
+        {"100 Mhz - $50", 1000, Rejected + QStringLiteral("There is nothing good about downgrading your system."), 1000, 100},
+        {"66 Mhz - $0", 1000, Rejected + QStringLiteral("There is nothing good about downgrading your system."), 1000, 100},
+        {"200 Mhz - $1001", 1000, CantAfford, 1000, 100},
+        {"200 Mhz - $1000", 1000, QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."), 0, 200},
+        {"300 Mhz - $", 10, QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."), 10, 300},
+        {"400 Mhz - $-5", std::numeric_limits<qint32>::max(),
+         QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."),
+         std::numeric_limits<qint32>::max(), 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        writeRaw(QStringLiteral("id/p-01.imz"), QByteArray(c.entry).replace(" Mhz - $", "\r\n"));
+        game.AgentProfile.score = c.cash;
+        game.AgentProfile.cpuspeed = 100;
+        auto* shop = showTool<uHardware>();
+        ASSERT_EQ(rows(shop->listcpus), QStringList{QLatin1String(c.entry)});
+        clickRow(shop->listcpus, 0);
+        messages();
+        click(shop->imUP);
+        EXPECT_EQ(messages(), QStringList{c.message});
+        EXPECT_EQ(game.AgentProfile.score, c.cashAfter);
+        EXPECT_EQ(game.AgentProfile.cpuspeed, c.speedAfter);
+        EXPECT_EQ(shop->isOpen(), c.speedAfter == 100);
+        delete shop;
+    }
+}
+
+TEST_F(Shops, UpgradeButtonShowsOnlyAfterAnEntryIsClicked)
+{
+    writeFile(QStringLiteral("id/p-01.imz"), {"133", "500", "166", "900"});
+    auto* shop = showTool<uHardware>();
+    EXPECT_EQ(shop->Head->text(), QStringLiteral("Upgrade: Hardware"));
+    EXPECT_TRUE(shop->CPUBOX->isVisible());
+    EXPECT_FALSE(shop->imUP->isVisible());
+    clickRow(shop->listcpus, 1);
+    EXPECT_TRUE(shop->imUP->isVisible());
+    click(shop->Image7);
+    EXPECT_FALSE(shop->imUP->isVisible());
+    EXPECT_TRUE(shop->CPUBOX->isVisible());
+}
+
+TEST_F(Shops, CashStopsAtTheEndsOfItsRange)
+{
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    constexpr qint32 Min = std::numeric_limits<qint32>::min();
+    EXPECT_EQ(Bas_Upgrade::addToCash(Max - 1, 5), Max);
+    EXPECT_EQ(Bas_Upgrade::addToCash(Min + 1, -5), Min);
+    EXPECT_EQ(Bas_Upgrade::addToCash(-10, 251), 241);
+}
+
+TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
+{
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Software")));
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Hardware")));
+    auto* software = qobject_cast<uSoftware*>(findToolWindow(QStringLiteral("uSoftware")));
+    auto* hardware = qobject_cast<uHardware*>(findToolWindow(QStringLiteral("uHardware")));
+    ASSERT_NE(software, nullptr);
+    ASSERT_NE(hardware, nullptr);
+    // Showing an open shop again brings it forward unchanged.
+    clickRow(software->lis, 2);
+    openToolEntry(QStringLiteral("Software"));
+    EXPECT_EQ(findToolWindow(QStringLiteral("uSoftware")), software);
+    EXPECT_EQ(software->lTool->text(), QStringLiteral("Dark Market"));
+    closeToolsInOrder();
+    EXPECT_FALSE(software->isOpen());
+    EXPECT_FALSE(hardware->isOpen());
+}

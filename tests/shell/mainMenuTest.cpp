@@ -1,0 +1,266 @@
+// The main menu as the player meets it: its opening, the menu images and their boxes, the options
+// and the end of the program.
+#include "shell/Bas_Settings.h"
+#include "shell/aMenu.h"
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
+#include "support/windows.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+#include "ui/xImages.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QPixmap solid(const QColor& colour)
+{
+    QPixmap picture(125, 23);
+    picture.fill(colour);
+    return picture;
+}
+
+QRgb shown(QLabel* label)
+{
+    return label->pixmap().toImage().pixel(1, 1);
+}
+
+QString setting(const char* key)
+{
+    QSettings store(QStringLiteral("Telvora"), QStringLiteral("Telvora"));
+    return store.value(QStringLiteral("Settings/") + QLatin1String(key)).toString();
+}
+
+void setSetting(const char* key, const char* value)
+{
+    if (value)
+        Bas_Settings::Save_Setting("Telvora", "Settings", QLatin1String(key), QLatin1String(value));
+}
+
+} // namespace
+
+class MainMenuTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        xImages& store = xImages::instance();
+        m_menuPictures = store.Menu;
+        m_menuSelPictures = store.MenuSel;
+        for (int i = 1; i <= 6; ++i) {
+            store.Menu[i] = solid(Qt::darkGray);
+            store.MenuSel[i] = solid(Qt::green);
+        }
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        xImages::instance().Menu = m_menuPictures;
+        xImages::instance().MenuSel = m_menuSelPictures;
+        GameFixture::TearDown();
+    }
+
+    aMenu* open()
+    {
+        menu = std::make_unique<aMenu>();
+        menu->show();
+        menu->raise();
+        menu->activateWindow();
+        return menu.get();
+    }
+
+    QList<int> visibleBoxes() const
+    {
+        QList<int> boxes;
+        for (int box = 0; box < 6; ++box) {
+            if (!menu->picBox[box]->isHidden())
+                boxes << box;
+        }
+        return boxes;
+    }
+
+    RecordingSoundDevice sound;
+    std::unique_ptr<aMenu> menu;
+
+private:
+    std::array<QPixmap, 8> m_menuPictures;
+    std::array<QPixmap, 8> m_menuSelPictures;
+};
+
+TEST_F(MainMenuTest, OpeningShowsTheWelcomeBoxCreatesTheSavedFolderAndEmptiesTheWorld)
+{
+    game.HackerServerList[3] = QStringLiteral("old post");
+    game.ServerTable[1].ip = QStringLiteral("1.2.3.4");
+    ASSERT_FALSE(QFileInfo::exists(path(QStringLiteral("saved"))));
+    open();
+    EXPECT_EQ(visibleBoxes(), QList<int>{aMenu::WelcomeBox});
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("saved"))).isDir());
+    EXPECT_TRUE(game.HackerServerList[3].isEmpty());
+    EXPECT_TRUE(game.ServerTable[1].ip.isEmpty());
+    EXPECT_EQ(menu->highlighted(), 0);
+    EXPECT_EQ(shown(menu->iMenu[1]), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(menu->txtAgent->text(), QStringLiteral("new agent"));
+    EXPECT_EQ(menu->txtLocation->text(), QStringLiteral("unknown"));
+    EXPECT_LE(menu->txtEmail->text().size(), 26);
+    EXPECT_FALSE(menu->txtEmail->text().isEmpty());
+    EXPECT_TRUE(menu->tmrTicker.isActive());
+    EXPECT_EQ(menu->tmrTicker.interval(), 420);
+}
+
+TEST_F(MainMenuTest, TheRealGameLoadsThePictureStoreAsTheMenuOpens)
+{
+    xImages::instance().Menu[2] = QPixmap();
+    copyRealDataFolder();
+    open();
+    EXPECT_FALSE(xImages::instance().Menu[2].isNull());
+    EXPECT_EQ(menu->iMenu[2]->pixmap().size(), xImages::instance().Menu[2].size());
+}
+
+TEST_F(MainMenuTest, CheckBoxesTakeTheirSettingsMissingMeansChecked)
+{
+    const struct {
+        const char* stored;
+        bool checked;
+    } cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"yes", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "missing");
+        QSettings(QStringLiteral("Telvora"), QStringLiteral("Telvora")).clear();
+        setSetting("PlayMusic", c.stored);
+        setSetting("PlaySound", c.stored);
+        setSetting("SaveOnExit", c.stored);
+        open();
+        EXPECT_EQ(menu->chkMusic->isChecked(), c.checked);
+        EXPECT_EQ(menu->chkSound->isChecked(), c.checked);
+        EXPECT_EQ(menu->chkSave->isChecked(), c.checked);
+    }
+}
+
+TEST_F(MainMenuTest, HoverHighlightsOneImageAndTheColumnBackgroundClearsIt)
+{
+    open();
+    QTest::mouseMove(menu->iMenu[3]);
+    EXPECT_EQ(menu->highlighted(), 3);
+    EXPECT_EQ(shown(menu->iMenu[3]), QColor(Qt::green).rgb());
+    EXPECT_EQ(shown(menu->iMenu[1]), QColor(Qt::darkGray).rgb());
+    QTest::mouseMove(menu->iMenu[5]);
+    EXPECT_EQ(menu->highlighted(), 5);
+    EXPECT_EQ(shown(menu->iMenu[3]), QColor(Qt::darkGray).rgb());
+    QTest::mouseMove(menu->picColumn, QPoint(2, 2));
+    EXPECT_EQ(menu->highlighted(), 0);
+    EXPECT_EQ(shown(menu->iMenu[5]), QColor(Qt::darkGray).rgb());
+}
+
+TEST_F(MainMenuTest, EachImageShowsItsBoxAndClicksWithTheSoundSetting)
+{
+    const struct {
+        int image;
+        const char* playSound;
+        int box;
+    } cases[] = {{1, nullptr, aMenu::SignUpBox}, {2, "1", aMenu::LoadBox}, {3, "0", aMenu::OptionsBox},
+                 {4, "1", aMenu::ScoresBox},     {5, "0", aMenu::AboutBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image);
+        setSetting("PlaySound", c.playSound);
+        open();
+        sound.calls.clear();
+        PictureButton* image = menu->iMenu[c.image];
+        const QPoint rest = image->pos();
+        QTest::mousePress(image, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(image->pos(), rest + QPoint(tw(20), tw(20)));
+        QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(image->pos(), rest);
+        EXPECT_EQ(visibleBoxes(), QList<int>{c.box});
+        EXPECT_EQ(menu->shownBox(), c.box);
+        const bool clicks = !c.playSound || QByteArray(c.playSound) == "1";
+        EXPECT_EQ(sound.calls.contains("openWave " + folder() + "/id/mid/si-5.wav"), clicks);
+    }
+}
+
+TEST_F(MainMenuTest, ShowBoxOutsideOneToFiveShowsTheWelcomeBox)
+{
+    open();
+    for (int index : {0, 6, -1, 42}) {
+        menu->ShowBox(aMenu::AboutBox);
+        menu->ShowBox(index);
+        EXPECT_EQ(visibleBoxes(), QList<int>{aMenu::WelcomeBox}) << index;
+    }
+}
+
+TEST_F(MainMenuTest, TheSignUpBoxGivesTheCodenameTheFocusWithItsTextSelected)
+{
+    open();
+    menu->activateWindow();
+    QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->txtAgent->hasFocus());
+    EXPECT_EQ(menu->txtAgent->selectedText(), QStringLiteral("new agent"));
+}
+
+TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
+{
+    open();
+    menu->ShowBox(aMenu::OptionsBox);
+    const QStringList menuMusic = RecordingSoundDevice::stopMusic() << "openPlayer " + folder() + "/id/mid/si-1.mid";
+    const struct {
+        QCheckBox* aMenu::*box;
+        const char* key;
+    } cases[] = {{&aMenu::chkMusic, "PlayMusic"}, {&aMenu::chkSound, "PlaySound"}, {&aMenu::chkSave, "SaveOnExit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QCheckBox* box = (*menu).*(c.box);
+        sound.calls.clear();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(setting(c.key), QStringLiteral("0"));
+        const bool music = QByteArray(c.key) == "PlayMusic";
+        EXPECT_EQ(sound.calls, music ? RecordingSoundDevice::stopMusic() : QStringList());
+        sound.calls.clear();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        EXPECT_EQ(setting(c.key), QStringLiteral("1"));
+        EXPECT_EQ(sound.calls, music ? menuMusic : QStringList());
+    }
+}
+
+TEST_F(MainMenuTest, EscapeAndTheSixthImageEndWithTheSettingsOfTheCheckBoxesAndNoMusic)
+{
+    for (bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape);
+        open();
+        // The boxes changed without their click: the ending writes what they show.
+        menu->chkMusic->setChecked(false);
+        menu->chkSound->setChecked(true);
+        menu->chkSave->setChecked(false);
+        sound.calls.clear();
+        if (byEscape)
+            QTest::keyClick(menu.get(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(menu->iMenu[6], Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(setting("PlayMusic"), QStringLiteral("0"));
+        EXPECT_EQ(setting("PlaySound"), QStringLiteral("1"));
+        EXPECT_EQ(setting("SaveOnExit"), QStringLiteral("0"));
+        EXPECT_EQ(sound.calls.mid(sound.calls.size() - 6), RecordingSoundDevice::stopMusic() + RecordingSoundDevice::stopMusic());
+        EXPECT_FALSE(sound.calls.join(' ').contains("openPlayer"));
+    }
+}
+
+TEST_F(MainMenuTest, BecomingActiveStartsTheMenuMusicWhenItIsOn)
+{
+    for (const char* playMusic : {"1", "0"}) {
+        SCOPED_TRACE(playMusic);
+        setSetting("PlayMusic", playMusic);
+        open();
+        sound.calls.clear();
+        menu->activateWindow();
+        QCoreApplication::processEvents();
+        if (!menu->isActiveWindow())
+            GTEST_SKIP() << "the platform gives no active window";
+        EXPECT_EQ(sound.calls.contains("openPlayer " + folder() + "/id/mid/si-1.mid"), QByteArray(playMusic) == "1");
+    }
+}
