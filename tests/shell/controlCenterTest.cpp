@@ -3,6 +3,7 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Durations.h"
+#include "shell/Bas_File_Access.h"
 #include "shell/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "shell/toolsMenu.h"
@@ -509,6 +510,28 @@ TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlways
     open();
     cc->tmrSave_Timer();
     EXPECT_TRUE(QFile::exists(file));
+}
+
+TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
+{
+    open();
+    const QString file = path(QStringLiteral("saved/neo.tvr"));
+    Bas_File_Access::setDiskRoom(10);
+    QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    cc->SayCap->clear();
+    cc->tmrSave_Timer();
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    EXPECT_FALSE(QFile::exists(file));
+
+    // Leaving with the setting on tells of the failed save in a message box.
+    Bas_Settings::setSaveOnExit(true);
+    desk.calls.clear();
+    QTest::mouseClick(cc->iExit, Qt::LeftButton);
+    EXPECT_TRUE(desk.calls.contains(
+        QStringLiteral("Show_Message(Error|Unable to save game, the last saved game is kept.|0)")))
+        << desk.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 TEST_F(ControlCenterTest, OtherKeysMeanNothing)
