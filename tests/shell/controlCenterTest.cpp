@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -583,6 +584,24 @@ TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
     EXPECT_EQ(openToolWindows(QStringLiteral("sNewsView")).size(), 2);
     for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView")))
         window->close();
+}
+
+// Windows the control center opens belong to it, so a window manager keeps them above it; their
+// place is their own.
+TEST_F(ControlCenterTest, ToolWindowsAndBoxesAreTransientForTheControlCenter)
+{
+    open();
+    QTest::mouseClick(cc->Label8, Qt::LeftButton);
+    const QList<ToolWindow*> viewers = openToolWindows(QStringLiteral("sNewsView"));
+    ASSERT_EQ(viewers.size(), 1);
+    ASSERT_TRUE(viewers.front()->windowHandle());
+    EXPECT_EQ(viewers.front()->windowHandle()->transientParent(), cc->windowHandle());
+    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowHandle()->transientParent(), cc->windowHandle());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Subject"));
+    box->closeBox();
+    viewers.front()->close();
 }
 
 TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
