@@ -3,9 +3,12 @@
 # make bench: build the release and print the game's figures beside their references.
 # make fuzz: build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS (60).
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
+# make install [PREFIX=...]: build the release and install it (default ~/.local, no root needed);
+# make uninstall removes what the last install put there.
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps run build test test-build screenshots bench bench-deps soak fuzz fuzz-deps clean
+.PHONY: deps test-deps run build test test-build screenshots bench bench-deps soak fuzz fuzz-deps install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -60,6 +63,14 @@ fuzz: fuzz-deps
 		QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 			-artifact_prefix=build-fuzz/findings/$$t- build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f build/install_manifest.txt || { echo "Nothing installed from this build"; exit 1; }
+	xargs -d '\n' rm -f -- < build/install_manifest.txt
+	@echo "Removed the files listed in build/install_manifest.txt"
 
 clean:
 	rm -rf build build-test build-rel build-fuzz

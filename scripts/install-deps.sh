@@ -6,9 +6,9 @@ set -eu
 packages=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core
           libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libgmock-dev) ;;
+  --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream) ;;
   # The bench builds on the tests' support and measures the windows on an X server of its own.
-  --bench) packages+=(libgtest-dev libgmock-dev xvfb xdotool) ;;
+  --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool) ;;
   # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 esac
