@@ -1,10 +1,11 @@
 # make run: install what is missing, build and start the game.
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
+# make pace: a real crack of "abcdefgh" timed against the design's 10.8 s, with its processor use.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps run build test test-build screenshots bench soak clean
+.PHONY: deps test-deps run build test test-build screenshots bench pace soak clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +36,11 @@ bench: test-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-rel -j $(JOBS) --target zerolith_bench
 	./build-rel/zerolith_bench
+
+pace: deps
+	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build-rel -j $(JOBS) --target zerolith_crack_pace
+	./build-rel/zerolith_crack_pace
 
 soak: test-build
 	cd build-test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZL_DATA_DIR=$(CURDIR)/build-test \
