@@ -166,7 +166,9 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
                                        "cracker. Please wait until that operation is complete."}));
     EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
 
-    // Disconnecting loses the trace.
+    // Disconnecting loses the trace; the blinking caption over the button does not take its click.
+    ASSERT_TRUE(w->Label2->isVisible());
+    EXPECT_EQ(w->childAt(w->Image9->geometry().center()), w->Image9);
     recorder.calls.clear();
     click(w->Image9);
     EXPECT_FALSE(game.TraceState.traceActive);
