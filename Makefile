@@ -1,6 +1,7 @@
 # make run: install what is missing, build and start the game.
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
+# make pace: a real crack of "abcdefgh" timed against the design's 10.8 s, with its processor use.
 # make fuzz: build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS (60).
 # make game-check: the sanitized game on an X server of its own, quit with Escape, exits with 0.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
@@ -9,7 +10,7 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps run build test test-build screenshots bench bench-deps game-check soak fuzz fuzz-deps install uninstall clean
+.PHONY: deps test-deps run build test test-build screenshots bench bench-deps pace game-check soak fuzz fuzz-deps install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -49,6 +50,11 @@ bench: bench-deps
 
 game-check: bench-deps test-build
 	bash tests/helpers/quitWithEscape.sh build-test/zerolith $(CURDIR)/tests/lsan.supp
+
+pace: deps
+	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build-rel -j $(JOBS) --target zerolith_crack_pace
+	./build-rel/zerolith_crack_pace
 
 soak: test-build
 	cd build-test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZL_DATA_DIR=$(CURDIR)/build-test \
