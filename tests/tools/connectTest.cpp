@@ -326,3 +326,18 @@ TEST_F(ConnectTest, ClosingEveryToolEndsTheBreakIn)
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT_EQ(Bas_Window_Management::slotWindow(slot), nullptr) << slot;
 }
+
+TEST_F(ConnectTest, BothPairsOfArrowsShareOnePlace)
+{
+    game.DataList = {QStringLiteral("33.3.3.3"), QStringLiteral("lantern"), QStringLiteral("seven.net")};
+    sConnect* w = open();
+    click(w->lo);
+    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("seven.net"));
+    click(w->ko);
+    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("33.3.3.3"));
+    connectTo(w, w->txtTarget->text());
+    click(w->ko2);
+    EXPECT_EQ(w->tpass->text(), QStringLiteral("lantern"));
+    click(w->Image8);
+    EXPECT_TRUE(w->Box->isVisible());
+}
