@@ -3,13 +3,14 @@
 # make bench: build the release and print the game's figures beside their references.
 # make pace: a real crack of "abcdefgh" timed against the design's 10.8 s, with its processor use.
 # make fuzz: build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS (60).
+# make game-check: the sanitized game on an X server of its own, quit with Escape, exits with 0.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
 # make install [PREFIX=...]: build the release and install it (default ~/.local, no root needed);
 # make uninstall removes what the last install put there.
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps run build test test-build screenshots bench bench-deps pace soak fuzz fuzz-deps install uninstall clean
+.PHONY: deps test-deps run build test test-build screenshots bench bench-deps pace game-check soak fuzz fuzz-deps install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -46,6 +47,9 @@ bench: bench-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_bench
 	bash bench/run.sh build-rel
+
+game-check: bench-deps test-build
+	bash tests/helpers/quitWithEscape.sh build-test/zerolith $(CURDIR)/tests/lsan.supp
 
 pace: deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
