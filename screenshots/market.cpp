@@ -4,10 +4,12 @@
 #include "core/GameState.h"
 #include "market/uHardware.h"
 #include "market/uSoftware.h"
+#include "market/xChat.h"
 #include "ui/pictureButton.h"
 #include "world/sNewsView.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -43,4 +45,18 @@ static ScreenshotScene hardwareScene("uHardware", [] {
     shop->listcpus->setCurrentRow(2);
     shop->imUP->show();
     return shop;
+});
+
+static ScreenshotScene chatScene("xChat", [] {
+    Game().AgentProfile.agent = QStringLiteral("Nightjar");
+    auto* chat = new xChat;
+    chat->MyTalker = QStringLiteral("d@rkfiber");
+    opened(chat);
+    const char* lines[] = {"Nightjar: hey", "d@rkfiber: sup. you with the agency or what?", "Nightjar: maybe",
+                           "d@rkfiber: heard the news board has a fresh bank listed", "Nightjar: got an address?",
+                           "d@rkfiber: no freebies. i got rent like everyone else"};
+    for (const char* line : lines)
+        chat->AddIT(QLatin1String(line));
+    chat->txtSend->setText(QStringLiteral("how much?"));
+    return chat;
 });

@@ -1,6 +1,7 @@
 #include "shell/windowRegistry.h"
 
 #include "market/uHardware.h"
+#include "market/xChat.h"
 #include "market/uSoftware.h"
 #include "persist/xMask.h"
 #include "shell/aControl.h"
@@ -28,6 +29,7 @@ const RegisteredWindow Windows[] = {
     {"xMask",       "Mask File",   3765,  3465, [] () -> QWidget* { return new xMask; }},
     {"uSoftware",   "Upgrade: Software", 3765, 3465, [] () -> QWidget* { return new uSoftware; }, "lTool lCost"},
     {"uHardware",   "Upgrade: Hardware", 3765, 3465, [] () -> QWidget* { return new uHardware; }},
+    {"xChat",       "Chat - ",     3765,  3465, [] () -> QWidget* { return new xChat; }},
 };
 
 } // namespace
