@@ -5,11 +5,37 @@
 #include "ui/sdlSoundDevice.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
+
+namespace {
+
+// The game's icon: drawn beside the program (the build folder), else from the icon theme of an install.
+QIcon gameIcon()
+{
+    const QString id = QStringLiteral(ZL_APP_ID);
+    QIcon icon;
+    for (int size : {48, 128, 256}) {
+        const QString file = QStringLiteral("%1/icons/hicolor/%2x%2/apps/%3.png")
+                                 .arg(QCoreApplication::applicationDirPath())
+                                 .arg(size)
+                                 .arg(id);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon.isNull() ? QIcon::fromTheme(id) : icon;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zerolith"));
+    QApplication::setOrganizationName(QStringLiteral("Telvora"));
+    // Every window groups under the game's desktop entry, with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZL_APP_ID));
+    QApplication::setWindowIcon(gameIcon());
     setupApplication();
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Every picture of the data folder with its size in pixels (15 twips to a pixel): the generator
 // draws exactly these, and the tests check the built data folder against them. A picture name
-// with "-s" after its first letter is the highlighted twin of the one without.
+// with "-s" after its first letter is the highlighted twin of the one without. What a button's
+// picture reads is written in capitals (or in quotes) in `shows`; screen readers name the button so.
 
 struct CataloguedPicture {
     const char* name;   // file name in the data folder, without ".imz"

@@ -72,12 +72,17 @@ QString Build_Mask_Text()
     return QString::fromLatin1(maskBytes());
 }
 
-void Write_Mask_File()
+QByteArray maskFileBytes()
 {
     QByteArray bytes = maskBytes();
     bytes.append("\r\n", 2);
+    return bytes;
+}
+
+bool Write_Mask_File()
+{
     // Written whole: a failed or interrupted write leaves the previous file as it was.
-    Bas_File_Access::writeWholeFile(maskPath(), bytes);
+    return Bas_File_Access::writeWholeFile(maskPath(), maskFileBytes());
 }
 
 void Read_Mask_File(QIODevice* device)

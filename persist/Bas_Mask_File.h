@@ -9,11 +9,14 @@
 
 namespace Bas_Mask_File {
 
-void Write_Mask_File();
+// Writes the mask file whole; false, with the previous file left, when it cannot be.
+bool Write_Mask_File();
 // The file's scrambled text: a block of ten lines per cracked server whose address is not blank.
 QString Build_Mask_Text();
 // The same text as the file's bytes.
 QByteArray maskBytes();
+// The whole file: the text followed by a line break.
+QByteArray maskFileBytes();
 void Read_Mask_File();
 void Add_Cracked_Server(const ServerRecord& record);
 // The cracked server with this address as the mask file last saved it; empty when not found.

@@ -30,11 +30,19 @@ QString saveFolder()
 
 QString agentFilePath(const QString& extension)
 {
-    const QString& agent = Game().AgentProfile.agent;
+    const QString name = Game().AgentProfile.agent + extension;
     // A codename read from a damaged or edited file must not place the career elsewhere.
-    if (agent.contains(QLatin1Char('/')) || agent.contains(QLatin1Char('\\')) || agent.contains(QChar(0)))
+    if (!Bas_File_Access::usableFileName(name))
         return {};
-    return saveFolder() + QLatin1Char('/') + agent + extension;
+    return saveFolder() + QLatin1Char('/') + name;
+}
+
+QStringList listSavedGames()
+{
+    const QString folder = saveFolder();
+    Bas_File_Access::removeLeftoverTemporaryFiles(folder,
+                                                  {QStringLiteral("tvr"), QStringLiteral("msk"), QStringLiteral("tvs")});
+    return Bas_File_Access::listFolder(folder, QStringLiteral("*.tvr"));
 }
 
 QString Tools_String()
@@ -101,12 +109,13 @@ void writeSavedGame(QIODevice& device)
     device.write(savedGameBytes());
 }
 
-void Save_Game()
+bool Save_Game()
 {
     Game().Sweep_Cracked();
-    // Written whole: a failed or interrupted save leaves the previous file as it was.
-    Bas_File_Access::writeWholeFile(agentFilePath(QStringLiteral(".tvr")), savedGameBytes());
-    Bas_Mask_File::Write_Mask_File();
+    // Both files are written in full before either replaces its old one, so a failed save leaves
+    // the previous pair and an interrupted one can only fall between the two replacements.
+    return Bas_File_Access::writeWholeFiles({{agentFilePath(QStringLiteral(".tvr")), savedGameBytes()},
+                                             {agentFilePath(QStringLiteral(".msk")), Bas_Mask_File::maskFileBytes()}});
 }
 
 AgentSummary Read_Saved_Game(QIODevice* device)
@@ -202,10 +211,10 @@ void Load_Game(const QString& path)
     desktop().controlCenter().Set_Stats();
 }
 
-void Recreate_Save_Folder()
+bool Recreate_Save_Folder()
 {
     Bas_File_Access::makeFolder(saveFolder());
-    Save_Game();
+    return Save_Game();
 }
 
 } // namespace Bas_Save_Load_1

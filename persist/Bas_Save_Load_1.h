@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 namespace Bas_Save_Load_1 {
 
@@ -17,8 +18,9 @@ struct AgentSummary {
     qint32 cpuspeed = 0;
 };
 
-// Writes the agent's .tvr file, then the mask file.
-void Save_Game();
+// Writes the agent's .tvr file and the mask file; false, with the previous files left as they
+// were, when either cannot be written whole.
+bool Save_Game();
 // Reads a .tvr file: returns its agent figures and replaces the world tables.
 AgentSummary Read_Saved_Game(const QString& path);
 // Loads the career of a .tvr file and opens the control center.
@@ -26,8 +28,8 @@ void Load_Game(const QString& path);
 // The eleven flag characters of the "tools:" line (ten tools, then the afternoon flag).
 QString Tools_String();
 void Parse_Tools_String(const QString& text);
-// Creates the "saved" folder when missing, then saves.
-void Recreate_Save_Folder();
+// Creates the "saved" folder when missing, then saves; false when the save failed.
+bool Recreate_Save_Folder();
 
 // The saved game's bytes, built in one buffer.
 QByteArray savedGameBytes();
@@ -40,7 +42,10 @@ AgentSummary Read_Saved_Game(QIODevice* device);
 // The "saved" folder beside the program.
 QString saveFolder();
 // The agent's file with this extension (".tvr", ".msk") in the saved folder; empty when the
-// codename holds a character that would lead out of that folder.
+// codename cannot name a file there (a separator, NUL, or too long for the file system).
 QString agentFilePath(const QString& extension);
+// The saved games (".tvr" names) of the saved folder in alphabetical order, once the leftovers of
+// saves cut short by a crash are removed from it.
+QStringList listSavedGames();
 
 } // namespace Bas_Save_Load_1

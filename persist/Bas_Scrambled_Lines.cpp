@@ -130,7 +130,8 @@ void decodeInto(QByteArrayView scrambled, QByteArray& plain)
 bool openForReading(QFile& file)
 {
     // A folder or a pipe under a file's name must not block or fail oddly: only plain files open.
-    if (!QFileInfo(file.fileName()).isFile())
+    const QFileInfo info(file.fileName());
+    if (!info.isFile() || info.size() > MaxFileBytes)
         return false;
     return file.open(QIODevice::ReadOnly);
 }

@@ -23,7 +23,11 @@ constexpr qsizetype MaxLineBytes = Bas_File_Access::MaxLineBytes;
 QString encodedLine(const QString& key, const QString& value = QString());
 // Writes encodedLine(key, value) followed by CR LF.
 void writeLine(QIODevice& device, const QString& key, const QString& value = QString());
-// Opens a regular file for reading; false for a missing file, a folder or anything else.
+// Largest file a reader takes as one of the game's files: far above any career (a full one is
+// about 200 KB), so a huge stray file is refused at once instead of freezing the game.
+constexpr qint64 MaxFileBytes = qint64(16) << 20;
+// Opens a regular file for reading; false for a missing file, a folder, a file larger than
+// MaxFileBytes or anything else.
 bool openForReading(QFile& file);
 
 // A scrambled file built in memory, line by line, to be written in one piece.

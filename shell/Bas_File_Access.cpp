@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace Bas_File_Access {
 
@@ -20,18 +23,39 @@ QString& overriddenFolder()
 // Largest block a reader takes from its device at once.
 constexpr qint64 BlockBytes = qint64(1) << 20;
 
-// Writes all of the bytes, then flushes; false on a short write or any device error, which a full
-// disk gives without failing the commit that follows.
+qint64 diskRoom = -1;
+
+// One write through the device, cut short where a full disk would stop it.
+qint64 writeSome(QFileDevice& file, const char* data, qint64 size)
+{
+    if (diskRoom >= 0) {
+        if (diskRoom == 0)
+            return -1;
+        size = qMin(size, diskRoom);
+    }
+    const qint64 n = file.write(data, size);
+    if (diskRoom >= 0 && n > 0)
+        diskRoom -= n;
+    return n;
+}
+
+// Writes all of the bytes, then flushes; false on a short write or any device error. A full disk
+// gives these without failing the commit that would follow, which then would put a cut file in
+// place of a good one.
 bool writeAll(QFileDevice& file, const QByteArray& bytes)
 {
+    const qint64 before = file.size();
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        const qint64 n = writeSome(file, bytes.constData() + done, bytes.size() - done);
         if (n <= 0)
             return false;
         done += n;
     }
-    return file.flush() && file.error() == QFileDevice::NoError;
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return false;
+    // Nothing is left in the device's buffer: the file must have grown by every byte handed to it.
+    return file.size() == before + bytes.size();
 }
 } // namespace
 
@@ -225,19 +249,76 @@ bool appendLines(const QString& path, const QStringList& lines)
     return writeAll(file, linesBytes(lines));
 }
 
+void setDiskRoom(qint64 bytes)
+{
+    diskRoom = bytes < 0 ? -1 : bytes;
+}
+
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!writeAll(file, bytes)) {
-        file.cancelWriting();
-        file.commit();   // discards the temporary file; the old one stays
+    return writeWholeFiles({WholeFile{path, bytes}});
+}
+
+bool writeWholeFiles(const QList<WholeFile>& files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> saves;
+    bool written = true;
+    for (const WholeFile& whole : files) {
+        if (whole.path.isEmpty()) {
+            written = false;
+            break;
+        }
+        saves.push_back(std::make_unique<QSaveFile>(whole.path));
+        QSaveFile& file = *saves.back();
+        if (!file.open(QIODevice::WriteOnly) || !writeAll(file, whole.bytes)) {
+            written = false;
+            break;
+        }
+    }
+    if (!written) {
+        // Each temporary file is discarded; the old files stay as they were.
+        for (auto& file : saves) {
+            if (file->isOpen()) {
+                file->cancelWriting();
+                file->commit();
+            }
+        }
         return false;
     }
-    return file.commit();
+    // Once a replacement fails, the files after it keep their old content too.
+    bool committed = true;
+    for (auto& file : saves) {
+        if (!committed)
+            file->cancelWriting();
+        committed = file->commit() && committed;
+    }
+    return committed;
+}
+
+bool usableFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return false;
+    return QFile::encodeName(name).size() <= MaxFileNameBytes;
+}
+
+QStringList removeLeftoverTemporaryFiles(const QString& folder, const QStringList& extensions)
+{
+    // The writer's temporary files take the target's name and six letters or digits.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.([^.]+)\\.[A-Za-z0-9]{6}$"));
+    QStringList removed;
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (!match.hasMatch() || !extensions.contains(match.captured(1), Qt::CaseInsensitive))
+            continue;
+        if (QFileInfo(dir.filePath(name)).isFile() && dir.remove(name))
+            removed << name;
+    }
+    return removed;
 }
 
 bool writeWholeFile(const QString& path, const QStringList& lines)

@@ -69,9 +69,32 @@ QString readFirstLine(const QString& path);
 // Appends lines to a file, creating it when missing; false unless every byte reached the file.
 bool appendLines(const QString& path, const QStringList& lines);
 // Writes a whole file at once: either the new content lands complete or the old file stays.
+// Every write, the flush and the device's state are checked before the file replaces the old one.
 bool writeWholeFile(const QString& path, const QByteArray& bytes);
+// Several whole files written as one step: every temporary file is written completely before the
+// first replaces its old file, and the replacements follow back to back. Nothing is replaced when
+// any write fails; false unless every file landed.
+struct WholeFile {
+    QString path;
+    QByteArray bytes;
+};
+bool writeWholeFiles(const QList<WholeFile>& files);
 bool writeWholeFile(const QString& path, const QStringList& lines);
 bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer);
+
+// Longest file name (in bytes, as the file system stores it) a folder can hold.
+constexpr qsizetype MaxFileNameBytes = 255;
+// True when a name can be a file of a folder: no separator or NUL, not "." or "..", and short
+// enough once encoded for the file system.
+bool usableFileName(const QString& name);
+
+// Files the whole-file writer left behind when the process died between writing and replacing
+// ("<name>.XXXXXX" beside "<name>"): removed from the folder; the names removed.
+QStringList removeLeftoverTemporaryFiles(const QString& folder, const QStringList& extensions);
+
+// A disk that fills up: every write fails once this many more bytes have been written (a negative
+// room means no limit). Lets a check show what a full disk does without filling one.
+void setDiskRoom(qint64 bytes);
 
 // Creates a folder (and its parents); false when it already existed or cannot be made.
 bool makeFolder(const QString& path);

@@ -338,10 +338,20 @@ void aControl::tmrClock_Timer()
     Set_Stats();
 }
 
+namespace {
+// The notice line's word of a save that failed and left the previous files.
+QString saveFailedNotice()
+{
+    return QStringLiteral("Save Failed [") + Game().AgentProfile.agent + QStringLiteral(".tvr]");
+}
+} // namespace
+
 void aControl::tmrSave_Timer()
 {
     Busy busy(this);
-    Bas_Save_Load_1::Save_Game();
+    // A failed save keeps the previous files; the player learns of it on the notice line.
+    if (!Bas_Save_Load_1::Save_Game())
+        iSay(saveFailedNotice());
 }
 
 void aControl::pauseClicked()
@@ -496,8 +506,10 @@ void aControl::menuClicked(int index)
         openMaskView();
         break;
     case 5:
-        Bas_Save_Load_1::Save_Game();
-        iSay(QStringLiteral("Game Saved [") + Game().AgentProfile.agent + QStringLiteral(".tvr]"));
+        if (Bas_Save_Load_1::Save_Game())
+            iSay(QStringLiteral("Game Saved [") + Game().AgentProfile.agent + QStringLiteral(".tvr]"));
+        else
+            iSay(saveFailedNotice());
         break;
     default:
         break;
@@ -625,8 +637,10 @@ void aControl::UnLoAdIt()
         return;
     Busy busy(this);
     m_leaving = true;
-    if (Bas_Settings::SaveOnExit())
-        Bas_Save_Load_1::Save_Game();
+    // Leaving with a save that failed is said in a message box, as the control center closes.
+    if (Bas_Settings::SaveOnExit() && !Bas_Save_Load_1::Save_Game())
+        desktop().Show_Message(QStringLiteral("Error"),
+                               QStringLiteral("Unable to save game, the last saved game is kept."), 0);
     desktop().mainMenu().restoreMainMenu();
     QCoreApplication::processEvents();
     desktop().Unload_All_Tools();

@@ -512,7 +512,7 @@ void aMenu::refreshFileList()
     const QString chosen = chosenFile();
     const QSignalBlocker quiet(File1);
     File1->clear();
-    File1->addItems(Bas_File_Access::listFolder(Bas_Save_Load_1::saveFolder(), QStringLiteral("*.tvr")));
+    File1->addItems(Bas_Save_Load_1::listSavedGames());
     const QList<QListWidgetItem*> same = File1->findItems(chosen, Qt::MatchExactly);
     if (!chosen.isEmpty() && !same.isEmpty())
         File1->setCurrentItem(same.first());
@@ -593,7 +593,7 @@ void aMenu::confirmClicked()
 void aMenu::LoadTop8AgentScores()
 {
     File2->clear();
-    File2->addItems(Bas_File_Access::listFolder(Bas_Save_Load_1::saveFolder(), QStringLiteral("*.tvr")));
+    File2->addItems(Bas_Save_Load_1::listSavedGames());
     const QSignalBlocker quietNames(lstNames);
     const QSignalBlocker quietCash(lstCash);
     lstNames->clear();

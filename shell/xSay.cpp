@@ -56,6 +56,7 @@ xSay::xSay(QWidget* parent)
     Set_Topmost(this);
     loadBackground(this, QStringLiteral("\\id\\i-01.imz"));
     CloseImage->setPictures(xImages::instance().iClose, xImages::instance().iCloseSel);
+    CloseImage->setAccessibleName(QStringLiteral("CLOSE"));   // what the store's close picture reads
     CloseImage->setHighlighted(false);
     CloseImage->rememberRestPosition();
 
@@ -125,4 +126,10 @@ xSay* Show_Message(const QString& subject, const QString& text, int mode)
     }
     box->show();
     return box;
+}
+
+void xSay::showEvent(QShowEvent* event)
+{
+    keepAboveOwner(this);
+    QDialog::showEvent(event);
 }

@@ -147,6 +147,7 @@ void ToolWindow::Form_Load()
 
 void ToolWindow::showEvent(QShowEvent* event)
 {
+    keepAboveOwner(this);
     Form_Load();
     QWidget::showEvent(event);
 }

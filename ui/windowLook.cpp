@@ -1,9 +1,11 @@
 #include "ui/windowLook.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 void setBlackLook(QWidget* window, bool whiteText)
 {
@@ -19,4 +21,25 @@ void centreOnScreen(QWidget* window)
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->geometry().center() - window->rect().center());
+}
+
+void keepAboveOwner(QWidget* window)
+{
+    QWidget* owner = nullptr;
+    for (const char* name : {"aControl", "aMenu"}) {
+        for (QWidget* candidate : QApplication::topLevelWidgets()) {
+            if (candidate != window && candidate->isVisible() && candidate->objectName() == QLatin1String(name)) {
+                owner = candidate;
+                break;
+            }
+        }
+        if (owner)
+            break;
+    }
+    if (!owner)
+        return;
+    window->winId();
+    owner->winId();
+    if (window->windowHandle() && owner->windowHandle())
+        window->windowHandle()->setTransientParent(owner->windowHandle());
 }

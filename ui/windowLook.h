@@ -7,3 +7,7 @@ class QWidget;
 void setBlackLook(QWidget* window, bool whiteText = false);
 // Centres the window on the primary screen.
 void centreOnScreen(QWidget* window);
+// Makes a tool window, box or screen transient for the window that owns it (the control center,
+// else the main menu), so a window manager keeps it above its owner and groups it there. Its place
+// is unchanged.
+void keepAboveOwner(QWidget* window);

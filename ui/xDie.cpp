@@ -125,3 +125,9 @@ bool xDie::eventFilter(QObject* watched, QEvent* event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+void xDie::showEvent(QShowEvent* event)
+{
+    keepAboveOwner(this);
+    QDialog::showEvent(event);
+}

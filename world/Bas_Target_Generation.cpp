@@ -70,22 +70,29 @@ PairResult pickPair(int a, int b, QString& second)
     return {*first + second, false};
 }
 
+// Draws a word list gives before a pick settles for the built-in word: a sound list is accepted
+// within a few draws, while a list of nothing acceptable would otherwise be drawn from for ever.
+constexpr int MaxWordDraws = 1000;
+// The word of a pick whose list offered nothing acceptable (eight letters, a password as well).
+const QString FallbackWord = QStringLiteral("terminal");
+
 QString Pick_Host_Word()
 {
     QString second;
-    for (;;) {
+    for (int draw = 0; draw < MaxWordDraws; ++draw) {
         const int a = Round(Rnd() * 1700 + 60);
         const int b = a - Round(Rnd() * 60 + 1);
         const PairResult pair = pickPair(a, b, second);
         if (pair.failed || !hasRejectedCharacter(pair.candidate))
             return pair.candidate;
     }
+    return FallbackWord;
 }
 
 QString Pick_Password_Word()
 {
     QString second;
-    for (;;) {
+    for (int draw = 0; draw < MaxWordDraws; ++draw) {
         const int a = Round(Rnd() * 1600 + 60);
         const int b = a - Round(Rnd() * 60 + 4);
         const PairResult pair = pickPair(a, b, second);
@@ -95,6 +102,7 @@ QString Pick_Password_Word()
         if (!hasRejectedCharacter(candidate) && candidate.size() == 8)
             return candidate;
     }
+    return FallbackWord;
 }
 
 } // namespace

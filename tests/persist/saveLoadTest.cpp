@@ -270,26 +270,85 @@ TEST_F(SaveLoadTest, SaveWithoutAUsableFolderWritesNothingAndGoesOn)
     newCareer();
     QDir(path(QStringLiteral("saved"))).removeRecursively();
     writeRaw(QStringLiteral("saved"), "not a folder");
-    Save_Game();
+    EXPECT_FALSE(Save_Game());
     EXPECT_EQ(readRaw(QStringLiteral("saved")), QByteArray("not a folder"));
     EXPECT_TRUE(recorder.calls.isEmpty());
 
-    // A codename that would lead out of the saved folder is not used as a path.
+    // A codename that cannot name a file in the saved folder is not used as a path, and the save
+    // says it failed.
     QFile::remove(path(QStringLiteral("saved")));
     QDir().mkpath(path(QStringLiteral("saved")));
-    game.AgentProfile.agent = QStringLiteral("../escape");
-    Save_Game();
-    game.AgentProfile.agent = QStringLiteral("..\\escape");
-    Save_Game();
+    const QString unusable[] = {QStringLiteral("../escape"), QStringLiteral("..\\escape"),
+                                QStringLiteral("nul") + QChar(0) + QStringLiteral("x"), QString(252, QLatin1Char('n')),
+                                QString(126, QChar(0xE9))};
+    for (const QString& agent : unusable) {
+        game.AgentProfile.agent = agent;
+        EXPECT_FALSE(Save_Game()) << agent.size();
+    }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("escape.tvr"))));
     EXPECT_TRUE(QDir(path(QStringLiteral("saved"))).isEmpty());
+    // The longest codename the file system takes still saves.
+    game.AgentProfile.agent = QString(251, QLatin1Char('n'));
+    EXPECT_TRUE(Save_Game());
 
     // Recreate_Save_Folder makes the folder and saves into it.
     QDir(path(QStringLiteral("saved"))).removeRecursively();
     game.AgentProfile.agent = QStringLiteral("Nyx");
-    Recreate_Save_Folder();
+    EXPECT_TRUE(Recreate_Save_Folder());
     EXPECT_EQ(savedLines().value(0), QStringLiteral("agent:Nyx"));
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), QByteArray("\r\n"));
+}
+
+TEST_F(SaveLoadTest, AFullDiskKeepsThePreviousPairAndTheSaveSaysSo)
+{
+    fillFullCareer(game);
+    ASSERT_TRUE(Save_Game());
+    const QByteArray tvrBytes = readRaw(QStringLiteral("saved/Nyx.tvr"));
+    const QByteArray mskBytes = readRaw(QStringLiteral("saved/Nyx.msk"));
+    game.AgentProfile.score = 1;
+    game.CrackedList[1].password = QStringLiteral("changed");
+    const qint64 tvrSize = savedGameBytes().size();
+    const qint64 mskSize = Bas_Mask_File::maskFileBytes().size();
+
+    // The disk fills before the saved game, inside it, right after it, inside the mask file, one
+    // byte before its end.
+    const qint64 rooms[] = {0, 100, tvrSize, tvrSize + 4096, tvrSize + mskSize - 1};
+    for (qint64 room : rooms) {
+        Bas_File_Access::setDiskRoom(room);
+        EXPECT_FALSE(Save_Game()) << room;
+        Bas_File_Access::setDiskRoom(-1);
+        EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), tvrBytes) << room;
+        EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), mskBytes) << room;
+        EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 2) << room;
+    }
+    ASSERT_TRUE(Save_Game());
+    EXPECT_EQ(Read_Saved_Game(tvr()).score, 1);
+}
+
+TEST_F(SaveLoadTest, LeftoversOfCutSavesAreRemovedAndNeverListed)
+{
+    const char* names[] = {"Nyx.tvr", "Nyx.msk", "Nyx.msk.aB3dE9", "Nyx.tvr.Qw12er", "Nyx.tvs.000000",
+                           "Ann.tvr", "notes.txt.abcdef", "Nyx.tvr.longer7"};
+    for (const char* name : names)
+        writeRaw(QStringLiteral("saved/") + QLatin1String(name), "x");
+    EXPECT_EQ(listSavedGames(), (QStringList{"Ann.tvr", "Nyx.tvr"}));
+    EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Ann.tvr", "Nyx.msk", "Nyx.tvr", "Nyx.tvr.longer7", "notes.txt.abcdef"}));
+}
+
+TEST_F(SaveLoadTest, AFileFarLargerThanAnyCareerIsNotRead)
+{
+    // A stray file of a size no career reaches is refused before a byte of it is read; one at the
+    // limit is still read.
+    const QByteArray head = scrambledBytes({QStringLiteral("agent:Big"), QStringLiteral("score:5")});
+    struct Case { qint64 size; QString agent; };
+    for (const Case& c : {Case{Bas_Scrambled_Lines::MaxFileBytes, QStringLiteral("Big")},
+                          Case{Bas_Scrambled_Lines::MaxFileBytes + 1, QString()}}) {
+        writeRaw(QStringLiteral("saved/Big.tvr"), head);
+        QFile file(tvr(QStringLiteral("Big")));
+        ASSERT_TRUE(file.resize(c.size));   // the rest reads as one long line of NULs
+        EXPECT_EQ(Read_Saved_Game(file.fileName()).agent, c.agent) << c.size;
+    }
 }
 
 TEST_F(SaveLoadTest, UnwritableFolderKeepsTheLastGoodFile)

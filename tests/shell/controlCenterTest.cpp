@@ -3,6 +3,7 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Durations.h"
+#include "shell/Bas_File_Access.h"
 #include "shell/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "shell/toolsMenu.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -511,6 +513,28 @@ TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlways
     EXPECT_TRUE(QFile::exists(file));
 }
 
+TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
+{
+    open();
+    const QString file = path(QStringLiteral("saved/neo.tvr"));
+    Bas_File_Access::setDiskRoom(10);
+    QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    cc->SayCap->clear();
+    cc->tmrSave_Timer();
+    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    EXPECT_FALSE(QFile::exists(file));
+
+    // Leaving with the setting on tells of the failed save in a message box.
+    Bas_Settings::setSaveOnExit(true);
+    desk.calls.clear();
+    QTest::mouseClick(cc->iExit, Qt::LeftButton);
+    EXPECT_TRUE(desk.calls.contains(
+        QStringLiteral("Show_Message(Error|Unable to save game, the last saved game is kept.|0)")))
+        << desk.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(ControlCenterTest, OtherKeysMeanNothing)
 {
     open();
@@ -560,6 +584,24 @@ TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
     EXPECT_EQ(openToolWindows(QStringLiteral("sNewsView")).size(), 2);
     for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView")))
         window->close();
+}
+
+// Windows the control center opens belong to it, so a window manager keeps them above it; their
+// place is their own.
+TEST_F(ControlCenterTest, ToolWindowsAndBoxesAreTransientForTheControlCenter)
+{
+    open();
+    QTest::mouseClick(cc->Label8, Qt::LeftButton);
+    const QList<ToolWindow*> viewers = openToolWindows(QStringLiteral("sNewsView"));
+    ASSERT_EQ(viewers.size(), 1);
+    ASSERT_TRUE(viewers.front()->windowHandle());
+    EXPECT_EQ(viewers.front()->windowHandle()->transientParent(), cc->windowHandle());
+    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowHandle()->transientParent(), cc->windowHandle());
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Subject"));
+    box->closeBox();
+    viewers.front()->close();
 }
 
 TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)

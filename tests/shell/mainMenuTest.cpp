@@ -264,3 +264,68 @@ TEST_F(MainMenuTest, BecomingActiveStartsTheMenuMusicWhenItIsOn)
         EXPECT_EQ(sound.calls.contains("openPlayer " + folder() + "/id/mid/si-1.mid"), QByteArray(playMusic) == "1");
     }
 }
+
+// --- The ticker ----------------------------------------------------------------------------------
+
+namespace {
+
+QStringList tickerTexts(const aMenu& menu)
+{
+    QStringList texts;
+    for (int i = 1; i <= 21; ++i)
+        texts << menu.lblTicker[i]->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(MainMenuTest, TickerScrollsKeptLinesUpOneATickAndASemicolonLineShowsEmpty)
+{
+    writeFile(QStringLiteral("id/fly.txt"), {QStringLiteral("first"), QString(), QStringLiteral("   "),
+                                             QStringLiteral(" ; "), QStringLiteral("  third  ")});
+    open();
+    EXPECT_EQ(menu->tickerLines(), QStringList({QStringLiteral("first"), QStringLiteral(" ; "), QStringLiteral("  third  ")}));
+    EXPECT_EQ(tickerTexts(*menu), QStringList(21, QString()));
+
+    const struct {
+        int ticks;
+        QStringList bottom;   // lines 19, 20 and 21 after them
+    } steps[] = {
+        {1, {QString(), QString(), QStringLiteral("first")}},
+        {1, {QString(), QStringLiteral("first"), QString()}},
+        {1, {QStringLiteral("first"), QString(), QStringLiteral("  third  ")}},
+        // starts again at the first kept line
+        {1, {QString(), QStringLiteral("  third  "), QStringLiteral("first")}},
+    };
+    for (const auto& step : steps) {
+        for (int k = 0; k < step.ticks; ++k)
+            menu->tmrTicker_Timer();
+        EXPECT_EQ(tickerTexts(*menu).mid(18), step.bottom) << menu->tickerPosition();
+    }
+    EXPECT_EQ(tickerTexts(*menu).mid(0, 17), QStringList(17, QString()));
+    EXPECT_EQ(menu->lblTicker[18]->text(), QStringLiteral("first"));
+    for (int k = 0; k < 17; ++k)
+        menu->tmrTicker_Timer();
+    EXPECT_EQ(menu->lblTicker[1]->text(), QStringLiteral("first"));
+}
+
+TEST_F(MainMenuTest, TickerKeepsThreeHundredLinesAndAMissingFileLeavesItStill)
+{
+    QStringList lines;
+    for (int k = 1; k <= 310; ++k)
+        lines << QStringLiteral("line %1").arg(k);
+    writeFile(QStringLiteral("id/fly.txt"), lines);
+    open();
+    ASSERT_EQ(menu->tickerLines().size(), 300);
+    for (int k = 0; k < 300; ++k)
+        menu->tmrTicker_Timer();
+    EXPECT_EQ(menu->lblTicker[21]->text(), QStringLiteral("line 300"));
+    menu->tmrTicker_Timer();
+    EXPECT_EQ(menu->lblTicker[21]->text(), QStringLiteral("line 1"));
+
+    QFile::remove(path(QStringLiteral("id/fly.txt")));
+    open();
+    EXPECT_TRUE(menu->tickerLines().isEmpty());
+    menu->tmrTicker_Timer();
+    EXPECT_EQ(tickerTexts(*menu), QStringList(21, QString()));
+}

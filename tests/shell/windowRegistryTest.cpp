@@ -71,6 +71,7 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
             EXPECT_FALSE(controlName.isEmpty()) << control->metaObject()->className();
             EXPECT_FALSE(names.contains(controlName)) << qPrintable(controlName);
             names.insert(controlName);
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << qPrintable(controlName);
             if (entry.overhang && QString::fromLatin1(entry.overhang).split(QLatin1Char(' ')).contains(controlName))
                 continue;
             EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << qPrintable(controlName);
@@ -79,14 +80,15 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
     flushDeletes();
 }
 
-// Screen readers name a control built from a table by its caption, or by its name without one.
+// Screen readers name a control built from a table by its caption, by the words its picture reads,
+// or by its name without either.
 TEST_F(WindowRegistryTest, TableControlsCarryTheirCaptionOrNameForScreenReaders)
 {
     std::unique_ptr<QWidget> box(registeredWindow(QStringLiteral("xSay"))->build());
     const struct {
         const char* control;
         const char* name;
-    } cases[] = {{"Continue", "CLICK TO CONTINUE >>"}, {"CloseImage", "CloseImage"}, {"Subject", "Subject"}};
+    } cases[] = {{"Continue", "CLICK TO CONTINUE >>"}, {"CloseImage", "CLOSE"}, {"Subject", "Subject"}};
     for (const auto& c : cases) {
         auto* control = box->findChild<QWidget*>(QLatin1String(c.control));
         ASSERT_TRUE(control) << c.control;

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QImageReader>
 #include <QSet>
@@ -71,6 +73,24 @@ TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
     for (const char* text : {"x-10.imz", "p-01.imz", "fly.txt"})
         EXPECT_FALSE(readRaw(QStringLiteral("id/") + QLatin1String(text)).isEmpty()) << text;
     EXPECT_GE(Bas_File_Access::listFolder(path("id/files")).size(), 12);
+}
+
+// The game's icon beside the program: the three theme sizes drawn at their size, and the SVG.
+TEST_F(PictureStoreTest, TheIconIsDrawnInEveryThemeSize)
+{
+    const QString base = qEnvironmentVariable("ZL_DATA_DIR", QCoreApplication::applicationDirPath());
+    for (int size : {48, 128, 256}) {
+        const QDir folder(QStringLiteral("%1/icons/hicolor/%2x%2/apps").arg(base).arg(size));
+        const QStringList pngs = folder.entryList({QStringLiteral("*.png")});
+        ASSERT_EQ(pngs.size(), 1) << size;
+        EXPECT_EQ(QImage(folder.filePath(pngs.front())).size(), QSize(size, size));
+    }
+    const QDir scalable(base + QStringLiteral("/icons/hicolor/scalable/apps"));
+    const QStringList svgs = scalable.entryList({QStringLiteral("*.svg")});
+    ASSERT_EQ(svgs.size(), 1);
+    QFile svg(scalable.filePath(svgs.front()));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg "));
 }
 
 // The committed text files as the readers expect them: CR LF after every line, and the word list,

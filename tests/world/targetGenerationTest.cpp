@@ -105,6 +105,22 @@ TEST_F(TargetGenerationTest, MissingOrShortWordListGivesUpWithWhatItHas)
     }
 }
 
+TEST_F(TargetGenerationTest, AListOfNothingAcceptableFallsBackToTheBuiltInWord)
+{
+    // Every line too short for a password, or holding a digit: no draw is ever accepted there, so
+    // each pick settles for the built-in word instead of drawing for ever.
+    struct Case { QString line; QString host; };
+    for (const Case& c : {Case{QStringLiteral("a"), QStringLiteral("aa.com")},
+                          Case{QStringLiteral("a1"), QStringLiteral("terminal.com")}}) {
+        writeFile("id/x-09.imz", QStringList(1800, c.line));
+        reloadWordList();
+        rndScript({0.0});   // ".com", then unscripted draws
+        EXPECT_EQ(Generate_Hostname(), c.host);
+        rndScript({0.5});   // a word password
+        EXPECT_EQ(Generate_Password(), QStringLiteral("terminal"));
+    }
+}
+
 TEST_F(TargetGenerationTest, MoneyAndTraceTimeFollowTheAgent)
 {
     struct Case { qint32 score; qint32 owned; int low; int high; };

@@ -1,0 +1,101 @@
+// The main menu's scores box: the best saved careers by cash, read from the saved folder.
+#include "persist/scrambledFiles.h"
+
+#include "shell/aMenu.h"
+#include "support/gameFixture.h"
+#include "support/windows.h"
+#include "ui/pictureButton.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+
+class ScoresBoxTest : public GameFixture {
+protected:
+    void TearDown() override
+    {
+        menu.reset();
+        GameFixture::TearDown();
+    }
+
+    void career(const QString& name, const QString& score)
+    {
+        writeRaw(QStringLiteral("saved/") + name + QStringLiteral(".tvr"),
+                 scrambledBytes({QStringLiteral("agent:") + name, QStringLiteral("email:a@b.c"), QStringLiteral("owned:0"),
+                                 QStringLiteral("location:Oslo"), QStringLiteral("score:") + score}));
+    }
+
+    // Opens the scores box with a menu-image click; returns the names and the cash shown, row by row.
+    QStringList shownScores()
+    {
+        menu = std::make_unique<aMenu>();
+        menu->show();
+        QTest::mouseClick(menu->iMenu[4], Qt::LeftButton, {}, QPoint(4, 4));
+        QStringList rows;
+        EXPECT_EQ(menu->lstNames->count(), menu->lstCash->count());
+        for (int row = 0; row < menu->lstNames->count(); ++row)
+            rows << menu->lstNames->item(row)->text() + QLatin1Char(' ') + menu->lstCash->item(row)->text();
+        return rows;
+    }
+
+    std::unique_ptr<aMenu> menu;
+};
+
+TEST_F(ScoresBoxTest, CareersAreListedByCashWithEqualAmountsInFileOrder)
+{
+    const QStringList names{"a1", "b2", "c3", "d4", "e5"};
+    const QStringList cash{"500", "2000", "2000", "150", "12000"};
+    for (int k = 0; k < names.size(); ++k)
+        career(names[k], cash[k]);
+    EXPECT_EQ(shownScores(), QStringList({"e5 12,000", "b2 2,000", "c3 2,000", "a1 500", "d4 150"}));
+}
+
+TEST_F(ScoresBoxTest, OnlyTheFirstNineFilesAlphabeticallyAreRead)
+{
+    for (int k = 1; k <= 12; ++k)
+        career(QStringLiteral("agent%1").arg(k, 2, 10, QLatin1Char('0')), QString::number(k * 100));
+    EXPECT_EQ(shownScores(), QStringList({"agent09 900", "agent08 800", "agent07 700", "agent06 600", "agent05 500",
+                                          "agent04 400", "agent03 300", "agent02 200", "agent01 100"}));
+}
+
+TEST_F(ScoresBoxTest, UnreadableOrKeylessFilesScoreNothingAndAnEmptyFolderListsNothing)
+{
+    EXPECT_TRUE(shownScores().isEmpty());
+    writeRaw(QStringLiteral("saved/blank.tvr"), QByteArray());
+    career(QStringLiteral("rich"), QStringLiteral("2500.5"));
+    EXPECT_EQ(shownScores(), QStringList({"rich 2,500", " 0"}));
+    EXPECT_EQ(aMenu::ExtractScore(QStringLiteral("missing.tvr")), 0);
+    EXPECT_EQ(aMenu::ExtractName(QStringLiteral("missing.tvr")), QString());
+}
+
+TEST_F(ScoresBoxTest, ByteMeGroupsDigitsInThreesAndKeepsTheMinusInFront)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"0", "0"},           {"999", "999"},         {"1000", "1,000"},       {"12000", "12,000"},
+        {"-200", "-200"},     {"-2000", "-2,000"},    {"1200007", "1,200,007"}, {"1234567890", "1,234,567,890"},
+        {"-2147483648", "-2,147,483,648"},            {"abc", "abc"},           {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(aMenu::ByteMe(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
+}
+
+TEST_F(ScoresBoxTest, ChoosingARowInOneListChoosesItInTheOther)
+{
+    career(QStringLiteral("a1"), QStringLiteral("10"));
+    career(QStringLiteral("b2"), QStringLiteral("20"));
+    career(QStringLiteral("c3"), QStringLiteral("30"));
+    shownScores();
+    const struct {
+        QListWidget* from;
+        QListWidget* other;
+        int row;
+    } cases[] = {{menu->lstNames, menu->lstCash, 2}, {menu->lstCash, menu->lstNames, 1}};
+    for (const auto& c : cases) {
+        const QRect place = c.from->visualItemRect(c.from->item(c.row));
+        QTest::mouseClick(c.from->viewport(), Qt::LeftButton, {}, place.center());
+        EXPECT_EQ(c.other->currentRow(), c.row);
+    }
+}

@@ -1,0 +1,230 @@
+// A new career from the main menu's sign-up box: typing, ENTER, the three timers (ticked by hand),
+// every refusal, and a career that lands on disk and opens the control center.
+#include "controlCenterDesktop.h"
+#include "persist/scrambledFiles.h"
+
+#include "core/Bas_New_Career.h"
+#include "core/Random.h"
+#include "shell/Bas_Settings.h"
+#include "shell/aControl.h"
+#include "shell/aMenu.h"
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
+#include "support/windows.h"
+#include "ui/pictureButton.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString Advice = QStringLiteral("\r\n\r\nPlease make the necessary changes, and resubmit your signup request.");
+
+} // namespace
+
+class SignUpTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        copyRealDataFolder();
+        setDesktop(&desk);
+        menu = std::make_unique<aMenu>();
+        menu->show();
+        menu->activateWindow();
+        QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+        QCoreApplication::processEvents();
+        desk.calls.clear();
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        deleteWindows<aControl>();
+        setDesktop(&recorder);
+        GameFixture::TearDown();
+    }
+
+    void fill(const QString& codename, const QString& location, const QString& email)
+    {
+        menu->txtAgent->setText(codename);
+        menu->txtLocation->setText(location);
+        menu->txtEmail->setText(email);
+    }
+    // The three timers fire in turn.
+    void runTimers()
+    {
+        menu->Timer1_Timer();
+        menu->Timer2_Timer();
+        menu->Timer3_Timer();
+    }
+    QStringList savedFiles() const
+    {
+        return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    ControlCenterDesktop desk;
+    RecordingSoundDevice sound;
+    std::unique_ptr<aMenu> menu;
+};
+
+TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
+{
+    QTest::keyClicks(menu->txtAgent, QStringLiteral("ghost"));
+    EXPECT_EQ(menu->txtAgent->text(), QStringLiteral("ghost"));   // typing replaced the selected text
+    QTest::keyClick(menu->txtAgent, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->txtLocation->hasFocus());
+    EXPECT_EQ(menu->txtLocation->selectedText(), QStringLiteral("unknown"));
+    QTest::keyClick(menu->txtLocation, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(menu->txtEmail->hasFocus());
+    EXPECT_EQ(menu->txtEmail->selectedText(), menu->txtEmail->text());
+    EXPECT_FALSE(menu->Timer1.isActive());
+    QTest::keyClick(menu->txtEmail, Qt::Key_Return);
+
+    const struct {
+        QTimer* running;
+        int interval;
+        const char* status;
+        void (aMenu::*tick)();
+    } steps[] = {
+        {&menu->Timer1, 1000, "connecting to server...", &aMenu::Timer1_Timer},
+        {&menu->Timer2, 1400, "Sending Request...", &aMenu::Timer2_Timer},
+        {&menu->Timer3, 800, "Recieving data from Grimbyte Agency..", &aMenu::Timer3_Timer},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.status);
+        EXPECT_TRUE(step.running->isActive());
+        EXPECT_EQ(step.running->interval(), step.interval);
+        EXPECT_EQ(menu->lblStatus->text(), QLatin1String(step.status));
+        EXPECT_TRUE(desk.calls.isEmpty());
+        (menu.get()->*step.tick)();
+        EXPECT_FALSE(step.running->isActive());
+    }
+    EXPECT_TRUE(menu->lblStatus->text().isEmpty());
+    EXPECT_TRUE(desk.calls.contains(QStringLiteral("openControlCenter")));
+}
+
+TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetterAndThreePosts)
+{
+    // A leading space: greeted as typed, saved trimmed.
+    fill(QStringLiteral(" ghost"), QStringLiteral(" Oslo "), QStringLiteral("ghost@mail.net"));
+    // Every post draws a kind that names a server.
+    rndScript(std::vector<double>(40, 0.0));
+    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    runTimers();
+
+    const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], QStringLiteral("Show_Message(Welcome to Telvora|Congratulations  ghost\r\n\r\nYou have been "
+                                          "accepted as a new agent to work for the Telvora Digital Agency. [TDA]|92)"));
+    EXPECT_EQ(messages[1], QStringLiteral("Show_Message(Welcome to Telvora| ghost, you will now to taken to your "
+                                          "control center.\r\n\r\nWe hope you enjoy your time while working with us.|92)"));
+    const QString letter = Bas_New_Career::Load_Welcome_Text();
+    EXPECT_FALSE(letter.isEmpty());
+    const QStringList order{QStringLiteral("openControlCenter"), QStringLiteral("minimizeMainMenu"),
+                            QStringLiteral("Set_Stats"),
+                            QStringLiteral("openNewsView(Welcome to Telvora|") + letter + QLatin1Char(')')};
+    QStringList seen;
+    for (const QString& call : desk.calls) {
+        if (order.contains(call))
+            seen << call;
+    }
+    EXPECT_EQ(seen.mid(seen.indexOf(order[0])), order);
+    EXPECT_LT(desk.calls.indexOf(messages[1]), desk.calls.indexOf(order[0]));
+
+    ASSERT_NE(aControl::current(), nullptr);
+    EXPECT_TRUE(aControl::current()->isVisible());
+    EXPECT_EQ(menu->shownBox(), aMenu::WelcomeBox);
+    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("ghost"));
+    EXPECT_EQ(game.AgentProfile.location, QStringLiteral("Oslo"));
+    int hacker = 0;
+    int news = 0;
+    for (int slot = 1; slot <= BoardListSize; ++slot) {
+        hacker += !game.HackerServerList[slot].isEmpty();
+        news += !game.NewsServerList[slot].isEmpty();
+    }
+    EXPECT_EQ(hacker, 1);
+    EXPECT_EQ(news, 2);
+    // The in-game music follows the menu's.
+    const int gameMusic = sound.calls.lastIndexOf("openMidi " + folder() + "/id/mid/si-3.mid");
+    EXPECT_GT(gameMusic, 0);
+    EXPECT_GT(gameMusic, sound.calls.lastIndexOf("openPlayer " + folder() + "/id/mid/si-1.mid"));
+
+    // Saved at once, before the posts: the new career's starting figures.
+    const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/ghost.tvr")));
+    ASSERT_EQ(lines.size(), 36);
+    EXPECT_EQ(lines.mid(0, 12),
+              QStringList({"agent:ghost", "email:ghost@mail.net", "owned:0", "location:Oslo", "score:2000",
+                           "cpuspeed:100", "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0",
+                           "tools:01110000111"}));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.msk"))));
+    EXPECT_EQ(menu->txtAgent->text(), QStringLiteral(" ghost"));
+}
+
+TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
+{
+    const QString longName(260, QLatin1Char('n'));
+    const struct {
+        QString codename;
+        QString location;
+        QString email;
+        const char* reason;
+    } cases[] = {
+        {"", "", "a@b.c", "Location field invalid or empty."},
+        {"   ", "Oslo", "a@b.c", "Codename field invalid or empty."},
+        {"ghost", "Oslo", "  ", "Email contact field invalid or empty."},
+        {"gh/ost", "Oslo", "a@b.c", "Your codename contains an invalid character."},
+        {"gh\"ost", "Oslo", "a@b.c", "Your codename contains an invalid character."},
+        {"gh\tost", "Oslo", "a@b.c", "Your codename contains an invalid character."},
+        {longName, "Oslo", "a@b.c", "Your codename contains an invalid character."},
+        // would not come back from the saved game as typed
+        {QStringLiteral("J\u00fcrgen"), "Oslo", "a@b.c", "Codename field invalid or empty."},
+        {QStringLiteral("\u0141ukasz"), "Oslo", "a@b.c", "Codename field invalid or empty."},
+        {"ghost", QStringLiteral("Z\u00fcrich"), "a@b.c", "Location field invalid or empty."},
+        {"ghost", "Oslo", QStringLiteral("g\u00ff@b.c"), "Email contact field invalid or empty."},
+        {"taken", "Oslo", "a@b.c", "A career with this codename already exists."},
+    };
+    writeRaw(QStringLiteral("saved/taken.tvr"), scrambledBytes({QStringLiteral("agent:taken")}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        desk.calls.clear();
+        fill(c.codename, c.location, c.email);
+        menu->SubIT();
+        runTimers();
+        EXPECT_EQ(desk.calls, QStringList(QStringLiteral("Show_Message(Telvora response...|%1%2|0)")
+                                              .arg(QLatin1String(c.reason), Advice)));
+        EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("taken.tvr")});
+        EXPECT_EQ(menu->shownBox(), aMenu::SignUpBox);
+        EXPECT_EQ(menu->txtAgent->text(), c.codename.left(menu->txtAgent->maxLength()));
+    }
+    EXPECT_EQ(decodedLines(readRaw(QStringLiteral("saved/taken.tvr"))), QStringList{QStringLiteral("agent:taken")});
+}
+
+TEST_F(SignUpTest, LettersThatSurviveTheSavedGameAreWelcome)
+{
+    fill(QStringLiteral("Jos\u00e9"), QStringLiteral("S\u00e3o Paulo"), QStringLiteral("jose@mail.net"));
+    menu->SubIT();
+    runTimers();
+    ASSERT_NE(aControl::current(), nullptr);
+    const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/Jos\u00e9.tvr")));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], QStringLiteral("agent:Jos\u00e9"));
+}
+
+TEST_F(SignUpTest, AnotherBoxDuringTheWaitCancelsSilently)
+{
+    fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("a@b.c"));
+    menu->SubIT();
+    menu->Timer1_Timer();
+    QTest::mouseClick(menu->iMenu[3], Qt::LeftButton, {}, QPoint(4, 4));
+    menu->Timer2_Timer();
+    menu->Timer3_Timer();
+    EXPECT_TRUE(menu->lblStatus->text().isEmpty());
+    EXPECT_TRUE(desk.calls.isEmpty());
+    EXPECT_TRUE(savedFiles().isEmpty());
+    EXPECT_EQ(aControl::current(), nullptr);
+}
