@@ -1,9 +1,10 @@
 # make run: install what is missing, build and start the game.
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
+# make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
 JOBS ?= $(shell nproc)
 
-.PHONY: deps test-deps run build test test-build screenshots bench clean
+.PHONY: deps test-deps run build test test-build screenshots bench soak clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,6 +35,10 @@ bench: test-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-rel -j $(JOBS) --target zerolith_bench
 	./build-rel/zerolith_bench
+
+soak: test-build
+	cd build-test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZL_DATA_DIR=$(CURDIR)/build-test \
+		ZL_KILL_ROUNDS=1000 ZL_SOAK_DAYS=1000 ./test_persist --gtest_filter='SuddenDeath*:Soak*'
 
 clean:
 	rm -rf build build-test build-rel

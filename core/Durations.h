@@ -16,6 +16,7 @@ constexpr int FlashMs = 400;             // one step of the notice flash
 constexpr int CloseAllWatchMs = 100;     // tool windows look at CloseAllTools
 constexpr int NewsViewWatchMs = FinestTickMs;  // the news viewer's 1 ms watch
 constexpr int MaskScrollMs = FinestTickMs;     // the mask viewer's 1 ms scroll timers
+constexpr int CrackFirstTickMs = 100;    // the cracker's first letter; later ones follow the processor
 constexpr int MarketRefreshMs = 300;     // the Dark Market's sell panel follows the File Ripper
 constexpr int ChatReplyMinMs = 1000;     // a chat partner answers after one to four seconds
 constexpr int ChatReplyMaxMs = 4000;

@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace Bas_File_Access {
@@ -259,40 +261,71 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes)
     return writeWholeFiles({WholeFile{path, bytes}});
 }
 
+namespace {
+// A file beside `path` named "<name>.XXXXXX" (six letters or digits) that did not exist, opened
+// for writing; false when none can be made.
+bool openTemporaryBeside(const QString& path, QFile& file)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = path + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+        file.setFileName(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (QFileInfo::exists(name) == false)
+            return false;   // not a clash of names: the folder cannot take the file
+    }
+    return false;
+}
+
+// Temporary files not (yet) put in place, removed when the write is over.
+struct Temporaries {
+    std::vector<std::unique_ptr<QFile>> files;
+    std::vector<bool> placed;
+    ~Temporaries()
+    {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (!placed[i])
+                files[i]->remove();
+        }
+    }
+};
+} // namespace
+
 bool writeWholeFiles(const QList<WholeFile>& files)
 {
-    std::vector<std::unique_ptr<QSaveFile>> saves;
-    bool written = true;
+    // Each file is written to a temporary file beside it, which replaces the file only once every
+    // temporary file is complete and on the disk.
+    Temporaries temporaries;
     for (const WholeFile& whole : files) {
-        if (whole.path.isEmpty()) {
-            written = false;
-            break;
-        }
-        saves.push_back(std::make_unique<QSaveFile>(whole.path));
-        QSaveFile& file = *saves.back();
-        if (!file.open(QIODevice::WriteOnly) || !writeAll(file, whole.bytes)) {
-            written = false;
-            break;
-        }
+        if (whole.path.isEmpty())
+            return false;
+        temporaries.files.push_back(std::make_unique<QFile>());
+        temporaries.placed.push_back(false);
+        QFile& file = *temporaries.files.back();
+        if (!openTemporaryBeside(whole.path, file) || !writeAll(file, whole.bytes))
+            return false;
+        const QFileInfo old(whole.path);
+        file.setPermissions(old.exists() ? old.permissions()
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                               | QFileDevice::ReadOther);
+        const bool synced = ::fdatasync(file.handle()) == 0;
+        file.close();
+        if (!synced || file.error() != QFileDevice::NoError)
+            return false;
     }
-    if (!written) {
-        // Each temporary file is discarded; the old files stay as they were.
-        for (auto& file : saves) {
-            if (file->isOpen()) {
-                file->cancelWriting();
-                file->commit();
-            }
-        }
-        return false;
+    // The replacements follow one another at once. Once one fails, the files after it keep their
+    // old content too.
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QByteArray from = QFile::encodeName(temporaries.files[i]->fileName());
+        const QByteArray to = QFile::encodeName(files[i].path);
+        if (::rename(from.constData(), to.constData()) != 0)
+            return false;
+        temporaries.placed[i] = true;
     }
-    // Once a replacement fails, the files after it keep their old content too.
-    bool committed = true;
-    for (auto& file : saves) {
-        if (!committed)
-            file->cancelWriting();
-        committed = file->commit() && committed;
-    }
-    return committed;
+    return true;
 }
 
 bool usableFileName(const QString& name)
@@ -301,7 +334,8 @@ bool usableFileName(const QString& name)
         return false;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
         return false;
-    return QFile::encodeName(name).size() <= MaxFileNameBytes;
+    // The whole-file writer's temporary name adds seven characters.
+    return QFile::encodeName(name).size() + 7 <= MaxFileNameBytes;
 }
 
 QStringList removeLeftoverTemporaryFiles(const QString& folder, const QStringList& extensions)

@@ -84,8 +84,9 @@ bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& 
 
 // Longest file name (in bytes, as the file system stores it) a folder can hold.
 constexpr qsizetype MaxFileNameBytes = 255;
-// True when a name can be a file of a folder: no separator or NUL, not "." or "..", and short
-// enough once encoded for the file system.
+// True when a name can be a file of a folder that the whole-file writer writes: no separator or
+// NUL, not "." or "..", and short enough once encoded for the file system to take it and the
+// writer's temporary name beside it (the name and seven more characters).
 bool usableFileName(const QString& name);
 
 // Files the whole-file writer left behind when the process died between writing and replacing

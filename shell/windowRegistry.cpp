@@ -8,6 +8,10 @@
 #include "shell/aMenu.h"
 #include "shell/frmStart.h"
 #include "shell/xSay.h"
+#include "tools/xALookup.h"
+#include "tools/xAutoProxy.h"
+#include "tools/xBLookup.h"
+#include "tools/xCracker.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
 #include "world/sNewsView.h"
@@ -27,6 +31,10 @@ const RegisteredWindow Windows[] = {
     {"sServer",     "Server",      3765,  3465, [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); }},
     {"sNewsView",   "News",        3765,  3465, [] () -> QWidget* { return new sNewsView; }},
     {"xMask",       "Mask File",   3765,  3465, [] () -> QWidget* { return new xMask; }},
+    {"xBLookup",    "Basic Lookup", 3765, 3465, [] () -> QWidget* { return new xBLookup; }},
+    {"xALookup",    "Advanced IP Lookup", 3765, 3465, [] () -> QWidget* { return new xALookup; }},
+    {"xCracker",    "Password Cracker", 3765, 3465, [] () -> QWidget* { return new xCracker; }},
+    {"xAutoProxy",  "Autoproxy is Active...", 3765, 1230, [] () -> QWidget* { return new xAutoProxy; }},
     {"uSoftware",   "Upgrade: Software", 3765, 3465, [] () -> QWidget* { return new uSoftware; }, "lTool lCost"},
     {"uHardware",   "Upgrade: Hardware", 3765, 3465, [] () -> QWidget* { return new uHardware; }},
     {"xChat",       "Chat - ",     3765,  3465, [] () -> QWidget* { return new xChat; }},

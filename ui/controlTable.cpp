@@ -137,6 +137,8 @@ void setUp(QWidget* widget, const ControlSpec& spec)
         auto* box = qobject_cast<QLineEdit*>(widget);
         box->setText(text);
         box->setFrame(false);
+        if (spec.align)
+            box->setAlignment(spec.align);
         setColour(box, QPalette::Text, spec.fore);
         setColour(box, QPalette::Base, spec.back);
         break;

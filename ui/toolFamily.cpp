@@ -3,6 +3,10 @@
 #include "core/Desktop.h"
 #include "market/uHardware.h"
 #include "market/uSoftware.h"
+#include "tools/xALookup.h"
+#include "tools/xAutoProxy.h"
+#include "tools/xBLookup.h"
+#include "tools/xCracker.h"
 #include "ui/toolWindow.h"
 #include "world/sServer.h"
 
@@ -68,14 +72,19 @@ std::vector<ToolFamily> buildTable()
     f.escape = Escape::TargetBox;
     f.closeTarget.clear();
     f.hover = false;
+    f.open = [](const QString&) { reopenTool<xCracker>(); };
     t.push_back(f);
 
     f = row("xFiles", "Files ()", {}, 10);
     f.closeTarget.clear();
     t.push_back(f);
 
-    t.push_back(row("xALookup", "Advanced IP Lookup", {"IP Lookup"}, 7));
-    t.push_back(row("xBLookup", "Basic Lookup", {"Basic Lookup"}, 8));
+    f = row("xALookup", "Advanced IP Lookup", {"IP Lookup"}, 7);
+    f.open = [](const QString&) { showTool<xALookup>(); };
+    t.push_back(f);
+    f = row("xBLookup", "Basic Lookup", {"Basic Lookup"}, 8);
+    f.open = [](const QString&) { showTool<xBLookup>(); };
+    t.push_back(f);
 
     f = row("xAutoProxy", "Autoproxy is Active...", {"Auto Proxy"}, 12);
     f.slot = false;
@@ -87,6 +96,7 @@ std::vector<ToolFamily> buildTable()
     f.image6 = QRect(480, 600, 2850, 150);
     f.image6Picture = QStringLiteral("\\id\\w-about.imz");
     f.image6Closes = false;
+    f.open = [](const QString&) { reopenTool<xAutoProxy>(); };
     t.push_back(f);
 
     f = row("uSoftware", "Upgrade: Software", {"Software"}, 6);

@@ -279,8 +279,8 @@ TEST_F(SaveLoadTest, SaveWithoutAUsableFolderWritesNothingAndGoesOn)
     QFile::remove(path(QStringLiteral("saved")));
     QDir().mkpath(path(QStringLiteral("saved")));
     const QString unusable[] = {QStringLiteral("../escape"), QStringLiteral("..\\escape"),
-                                QStringLiteral("nul") + QChar(0) + QStringLiteral("x"), QString(252, QLatin1Char('n')),
-                                QString(126, QChar(0xE9))};
+                                QStringLiteral("nul") + QChar(0) + QStringLiteral("x"), QString(245, QLatin1Char('n')),
+                                QString(123, QChar(0xE9))};
     for (const QString& agent : unusable) {
         game.AgentProfile.agent = agent;
         EXPECT_FALSE(Save_Game()) << agent.size();
@@ -288,7 +288,7 @@ TEST_F(SaveLoadTest, SaveWithoutAUsableFolderWritesNothingAndGoesOn)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("escape.tvr"))));
     EXPECT_TRUE(QDir(path(QStringLiteral("saved"))).isEmpty());
     // The longest codename the file system takes still saves.
-    game.AgentProfile.agent = QString(251, QLatin1Char('n'));
+    game.AgentProfile.agent = QString(244, QLatin1Char('n'));
     EXPECT_TRUE(Save_Game());
 
     // Recreate_Save_Folder makes the folder and saves into it.

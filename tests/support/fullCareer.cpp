@@ -51,3 +51,13 @@ void fillFullCareer(GameState& game)
     game.crackedcount = CrackedListSize;
     agent.owned = CrackedListSize;
 }
+
+void setCareerVariant(GameState& game, int variant)
+{
+    const bool second = variant % 2 != 0;
+    game.AgentProfile.score = second ? 2345678 : 1234567;
+    game.GameClock.timeminute = second ? 34 : 33;
+    game.ServerTable[1].money = second ? 77 : 1237;
+    game.CrackedList[1].password = second ? QStringLiteral("bravobbb") : QStringLiteral("alphaaaa");
+    game.CrackedList[CrackedListSize].money = second ? 5 : 6;
+}

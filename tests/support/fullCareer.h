@@ -6,3 +6,5 @@
 #include "core/GameState.h"
 
 void fillFullCareer(GameState& game);
+// One of two versions of the full career (0 or 1), differing in both of its files.
+void setCareerVariant(GameState& game, int variant);

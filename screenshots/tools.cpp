@@ -1,0 +1,68 @@
+// Scenes of the break-in tools, each with a target found in a small server table.
+#include "screenshots/screenshots.h"
+
+#include "core/GameState.h"
+#include "tools/xALookup.h"
+#include "tools/xAutoProxy.h"
+#include "tools/xBLookup.h"
+#include "tools/xCracker.h"
+
+#include <QLineEdit>
+
+namespace {
+
+ServerRecord target()
+{
+    ServerRecord server;
+    server.ip = QStringLiteral("212.44.9.130");
+    server.hostname = QStringLiteral("mail.corvex.com");
+    server.password = QStringLiteral("lantern");
+    server.money = 48250;
+    server.file1 = QStringLiteral("payroll.xls");
+    server.file2 = QStringLiteral("board-minutes.doc");
+    server.filecount = 2;
+    server.tracetime = 27;
+    return server;
+}
+
+void fillTable()
+{
+    GameState& game = Game();
+    game.AgentProfile.agent = QStringLiteral("Nightjar");
+    game.AgentProfile.cpuspeed = 100;
+    game.ServerTable[1] = target();
+    game.DataList = {QStringLiteral("212.44.9.130"), QStringLiteral("mail.corvex.com")};
+}
+
+template <class W>
+QWidget* lookedUp()
+{
+    fillTable();
+    auto* window = new W;
+    window->txtTarget->setText(QStringLiteral("mail.corvex.com"));
+    window->LookITUP();
+    return window;
+}
+
+} // namespace
+
+static ScreenshotScene basicScene("xBLookup", [] { return lookedUp<xBLookup>(); });
+static ScreenshotScene advancedScene("xALookup", [] { return lookedUp<xALookup>(); });
+static ScreenshotScene proxyScene("xAutoProxy", [] { return new xAutoProxy; });
+
+// A crack of "lantern" under way: three slots found, the fourth running, the trace
+// counting down.
+static ScreenshotScene crackerScene("xCracker", [] {
+    fillTable();
+    auto* window = new xCracker;
+    window->show();
+    window->txtTarget->setText(QStringLiteral("212.44.9.130"));
+    window->CrackNow();
+    for (int tick = 0; tick < 12 + 1 + 14; ++tick)
+        window->tmrCrack_Timer();
+    for (int step = 0; step < 6; ++step)
+        window->tmrDown_Timer();
+    window->tmrCrack.stop();
+    window->tmrDown.stop();
+    return static_cast<QWidget*>(window);
+});

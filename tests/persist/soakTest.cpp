@@ -1,0 +1,177 @@
+// Many game days of the rules driven headless with actions drawn from a seeded generator: posts
+// through the clock, cracks with their traces, transfers, processor purchases, notes, saves with
+// loads, and catches that send the agent back to the last save. How many days: ZL_SOAK_DAYS (30
+// unless set; the long run sets 1,000, and then the process's memory must stay flat).
+#include "core/Bas_Time.h"
+#include "market/Bas_Upgrade.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "support/gameFixture.h"
+#include "tools/Bas_Targets.h"
+#include "tools/Bas_Trace.h"
+
+#include <QDir>
+#include <QFile>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MinutesPerDay = 24 * 60;
+constexpr int CrackerKey = 7;
+
+// The process's resident memory in KiB.
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+class SoakTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        copyRealDataFolder();
+        QDir().mkpath(path(QStringLiteral("saved")));
+    }
+
+    std::mt19937 draw{20261213};
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(draw); }
+
+    // A server of the table, through the rules' own lookup; none when the table is empty.
+    std::optional<ServerRecord> someServer()
+    {
+        QList<int> filled;
+        for (int slot = 1; slot <= ServerTableSize; ++slot) {
+            if (!game.ServerTable[slot].ip.trimmed().isEmpty())
+                filled << slot;
+        }
+        if (filled.isEmpty())
+            return std::nullopt;
+        return Bas_Targets::Find_Target(game.ServerTable[filled[pick(0, filled.size() - 1)]].ip);
+    }
+
+    // Breaks in with the trace running and gets out in time, then takes the money.
+    void crackAndTransfer()
+    {
+        const auto server = someServer();
+        if (!server)
+            return;
+        Bas_Trace::Start_Trace(*server, CrackerKey, 2);
+        for (int second = pick(0, qMax(0, server->tracetime - 2)); second > 0; --second)
+            Bas_Trace::Trace_Tick();
+        ASSERT_TRUE(game.TraceState.traceActive);
+        Bas_Trace::Stop_Trace(CrackerKey);
+        game.AgentProfile.score = Bas_Upgrade::addToCash(game.AgentProfile.score, server->money);
+        Bas_Mask_File::Add_Cracked_Server(*server);
+        if (const int slot = game.Find_Server(*server); slot > 0)
+            game.ServerTable[slot].money = 0;
+    }
+
+    // Stays too long: caught, the career ends, and the agent loads the last save.
+    void getCaught()
+    {
+        const auto server = someServer();
+        if (!server)
+            return;
+        recorder.calls.clear();
+        Bas_Trace::Start_Trace(*server, CrackerKey, 2);
+        for (int second = 0; second <= server->tracetime + 1 && game.TraceState.traceActive; ++second)
+            Bas_Trace::Trace_Tick();
+        ASSERT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
+        loadLastSave();
+    }
+
+    void buyProcessor()
+    {
+        const QStringList offer = Bas_Upgrade::Load_CPU_List();
+        if (!offer.isEmpty())
+            Bas_Upgrade::Upgrade_CPU(offer[pick(0, offer.size() - 1)]);
+    }
+
+    void loadLastSave()
+    {
+        game.Reset();
+        Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Soak.tvr")));
+        game.DataList = game.LoadedDataList;   // as the control center does when it opens
+    }
+
+    // Saves, loads the save back and finds the career as it was.
+    void saveAndLoad()
+    {
+        ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+        const AgentProfileRecord agent = game.AgentProfile;
+        const GameClockRecord clock = game.GameClock;
+        const qint32 cracked = qMin(game.crackedcount, CrackedListSize);
+        int servers = 0;
+        for (int slot = 1; slot <= ServerTableSize; ++slot)
+            servers += game.ServerTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+        loadLastSave();
+        ASSERT_EQ(game.AgentProfile.agent, agent.agent);
+        ASSERT_EQ(game.AgentProfile.score, agent.score);
+        ASSERT_EQ(game.AgentProfile.cpuspeed, agent.cpuspeed);
+        ASSERT_EQ(game.GameClock.timeday, clock.timeday);
+        ASSERT_LE(game.crackedcount, cracked);   // the save sweeps repeated servers out
+        int loadedServers = 0;
+        for (int slot = 1; slot <= ServerTableSize; ++slot)
+            loadedServers += game.ServerTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+        ASSERT_EQ(loadedServers, servers);
+    }
+};
+
+int soakDays()
+{
+    bool ok = false;
+    const int days = qEnvironmentVariableIntValue("ZL_SOAK_DAYS", &ok);
+    return ok && days > 0 ? days : 30;
+}
+
+} // namespace
+
+TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
+{
+    game.AgentProfile.agent = QStringLiteral("Soak");
+    game.AgentProfile.score = 2000;
+    game.AgentProfile.cpuspeed = 100;
+    game.GameClock = {1, 12, 0, true};
+    ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+
+    const int days = soakDays();
+    long memoryAtDay100 = 0;
+    for (int day = 1; day <= days; ++day) {
+        // The day's actions at random minutes, the clock running between them.
+        int minute = 0;
+        for (int action = pick(0, 6); action > 0; --action) {
+            for (const int until = pick(minute, MinutesPerDay - 1); minute < until; ++minute)
+                Bas_Time::Advance_Clock();
+            switch (pick(0, 9)) {
+            case 0: case 1: case 2: case 3: crackAndTransfer(); break;
+            case 4: buyProcessor(); break;
+            case 5: case 6: if (const auto s = someServer()) game.zAdD(s->ip); break;
+            case 7: saveAndLoad(); break;
+            case 8: if (day % 5 == 0) getCaught(); break;
+            default: break;
+            }
+            if (HasFatalFailure())
+                return;
+        }
+        for (; minute < MinutesPerDay; ++minute)
+            Bas_Time::Advance_Clock();
+        saveAndLoad();
+        if (HasFatalFailure())
+            return;
+        recorder.calls.clear();
+        if (day == 100)
+            memoryAtDay100 = residentKiB();
+    }
+    const long memoryAtEnd = residentKiB();
+    std::printf("%d days: %d cracked, cash %d, memory %ld KiB at day 100 and %ld KiB at the end\n", days,
+                game.crackedcount, game.AgentProfile.score, memoryAtDay100, memoryAtEnd);
+    if (days >= 1000) {
+        EXPECT_LE(memoryAtEnd, memoryAtDay100 * 11 / 10);
+    }
+}

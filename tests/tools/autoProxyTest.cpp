@@ -1,0 +1,79 @@
+// The automatic proxy: on exactly while its window is open, lengthening the traces that start then.
+#include "tools/Bas_Trace.h"
+#include "tools/xAutoProxy.h"
+#include "toolWindows.h"
+#include "ui/pictureButton.h"
+#include "ui/toolFamily.h"
+
+#include <QPointer>
+
+namespace {
+
+class AutoProxyTest : public ToolWindows {
+protected:
+    xAutoProxy* proxy() { return qobject_cast<xAutoProxy*>(findToolWindow(QStringLiteral("xAutoProxy"))); }
+};
+
+} // namespace
+
+TEST_F(AutoProxyTest, OpenWindowLengthensTracesThatStartMeanwhile)
+{
+    const struct {
+        int tracetime;
+        bool open;
+        int length;
+    } cases[] = {{20, true, 30}, {25, true, 37}, {20, false, 20}, {25, false, 25}};
+    for (const auto& c : cases) {
+        if (c.open) {
+            ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
+        }
+        EXPECT_EQ(game.TraceState.proxyActive, c.open);
+        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, 1);
+        EXPECT_EQ(game.TraceState.traceRemaining, c.length) << c.tracetime;
+        Bas_Trace::Stop_Trace(0);
+        if (proxy())
+            click(proxy()->Image5);
+        flushDeletes();
+        EXPECT_FALSE(game.TraceState.proxyActive);
+    }
+}
+
+TEST_F(AutoProxyTest, ClosingDuringATraceDoesNotShortenIt)
+{
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
+    Bas_Trace::Start_Trace(serverWithTrace(30), 0, 1);
+    QTest::keyClick(proxy(), Qt::Key_Escape);
+    EXPECT_EQ(proxy(), nullptr);
+    EXPECT_FALSE(game.TraceState.proxyActive);
+    EXPECT_EQ(game.TraceState.traceRemaining, 45);
+}
+
+TEST_F(AutoProxyTest, ReopeningKeepsTheProxyOnOnceTheOldWindowIsReleased)
+{
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
+    QPointer<xAutoProxy> first = proxy();
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
+    flushDeletes();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(proxy(), nullptr);
+    EXPECT_EQ(proxy()->SlotNo, 0);
+    EXPECT_TRUE(game.TraceState.proxyActive);
+
+    // Unload_All_Tools closes it, the proxy goes off.
+    closeToolsInOrder();
+    flushDeletes();
+    EXPECT_EQ(proxy(), nullptr);
+    EXPECT_FALSE(game.TraceState.proxyActive);
+}
+
+TEST_F(AutoProxyTest, AboutButtonExplainsTheProxy)
+{
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
+    recorder.calls.clear();
+    click(proxy()->Image6);
+    EXPECT_EQ(recorder.calls,
+              QStringList({"openNewsView(Automatic Proxy|When 'Automatic Proxy' is running, all your internet "
+                           "connections will be routed through a remote server.%%This increases the time it takes "
+                           "to be traced down by at least several seconds, which is usually all the time you need.)"}));
+    EXPECT_NE(proxy(), nullptr);
+}

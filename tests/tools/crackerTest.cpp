@@ -1,0 +1,289 @@
+// The password cracker driven as a player does, its engine ticked by hand.
+#include "core/Random.h"
+#include "tools/xCracker.h"
+#include "toolWindows.h"
+#include "ui/pictureButton.h"
+#include "ui/toolFamily.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+
+class CrackerTest : public ToolWindows {
+protected:
+    void SetUp() override
+    {
+        ToolWindows::SetUp();
+        game.ServerTable[4] = makeServer("44.4.4.4", "bank.example.com", "abcdefgh", 900, 1, 60);
+    }
+
+    xCracker* open()
+    {
+        openToolEntry(QStringLiteral("Pass Cracker"));
+        return qobject_cast<xCracker*>(findToolWindow(QStringLiteral("xCracker")));
+    }
+
+    // Types the target and presses the crack button.
+    static void crack(xCracker* w, const QString& target)
+    {
+        type(w->txtTarget, target);
+        click(w->Label1);
+    }
+
+    static QString letters(xCracker* w)
+    {
+        QString shown;
+        for (int i = 1; i <= 8; ++i)
+            shown += w->Pass[i]->text();
+        return shown;
+    }
+
+    static QColor colour(QWidget* label) { return label->palette().color(QPalette::WindowText); }
+
+    // Ticks the engine until it stops or the limit is reached; the number of ticks run.
+    static int tickUntilStopped(xCracker* w, int limit = 400)
+    {
+        int ticks = 0;
+        while (w->tmrCrack.isActive() && ticks < limit) {
+            w->tmrCrack_Timer();
+            ++ticks;
+        }
+        return ticks;
+    }
+};
+
+} // namespace
+
+TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
+{
+    game.DataList = {QStringLiteral("44.4.4.4")};
+    rndScript({0.5});   // key R(0.5 x 9 + 1) = 6
+    xCracker* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TraceKey, 6);
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Idle"));
+
+    crack(w, QStringLiteral("  BANK.example.COM "));
+    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("bank.example.com"));
+    EXPECT_TRUE(w->tmrCrack.isActive());
+    EXPECT_EQ(w->tmrCrack.interval(), 100);
+    EXPECT_TRUE(w->Image9->isVisible());
+    EXPECT_TRUE(w->Box->isVisible());
+    EXPECT_EQ(game.TraceState.traceOwner, 2);
+    EXPECT_EQ(game.TraceState.traceTarget, 6);
+    EXPECT_EQ(game.TraceState.traceRemaining, 60);
+
+    w->tmrCrack_Timer();
+    EXPECT_EQ(w->tmrCrack.interval(), 300);
+    EXPECT_EQ(letters(w), QStringLiteral("A???????"));
+    EXPECT_EQ(w->Status->text(), QStringLiteral("You are being traced... (60)"));
+    EXPECT_EQ(colour(w->Status), QColor(255, 0, 0));
+    recorder.calls.clear();
+    EXPECT_EQ(1 + tickUntilStopped(w), 36);
+    EXPECT_EQ(letters(w), QStringLiteral("ABCDEFGH"));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(colour(w->Pass[i]), QColor(Qt::white)) << i;
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Password Cracked"));
+    EXPECT_EQ(colour(w->Status), QColor(0, 192, 0));
+    EXPECT_FALSE(w->Image9->isVisible());
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(Trace Lost...)")));
+    // The address was noted already: it stays once, then the password.
+    EXPECT_EQ(game.DataList, QStringList({"44.4.4.4", "abcdefgh"}));
+}
+
+TEST_F(CrackerTest, ProcessorSpeedSetsThePaceFromTheNextTick)
+{
+    xCracker* w = open();
+    crack(w, QStringLiteral("44.4.4.4"));
+    const struct {
+        int cpuspeed;
+        int interval;
+    } steps[] = {{100, 300}, {200, 150}, {1000, 30}, {133, 226}, {0, 226}};
+    for (const auto& s : steps) {
+        game.AgentProfile.cpuspeed = s.cpuspeed;
+        w->tmrCrack_Timer();
+        EXPECT_EQ(w->tmrCrack.interval(), s.interval) << s.cpuspeed;
+    }
+    // A later crack in the same window starts at the pace the last tick left.
+    click(w->Image9);
+    crack(w, QStringLiteral("44.4.4.4"));
+    EXPECT_EQ(w->tmrCrack.interval(), 226);
+}
+
+TEST_F(CrackerTest, ChecksBeforeACrackStarts)
+{
+    game.ServerTable[5] = makeServer("55.5.5.5", "open.org", " ", 10);
+    const QString cannot = QStringLiteral("Unable to Connect|Check you are using the correct IP Address or hostname");
+    const struct {
+        const char* target;
+        bool traceRunning;
+        const char* message;
+    } cases[] = {
+        {"44.4.4.4", true, "Already Connected|You are already connected to a computer. Please wait until that "
+                           "operation is complete."},
+        {"   ", false, nullptr},
+        {"nowhere.net", false, nullptr},
+        {"open.org", false, "No Password|This server (55.5.5.5) is not password protected."},
+    };
+    xCracker* w = open();
+    for (const auto& c : cases) {
+        game.TraceState.traceActive = c.traceRunning;
+        w->Pass[1]->setText(QStringLiteral("Q"));
+        recorder.calls.clear();
+        crack(w, QLatin1String(c.target));
+        EXPECT_EQ(messages(), QStringList({c.message ? QLatin1String(c.message) : cannot})) << c.target;
+        EXPECT_FALSE(w->tmrCrack.isActive()) << c.target;
+        EXPECT_FALSE(w->Image9->isVisible()) << c.target;
+        // Past the trace check the slots are reset.
+        EXPECT_EQ(w->Pass[1]->text(), c.traceRunning ? QStringLiteral("Q") : QStringLiteral("?")) << c.target;
+    }
+}
+
+TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
+{
+    xCracker* w = open();
+    const int slot = w->SlotNo;
+    crack(w, QStringLiteral("44.4.4.4"));
+    for (int i = 0; i < 7; ++i)   // a, b, c matched; the fourth slot at "A"
+        w->tmrCrack_Timer();
+    EXPECT_EQ(letters(w), QStringLiteral("ABCA????"));
+    recorder.calls.clear();
+    click(w->Image9);
+    EXPECT_FALSE(w->tmrCrack.isActive());
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Crack Cancelled"));
+    EXPECT_EQ(colour(w->Status), QColor(80, 136, 239));
+    EXPECT_EQ(letters(w), QStringLiteral("ABCA????"));
+    EXPECT_EQ(colour(w->Pass[3]), QColor(Qt::white));
+    EXPECT_EQ(colour(w->Pass[4]), QColor(62, 106, 238));
+    EXPECT_FALSE(w->Image9->isVisible());
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(Trace Lost...)")));
+    EXPECT_EQ(w->SlotNo, slot);
+    EXPECT_EQ(Bas_Window_Management::slotWindow(slot), w);
+
+    crack(w, QStringLiteral("44.4.4.4"));
+    EXPECT_EQ(letters(w), QStringLiteral("????????"));
+    w->tmrCrack_Timer();
+    EXPECT_EQ(letters(w), QStringLiteral("A???????"));
+    EXPECT_EQ(w->SlotPos, 2);
+}
+
+TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
+{
+    rndScript({0.0, 0.99});   // keys 1, then 10
+    xCracker* first = open();
+    crack(first, QStringLiteral("44.4.4.4"));
+    first->tmrCrack_Timer();
+    ASSERT_TRUE(game.TraceState.traceActive);
+    QPointer<xCracker> old = first;
+
+    xCracker* second = open();
+    flushDeletes();
+    EXPECT_TRUE(old.isNull());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->TraceKey, 10);
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_EQ(game.TraceState.traceOwner, 0);
+    crack(second, QStringLiteral("44.4.4.4"));
+    EXPECT_EQ(game.TraceState.traceTarget, 10);
+}
+
+TEST_F(CrackerTest, CharactersOtherThanLettersNeverMatch)
+{
+    const struct {
+        const char* password;
+        int ticks;           // until the crack stops; 0: it never completes
+        const char* noted;
+    } cases[] = {
+        {"ab1defgh", 1 + 2 + 26 + 4 + 5 + 6 + 7 + 8, "abzdefgh"},
+        {"AbCdEfGh", 36, "abcdefgh"},
+        {"abcdefg", 0, nullptr},       // the eighth slot waits for a letter that never comes
+        {"abcdefg!", 0, nullptr},
+        {"abcdefghij", 36, "abcdefgh"},
+    };
+    for (const auto& c : cases) {
+        game.ServerTable[4].password = QLatin1String(c.password);
+        game.DataList.clear();
+        xCracker* w = open();
+        crack(w, QStringLiteral("44.4.4.4"));
+        const int ticks = tickUntilStopped(w);
+        if (c.noted) {
+            EXPECT_EQ(ticks, c.ticks) << c.password;
+            EXPECT_EQ(game.DataList, QStringList({"44.4.4.4", QLatin1String(c.noted)})) << c.password;
+        } else {
+            EXPECT_EQ(ticks, 400) << c.password;
+            EXPECT_EQ(w->Pass[8]->text(), QStringLiteral("Z")) << c.password;
+            EXPECT_TRUE(game.TraceState.traceActive) << c.password;
+            EXPECT_TRUE(game.DataList.isEmpty()) << c.password;
+        }
+        w->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(CrackerTest, WatchLocksTheTargetBoxAndClosesOnCloseAll)
+{
+    xCracker* w = open();
+    crack(w, QStringLiteral("44.4.4.4"));
+    w->Timer1_Timer();
+    EXPECT_FALSE(w->txtTarget->isEnabled());
+    game.TraceState.traceOwner = 1;   // a connection's password attempt took the trace over
+    w->Timer1_Timer();
+    EXPECT_TRUE(w->txtTarget->isEnabled());
+    game.TraceState.traceOwner = 2;
+
+    // The catch: the window closes from inside its own tick and is released only afterwards.
+    game.CloseAllTools = true;
+    QPointer<xCracker> window = w;
+    w->Timer1_Timer();
+    EXPECT_FALSE(window.isNull());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->tmrCrack.isActive());
+    EXPECT_FALSE(game.TraceState.traceActive);
+    flushDeletes();
+    EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(CrackerTest, KeysInTheTargetBox)
+{
+    xCracker* w = open();
+    QApplication::setActiveWindow(w);
+    w->txtTarget->setText(QStringLiteral("Enter Target"));
+    w->txtTarget->clearFocus();
+    w->txtTarget->setFocus();
+    EXPECT_EQ(w->txtTarget->text(), QString());
+    QTest::keyClicks(w->txtTarget, QStringLiteral("44.4.4.4"));
+    QTest::keyClick(w->txtTarget, Qt::Key_Return);
+    EXPECT_TRUE(w->tmrCrack.isActive());
+
+    // ESCAPE closes only from the target box.
+    QTest::keyClick(w->Box, Qt::Key_Escape);
+    EXPECT_NE(findToolWindow(QStringLiteral("xCracker")), nullptr);
+    QTest::keyClick(w->txtTarget, Qt::Key_Escape);
+    EXPECT_EQ(findToolWindow(QStringLiteral("xCracker")), nullptr);
+    EXPECT_FALSE(game.TraceState.traceActive);
+}
+
+TEST_F(CrackerTest, ActivityBarSweepsBetweenFiveAndEighteen)
+{
+    xCracker* w = open();
+    crack(w, QStringLiteral("44.4.4.4"));
+    EXPECT_TRUE(w->tmrDown.isActive());
+    EXPECT_EQ(w->tmrDown.interval(), 15);
+    for (int i = 0; i < 14; ++i)
+        w->tmrDown_Timer();
+    EXPECT_FALSE(w->tmrDown.isActive());
+    EXPECT_TRUE(w->tmrUp.isActive());
+    for (int i = 0; i <= 18; ++i)
+        EXPECT_EQ(w->Shape1[i]->isVisible(), i < 5) << i;
+    EXPECT_EQ(w->Shape1[18]->palette().color(QPalette::Window), QColor(80, 80, 200));
+    for (int i = 0; i < 14; ++i)
+        w->tmrUp_Timer();
+    EXPECT_TRUE(w->tmrDown.isActive());
+    for (int i = 0; i <= 18; ++i)
+        EXPECT_TRUE(w->Shape1[i]->isVisible()) << i;
+    EXPECT_EQ(w->Shape1[18]->x() - w->Shape1[17]->x(), 12);
+}

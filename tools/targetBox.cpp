@@ -1,0 +1,67 @@
+#include "tools/targetBox.h"
+
+#include "tools/Bas_Targets.h"
+#include "ui/palette.h"
+#include "ui/pictureButton.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+
+namespace {
+
+class PromptClearer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* box = qobject_cast<QLineEdit*>(watched);
+            if (box && box->text().trimmed().toLower() == QLatin1String("enter target"))
+                box->clear();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+QPixmap arrowPicture(const QSize& size, bool left)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::black);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(DataGreen);
+    const int w = size.width();
+    const int h = size.height();
+    const int tip = left ? 1 : w - 2;
+    const int base = left ? w - 2 : 1;
+    p.drawPolygon(QPolygon({QPoint(tip, h / 2), QPoint(base, h / 2 - w + 2), QPoint(base, h / 2 + w - 2)}));
+    return pixmap;
+}
+
+void wireDataListArrows(PictureButton* previous, PictureButton* next, QLineEdit* box, int* listPos)
+{
+    previous->setPictures(arrowPicture(previous->size(), true));
+    next->setPictures(arrowPicture(next->size(), false));
+    QObject::connect(previous, &PictureButton::clicked, box,
+                     [box, listPos] { box->setText(Bas_Targets::stepDataList(*listPos, -1)); });
+    QObject::connect(next, &PictureButton::clicked, box,
+                     [box, listPos] { box->setText(Bas_Targets::stepDataList(*listPos, 1)); });
+}
+
+void clearPromptOnFocus(QLineEdit* box)
+{
+    box->installEventFilter(new PromptClearer(box));
+}
+
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}

@@ -1,0 +1,326 @@
+#include "tools/xCracker.h"
+
+#include "core/Desktop.h"
+#include "core/Durations.h"
+#include "core/Random.h"
+#include "tools/Bas_Targets.h"
+#include "tools/Bas_Trace.h"
+#include "tools/targetBox.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Controls;
+
+namespace {
+
+constexpr QRgb UnknownLetter = 0xff3e6aee;   // red 62, green 106, blue 238
+const QColor Traced(255, 0, 0);
+const QColor Cracked(0, 192, 0);
+const QColor CancelledColour(80, 136, 239);
+const Font Data{"Verdana", 8.25, true};
+const Font Letter{"Verdana", 14.25, true};
+
+const Control<xCracker> Layout[] = {
+    // name         member               kind                 left   top  width height  font
+    {"txtTarget", &xCracker::txtTarget, Kind::TextBox,        360,  600, 3015,  285, Data, PaleGreen, Black,
+     Qt::AlignCenter, nullptr, "Enter Target"},
+    {"lo",        &xCracker::lo,        Kind::PictureButton,  180,  600,  165,  285},
+    {"ko",        &xCracker::ko,        Kind::PictureButton, 3360,  600,  165,  285},
+    {"Image7",    &xCracker::Image7,    Kind::PictureButton, 2160,  960, 1350,  375, {}, NoColour, NoColour, {},
+     "\\id\\w-crack.imz"},
+    {"Label1",    &xCracker::Label1,    Kind::PictureButton, 2040,  960, 1455,  375, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, NoSink},
+    {"Image9",    &xCracker::Image9,    Kind::PictureButton,  240,  960, 1350,  375, {}, NoColour, NoColour, {},
+     "\\id\\w-cancel.imz", nullptr, false},
+    {"Box",       &xCracker::Box,       Kind::Panel,          360, 1440, 3135,  615, {}, NoColour, Black, {},
+     nullptr, nullptr, false},
+    {"Status",    &xCracker::Status,    Kind::Label,          240, 2460, 3255,  255, Data, PaleGreen, NoColour,
+     Qt::AlignCenter, nullptr, "Idle", true, PlainText},
+    {"Shape1(0)", {&xCracker::Shape1, 0}, Kind::Panel,        180, 2760,  135,  255, {}, NoColour, Black},
+};
+
+const Control<xCracker> BoxLayout[] = {
+    // name      member                kind          left  top width height  font
+    {"Pass(1)", {&xCracker::Pass, 1}, Kind::Label,   120,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    {"Pass(2)", {&xCracker::Pass, 2}, Kind::Label,   480,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    {"Pass(3)", {&xCracker::Pass, 3}, Kind::Label,   840,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    {"Pass(4)", {&xCracker::Pass, 4}, Kind::Label,  1200,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    {"Pass(5)", {&xCracker::Pass, 5}, Kind::Label,  1560,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    {"Pass(6)", {&xCracker::Pass, 6}, Kind::Label,  1920,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    {"Pass(7)", {&xCracker::Pass, 7}, Kind::Label,  2280,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    {"Pass(8)", {&xCracker::Pass, 8}, Kind::Label,  2640,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText},
+};
+
+constexpr int ShapeStepTwips = 180;
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setFill(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void showMessage(const char* subject, const QString& text)
+{
+    desktop().Show_Message(QLatin1String(subject), text, 0);
+}
+
+void noteInDataList(const QString& text)
+{
+    Game().zAdD(text);
+    desktop().controlCenter().refreshDataList();
+}
+
+} // namespace
+
+xCracker::xCracker(QWidget* parent)
+    : ToolWindow(QStringLiteral("xCracker"), parent)
+{
+    buildControls(this, this, Layout);
+    buildControls(this, Box, BoxLayout);
+    // Label1 lies over the CRACK picture and takes its clicks; the picture shows the press.
+    Label1->raise();
+    wireDataListArrows(lo, ko, txtTarget, &ListPos);
+    clearPromptOnFocus(txtTarget);
+    closeOnEscapeIn(txtTarget);
+    txtTarget->installEventFilter(this);
+    connect(Label1, &PictureButton::pressed, Image7,
+            [this] { Image7->move(Image7->restPosition() + QPoint(tw(20), tw(20))); });
+    connect(Label1, &PictureButton::released, Image7, [this] { Image7->returnToRest(); });
+    connect(Label1, &PictureButton::clicked, this, &xCracker::CrackNow);
+    connect(Image9, &PictureButton::clicked, this, &xCracker::Cancel);
+
+    // The engine's pace is the game: precise timers, so a crack takes the time its ticks say.
+    tmrCrack.setTimerType(Qt::PreciseTimer);
+    tmrCrack.setInterval(Durations::CrackFirstTickMs);
+    tmrDown.setInterval(Durations::FinestTickMs);
+    tmrUp.setInterval(Durations::FinestTickMs);
+    connect(&tmrCrack, &QTimer::timeout, this, &xCracker::tmrCrack_Timer);
+    connect(&tmrDown, &QTimer::timeout, this, &xCracker::tmrDown_Timer);
+    connect(&tmrUp, &QTimer::timeout, this, &xCracker::tmrUp_Timer);
+}
+
+void xCracker::Form_Initialize()
+{
+    SetUnknown();
+    TraceKey = Round(Rnd() * 9 + 1);
+    LoadShapeZ();
+    BarPos = 18;
+    ListPos = 0;
+}
+
+void xCracker::windowActivated()
+{
+    txtTarget->setFocus();
+    txtTarget->selectAll();
+    SetSomeColors();
+}
+
+void xCracker::Form_Unload()
+{
+    tmrCrack.stop();
+    tmrUp.stop();
+    tmrDown.stop();
+    Bas_Trace::Stop_Trace(TraceKey);
+}
+
+bool xCracker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtTarget && event->type() == QEvent::KeyPress
+        && isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
+        CrackNow();
+        return true;
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void xCracker::SetUnknown()
+{
+    for (int i = 1; i <= 8; ++i) {
+        Pass[i]->setText(QStringLiteral("?"));
+        setTextColour(Pass[i], QColor(UnknownLetter));
+    }
+}
+
+void xCracker::LoadShapeZ()
+{
+    for (int i = 1; i <= 18; ++i) {
+        if (!Shape1[i]) {
+            Shape1[i] = new QWidget(this);
+            Shape1[i]->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
+            Shape1[i]->resize(Shape1[0]->size());
+        }
+        Shape1[i]->move(Shape1[i - 1]->x() + tw(ShapeStepTwips), Shape1[0]->y());
+        Shape1[i]->show();
+    }
+    SetSomeColors();
+}
+
+void xCracker::SetSomeColors()
+{
+    for (int i = 0; i <= 18; ++i) {
+        if (Shape1[i])
+            setFill(Shape1[i], QColor(4 * i + 8, 4 * i + 8, 10 * i + 20));
+    }
+}
+
+void xCracker::CrackNow()
+{
+    if (Game().TraceState.traceActive) {
+        showMessage("Already Connected",
+                    QStringLiteral("You are already connected to a computer. Please wait until that operation is "
+                                   "complete."));
+        return;
+    }
+    SetUnknown();
+    txtTarget->setText(txtTarget->text().trimmed().toLower());
+    const QString cannot = QStringLiteral("Check you are using the correct IP Address or hostname");
+    if (txtTarget->text().isEmpty()) {
+        showMessage("Unable to Connect", cannot);
+        return;
+    }
+    const std::optional<ServerRecord> found = Bas_Targets::Find_Target(txtTarget->text());
+    if (!found) {
+        showMessage("Unable to Connect", cannot);
+        return;
+    }
+    CurrentServer = *found;
+    if (CurrentServer.password.trimmed().isEmpty()) {
+        showMessage("No Password",
+                    QStringLiteral("This server ") + QStringLiteral("(") + CurrentServer.ip
+                        + QStringLiteral(") is not password protected."));
+        return;
+    }
+    LoadShapeZ();
+    SetSomeColors();
+    tmrDown.start();
+    Image9->show();
+    SlotPos = 1;
+    LetterNo = 1;
+    SeTTrAce();
+    Box->show();
+    tmrCrack.start();
+}
+
+void xCracker::SeTTrAce()
+{
+    Bas_Trace::Start_Trace(CurrentServer, TraceKey, 2);
+}
+
+void xCracker::tmrCrack_Timer()
+{
+    const int speed = Game().AgentProfile.cpuspeed;
+    // A processor speed of 0 or less has no pace: the interval stays as it stands.
+    if (speed > 0)
+        tmrCrack.setInterval(qMax(1, Round(10.0 / speed * 3000)));
+    const TraceStateRecord& trace = Game().TraceState;
+    // Past the eighth slot nothing changes any more; the countdown goes on showing.
+    const bool inSlot = SlotPos >= 1 && SlotPos <= 8;
+    if (inSlot)
+        Pass[SlotPos]->setText(QString(QChar(64 + LetterNo)));
+    ++LetterNo;
+    if (trace.traceOwner == 2) {
+        setTextColour(Status, Traced);
+        Status->setText(QStringLiteral("You are being traced... (") + QString::number(trace.traceRemaining)
+                        + QStringLiteral(")"));
+    }
+    if (!inSlot)
+        return;
+    const QString password = CurrentServer.password.trimmed().toLower();
+    const QString wanted = SlotPos <= password.size() ? QString(password.at(SlotPos - 1)) : QString();
+    if (Pass[SlotPos]->text().trimmed().toLower() == wanted) {
+        setTextColour(Pass[SlotPos], Qt::white);
+        if (SlotPos != 8) {
+            ++SlotPos;
+            LetterNo = 1;
+            return;
+        }
+        completeCrack();
+        return;
+    }
+    if (LetterNo == 27) {
+        ++SlotPos;
+        LetterNo = 1;
+    }
+}
+
+void xCracker::completeCrack()
+{
+    tmrCrack.stop();
+    Bas_Trace::Stop_Trace(TraceKey);
+    setTextColour(Status, Cracked);
+    noteInDataList(CurrentServer.ip);
+    tmrUp.stop();
+    tmrDown.stop();
+    LoadShapeZ();
+    Status->setText(QStringLiteral("Password Cracked"));
+    Image9->hide();
+    QString found;
+    for (int i = 1; i <= 8; ++i)
+        found += Pass[i]->text().toLower();
+    noteInDataList(found);
+}
+
+// The window keeps its slot while it stays open, so no later tool is placed over it.
+void xCracker::Cancel()
+{
+    tmrCrack.stop();
+    Image9->hide();
+    setTextColour(Status, CancelledColour);
+    Status->setText(QStringLiteral("Crack Cancelled"));
+    tmrUp.stop();
+    tmrDown.stop();
+    Bas_Trace::Stop_Trace(TraceKey);
+    LoadShapeZ();
+}
+
+void xCracker::tmrDown_Timer()
+{
+    if (BarPos >= 0 && BarPos <= 18 && Shape1[BarPos])
+        Shape1[BarPos]->hide();
+    if (BarPos <= 5) {
+        tmrDown.stop();
+        tmrUp.start();
+    } else {
+        --BarPos;
+    }
+}
+
+void xCracker::tmrUp_Timer()
+{
+    if (BarPos >= 0 && BarPos <= 18 && Shape1[BarPos])
+        Shape1[BarPos]->show();
+    if (BarPos >= 18) {
+        tmrUp.stop();
+        tmrDown.start();
+    } else {
+        ++BarPos;
+    }
+}
+
+void xCracker::Timer1_Timer()
+{
+    ToolWindow::Timer1_Timer();
+    txtTarget->setEnabled(Game().TraceState.traceOwner != 2);
+}

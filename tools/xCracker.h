@@ -1,0 +1,69 @@
+#pragma once
+// The password cracker: eight letter slots run through the alphabet, each stopping on its letter
+// in turn, at a pace set by the processor speed, while the target server traces the agent. On
+// success the address and the found password go into the data list.
+
+#include "core/GameState.h"
+#include "ui/toolWindow.h"
+
+#include <QTimer>
+#include <array>
+
+class PictureButton;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class xCracker : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit xCracker(QWidget* parent = nullptr);
+
+    // Every letter slot back to "?" in the unknown colour.
+    void SetUnknown();
+    // The activity bar whole again: all 19 shapes placed, shown and coloured.
+    void LoadShapeZ();
+    void SetSomeColors();
+    // Checks the target and starts the crack and its trace.
+    void CrackNow();
+    void SeTTrAce();
+    // Stops the crack; the letters stay as they stand.
+    void Cancel();
+
+    // Timer ticks.
+    void tmrCrack_Timer();
+    void tmrDown_Timer();
+    void tmrUp_Timer();
+    // The close-all watch, which also locks the target box while this window's trace runs.
+    void Timer1_Timer() override;
+
+    ServerRecord CurrentServer;
+    int TraceKey = 0;
+    int SlotPos = 1;
+    int LetterNo = 1;
+    int BarPos = 18;
+    int ListPos = 0;
+
+    QLineEdit* txtTarget = nullptr;
+    PictureButton* lo = nullptr;
+    PictureButton* ko = nullptr;
+    PictureButton* Image7 = nullptr;
+    PictureButton* Label1 = nullptr;   // the transparent click target over Image7
+    PictureButton* Image9 = nullptr;
+    QWidget* Box = nullptr;
+    std::array<QLabel*, 9> Pass{};     // 1..8
+    QLabel* Status = nullptr;
+    std::array<QWidget*, 19> Shape1{}; // 0..18; 1..18 made by LoadShapeZ
+    QTimer tmrCrack;
+    QTimer tmrDown;
+    QTimer tmrUp;
+
+protected:
+    void Form_Initialize() override;
+    void Form_Unload() override;
+    void windowActivated() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void completeCrack();
+};
