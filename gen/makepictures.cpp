@@ -887,6 +887,9 @@ void toolWindowPictures()
     for (const auto& b : buttons)
         button(QString::fromLatin1(b.name), px(1350), px(375), QString::fromLatin1(b.label), false);
     button(QStringLiteral("w-cpu"), px(1320), px(330), QStringLiteral("CPU"), false);
+    button(QStringLiteral("w-ok"), px(1350), px(375), QStringLiteral("OK"), false);
+    button(QStringLiteral("w-transfer"), px(1350), px(375), QStringLiteral("TRANSFER"), false);
+    button(QStringLiteral("w-confirm"), px(450), px(285), QStringLiteral("GO"), false);
 }
 
 // A document with a folded corner and lines of text.

@@ -92,4 +92,7 @@ inline constexpr CataloguedPicture PictureCatalogue[] = {
     {"w-sellfile", 90, 25, "tool window button SELL FILE"},
     {"w-viewfile", 90, 25, "tool window button VIEW FILE"},
     {"w-cpu", 88, 22, "hardware shop CPU button"},
+    {"w-ok", 90, 25, "connection window password OK button"},
+    {"w-transfer", 90, 25, "connection window TRANSFER button"},
+    {"w-confirm", 30, 19, "connection window bank code GO button"},
 };

@@ -2,11 +2,14 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
+#include "tools/sConnect.h"
 #include "tools/xALookup.h"
 #include "tools/xAutoProxy.h"
 #include "tools/xBLookup.h"
 #include "tools/xCracker.h"
+#include "tools/xFiles.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -64,5 +67,61 @@ static ScreenshotScene crackerScene("xCracker", [] {
         window->tmrDown_Timer();
     window->tmrCrack.stop();
     window->tmrDown.stop();
+    return static_cast<QWidget*>(window);
+});
+
+namespace {
+
+// Connected to the target, its password step open.
+sConnect* connected()
+{
+    fillTable();
+    auto* window = new sConnect;
+    window->show();
+    window->txtTarget->setText(QStringLiteral("mail.corvex.com"));
+    window->Connect_Now();
+    return window;
+}
+
+sConnect* pastPassword()
+{
+    sConnect* window = connected();
+    window->tpass->setText(QStringLiteral("lantern"));
+    window->CheckPass();
+    window->tmrTrace_Timer();
+    return window;
+}
+
+} // namespace
+
+static ScreenshotScene connectScene("sConnect", [] {
+    fillTable();
+    return new sConnect;
+});
+
+static ScreenshotScene connectErrorScene("sConnect-password", [] {
+    sConnect* window = connected();
+    window->tpass->setText(QStringLiteral("lanthorn"));
+    window->CheckPass();
+    window->tmrTrace_Timer();
+    window->tmrError.stop();
+    return static_cast<QWidget*>(window);
+});
+
+static ScreenshotScene connectBoxScene("sConnect-connected", [] { return static_cast<QWidget*>(pastPassword()); });
+
+static ScreenshotScene moneyScene("sConnect-money", [] {
+    sConnect* window = pastPassword();
+    window->f1_Click();
+    window->i10_Click();
+    return static_cast<QWidget*>(window);
+});
+
+static ScreenshotScene filesScene("xFiles", [] {
+    fillTable();
+    Game().ViewedServer = target();
+    auto* window = new xFiles;
+    window->show();
+    window->SelFile(2);
     return static_cast<QWidget*>(window);
 });

@@ -10,6 +10,7 @@
 #include "shell/Bas_Settings.h"
 #include "shell/display.h"
 #include "tools/Bas_Trace.h"
+#include "tools/sConnect.h"
 #include "ui/Bas_Sound.h"
 #include "ui/Bas_Window_Management.h"
 #include "shell/toolsMenu.h"
@@ -499,8 +500,9 @@ void aControl::menuClicked(int index)
                 QStringLiteral("Already Connected"),
                 QStringLiteral("You are already connected to a computer. Please disconnect from that system first.."),
                 0);
+        } else {
+            reopenTool<sConnect>();
         }
-        // Otherwise the connection window would open afresh; it has no window of its own yet.
         break;
     case 4:
         openMaskView();

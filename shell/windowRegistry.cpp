@@ -8,10 +8,12 @@
 #include "shell/aMenu.h"
 #include "shell/frmStart.h"
 #include "shell/xSay.h"
+#include "tools/sConnect.h"
 #include "tools/xALookup.h"
 #include "tools/xAutoProxy.h"
 #include "tools/xBLookup.h"
 #include "tools/xCracker.h"
+#include "tools/xFiles.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
 #include "world/sNewsView.h"
@@ -31,6 +33,8 @@ const RegisteredWindow Windows[] = {
     {"sServer",     "Server",      3765,  3465, [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); }},
     {"sNewsView",   "News",        3765,  3465, [] () -> QWidget* { return new sNewsView; }},
     {"xMask",       "Mask File",   3765,  3465, [] () -> QWidget* { return new xMask; }},
+    {"sConnect",    "Connect...",  3765,  3465, [] () -> QWidget* { return new sConnect; }},
+    {"xFiles",      "Files ()",    3765,  3465, [] () -> QWidget* { return new xFiles; }},
     {"xBLookup",    "Basic Lookup", 3765, 3465, [] () -> QWidget* { return new xBLookup; }},
     {"xALookup",    "Advanced IP Lookup", 3765, 3465, [] () -> QWidget* { return new xALookup; }},
     {"xCracker",    "Password Cracker", 3765, 3465, [] () -> QWidget* { return new xCracker; }},

@@ -842,3 +842,25 @@ TEST_F(ControlCenterTest, FullScreenDisplayCentresTheDesignAreaWhereToolWindowsT
     EXPECT_EQ(cc->Picture1->pos(), expected);
     EXPECT_EQ(desk.playAreaOrigin(), QPoint(px2tw(expected.x()), px2tw(expected.y())));
 }
+
+TEST_F(ControlCenterTest, MenuImageThreeOpensTheConnectionWindowAfresh)
+{
+    open();
+    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    QPointer<ToolWindow> first = findToolWindow(QStringLiteral("sConnect"));
+    ASSERT_TRUE(first);
+
+    // While the connection's own trace runs the open window stays as it is.
+    game.TraceState.traceOwner = 1;
+    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    flushDeletes();
+    EXPECT_EQ(findToolWindow(QStringLiteral("sConnect")), first.data());
+
+    game.TraceState.traceOwner = 0;
+    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    flushDeletes();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_NE(findToolWindow(QStringLiteral("sConnect")), nullptr);
+    closeToolWindow(QStringLiteral("sConnect"));
+    flushDeletes();
+}

@@ -200,3 +200,28 @@ TEST_F(LoadBoxTest, AFileThatIsNoCareerPreviewsEmptyAndStaysAsItWas)
     EXPECT_EQ(menu->lblCash->text(), QStringLiteral("0"));
     EXPECT_EQ(readRaw(QStringLiteral("saved/junk.tvr")), junk);
 }
+
+TEST_F(LoadBoxTest, TheMenuIsMinimisedWhileTheCareerRunsAndComesBackWhenItEnds)
+{
+    career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
+    setDesktop(&AppDesktop::instance());
+    AppDesktop::instance().showMainMenu();
+    aMenu* home = AppDesktop::instance().menuWindow();
+    ASSERT_NE(home, nullptr);
+    QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    const QRect place = home->File1->visualItemRect(home->File1->item(0));
+    QTest::mouseClick(home->File1->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_NE(aControl::current(), nullptr);
+    EXPECT_TRUE(home->isMinimized());
+    EXPECT_EQ(home->shownBox(), aMenu::WelcomeBox);
+
+    aControl::current()->UnLoAdIt();
+    flushDeletes();
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_FALSE(home->isMinimized());
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_EQ(home->shownBox(), aMenu::WelcomeBox);
+    setDesktop(&desk);
+    delete home;
+}

@@ -1,0 +1,304 @@
+// The connection window driven as a player does: target, password, trace, money and files.
+#include "shell/appDesktop.h"
+#include "tools/Bas_Trace.h"
+#include "tools/sConnect.h"
+#include "tools/xFiles.h"
+#include "toolWindows.h"
+#include "ui/pictureButton.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+
+#include <limits>
+
+namespace {
+
+const QColor Blue(62, 106, 238);
+
+class ConnectTest : public ToolWindows {
+protected:
+    void SetUp() override
+    {
+        ToolWindows::SetUp();
+        game.AgentProfile.score = 1000;
+        game.ServerTable[3] = makeServer("33.3.3.3", "Mail.Corvex.com", "lantern", 900, 2, 27);
+        game.ServerTable[7] = makeServer("mail.corvex.com", "seven.net", "orchid", 700, 0, 40);
+        game.ServerTable[8] = makeServer("88.8.8.8", "open.org", "", 50);
+        // The server files window really opens and closes through the desktop.
+        recorder.routeWindowsTo(&AppDesktop::instance());
+    }
+
+    sConnect* open()
+    {
+        auto* w = reopenTool<sConnect>();
+        QApplication::setActiveWindow(w);
+        return w;
+    }
+
+    static void connectTo(sConnect* w, const QString& target)
+    {
+        type(w->txtTarget, target);
+        QTest::keyClick(w->txtTarget, Qt::Key_Return);
+    }
+
+    static void givePassword(sConnect* w, const QString& password)
+    {
+        type(w->tpass, password);
+        QTest::keyClick(w->tpass, Qt::Key_Return);
+    }
+
+    // Connected past the password to the server of slot 3.
+    sConnect* inside()
+    {
+        sConnect* w = open();
+        connectTo(w, QStringLiteral("33.3.3.3"));
+        givePassword(w, QStringLiteral("lantern"));
+        return w;
+    }
+
+    static QColor colour(QWidget* label) { return label->palette().color(QPalette::WindowText); }
+};
+
+} // namespace
+
+TEST_F(ConnectTest, TargetsResolveToTheirServer)
+{
+    crackIntoMask(makeServer("99.9.9.9", "vault.org", "quartz", 0, 1, 25));
+    game.ServerTable[9] = makeServer("99.9.9.9", "vault.org", "quartz", 5000, 1, 25);
+    const struct {
+        const char* typed;
+        const char* box;
+        const char* ip;
+        const char* money;
+    } cases[] = {
+        {"  MAIL.Corvex.COM ", "mail.corvex.com", "33.3.3.3", "$900"},   // slot 3's host name before slot 7's address
+        {"seven.net", "seven.net", "mail.corvex.com", "$700"},
+        {"99.9.9.9", "99.9.9.9", "99.9.9.9", "$0"},                       // the mask file's balance as saved
+    };
+    sConnect* w = open();
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
+    for (const auto& c : cases) {
+        connectTo(w, QLatin1String(c.typed));
+        EXPECT_EQ(w->txtTarget->text(), QLatin1String(c.box));
+        EXPECT_EQ(w->CurrentServer.ip, QLatin1String(c.ip));
+        EXPECT_EQ(w->Status->text(), QStringLiteral("Connected to ") + QLatin1String(c.ip));
+        EXPECT_EQ(colour(w->Status), Blue);
+        EXPECT_EQ(w->lblMoney->text(), QLatin1String(c.money));
+        EXPECT_EQ(w->lblIP->text(), QStringLiteral("Account Balance: ") + QLatin1String(c.ip));
+        EXPECT_FALSE(w->Image7->isVisible());
+        EXPECT_TRUE(w->Image9->isVisible());
+        EXPECT_TRUE(w->PassBox->isVisible());
+        EXPECT_TRUE(w->tpass->hasFocus());
+    }
+    // No password given yet: no trace, and another target may be chosen directly.
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ConnectTest, TargetsThatCannotConnect)
+{
+    sConnect* w = open();
+    connectTo(w, QStringLiteral("33.3.3.3"));
+    ASSERT_TRUE(w->PassBox->isVisible());
+
+    connectTo(w, QStringLiteral("nowhere.net"));
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Unable to Connect - Unknown Target"));
+    EXPECT_TRUE(w->tmrx.isActive());
+    EXPECT_TRUE(w->PassBox->isVisible());
+    EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
+    w->tmrx_Timer();
+    EXPECT_FALSE(w->tmrx.isActive());
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
+
+    recorder.calls.clear();
+    connectTo(w, QStringLiteral("  "));
+    EXPECT_EQ(messages(), QStringList({"Unable to Connect|Check you are using the correct IP Address or hostname"}));
+
+    // A server without a password says so and opens nothing new.
+    connectTo(w, QStringLiteral("open.org"));
+    EXPECT_EQ(w->Status->text(), QStringLiteral("No Password Required"));
+    EXPECT_FALSE(game.TraceState.traceActive);
+}
+
+TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
+{
+    sConnect* w = open();
+    connectTo(w, QStringLiteral("33.3.3.3"));
+    givePassword(w, QStringLiteral("lanthorn"));
+    EXPECT_TRUE(game.TraceState.traceActive);
+    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceTarget, 0);
+    EXPECT_EQ(game.TraceState.traceRemaining, 27);
+    EXPECT_EQ(w->tpass->text(), QString());
+    EXPECT_TRUE(w->tpass->hasFocus());
+    EXPECT_TRUE(w->Label2->isVisible());
+    EXPECT_TRUE(w->tmrError.isActive());
+    EXPECT_EQ(w->tmrError.interval(), 400);
+
+    // Shown at the refusal, then hidden, shown, hidden, shown and hidden for good.
+    const bool blink[] = {false, true, false, true, false};
+    for (bool shown : blink) {
+        w->tmrError_Timer();
+        EXPECT_EQ(w->Label2->isVisible(), shown);
+    }
+    EXPECT_FALSE(w->tmrError.isActive());
+
+    // A second attempt does not restart the trace; a refusal restarts the blink.
+    Bas_Trace::Trace_Tick();
+    givePassword(w, QStringLiteral("wrong"));
+    EXPECT_EQ(game.TraceState.traceRemaining, 26);
+    w->tmrError_Timer();
+    w->tmrError_Timer();
+    givePassword(w, QStringLiteral("wrong again"));
+    EXPECT_EQ(w->ErrorBlinks, 1);
+    EXPECT_TRUE(w->Label2->isVisible());
+
+    // The countdown shows in the status line; another target waits for a disconnect.
+    w->tmrTrace_Timer();
+    EXPECT_EQ(w->Status->text(), QStringLiteral("You are being traced... (26)"));
+    EXPECT_EQ(colour(w->Status), QColor(255, 0, 0));
+    recorder.calls.clear();
+    connectTo(w, QStringLiteral("seven.net"));
+    EXPECT_EQ(messages(), QStringList({"Already Connected|You are already connected to a computer on the password "
+                                       "cracker. Please wait until that operation is complete."}));
+    EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
+
+    // Disconnecting loses the trace.
+    recorder.calls.clear();
+    click(w->Image9);
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(Trace Lost...)")));
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
+    EXPECT_FALSE(w->PassBox->isVisible());
+    EXPECT_TRUE(w->Image7->isVisible());
+    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("seven.net"));
+    EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
+}
+
+TEST_F(ConnectTest, RightPasswordInAnyCaseOpensTheConnectedBox)
+{
+    const struct {
+        const char* target;
+        const char* password;
+        bool files;
+    } cases[] = {{"33.3.3.3", "  LANTERN  ", true}, {"seven.net", "OrChId", false}};
+    for (const auto& c : cases) {
+        sConnect* w = open();
+        connectTo(w, QLatin1String(c.target));
+        givePassword(w, QLatin1String(c.password));
+        EXPECT_TRUE(w->Box->isVisible()) << c.target;
+        EXPECT_FALSE(w->PassBox->isVisible()) << c.target;
+        EXPECT_FALSE(w->Label2->isVisible()) << c.target;
+        EXPECT_EQ(w->tpass->text(), QLatin1String(c.password)) << c.target;
+        EXPECT_EQ(w->f2->isVisible(), c.files) << c.target;
+        EXPECT_EQ(w->l2->isVisible(), c.files) << c.target;
+        EXPECT_TRUE(game.TraceState.traceActive) << c.target;
+    }
+}
+
+TEST_F(ConnectTest, TransferCarriesTheBalanceOnceAndRecordsTheServer)
+{
+    sConnect* w = inside();
+    click(w->f1);
+    EXPECT_TRUE(w->MoneyBox->isVisible());
+    EXPECT_FALSE(w->tAcc->isVisible());
+    EXPECT_FALSE(w->i12->isVisible());
+    EXPECT_EQ(w->lblMoney->text(), QStringLiteral("$900"));
+    click(w->i10);
+    EXPECT_TRUE(w->tAcc->isVisible());
+    EXPECT_TRUE(w->i11->isVisible());
+    EXPECT_EQ(w->tAcc->text(), QStringLiteral("604938"));
+
+    // A code differing in any character, a space included, is refused.
+    for (const char* code : {"604939", "60493 ", " 60493"}) {
+        recorder.calls.clear();
+        type(w->tAcc, QLatin1String(code));
+        click(w->i12);
+        EXPECT_EQ(messages(), QStringList({QStringLiteral("Invalid Account|The Bank Code you entered (") +
+                                           QLatin1String(code) +
+                                           QStringLiteral(") is not recognized by our system. You can check your "
+                                                          "Bank Code at the bottom of the screen.")}));
+    }
+    EXPECT_EQ(game.AgentProfile.score, 1000);
+    EXPECT_EQ(game.ServerTable[3].money, 900);
+
+    type(w->tAcc, QStringLiteral("604938"));
+    click(w->i12);
+    EXPECT_EQ(w->lblMoney->text(), QStringLiteral("Transferring..."));
+    EXPECT_EQ(game.AgentProfile.score, 1900);
+    EXPECT_EQ(game.ServerTable[3].money, 0);
+    EXPECT_EQ(w->CurrentServer.money, 0);
+    EXPECT_EQ(game.AgentProfile.owned, 1);
+    EXPECT_EQ(game.CrackedList[1].ip, QStringLiteral("33.3.3.3"));
+    EXPECT_EQ(game.CrackedList[1].money, 0);
+    EXPECT_TRUE(w->tmrOK.isActive());
+    EXPECT_EQ(w->tmrOK.interval(), 1400);
+    w->tmrOK_Timer();
+    EXPECT_FALSE(w->tmrOK.isActive());
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Transfer Complete"));
+    EXPECT_EQ(w->lblMoney->text(), QStringLiteral("$0"));
+    EXPECT_FALSE(w->MoneyBox->isVisible());
+    EXPECT_TRUE(w->Box->isVisible());
+    // The trace's countdown takes the status line back at the next tick.
+    w->tmrTrace_Timer();
+    EXPECT_EQ(w->Status->text(), QStringLiteral("You are being traced... (27)"));
+
+    // A second transfer finds nothing; owned rose once.
+    click(w->f1);
+    click(w->i10);
+    recorder.calls.clear();
+    click(w->i12);
+    EXPECT_EQ(messages(), QStringList({"Account Empty|There is no money here to transfer."}));
+    EXPECT_EQ(game.AgentProfile.owned, 1);
+    EXPECT_EQ(game.AgentProfile.score, 1900);
+    click(w->i8);
+    EXPECT_FALSE(w->MoneyBox->isVisible());
+}
+
+TEST_F(ConnectTest, CashStopsAtTheLargestAmount)
+{
+    game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
+    sConnect* w = inside();
+    w->f1_Click();
+    w->i10_Click();
+    w->i12_Click();
+    EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max());
+    EXPECT_EQ(game.ServerTable[3].money, 0);
+}
+
+TEST_F(ConnectTest, FilesWindowLivesAsLongAsTheConnection)
+{
+    const struct {
+        const char* how;
+    } endings[] = {{"disconnect"}, {"trace lost"}, {"window closed"}, {"close all"}};
+    for (const auto& e : endings) {
+        sConnect* w = inside();
+        click(w->f2);
+        auto* files = qobject_cast<xFiles*>(findToolWindow(QStringLiteral("xFiles")));
+        ASSERT_NE(files, nullptr) << e.how;
+        EXPECT_EQ(game.ViewedServer.ip, QStringLiteral("33.3.3.3"));
+        EXPECT_EQ(files->Head->text(), QStringLiteral("Files (33.3.3.3)"));
+        click(files->f1);
+        EXPECT_EQ(game.gfile, QStringLiteral("payroll.txt"));
+
+        const QString how = QLatin1String(e.how);
+        if (how == QLatin1String("disconnect")) {
+            click(w->Image9);
+        } else if (how == QLatin1String("trace lost")) {
+            Bas_Trace::Stop_Trace(0);
+        } else if (how == QLatin1String("window closed")) {
+            w->close();
+        } else {
+            game.CloseAllTools = true;
+            w->Timer1_Timer();
+            files->Timer1_Timer();
+            game.CloseAllTools = false;
+        }
+        EXPECT_EQ(findToolWindow(QStringLiteral("xFiles")), nullptr) << e.how;
+        EXPECT_EQ(game.gfile, QString()) << e.how;
+        EXPECT_FALSE(game.TraceState.traceActive) << e.how;
+        flushDeletes();
+    }
+}

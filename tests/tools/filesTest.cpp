@@ -1,0 +1,95 @@
+// The server files window: its entries, the selection the File Ripper copies, the sold files.
+#include "tools/xFiles.h"
+#include "toolWindows.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+class FilesTest : public ToolWindows {
+protected:
+    xFiles* open(int filecount)
+    {
+        game.ViewedServer = makeServer("33.3.3.3", "mail.corvex.com", "lantern", 900, filecount);
+        game.ViewedServer.file1 = QStringLiteral("  payroll.txt ");
+        return showTool<xFiles>();
+    }
+
+    // As the Dark Market does after selling the file.
+    static void sell(xFiles* w, int file)
+    {
+        (file == 1 ? w->f1 : w->f2)->hide();
+        (file == 1 ? w->Shape1 : w->Shape2)->hide();
+        w->FileSel->hide();
+        (file == 1 ? w->gone1 : w->gone2) = false;
+    }
+};
+
+} // namespace
+
+TEST_F(FilesTest, EntriesAndCountFollowTheFilesOnOffer)
+{
+    const struct {
+        int filecount;
+        bool sold1, sold2;
+        bool shown1, shown2;
+        const char* count;
+    } cases[] = {
+        {1, false, false, true, false, "1 File"},
+        {1, true, false, false, false, "1 File (File Already Ripped)"},
+        {2, false, false, true, true, "2 Files"},
+        {2, true, false, false, true, "2 Files (One Already Ripped)"},
+        {2, false, true, true, false, "2 Files (One Already Ripped)"},
+        {2, true, true, false, false, "2 Files (Both Files Ripped)"},
+    };
+    for (const auto& c : cases) {
+        xFiles* w = open(c.filecount);
+        EXPECT_EQ(w->f1->text(), QStringLiteral("payroll.txt"));
+        if (c.sold1)
+            sell(w, 1);
+        if (c.sold2)
+            sell(w, 2);
+        // Back in the window: activation redraws it.
+        w->InitSet();
+        EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.count;
+        EXPECT_EQ(w->Shape1->isVisible(), c.shown1) << c.count;
+        EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.count;
+        EXPECT_EQ(w->Shape2->isVisible(), c.shown2) << c.count;
+        EXPECT_EQ(w->ff->text(), QLatin1String(c.count));
+        w->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(FilesTest, SelectingAFileAndTheBackground)
+{
+    xFiles* w = open(2);
+    game.gxfile = QStringLiteral("payroll.txt");   // the File Ripper copied file 1
+
+    click(w->f2);
+    EXPECT_EQ(game.gfile, QStringLiteral("memo.txt"));
+    EXPECT_EQ(game.gxfile, QString());
+    EXPECT_EQ(w->ff->text(), QStringLiteral("File #2 Selected"));
+    EXPECT_TRUE(w->FileSel->isVisible());
+    EXPECT_EQ(w->FileSel->pos(), w->Shape2->pos() - QPoint(tw(60), tw(60)));
+
+    click(w->f1);
+    EXPECT_EQ(game.gfile, QStringLiteral("payroll.txt"));
+    EXPECT_EQ(w->ff->text(), QStringLiteral("File #1 Selected"));
+    EXPECT_EQ(w->FileSel->pos(), w->Shape1->pos() - QPoint(tw(60), tw(60)));
+
+    QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
+    EXPECT_FALSE(w->FileSel->isVisible());
+    EXPECT_EQ(game.gfile, QString());
+    EXPECT_EQ(w->ff->text(), QStringLiteral("2 Files"));
+
+    click(w->f1);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(findToolWindow(QStringLiteral("xFiles")), nullptr);
+    EXPECT_EQ(game.gfile, QString());
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The connection window: the agent connects to a target by address or host name, gives its
+// password (which sets off the trace), then sees the server's balance and files; the balance can
+// be transferred to the agent's cash with the agency's bank code.
+
+#include "core/GameState.h"
+#include "ui/toolWindow.h"
+
+#include <QTimer>
+
+class PictureButton;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class sConnect : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit sConnect(QWidget* parent = nullptr);
+
+    // Finds the target and opens the password step.
+    void Connect_Now();
+    // Checks the password; the first attempt starts the trace.
+    void CheckPass();
+    // The refusal: password box emptied, the error caption blinking.
+    void ErrorINIT();
+    // Back to not connected; the trace is lost and the files window closes.
+    void Disconnect();
+    // Carries the balance to the agent's cash and records the server as cracked.
+    void TransferNOW();
+
+    // Clicks of the connected box and the money box.
+    void f1_Click();
+    void f2_Click();
+    void i10_Click();
+    void i8_Click();
+    void i12_Click();
+
+    // Timer ticks.
+    void tmrOK_Timer();
+    void tmrError_Timer();
+    void tmrx_Timer();
+    void tmrTrace_Timer();
+
+    ServerRecord CurrentServer;
+    const int TraceKey = 0;
+    int ListPos = 0;
+    int ErrorBlinks = 0;
+
+    QLineEdit* txtTarget = nullptr;
+    PictureButton* lo = nullptr;
+    PictureButton* ko = nullptr;
+    PictureButton* Image7 = nullptr;
+    PictureButton* Image9 = nullptr;
+    QLabel* Status = nullptr;
+    QWidget* PassBox = nullptr;
+    QLineEdit* tpass = nullptr;
+    PictureButton* Image8 = nullptr;
+    PictureButton* lo2 = nullptr;
+    PictureButton* ko2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QWidget* Box = nullptr;
+    QLabel* l1 = nullptr;
+    PictureButton* f1 = nullptr;
+    QLabel* l2 = nullptr;
+    PictureButton* f2 = nullptr;
+    QFrame* MoneyBox = nullptr;
+    QLabel* lblIP = nullptr;
+    QLabel* lblMoney = nullptr;
+    PictureButton* i10 = nullptr;
+    QLabel* i11 = nullptr;
+    QLineEdit* tAcc = nullptr;
+    PictureButton* i12 = nullptr;
+    PictureButton* i8 = nullptr;
+    QTimer tmrOK;
+    QTimer tmrError;
+    QTimer tmrx;
+    QTimer tmrTrace;
+
+protected:
+    void Form_Initialize() override;
+    void Form_Unload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setStatus(const QColor& colour, const QString& text);
+    void showBankCodeRow(bool shown);
+};
