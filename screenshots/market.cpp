@@ -2,6 +2,8 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
+#include "market/aDarkMarket.h"
+#include "market/sFileRipper.h"
 #include "market/uHardware.h"
 #include "market/uSoftware.h"
 #include "market/xChat.h"
@@ -59,4 +61,29 @@ static ScreenshotScene chatScene("xChat", [] {
         chat->AddIT(QLatin1String(line));
     chat->txtSend->setText(QStringLiteral("how much?"));
     return chat;
+});
+
+static ScreenshotScene ripperScene("sFileRipper", [] {
+    Game().gfile = QStringLiteral("ceo_diary.txt");
+    auto* ripper = opened(new sFileRipper);
+    ripper->i7_Click();
+    return ripper;
+});
+
+// The offer as the refresh shows it while the File Ripper holds the file.
+static ScreenshotScene marketSellScene("aDarkMarket-sell", [] {
+    Game().gxfile = QStringLiteral("ceo_diary.txt");
+    auto* market = opened(new aDarkMarket);
+    market->Timer2->stop();
+    market->sHOWsTuFF();
+    return market;
+});
+
+static ScreenshotScene marketPublicScene("aDarkMarket-public", [] {
+    const char* files[] = {"budget_plan.xls", "lab_notes.txt", "customers.dat", "love_letter.txt"};
+    for (int i = 1; i <= MarketListSize; ++i)
+        Game().MarketFileList[i] = QLatin1String(files[i - 1]);
+    auto* market = opened(new aDarkMarket);
+    market->Command1_Click();
+    return market;
 });
