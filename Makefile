@@ -2,9 +2,12 @@
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
+# make install [PREFIX=...]: build the release and install it (default ~/.local, no root needed);
+# make uninstall removes what the last install put there.
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps run build test test-build screenshots bench soak clean
+.PHONY: deps test-deps run build test test-build screenshots bench soak install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,6 +42,14 @@ bench: test-deps
 soak: test-build
 	cd build-test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZL_DATA_DIR=$(CURDIR)/build-test \
 		ZL_KILL_ROUNDS=1000 ZL_SOAK_DAYS=1000 ./test_persist --gtest_filter='SuddenDeath*:Soak*'
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f build/install_manifest.txt || { echo "Nothing installed from this build"; exit 1; }
+	xargs -d '\n' rm -f -- < build/install_manifest.txt
+	@echo "Removed the files listed in build/install_manifest.txt"
 
 clean:
 	rm -rf build build-test build-rel

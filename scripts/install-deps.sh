@@ -4,7 +4,7 @@
 set -eu
 packages=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core
           libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont)
-[ "${1:-}" = "--tests" ] && packages+=(libgtest-dev libgmock-dev)
+[ "${1:-}" = "--tests" ] && packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -177,7 +177,11 @@ void setupCheckBox(QCheckBox* box, const Control<aMenu>& row)
     box->setText(QString::fromLatin1(row.text));
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgba(row.fore));
-    palette.setColor(QPalette::Base, Qt::black);
+    // The box itself dark grey with a light green tick, on the black of the options box.
+    palette.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::Text, QColor::fromRgba(row.fore));
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::Button, Qt::black);
     box->setPalette(palette);
 }
 

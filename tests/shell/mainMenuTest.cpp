@@ -229,16 +229,19 @@ TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
 
 TEST_F(MainMenuTest, EscapeAndTheSixthImageEndWithTheSettingsOfTheCheckBoxesAndNoMusic)
 {
-    for (bool byEscape : {true, false}) {
-        SCOPED_TRACE(byEscape);
+    enum Way { Escape, EscapeInAField, SixthImage };
+    for (Way way : {Escape, EscapeInAField, SixthImage}) {
+        SCOPED_TRACE(way);
         open();
         // The boxes changed without their click: the ending writes what they show.
         menu->chkMusic->setChecked(false);
         menu->chkSound->setChecked(true);
         menu->chkSave->setChecked(false);
         sound.calls.clear();
-        if (byEscape)
+        if (way == Escape)
             QTest::keyClick(menu.get(), Qt::Key_Escape);
+        else if (way == EscapeInAField)
+            QTest::keyClick(menu->txtEmail, Qt::Key_Escape);
         else
             QTest::mouseClick(menu->iMenu[6], Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_FALSE(menu->isVisible());
