@@ -58,6 +58,15 @@ quint64 clockSeed()
            ^ (++reseeds * 0xd1b54a32d192ed03ULL);
 }
 
+// Set by rndFixSeeds: the seeds every later reseed takes, in turn, instead of the clock.
+bool g_fixedSeeds = false;
+quint64 g_nextSeed = 0;
+
+quint64 nextSeed()
+{
+    return g_fixedSeeds ? g_nextSeed++ : clockSeed();
+}
+
 Generator& generator()
 {
     static Generator gen(clockSeed());
@@ -94,7 +103,7 @@ double Rnd()
 
 void Randomize()
 {
-    generator().reseed(clockSeed());
+    generator().reseed(nextSeed());
 }
 
 int Round(double x)
@@ -115,4 +124,11 @@ void rndScript(const std::vector<double>& draws)
 void rndClearScript()
 {
     script().clear();
+}
+
+void rndFixSeeds(quint64 seed)
+{
+    g_fixedSeeds = true;
+    g_nextSeed = seed;
+    generator().reseed(g_nextSeed++);
 }

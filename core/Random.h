@@ -1,6 +1,7 @@
 #pragma once
 // The game's one random source, with the rounding helpers its draws are written in.
 
+#include <QtGlobal>
 #include <vector>
 
 // Uniform in [0, 1). Scripted draws, when queued, come first.
@@ -16,3 +17,6 @@ int Int(double x);
 void rndScript(const std::vector<double>& draws);
 // Drops any queued draws.
 void rndClearScript();
+// Screenshot seam: reseeds now from seed, and every later Randomize from the numbers after it
+// instead of the clock, so a run that draws the same way repeats exactly.
+void rndFixSeeds(quint64 seed);

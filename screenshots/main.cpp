@@ -2,6 +2,7 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
+#include "core/Random.h"
 #include "shell/Bas_File_Access.h"
 #include "shell/windowRegistry.h"
 #include "ui/appSetup.h"
@@ -38,6 +39,9 @@ bool sceneOf(const char* window, const char* scene)
 bool render(const QString& folder, const char* name, const std::function<QWidget*()>& make)
 {
     Game().Reset();
+    // The same draws in every run, so the pictures change only when the game does.
+    rndClearScript();
+    rndFixSeeds(1);
     QWidget* window = make();
     if (!window)
         return false;

@@ -1,0 +1,79 @@
+// The new-career rules on their own: which codenames can name the career's files, which texts come
+// back from the saved game unchanged, and the starting values a new career saves.
+#include "core/Bas_New_Career.h"
+#include "support/gameFixture.h"
+
+#include <QDir>
+
+using NewCareerTest = GameFixture;
+
+TEST_F(NewCareerTest, ACodenameMustNameAFileOfTheSavedFolder)
+{
+    const struct {
+        QString codename;
+        bool allowed;
+    } cases[] = {
+        {QString(251, QLatin1Char('n')), true},      // 255 bytes with ".tvr"
+        {QString(252, QLatin1Char('n')), false},
+        {QString(125, QChar(0xe9)), true},           // two bytes each in a file name
+        {QString(126, QChar(0xe9)), false},
+        {QStringLiteral("zero.cool"), true},
+        {QStringLiteral("a\x7f"), false},
+        {QStringLiteral("a\nb"), false},
+        {QStringLiteral("a|b"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Bas_New_Career::fileNameAllowed(c.codename), c.allowed) << c.codename.size();
+}
+
+TEST_F(NewCareerTest, OnlyTextsTheScramblingKeepsSurviveSaving)
+{
+    const struct {
+        QString text;
+        bool survives;
+    } cases[] = {
+        {QStringLiteral("plain text 123"), true},
+        {QStringLiteral("Jos\u00e9"), true},          // 233 scrambles to 244
+        {QStringLiteral("\u00f4"), true},             // 244, the highest that survives
+        {QStringLiteral("\u00f5"), false},            // 245 would pass 255
+        {QStringLiteral("J\u00fcrgen"), false},
+        {QStringLiteral("\u0141ukasz"), false},       // no single-byte code
+        {QStringLiteral("two  spaces"), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Bas_New_Career::survivesSaving(c.text), c.survives) << qPrintable(c.text);
+}
+
+TEST_F(NewCareerTest, ANewCareerReplacesTheOldStateAndIsSavedAtOnce)
+{
+    QDir().mkpath(path(QStringLiteral("saved")));
+    game.AgentProfile = {QStringLiteral("old"), QStringLiteral("o@x"), QStringLiteral("Rome"), 7, 99999, 900};
+    game.OwnedTools.darkMarket = true;
+    game.crackedcount = 3;
+    game.CrackedList[2].ip = QStringLiteral("1.2.3.4");
+    game.DataList = QStringList{QStringLiteral("10.0.0.1")};
+    game.LoadedDataList = QStringList{QStringLiteral("10.0.0.2")};
+    game.GameClock = {9, 3, 41, false};
+    game.gxfile = QStringLiteral("kept.txt");
+
+    Bas_New_Career::Start_New_Career(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("g@x"));
+    const AgentProfileRecord& agent = game.AgentProfile;
+    EXPECT_EQ(agent.agent, QStringLiteral("ghost"));
+    EXPECT_EQ(agent.score, 2000);
+    EXPECT_EQ(agent.cpuspeed, 100);
+    EXPECT_EQ(agent.owned, 0);
+    EXPECT_EQ(game.crackedcount, 0);
+    EXPECT_TRUE(game.CrackedList[2].ip.isEmpty());
+    EXPECT_FALSE(game.OwnedTools.darkMarket);
+    EXPECT_TRUE(game.OwnedTools.passCracker && game.OwnedTools.newsServer);
+    EXPECT_TRUE(game.DataList.isEmpty());
+    EXPECT_TRUE(game.LoadedDataList.isEmpty());
+    EXPECT_EQ(game.GameClock.timeday, 1);
+    EXPECT_EQ(game.GameClock.timehour, 12);
+    EXPECT_EQ(game.GameClock.timeminute, 0);
+    EXPECT_TRUE(game.GameClock.timepm);
+    EXPECT_EQ(game.gxfile, QStringLiteral("kept.txt"));
+    EXPECT_FALSE(game.ChatServerList[1].isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.tvr"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.msk"))));
+}
