@@ -1,19 +1,25 @@
 # make run: install what is missing, build and start the game.
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
+# make pace: a real crack of "abcdefgh" timed against the design's 10.8 s, with its processor use.
+# make fuzz: build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS (60).
+# make game-check: the sanitized game on an X server of its own, quit with Escape, exits with 0.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
 # make install [PREFIX=...]: build the release and install it (default ~/.local, no root needed);
 # make uninstall removes what the last install put there.
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps run build test test-build screenshots bench soak install uninstall clean
+.PHONY: deps test-deps run build test test-build screenshots bench bench-deps pace game-check soak fuzz fuzz-deps install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
 
 test-deps:
 	@bash scripts/install-deps.sh --tests
+
+fuzz-deps:
+	@bash scripts/install-deps.sh --fuzz
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -34,14 +40,39 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/zerolith_screenshots build/screenshots
 	@echo "Screenshots written to build/screenshots"
 
-bench: test-deps
+bench-deps:
+	@bash scripts/install-deps.sh --bench
+
+bench: bench-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build-rel -j $(JOBS) --target zerolith_bench
-	./build-rel/zerolith_bench
+	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_bench
+	bash bench/run.sh build-rel
+
+game-check: bench-deps test-build
+	bash tests/helpers/quitWithEscape.sh build-test/zerolith $(CURDIR)/tests/lsan.supp
+
+pace: deps
+	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build-rel -j $(JOBS) --target zerolith_crack_pace
+	./build-rel/zerolith_crack_pace
 
 soak: test-build
 	cd build-test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZL_DATA_DIR=$(CURDIR)/build-test \
+		ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=8 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ZL_KILL_ROUNDS=1000 ZL_SOAK_DAYS=1000 ./test_persist --gtest_filter='SuddenDeath*:Soak*'
+
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := savedGame maskFile decodeLine wordList processorOffer textFiles
+# New inputs a run finds go to build-fuzz/corpus; the checked-in seeds in fuzz/corpus are read only.
+fuzz: fuzz-deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DZL_FUZZ=ON >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$t build-fuzz/findings; \
+		echo "== $$t for $(FUZZ_SECONDS) s"; \
+		QT_QPA_PLATFORM=offscreen ./build-fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+			-artifact_prefix=build-fuzz/findings/$$t- build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"
@@ -52,4 +83,4 @@ uninstall:
 	@echo "Removed the files listed in build/install_manifest.txt"
 
 clean:
-	rm -rf build build-test build-rel
+	rm -rf build build-test build-rel build-fuzz

@@ -3,6 +3,7 @@
 
 #include "core/Bas_Time.h"
 #include "core/Desktop.h"
+#include "core/Random.h"
 #include "core/GameState.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
@@ -11,8 +12,18 @@
 #include "support/recorderDesktop.h"
 #include "world/Bas_Target_Generation.h"
 
-#include <QCoreApplication>
+#include "shell/appDesktop.h"
+#include "shell/windowRegistry.h"
+#include "tools/xCracker.h"
+#include "ui/appSetup.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +31,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -123,11 +136,197 @@ double measureGameYear(RecorderDesktop& recorder)
     });
 }
 
+// --- Figures of the real windows, each in a process of its own (the bench runs itself) -------
+
+// CPU time the process has used, in seconds.
+double processSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The most memory the process has held (VmHWM), in KiB.
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+// Runs the event loop for this long.
+void runFor(int milliseconds)
+{
+    // exit(), not quit(): quitting asks every window to close first, and the game's windows may refuse.
+    QTimer::singleShot(milliseconds, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+}
+
+// A career in the control center, with the data folder beside a temporary program folder.
+bool openCareer(QTemporaryDir& dir)
+{
+    if (!dir.isValid() || !linkDataFolder(dir.path()))
+        return false;
+    Bas_File_Access::setProgramFolder(dir.path());
+    QDir().mkpath(dir.filePath(QStringLiteral("saved")));
+    fillFullCareer(Game());
+    desktop().openControlCenter();
+    return desktop().controlCenterOpen();
+}
+
+// One figure of a window mode, printed as a number on its own line.
+int windowMode(const QString& mode, int seconds)
+{
+    setDesktop(&AppDesktop::instance());
+    QTemporaryDir dir;
+    if (mode == QLatin1String("memory-bare")) {
+        QWidget window;
+        window.resize(640, 480);
+        window.show();
+        runFor(1000);
+        std::printf("%ld\n", peakKiB());
+        return 0;
+    }
+    if (mode == QLatin1String("memory-all")) {
+        // The menu, the control center with a full career, and every window there is.
+        AppDesktop::instance().showMainMenu();
+        if (!openCareer(dir))
+            return 1;
+        std::vector<QWidget*> windows;
+        for (const RegisteredWindow& entry : registeredWindows()) {
+            QWidget* window = entry.build();
+            window->show();
+            windows.push_back(window);
+        }
+        runFor(1000);
+        std::printf("%ld\n", peakKiB());
+        return 0;
+    }
+    if (mode == QLatin1String("idle-control") || mode == QLatin1String("idle-viewers")) {
+        if (!openCareer(dir))
+            return 1;
+        if (mode == QLatin1String("idle-viewers")) {
+            for (int i = 1; i <= 4; ++i)
+                desktop().openNewsView(QStringLiteral("News %1").arg(i), Game().NewsServerList[i]);
+        }
+        runFor(1000);   // settled
+        const double before = processSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        runFor(seconds * 1000);
+        std::printf("%.2f\n", 100.0 * (processSeconds() - before) / (wall.nsecsElapsed() / 1e9));
+        return 0;
+    }
+    if (mode == QLatin1String("cracker")) {
+        // The cracker's engine at a processor speed: its mean tick against the interval it asks for.
+        const int speed = qEnvironmentVariableIntValue("BENCH_CPU_SPEED");
+        Game().AgentProfile.cpuspeed = speed;
+        const RegisteredWindow* entry = registeredWindow(QStringLiteral("xCracker"));
+        auto* cracker = entry ? qobject_cast<xCracker*>(entry->build()) : nullptr;
+        if (!cracker)
+            return 1;
+        int ticks = 0;
+        QObject::connect(&cracker->tmrCrack, &QTimer::timeout, [&ticks] { ++ticks; });
+        cracker->tmrCrack.start();
+        QElapsedTimer wall;
+        runFor(200);   // the first tick sets the pace
+        ticks = 0;
+        wall.start();
+        runFor(seconds * 1000);
+        std::printf("%.3f\n", ticks ? wall.nsecsElapsed() / 1e6 / ticks : 0.0);
+        return 0;
+    }
+    return 2;
+}
+
+// Runs the bench itself in a window mode and reads its figure; negative when it gave none.
+double figureOf(const QString& mode, int seconds, const QStringList& environment = {})
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& pair : environment)
+        env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {mode, QString::number(seconds)});
+    if (!child.waitForFinished(seconds * 1000 + 60000) || child.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double value = child.readAllStandardOutput().trimmed().split('\n').last().toDouble(&ok);
+    return ok ? value : -1;
+}
+
+// The CPU share of another process over some seconds, from its /proc counters.
+double cpuOfProcess(qint64 pid, int seconds)
+{
+    auto ticksOf = [pid] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1.0;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 12 ? fields[11].toDouble() + fields[12].toDouble() : -1.0;
+    };
+    const double before = ticksOf();
+    QElapsedTimer wall;
+    wall.start();
+    QThread::sleep(seconds);
+    const double after = ticksOf();
+    if (before < 0 || after < 0)
+        return -1;
+    return 100.0 * (after - before) / sysconf(_SC_CLK_TCK) / (wall.nsecsElapsed() / 1e9);
+}
+
+struct GameStart {
+    double seconds = -1;
+    double idleMenu = -1;
+};
+
+// The game itself: from its start to the main menu shown, then idle at the menu.
+GameStart measureGameStart(int idleSeconds)
+{
+    GameStart figures;
+    const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/zerolith");
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (!QFileInfo(game).isExecutable() || xdotool.isEmpty())
+        return figures;
+    QProcess process;
+    QElapsedTimer wall;
+    wall.start();
+    process.start(game, {});
+    if (!process.waitForStarted())
+        return figures;
+    // Waits for a visible window titled "Menu" of this process.
+    QProcess search;
+    search.start(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--pid"), QString::number(process.processId()), QStringLiteral("--name"),
+                           QStringLiteral("^Menu$")});
+    if (search.waitForFinished(30000) && search.exitCode() == 0) {
+        figures.seconds = wall.nsecsElapsed() / 1e9;
+        QThread::sleep(1);
+        figures.idleMenu = cpuOfProcess(process.processId(), idleSeconds);
+    }
+    process.kill();
+    process.waitForFinished();
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The window figures need a display; without one the bench gives the headless figures only.
+    const bool display = qEnvironmentVariableIsSet("DISPLAY");
+    if (!display)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setupApplication();
+    if (argc > 2)
+        return windowMode(QString::fromLatin1(argv[1]), QString::fromLatin1(argv[2]).toInt());
     const int rounds = qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 15);
     RecorderDesktop recorder;
     setDesktop(&recorder);
@@ -158,7 +357,30 @@ int main(int argc, char** argv)
         years.push_back(measureGameYear(recorder));
     std::printf("%-44s %12.3f s %22s %8s under 0.3 s (median of 3)\n", "525,600 clock ticks (one game year)",
                 median(years) / 1000, "-", "-");
-
     setDesktop(nullptr);
+
+    if (!display) {
+        std::printf("(no DISPLAY: the window figures need an X server, as make bench gives them)\n");
+        return 0;
+    }
+    const int idle = qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") : 20;
+    const GameStart start = measureGameStart(idle);
+    std::printf("%-44s %12.2f s %22s %7.2fx at most 1x\n", "start to main menu shown", start.seconds, "designed 2.5 s",
+                start.seconds / 2.5);
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU at the main menu", start.idleMenu, "-", "-");
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU in the control center",
+                figureOf(QStringLiteral("idle-control"), idle), "-", "-");
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU, control center and four viewers",
+                figureOf(QStringLiteral("idle-viewers"), idle), "-", "-");
+    const double bare = figureOf(QStringLiteral("memory-bare"), 1);
+    const double all = figureOf(QStringLiteral("memory-all"), 1);
+    std::printf("%-44s %9.1f MiB %14.1f MiB bare Qt %7.2fx 1.5x or less\n", "peak memory, every window open", all / 1024,
+                bare / 1024, all / bare);
+    for (const int speed : {100, 1000}) {
+        const double designed = qMax(1, Round(10.0 / speed * 3000));
+        const double tick = figureOf(QStringLiteral("cracker"), 3, {QStringLiteral("BENCH_CPU_SPEED=%1").arg(speed)});
+        std::printf("%-44s %11.2f ms %19.0f ms %7.2fx 1x (a letter a tick)\n",
+                    qPrintable(QStringLiteral("cracker tick at %1 MHz").arg(speed)), tick, designed, tick / designed);
+    }
     return 0;
 }

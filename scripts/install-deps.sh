@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs, and with --tests those its tests need as well; does
-# nothing when all are present.
+# Installs the Debian packages the game needs, and with --tests those its tests need as well (with
+# --bench those of make bench, with --fuzz those of the fuzz targets); does nothing when all are
+# present.
 set -eu
 packages=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core
           libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont)
-[ "${1:-}" = "--tests" ] && packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream)
+case "${1:-}" in
+  --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream) ;;
+  # The bench builds on the tests' support and measures the windows on an X server of its own.
+  --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool) ;;
+  # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
+  --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -47,7 +47,7 @@ const Control<sConnect> Layout[] = {
     {"PassBox",   &sConnect::PassBox,   Kind::Panel,           120, 1320, 3455, 1455, {}, NoColour, Black, {},
      nullptr, nullptr, false},
     {"Label2",    &sConnect::Label2,    Kind::Label,             0,  960, 3495,  375, LargeBold, ErrorRed, NoColour,
-     Qt::AlignCenter, nullptr, "PASSWORD ERROR", false, PlainText},
+     Qt::AlignCenter, nullptr, "PASSWORD ERROR", false, PlainText | MouseTransparent},
     {"Box",       &sConnect::Box,       Kind::Panel,           120, 1320, 3455, 1455, {}, NoColour, Black, {},
      nullptr, nullptr, false},
     {"MoneyBox",  &sConnect::MoneyBox,  Kind::Panel,           120, 1320, 3455, 1455, {}, NoColour, Black, {},

@@ -1,11 +1,14 @@
 // Many game days of the rules driven headless with actions drawn from a seeded generator: posts
 // through the clock, cracks with their traces, transfers, processor purchases, notes, saves with
 // loads, and catches that send the agent back to the last save. How many days: ZL_SOAK_DAYS (30
-// unless set; the long run sets 1,000, and then the process's memory must stay flat).
+// unless set; the long run sets 1,000, and then the process's memory must stay flat; under
+// AddressSanitizer that long run keeps the allocator's quarantine of freed memory small, or the
+// quarantine's own filling would be all the figure shows).
 #include "core/Bas_Time.h"
 #include "market/Bas_Upgrade.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "support/fullCareer.h"
 #include "support/gameFixture.h"
 #include "tools/Bas_Targets.h"
 #include "tools/Bas_Trace.h"
@@ -134,10 +137,12 @@ int soakDays()
 
 TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
 {
+    // A long-played career, its tables full from the start: memory that grows after day 100 is
+    // then the game's leak, not the career's data.
+    fillFullCareer(game);
     game.AgentProfile.agent = QStringLiteral("Soak");
     game.AgentProfile.score = 2000;
     game.AgentProfile.cpuspeed = 100;
-    game.GameClock = {1, 12, 0, true};
     ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
 
     const int days = soakDays();
@@ -167,6 +172,8 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
         recorder.calls.clear();
         if (day == 100)
             memoryAtDay100 = residentKiB();
+        if (day % 100 == 0)
+            std::printf("day %d: memory %ld KiB, %d cracked\n", day, residentKiB(), game.crackedcount);
     }
     const long memoryAtEnd = residentKiB();
     std::printf("%d days: %d cracked, cash %d, memory %ld KiB at day 100 and %ld KiB at the end\n", days,

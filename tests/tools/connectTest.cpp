@@ -1,4 +1,5 @@
 // The connection window driven as a player does: target, password, trace, money and files.
+#include "shell/aControl.h"
 #include "shell/appDesktop.h"
 #include "tools/Bas_Trace.h"
 #include "tools/sConnect.h"
@@ -165,7 +166,9 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
                                        "cracker. Please wait until that operation is complete."}));
     EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
 
-    // Disconnecting loses the trace.
+    // Disconnecting loses the trace; the blinking caption over the button does not take its click.
+    ASSERT_TRUE(w->Label2->isVisible());
+    EXPECT_EQ(w->childAt(w->Image9->geometry().center()), w->Image9);
     recorder.calls.clear();
     click(w->Image9);
     EXPECT_FALSE(game.TraceState.traceActive);
@@ -301,4 +304,40 @@ TEST_F(ConnectTest, FilesWindowLivesAsLongAsTheConnection)
         EXPECT_FALSE(game.TraceState.traceActive) << e.how;
         flushDeletes();
     }
+}
+
+TEST_F(ConnectTest, ClosingEveryToolEndsTheBreakIn)
+{
+    sConnect* w = inside();
+    click(w->f2);
+    for (const char* entry : {"Pass Cracker", "Basic Lookup", "IP Lookup", "Auto Proxy"})
+        ASSERT_TRUE(openToolEntry(QLatin1String(entry))) << entry;
+    for (const char* name : {"sConnect", "xFiles", "xCracker", "xBLookup", "xALookup", "xAutoProxy"})
+        ASSERT_NE(findToolWindow(QLatin1String(name)), nullptr) << name;
+    ASSERT_TRUE(game.TraceState.traceActive);
+
+    Unload_All_Tools();
+    flushDeletes();
+    for (const char* name : {"sConnect", "xFiles", "xCracker", "xBLookup", "xALookup", "xAutoProxy"})
+        EXPECT_EQ(findToolWindow(QLatin1String(name)), nullptr) << name;
+    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.TraceState.proxyActive);
+    EXPECT_EQ(game.gfile, QString());
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_EQ(Bas_Window_Management::slotWindow(slot), nullptr) << slot;
+}
+
+TEST_F(ConnectTest, BothPairsOfArrowsShareOnePlace)
+{
+    game.DataList = {QStringLiteral("33.3.3.3"), QStringLiteral("lantern"), QStringLiteral("seven.net")};
+    sConnect* w = open();
+    click(w->lo);
+    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("seven.net"));
+    click(w->ko);
+    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("33.3.3.3"));
+    connectTo(w, w->txtTarget->text());
+    click(w->ko2);
+    EXPECT_EQ(w->tpass->text(), QStringLiteral("lantern"));
+    click(w->Image8);
+    EXPECT_TRUE(w->Box->isVisible());
 }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs the bench program of a build folder on a display: the current one, or an Xvfb server of its
+# own (display BENCH_DISPLAY, :99 unless set) that it stops afterwards.
+set -eu
+build="${1:-build-rel}"
+export SDL_AUDIODRIVER=dummy
+if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+  display="${BENCH_DISPLAY:-:99}"
+  Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+  xvfb=$!
+  trap 'kill $xvfb 2>/dev/null || true' EXIT
+  sleep 1
+  export DISPLAY="$display"
+fi
+echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -sr), $(nproc) cores of $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
+"./$build/zerolith_bench"

@@ -1,0 +1,22 @@
+// The saved game as Load_Game reads it: the summary, the boards, the server table and the noted
+// list, then the career written back from what was read.
+#include "fuzzSupport.h"
+#include "core/GameState.h"
+#include "persist/Bas_Save_Load_1.h"
+
+#include <QBuffer>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzSupport::programFolder();
+    Game().Reset();
+    QByteArray bytes = fuzzSupport::bytesOf(data, size);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const Bas_Save_Load_1::AgentSummary summary = Bas_Save_Load_1::Read_Saved_Game(&buffer);
+    Game().AgentProfile.agent = summary.agent;
+    Game().DataList = Game().LoadedDataList;
+    (void)Bas_Save_Load_1::savedGameBytes();
+    (void)Bas_Save_Load_1::agentFilePath(QStringLiteral(".tvr"));
+    return 0;
+}
