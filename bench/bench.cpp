@@ -64,6 +64,8 @@ struct SaveLoadFigures {
     double raw;
     qint64 tvrBytes;
     qint64 mskBytes;
+    double save = 0;
+    double load = 0;
 };
 
 // Save_Game and Load_Game of a full career, against writing and reading the same bytes with QFile.
@@ -104,21 +106,19 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds)
             (void)size;
         }
     };
-    auto saveLoad = [&] {
-        Bas_Save_Load_1::Save_Game();
-        Bas_Save_Load_1::Load_Game(tvr);
-    };
-
-    std::vector<double> saveLoadTimes, rawTimes;
+    std::vector<double> saveTimes, loadTimes, saveLoadTimes, rawTimes;
     for (int round = 0; round < rounds; ++round) {
         // Side by side, so that a busy moment of the machine weighs on both.
         rawTimes.push_back(millisecondsOf(raw));
-        saveLoadTimes.push_back(millisecondsOf(saveLoad));
+        saveTimes.push_back(millisecondsOf([] { Bas_Save_Load_1::Save_Game(); }));
+        loadTimes.push_back(millisecondsOf([&] { Bas_Save_Load_1::Load_Game(tvr); }));
+        saveLoadTimes.push_back(saveTimes.back() + loadTimes.back());
         Game().DataList = Game().LoadedDataList;
     }
     Bas_File_Access::setProgramFolder(QString());
     Bas_Target_Generation::reloadWordList();
-    return {median(saveLoadTimes), median(rawTimes), tvrBytes.size(), mskBytes.size()};
+    return {median(saveLoadTimes), median(rawTimes), tvrBytes.size(), mskBytes.size(), median(saveTimes),
+            median(loadTimes)};
 }
 
 // One game year of clock ticks, headless, with the test desktop recording what the rules ask.
@@ -350,6 +350,7 @@ int main(int argc, char** argv)
         std::printf("%-44s %11.2f ms %10.2f ms QFile I/O %7.1fx 3x or less (files of %lld and %lld bytes)\n",
                     place.name, f.saveLoad, f.raw, f.saveLoad / f.raw, static_cast<long long>(f.tvrBytes),
                     static_cast<long long>(f.mskBytes));
+        std::printf("%-44s %11.2f ms save (both files synced to the disk), %.2f ms load\n", "", f.save, f.load);
     }
 
     std::vector<double> years;

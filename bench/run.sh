@@ -14,3 +14,8 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
 fi
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -sr), $(nproc) cores of $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
 "./$build/zerolith_bench"
+# The cracker's pace in a real crack, when the build has its program.
+if [ -x "./$build/zerolith_crack_pace" ]; then
+  echo
+  "./$build/zerolith_crack_pace"
+fi

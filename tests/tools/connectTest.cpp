@@ -3,9 +3,11 @@
 #include "shell/appDesktop.h"
 #include "tools/Bas_Trace.h"
 #include "tools/sConnect.h"
+#include "tools/xCracker.h"
 #include "tools/xFiles.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
+#include "ui/toolFamily.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -340,4 +342,33 @@ TEST_F(ConnectTest, BothPairsOfArrowsShareOnePlace)
     EXPECT_EQ(w->tpass->text(), QStringLiteral("lantern"));
     click(w->Image8);
     EXPECT_TRUE(w->Box->isVisible());
+}
+
+TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
+{
+    game.ServerTable[7].password = QStringLiteral("abcdefgh");
+    sConnect* w = open();
+    connectTo(w, QStringLiteral("33.3.3.3"));   // connected before the crack starts
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Pass Cracker")));
+    auto* cracker = qobject_cast<xCracker*>(findToolWindow(QStringLiteral("xCracker")));
+    ASSERT_NE(cracker, nullptr);
+    cracker->txtTarget->setText(QStringLiteral("seven.net"));
+    cracker->CrackNow();
+    ASSERT_EQ(game.TraceState.traceOwner, 2);
+
+    givePassword(w, QStringLiteral("lantern"));
+    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceTarget, 0);
+    EXPECT_EQ(game.TraceState.traceRemaining, 27);
+    cracker->Timer1_Timer();
+    EXPECT_TRUE(cracker->txtTarget->isEnabled());
+
+    // The crack goes on without the countdown, and its end leaves the connection's trace running.
+    cracker->tmrCrack_Timer();
+    EXPECT_FALSE(cracker->Status->text().startsWith(QStringLiteral("You are being traced")));
+    for (int tick = 1; tick < 36; ++tick)
+        cracker->tmrCrack_Timer();
+    EXPECT_EQ(cracker->Status->text(), QStringLiteral("Password Cracked"));
+    EXPECT_TRUE(game.TraceState.traceActive);
+    EXPECT_EQ(game.TraceState.traceOwner, 1);
 }
