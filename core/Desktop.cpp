@@ -31,11 +31,6 @@ ServerFilesView& Desktop::serverFiles()
     return silent;
 }
 
-void Desktop::openChatWindow(const QString& talker)
-{
-    windowNotBuiltYet("xChat", talker);
-}
-
 Desktop& desktop()
 {
     return *current;

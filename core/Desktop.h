@@ -38,9 +38,8 @@ public:
     virtual void openNewsView(const QString& head, const QString& text) { (void)head; (void)text; }
     // Shows the caught screen and returns once the player has clicked it away.
     virtual void showCaughtScreen() {}
-    // Opens a new chat window talking to the nickname (the chat board's OPEN). The chat window
-    // is not built yet: the request is logged and nothing opens.
-    virtual void openChatWindow(const QString& talker);
+    // Opens a new chat window talking to the nickname (the chat board's OPEN).
+    virtual void openChatWindow(const QString& talker) { (void)talker; }
 };
 
 Desktop& desktop();

@@ -62,4 +62,6 @@ class ServerFilesView {
 public:
     virtual ~ServerFilesView() = default;
     virtual void closeServerFiles() {}
+    // A file sold at the Dark Market (name trimmed and lower-cased) leaves the window's offer.
+    virtual void hideSoldFile(const QString& name) { (void)name; }
 };

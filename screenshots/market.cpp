@@ -2,13 +2,18 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
+#include "market/aDarkMarket.h"
+#include "market/sFileRipper.h"
 #include "market/uHardware.h"
 #include "market/uSoftware.h"
+#include "market/xChat.h"
 #include "ui/pictureButton.h"
 #include "world/sNewsView.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -43,4 +48,43 @@ static ScreenshotScene hardwareScene("uHardware", [] {
     shop->listcpus->setCurrentRow(2);
     shop->imUP->show();
     return shop;
+});
+
+static ScreenshotScene chatScene("xChat", [] {
+    Game().AgentProfile.agent = QStringLiteral("Nightjar");
+    auto* chat = new xChat;
+    chat->MyTalker = QStringLiteral("d@rkfiber");
+    opened(chat);
+    const char* lines[] = {"Nightjar: hey", "d@rkfiber: sup. you with the agency or what?", "Nightjar: maybe",
+                           "d@rkfiber: heard the news board has a fresh bank listed", "Nightjar: got an address?",
+                           "d@rkfiber: no freebies. i got rent like everyone else"};
+    for (const char* line : lines)
+        chat->AddIT(QLatin1String(line));
+    chat->txtSend->setText(QStringLiteral("how much?"));
+    return chat;
+});
+
+static ScreenshotScene ripperScene("sFileRipper", [] {
+    Game().gfile = QStringLiteral("ceo_diary.txt");
+    auto* ripper = opened(new sFileRipper);
+    ripper->i7_Click();
+    return ripper;
+});
+
+// The offer as the refresh shows it while the File Ripper holds the file.
+static ScreenshotScene marketSellScene("aDarkMarket-sell", [] {
+    Game().gxfile = QStringLiteral("ceo_diary.txt");
+    auto* market = opened(new aDarkMarket);
+    market->Timer2->stop();
+    market->sHOWsTuFF();
+    return market;
+});
+
+static ScreenshotScene marketPublicScene("aDarkMarket-public", [] {
+    const char* files[] = {"budget_plan.xls", "lab_notes.txt", "customers.dat", "love_letter.txt"};
+    for (int i = 1; i <= MarketListSize; ++i)
+        Game().MarketFileList[i] = QLatin1String(files[i - 1]);
+    auto* market = opened(new aDarkMarket);
+    market->Command1_Click();
+    return market;
 });

@@ -1,5 +1,6 @@
 #include "shell/appDesktop.h"
 
+#include "market/xChat.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "shell/xSay.h"
@@ -84,6 +85,11 @@ void AppDesktop::Show_Message(const QString& subject, const QString& text, int m
 void AppDesktop::openNewsView(const QString& head, const QString& text)
 {
     showNewsView(head, text);
+}
+
+void AppDesktop::openChatWindow(const QString& talker)
+{
+    openChat(talker);
 }
 
 void AppDesktop::showCaughtScreen()

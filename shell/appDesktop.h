@@ -27,6 +27,7 @@ public:
 
     void Show_Message(const QString& subject, const QString& text, int mode) override;
     void openNewsView(const QString& head, const QString& text) override;
+    void openChatWindow(const QString& talker) override;
     void showCaughtScreen() override;
 
 private:

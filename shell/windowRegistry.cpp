@@ -1,6 +1,9 @@
 #include "shell/windowRegistry.h"
 
+#include "market/aDarkMarket.h"
+#include "market/sFileRipper.h"
 #include "market/uHardware.h"
+#include "market/xChat.h"
 #include "market/uSoftware.h"
 #include "persist/xMask.h"
 #include "shell/aControl.h"
@@ -40,6 +43,9 @@ const RegisteredWindow Windows[] = {
     {"xAutoProxy",  "Autoproxy is Active...", 3765, 1230, [] () -> QWidget* { return new xAutoProxy; }},
     {"uSoftware",   "Upgrade: Software", 3765, 3465, [] () -> QWidget* { return new uSoftware; }, "lTool lCost"},
     {"uHardware",   "Upgrade: Hardware", 3765, 3465, [] () -> QWidget* { return new uHardware; }},
+    {"sFileRipper", "File Ripper", 3765,  3465, [] () -> QWidget* { return new sFileRipper; }},
+    {"aDarkMarket", "Dark Market", 3765,  3465, [] () -> QWidget* { return new aDarkMarket; }},
+    {"xChat",       "Chat - ",     3765,  3465, [] () -> QWidget* { return new xChat; }},
 };
 
 } // namespace

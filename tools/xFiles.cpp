@@ -120,6 +120,23 @@ void xFiles::InitSet()
     f2->setText(server.file2.trimmed());
 }
 
+void xFiles::hideSoldFile(const QString& name)
+{
+    const struct {
+        PictureButton* label;
+        QFrame* shape;
+        bool* onOffer;
+    } entries[] = {{f1, Shape1, &gone1}, {f2, Shape2, &gone2}};
+    for (const auto& entry : entries) {
+        if (entry.label->text().trimmed().toLower() != name)
+            continue;
+        entry.label->hide();
+        entry.shape->hide();
+        FileSel->hide();
+        *entry.onOffer = false;
+    }
+}
+
 void xFiles::SelFile(int index)
 {
     GameState& game = Game();

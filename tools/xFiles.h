@@ -22,6 +22,7 @@ public:
     // Selects file 1 or 2 (marker, gfile, the File Ripper's copy dropped) or, with 0, nothing.
     void SelFile(int index);
     void closeServerFiles() override { close(); }
+    void hideSoldFile(const QString& name) override;
 
     // The server as it was when the window opened.
     ServerRecord server;

@@ -1,6 +1,8 @@
 #include "ui/toolFamily.h"
 
 #include "core/Desktop.h"
+#include "market/aDarkMarket.h"
+#include "market/sFileRipper.h"
 #include "market/uHardware.h"
 #include "market/uSoftware.h"
 #include "tools/xALookup.h"
@@ -105,8 +107,12 @@ std::vector<ToolFamily> buildTable()
     f = row("uHardware", "Upgrade: Hardware", {"Hardware"}, 5);
     f.open = [](const QString&) { showTool<uHardware>(); };
     t.push_back(f);
-    t.push_back(row("sFileRipper", "File Ripper", {"File Ripper"}, 9));
-    t.push_back(row("aDarkMarket", "Dark Market", {"Dark Market"}, 4));
+    f = row("sFileRipper", "File Ripper", {"File Ripper"}, 9);
+    f.open = [](const QString&) { showTool<sFileRipper>(); };
+    t.push_back(f);
+    f = row("aDarkMarket", "Dark Market", {"Dark Market"}, 4);
+    f.open = [](const QString&) { showTool<aDarkMarket>(); };
+    t.push_back(f);
 
     f = row("xChat", "Chat - ");
     f.closeTarget.clear();

@@ -137,6 +137,12 @@ public:
         if (m_windows)
             m_windows->serverFiles().closeServerFiles();
     }
+    void hideSoldFile(const QString& name) override
+    {
+        calls << QStringLiteral("hideSoldFile(%1)").arg(name);
+        if (m_windows)
+            m_windows->serverFiles().hideSoldFile(name);
+    }
     // With windows to pass through, the real caught screen shows, modal: tests click it from a
     // zero-delay timer.
     void showCaughtScreen() override

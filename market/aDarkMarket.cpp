@@ -1,0 +1,175 @@
+#include "market/aDarkMarket.h"
+
+#include "core/Desktop.h"
+#include "core/Durations.h"
+#include "core/GameState.h"
+#include "market/Bas_Dark_Market.h"
+#include "market/sFileRipper.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
+#include "world/Bas_Target_Generation.h"
+
+#include <QLabel>
+#include <QTimer>
+
+using namespace Controls;
+
+namespace {
+
+const Control<aDarkMarket> Layout[] = {
+    // name        member                 kind                 left   top  width height
+    {"Command2", &aDarkMarket::Command2, Kind::PictureButton,  240,  600, 1350,  375, {}, NoColour, NoColour, {},
+     "\\id\\w-sellfiles.imz"},
+    {"Command1", &aDarkMarket::Command1, Kind::PictureButton, 2160,  600, 1350,  375, {}, NoColour, NoColour, {},
+     "\\id\\w-publicfiles.imz"},
+    {"BoxSell",  &aDarkMarket::BoxSell,  Kind::Panel,          240, 1080, 3255, 1935, {}, NoColour, Black},
+    {"BoxBuy",   &aDarkMarket::BoxBuy,   Kind::Panel,          240, 1080, 3255, 1935, {}, NoColour, Black, {},
+     nullptr, nullptr, false},
+};
+
+const Control<aDarkMarket> SellLayout[] = {
+    // name          member                   kind                 left   top  width height  font
+    {"Label3",     {},                        Kind::Label,            0,    0, 1335,  255, {"Verdana", 9.75, true}, White,
+     NoColour, {}, nullptr, "Sell Files"},
+    {"theFile",    &aDarkMarket::theFile,    Kind::Label,            0,  360, 3255,  255, {"Verdana", 9.75, true},
+     PaleGreen, NoColour, Qt::AlignHCenter, nullptr, "No File Selected", true, PlainText},
+    {"lSellPrice", &aDarkMarket::lSellPrice, Kind::Label,          120,  720, 3015,  255, {"Verdana", 9.75, true},
+     White, NoColour, Qt::AlignHCenter, nullptr, "Sell Price: $0", false},
+    {"i1",         &aDarkMarket::i1,         Kind::PictureButton,  960, 1080, 1350,  375, {}, NoColour, NoColour, {},
+     "\\id\\w-sellfile.imz", nullptr, false},
+    {"i2",         &aDarkMarket::i2,         Kind::PictureButton,  960, 1440, 1350,  375, {}, NoColour, NoColour, {},
+     "\\id\\w-viewfile.imz", nullptr, false},
+};
+
+const Control<aDarkMarket> BuyLayout[] = {
+    // name       member                  kind                 left   top  width height  font
+    {"Label1", {},                        Kind::Label,            0,    0, 2055,  255, {"Verdana", 9.75, true}, White,
+     NoColour, {}, nullptr, "View Public Files"},
+    {"f(1)",   {&aDarkMarket::f, 1},      Kind::Label,          480,  480, 2655,  255, {"Verdana", 8.25, true}, White,
+     NoColour, {}, nullptr, nullptr, true, PlainText},
+    {"f(2)",   {&aDarkMarket::f, 2},      Kind::Label,          480,  840, 2655,  255, {"Verdana", 8.25, true}, White,
+     NoColour, {}, nullptr, nullptr, true, PlainText},
+    {"f(3)",   {&aDarkMarket::f, 3},      Kind::Label,          480, 1200, 2535,  255, {"Verdana", 8.25, true}, White,
+     NoColour, {}, nullptr, nullptr, true, PlainText},
+    {"f(4)",   {&aDarkMarket::f, 4},      Kind::Label,          480, 1560, 2535,  255, {"Verdana", 8.25, true}, White,
+     NoColour, {}, nullptr, nullptr, true, PlainText},
+    {"a1",     &aDarkMarket::a1,          Kind::PictureButton,  120,  480,  240,  240, {}, NoColour, NoColour, {},
+     "\\id\\m-17.imz"},
+    {"a2",     &aDarkMarket::a2,          Kind::PictureButton,  120,  840,  240,  240, {}, NoColour, NoColour, {},
+     "\\id\\m-17.imz"},
+    {"a3",     &aDarkMarket::a3,          Kind::PictureButton,  120, 1200,  240,  240, {}, NoColour, NoColour, {},
+     "\\id\\m-17.imz"},
+    {"a4",     &aDarkMarket::a4,          Kind::PictureButton,  120, 1560,  240,  240, {}, NoColour, NoColour, {},
+     "\\id\\m-17.imz"},
+};
+
+} // namespace
+
+aDarkMarket::aDarkMarket(QWidget* parent)
+    : ToolWindow(QStringLiteral("aDarkMarket"), parent)
+{
+    buildControls(this, this, Layout);
+    buildControls(this, BoxSell, SellLayout);
+    buildControls(this, BoxBuy, BuyLayout);
+
+    connect(Command1, &PictureButton::clicked, this, &aDarkMarket::Command1_Click);
+    connect(Command2, &PictureButton::clicked, this, &aDarkMarket::Command2_Click);
+    connect(i1, &PictureButton::clicked, this, &aDarkMarket::i1_Click);
+    connect(i2, &PictureButton::clicked, this, &aDarkMarket::i2_Click);
+    const std::array<PictureButton*, 4> icons = {a1, a2, a3, a4};
+    for (int i = 1; i <= 4; ++i)
+        connect(icons[i - 1], &PictureButton::clicked, this, [this, i] { viewPublicFile(i); });
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(Durations::MarketRefreshMs);
+    connect(Timer2, &QTimer::timeout, this, &aDarkMarket::Timer2_Timer);
+}
+
+void aDarkMarket::Form_Initialize()
+{
+    ChEcKFiLe();
+    Timer2->start();
+}
+
+void aDarkMarket::Form_Unload()
+{
+    Timer2->stop();
+}
+
+void aDarkMarket::Timer2_Timer()
+{
+    ChEcKFiLe();
+}
+
+void aDarkMarket::ShoWMarket()
+{
+    for (int i = 1; i <= MarketListSize; ++i)
+        f[i]->setText(Game().MarketFileList[i]);
+}
+
+void aDarkMarket::ChEcKFiLe()
+{
+    if (BoxSell->isHidden())
+        return;
+    const sFileRipper* ripper = findFileRipper();
+    if (Game().gxfile.trimmed().isEmpty() || !ripper || !ripper->showsStoredFile()) {
+        hIdeStuFF();
+        return;
+    }
+    sHOWsTuFF();
+}
+
+void aDarkMarket::sHOWsTuFF()
+{
+    const QString& held = Game().gxfile;
+    theFile->setText(held);
+    lSellPrice->show();
+    i1->show();
+    i2->show();
+    lSellPrice->setText(
+        QString::number(Bas_Dark_Market::Sell_Price(held, Bas_Target_Generation::Read_File_Value(held))));
+}
+
+void aDarkMarket::hIdeStuFF()
+{
+    theFile->setText(QStringLiteral("No File Selected"));
+    lSellPrice->hide();
+    i2->hide();
+    i1->hide();
+}
+
+void aDarkMarket::Command1_Click()
+{
+    BoxSell->hide();
+    BoxBuy->show();
+    ShoWMarket();
+}
+
+void aDarkMarket::Command2_Click()
+{
+    BoxSell->show();
+    BoxBuy->hide();
+}
+
+void aDarkMarket::i1_Click()
+{
+    // Between a sale and the next refresh the button still shows, but nothing is held to sell.
+    if (Game().gxfile.trimmed().isEmpty()) {
+        hIdeStuFF();
+        return;
+    }
+    Bas_Dark_Market::Sell_File(theFile->text());
+}
+
+void aDarkMarket::i2_Click()
+{
+    const QString name = theFile->text();
+    desktop().openNewsView(name, Bas_Target_Generation::Read_File_Text(name));
+}
+
+void aDarkMarket::viewPublicFile(int i)
+{
+    const QString name = f[i]->text();
+    desktop().openNewsView(name, Bas_Target_Generation::Read_File_Text(name));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The Dark Market: sells the file the File Ripper holds, at a price that halves once the name has
+// been sold before, and shows four files going around in the community.
+
+#include "ui/toolWindow.h"
+
+#include <array>
+
+class PictureButton;
+class QLabel;
+class QTimer;
+
+class aDarkMarket : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit aDarkMarket(QWidget* parent = nullptr);
+
+    // The public files panel's four names, from MarketFileList.
+    void ShoWMarket();
+    // Follows the File Ripper: offers its stored file, or shows that there is none.
+    void ChEcKFiLe();
+    void sHOWsTuFF();
+    void hIdeStuFF();
+    // Timer2's tick: the sell panel's refresh.
+    void Timer2_Timer() override;
+
+    void Command1_Click();
+    void Command2_Click();
+    // SELL FILE and VIEW FILE.
+    void i1_Click();
+    void i2_Click();
+    // The icon beside a public file (1-4) shows its text.
+    void viewPublicFile(int i);
+
+    PictureButton* Command2 = nullptr;
+    PictureButton* Command1 = nullptr;
+    QWidget* BoxSell = nullptr;
+    QLabel* theFile = nullptr;
+    QLabel* lSellPrice = nullptr;
+    PictureButton* i1 = nullptr;
+    PictureButton* i2 = nullptr;
+    QWidget* BoxBuy = nullptr;
+    std::array<QLabel*, 5> f{};   // f(1) to f(4)
+    PictureButton* a1 = nullptr;
+    PictureButton* a2 = nullptr;
+    PictureButton* a3 = nullptr;
+    PictureButton* a4 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+protected:
+    void Form_Initialize() override;
+    void Form_Unload() override;
+};

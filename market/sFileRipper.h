@@ -1,0 +1,39 @@
+#pragma once
+// The File Ripper: takes the file selected on a server into its memory (gxfile), so the file can be
+// sold at the Dark Market after the server is left.
+
+#include "ui/toolWindow.h"
+
+class PictureButton;
+class QLabel;
+
+class sFileRipper : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit sFileRipper(QWidget* parent = nullptr);
+
+    // What the window shows when it opens: the selected file, ready to copy, or nothing.
+    void ChEcKFiLe();
+    // Shows both stored-file notes.
+    void sHOWsTuFF();
+    // Hides the notes and the copy button; "No File Selected".
+    void hIdeStuFF();
+    // COPY FILE: the shown file goes into memory.
+    void i7_Click();
+
+    // True while the window is open and shows its stored-file notes: the file it holds is offered
+    // for sale.
+    bool showsStoredFile() const;
+
+    QLabel* Label4 = nullptr;
+    QLabel* theFile = nullptr;
+    PictureButton* i7 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+
+protected:
+    void Form_Initialize() override;
+};
+
+// The open File Ripper window, nullptr when none is open.
+sFileRipper* findFileRipper();

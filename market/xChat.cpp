@@ -1,0 +1,203 @@
+#include "market/xChat.h"
+
+#include "core/Durations.h"
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
+#include "ui/windowDrag.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+using namespace Controls;
+
+namespace {
+
+constexpr int ConversationLines = 11;
+constexpr int EntryLength = 26;
+
+// The Send label and the send button lie under the conversation, which is built after them.
+const Control<xChat> Layout[] = {
+    // name        member             kind                 left   top  width height  font
+    {"Label1",   &xChat::Label1,   Kind::PictureButton, 2280, 1560,  735,  255, {nullptr, 0, true}, White,
+     NoColour, Qt::AlignHCenter, nullptr, "Send", true, NoSink},
+    {"Command1", &xChat::Command1, Kind::Panel,         3120, 1320,  135,  255},
+    {"List1",    &xChat::List1,    Kind::List,           120,  480, 3495, 2175, {"Verdana", 8.25}, PaleGreen, Black},
+    {"txtSend",  &xChat::txtSend,  Kind::TextBox,        120, 2720, 3495,  285, {"Verdana", 8.25, true}, PaleGreen,
+     Black},
+};
+
+// Answers to a line that mentions something; the first topic that matches answers.
+struct Topic {
+    const char* pattern;
+    std::initializer_list<const char*> replies;
+};
+
+const Topic Topics[] = {
+    {"\\b(hi|hello|hey|yo|sup|hiya|greetings)\\b",
+     {"yo. who let you in here?", "hey. keep it short, this line is hot", "sup. you with the agency or what?"}},
+    {"(\\$|\\bmoney\\b|\\bcash\\b|\\bpay\\b|\\bpaid\\b|\\bbucks\\b|\\bprice\\b)",
+     {"cash talks. how much are we talking?", "no freebies. i got rent like everyone else",
+      "money? sell your loot on the dark market like the rest of us"}},
+    {"\\b(help|stuck|how)\\b",
+     {"help? read the hacker board, noob", "crack it slow, get out fast. that's all the help you get",
+      "rtfm. and disconnect before the trace hits zero"}},
+    {"\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b",
+     {"that box? been there. the admin sleeps at night", "don't paste addresses in here, the feds read this chan",
+      "that ip is hot. watch your trace"}},
+};
+
+const char* const Chatter[] = {
+    "lol",
+    "brb, my proxy just died",
+    "you sound like a fed",
+    "w00t",
+    "whatever man",
+    "heard the news board has a fresh bank listed",
+    "my cracker does 8 letters before my coffee cools",
+    "who taught you to type?",
+    "k",
+    "the trace on those banks is brutal",
+    "upgrade your cpu, grandpa",
+    "i got a file you'd kill for. not selling",
+    "quiet, someone is sniffing this line",
+    "haha nice one",
+    "stop spamming",
+    "ever cracked a gov box? don't",
+    "idle much?",
+    "ok and?",
+    "l8r, got a server to drain",
+    "you're lagging",
+    "never heard of you",
+    "the market paid me half for a file i sold twice. greedy",
+    "true",
+    "tell that to the agency",
+    "my mask file is longer than your career",
+    "nice try",
+    "i'm on a stolen line, make it quick",
+    "ask me again tomorrow",
+    "sure, sure",
+    "hack the planet",
+    "meh",
+    "go crack something",
+};
+
+} // namespace
+
+xChat::xChat(QWidget* parent)
+    : ToolWindow(QStringLiteral("xChat"), parent)
+{
+    buildControls(this, this, Layout);
+    txtSend->setMaxLength(EntryLength);
+    connect(txtSend, &QLineEdit::returnPressed, Command1, &QPushButton::click);
+    connect(Command1, &QPushButton::clicked, this, &xChat::SendX);
+    connect(Label1, &PictureButton::clicked, this, &xChat::SendX);
+    // Pressing on the conversation gives the entry line the focus and drags the window.
+    List1->viewport()->installEventFilter(this);
+    drag()->addHandle(List1->viewport());
+
+    replyTimer = new QTimer(this);
+    replyTimer->setObjectName(QStringLiteral("replyTimer"));
+    replyTimer->setSingleShot(true);
+    connect(replyTimer, &QTimer::timeout, this, &xChat::replyTimer_Timer);
+}
+
+void xChat::Form_Initialize()
+{
+    Head->setText(QStringLiteral("Chat - ") + MyTalker);
+}
+
+void xChat::Form_Unload()
+{
+    // A closed window hears no more answers.
+    replyTimer->stop();
+    m_pending.clear();
+}
+
+void xChat::windowActivated()
+{
+    Head->setText(QStringLiteral("Chat - ") + MyTalker);
+    txtSend->setFocus();
+    txtSend->setSelection(0, txtSend->text().size());
+}
+
+bool xChat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (List1 && watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
+        txtSend->setFocus();
+    return ToolWindow::eventFilter(watched, event);
+}
+
+void xChat::AddIT(const QString& line)
+{
+    if (List1->count() > ConversationLines - 1)
+        delete List1->takeItem(0);
+    List1->addItem(line);
+    List1->scrollToBottom();
+}
+
+void xChat::SendX()
+{
+    const QString text = txtSend->text().trimmed();
+    if (text.isEmpty())
+        return;
+    AddIT(Game().AgentProfile.agent + QStringLiteral(": ") + text);
+    txtSend->clear();
+    m_pending << chooseReply(text);
+    if (!replyTimer->isActive())
+        startReplyPause();
+}
+
+void xChat::startReplyPause()
+{
+    const int span = Durations::ChatReplyMaxMs - Durations::ChatReplyMinMs;
+    replyTimer->start(Durations::ChatReplyMinMs + Int(Rnd() * (span + 1)));
+}
+
+void xChat::replyTimer_Timer()
+{
+    replyTimer->stop();
+    if (m_pending.isEmpty() || !isOpen())
+        return;
+    AddIT(MyTalker + QStringLiteral(": ") + m_pending.takeFirst());
+    if (!m_pending.isEmpty())
+        startReplyPause();
+}
+
+QString xChat::chooseReply(const QString& line)
+{
+    for (const Topic& topic : Topics) {
+        const QRegularExpression pattern(QLatin1String(topic.pattern), QRegularExpression::CaseInsensitiveOption);
+        if (!pattern.match(line).hasMatch())
+            continue;
+        const int pick = qMin(Int(Rnd() * int(topic.replies.size())), int(topic.replies.size()) - 1);
+        return QLatin1String(topic.replies.begin()[pick]);
+    }
+    const int count = int(std::size(Chatter));
+    return QLatin1String(Chatter[qMin(Int(Rnd() * count), count - 1)]);
+}
+
+QStringList xChat::allReplies()
+{
+    QStringList replies;
+    for (const Topic& topic : Topics) {
+        for (const char* reply : topic.replies)
+            replies << QLatin1String(reply);
+    }
+    for (const char* reply : Chatter)
+        replies << QLatin1String(reply);
+    return replies;
+}
+
+xChat* openChat(const QString& talker)
+{
+    auto* window = new xChat;
+    window->MyTalker = talker;
+    window->show();
+    return window;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A conversation with one nickname of the chat board: the last eleven lines, an entry line of at
+// most 26 characters, and a partner who answers each line after a short pause. Every nickname
+// chosen on the board opens a window of its own.
+
+#include "ui/toolWindow.h"
+
+#include <QStringList>
+
+class PictureButton;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+class xChat : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit xChat(QWidget* parent = nullptr);
+
+    // Written by the opener before the window is shown.
+    QString MyTalker;
+
+    // Sends the entry line (the Send label, the send button, ENTER in the entry line).
+    void SendX();
+    // Appends a line to the conversation, dropping the oldest beyond eleven.
+    void AddIT(const QString& line);
+    // The partner's pause is over: its next answer joins the conversation.
+    void replyTimer_Timer();
+
+    // The partner's answer to a line (without the nickname), drawn from the game's random source.
+    static QString chooseReply(const QString& line);
+    // Every answer the partner may give, the reacting ones included.
+    static QStringList allReplies();
+
+    QListWidget* List1 = nullptr;
+    QLineEdit* txtSend = nullptr;
+    PictureButton* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QTimer* replyTimer = nullptr;
+
+    // Answers still to come, oldest first.
+    const QStringList& pendingReplies() const { return m_pending; }
+
+protected:
+    void Form_Initialize() override;
+    void Form_Unload() override;
+    void windowActivated() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startReplyPause();
+
+    QStringList m_pending;
+};
+
+// Opens a new chat window talking to the nickname.
+xChat* openChat(const QString& talker);

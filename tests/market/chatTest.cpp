@@ -1,0 +1,156 @@
+// The chat window driven as a player does: typing, sending with ENTER, the partner's answer after
+// its pause (the pause's tick called directly), the conversation's eleven lines.
+
+#include "core/Random.h"
+#include "market/xChat.h"
+#include "marketWindows.h"
+#include "shell/appDesktop.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+using Chat = MarketWindows;
+
+xChat* chatWith(const QString& talker)
+{
+    xChat* chat = openChat(talker);
+    chat->txtSend->setFocus();
+    return chat;
+}
+
+void type(xChat* chat, const QString& text)
+{
+    QTest::keyClicks(chat->txtSend, text);
+    QTest::keyClick(chat->txtSend, Qt::Key_Return);
+}
+
+QString lastLine(const xChat* chat)
+{
+    return chat->List1->count() ? chat->List1->item(chat->List1->count() - 1)->text() : QString();
+}
+
+} // namespace
+
+TEST_F(Chat, TitleNamesThePartner)
+{
+    xChat* chat = chatWith(QStringLiteral("d@rkfiber"));
+    EXPECT_EQ(chat->Head->text(), QStringLiteral("Chat - d@rkfiber"));
+    EXPECT_EQ(chat->windowTitle(), QStringLiteral("Chat - d@rkfiber"));
+}
+
+TEST_F(Chat, ConversationKeepsTheLastElevenLines)
+{
+    xChat* chat = chatWith(QStringLiteral("root"));
+    QStringList added;
+    for (int i = 1; i <= 12; ++i) {
+        chat->AddIT(QStringLiteral("line %1").arg(i));
+        added << QStringLiteral("line %1").arg(i);
+    }
+    EXPECT_EQ(rows(chat->List1), added.mid(1));
+}
+
+TEST_F(Chat, EntryLineStopsAtTwentySixCharacters)
+{
+    xChat* chat = chatWith(QStringLiteral("root"));
+    QTest::keyClicks(chat->txtSend, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123"));
+    EXPECT_EQ(chat->txtSend->text(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+}
+
+TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
+{
+    game.AgentProfile.agent = QStringLiteral("Nightjar");
+    game.AgentProfile.score = 1234;
+    xChat* chat = chatWith(QStringLiteral("root"));
+    // The pick among the greetings, then the pause.
+    rndScript({0.0, 0.999999});
+    type(chat, QStringLiteral("  hello there "));
+    EXPECT_EQ(rows(chat->List1), QStringList{QStringLiteral("Nightjar: hello there")});
+    EXPECT_TRUE(chat->txtSend->text().isEmpty());
+    ASSERT_TRUE(chat->replyTimer->isActive());
+    EXPECT_EQ(chat->replyTimer->interval(), 4000);
+    chat->replyTimer_Timer();
+    EXPECT_EQ(lastLine(chat), QStringLiteral("root: yo. who let you in here?"));
+    EXPECT_FALSE(chat->replyTimer->isActive());
+    EXPECT_EQ(game.AgentProfile.score, 1234);
+
+    // Two lines before the first answer: both are answered, one pause after the other.
+    rndScript({0.0, 0.0, 0.5, 0.5});
+    type(chat, QStringLiteral("whatever"));
+    type(chat, QStringLiteral("ok"));
+    EXPECT_EQ(chat->replyTimer->interval(), 1000);
+    chat->replyTimer_Timer();
+    EXPECT_EQ(lastLine(chat), QStringLiteral("root: lol"));
+    ASSERT_TRUE(chat->replyTimer->isActive());
+    chat->replyTimer_Timer();
+    EXPECT_EQ(chat->List1->count(), 6);
+    EXPECT_FALSE(chat->replyTimer->isActive());
+}
+
+TEST_F(Chat, BlankEntrySendsNothing)
+{
+    xChat* chat = chatWith(QStringLiteral("root"));
+    type(chat, QStringLiteral("    "));
+    EXPECT_EQ(chat->List1->count(), 0);
+    EXPECT_FALSE(chat->replyTimer->isActive());
+}
+
+TEST_F(Chat, WindowClosedBeforeTheAnswerGetsNone)
+{
+    xChat* chat = chatWith(QStringLiteral("root"));
+    type(chat, QStringLiteral("anyone here?"));
+    chat->close();
+    EXPECT_FALSE(chat->replyTimer->isActive());
+    chat->replyTimer_Timer();
+    EXPECT_EQ(chat->List1->count(), 1);
+}
+
+TEST_F(Chat, AnswersReactToWhatTheAgentSaid)
+{
+    const QStringList all = xChat::allReplies();
+    EXPECT_GE(all.size(), 30);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hey man", "yo. who let you in here?"},
+        {"need some CASH", "cash talks. how much are we talking?"},
+        {"can you help", "help? read the hacker board, noob"},
+        {"try 10.4.22.7", "that box? been there. the admin sleeps at night"},
+        {"what's up", "lol"},
+        {"they", "lol"},   // a greeting only as a word of its own
+    };
+    for (const auto& [line, reply] : cases) {
+        rndScript({0.0});
+        EXPECT_EQ(xChat::chooseReply(QLatin1String(line)), QLatin1String(reply)) << line;
+    }
+    rndScript({0.999999});
+    EXPECT_EQ(xChat::chooseReply(QStringLiteral("anything")), all.last());
+}
+
+TEST_F(Chat, EveryChosenNicknameOpensAWindowOfItsOwn)
+{
+    AppDesktop::instance().openChatWindow(QStringLiteral("root"));
+    AppDesktop::instance().openChatWindow(QStringLiteral("root"));
+    const QList<ToolWindow*> open = openToolWindows(QStringLiteral("xChat"));
+    ASSERT_EQ(open.size(), 2);
+    for (ToolWindow* window : open)
+        EXPECT_EQ(qobject_cast<xChat*>(window)->MyTalker, QStringLiteral("root"));
+    EXPECT_NE(open[0]->SlotNo, open[1]->SlotNo);
+
+    // They close themselves once every tool window must go.
+    game.CloseAllTools = true;
+    for (ToolWindow* window : open) {
+        window->Timer1_Timer();
+        EXPECT_FALSE(window->isOpen());
+    }
+}
+
+TEST_F(Chat, PressingOnTheConversationGivesTheEntryLineTheFocus)
+{
+    xChat* chat = chatWith(QStringLiteral("root"));
+    chat->activateWindow();
+    chat->List1->setFocus();
+    QTest::mousePress(chat->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(chat->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(chat->focusWidget(), chat->txtSend);
+}

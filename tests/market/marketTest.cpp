@@ -1,0 +1,290 @@
+// The File Ripper and the Dark Market driven as a player does: a file selected on a server, copied
+// into the ripper, offered and sold at the market (its refresh called directly), and the ledger
+// that halves the price of a name sold before.
+
+#include "market/Bas_Dark_Market.h"
+#include "market/aDarkMarket.h"
+#include "market/sFileRipper.h"
+#include "marketWindows.h"
+#include "persist/Bas_Encode_Decode.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "shell/appDesktop.h"
+#include "tools/xFiles.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <limits>
+
+namespace {
+
+const QString Ledger = QStringLiteral("saved/Nightjar.tvs");
+const QString NoFile = QStringLiteral("No File Selected");
+
+class Market : public MarketWindows {
+protected:
+    void SetUp() override
+    {
+        MarketWindows::SetUp();
+        game.AgentProfile.agent = QStringLiteral("Nightjar");
+        writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures", "all red"});
+        writeFile(QStringLiteral("id/files/notes.txt"), {"7", "scribbles"});
+        QDir().mkpath(path(QStringLiteral("saved")));
+    }
+
+    // The file selected on a server, copied into an open File Ripper.
+    sFileRipper* ripFile(const QString& name)
+    {
+        game.gfile = name;
+        game.gxfile.clear();
+        auto* ripper = reopenTool<sFileRipper>();
+        click(ripper->i7);
+        return ripper;
+    }
+
+    static QByteArray ledgerLine(const char* name)
+    {
+        return Bas_Encode_Decode::Encode_Line(QStringLiteral("soldfile:") + QLatin1String(name)).toLatin1() + "\r\n";
+    }
+
+    struct Shown {
+        QString file;
+        bool offered;
+        QString price;
+    };
+    static Shown shown(const aDarkMarket* market)
+    {
+        return {market->theFile->text(), !market->i1->isHidden() && !market->i2->isHidden() &&
+                                             !market->lSellPrice->isHidden(),
+                market->lSellPrice->text()};
+    }
+};
+
+} // namespace
+
+TEST_F(Market, RipperShowsItsFourStates)
+{
+    // Empty: nothing selected.
+    auto* ripper = showTool<sFileRipper>();
+    EXPECT_EQ(ripper->theFile->text(), NoFile);
+    EXPECT_TRUE(ripper->i7->isHidden());
+    EXPECT_TRUE(ripper->Label1->isHidden());
+    EXPECT_TRUE(ripper->Label3->isHidden());
+    ripper->close();
+
+    // Loaded: the selected file is already held before the copy.
+    game.gfile = QStringLiteral("notes.txt");
+    ripper = reopenTool<sFileRipper>();
+    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("notes.txt"));
+    EXPECT_FALSE(ripper->i7->isHidden());
+    EXPECT_TRUE(ripper->Label1->isHidden());
+    EXPECT_TRUE(ripper->Label3->isHidden());
+    EXPECT_EQ(game.gxfile, QStringLiteral("notes.txt"));
+
+    // Stored: both notes.
+    click(ripper->i7);
+    EXPECT_FALSE(ripper->Label1->isHidden());
+    EXPECT_FALSE(ripper->Label3->isHidden());
+    EXPECT_TRUE(ripper->showsStoredFile());
+    EXPECT_EQ(game.gxfile, QStringLiteral("notes.txt"));
+
+    // Held, window reopened: neither the name nor the button.
+    ripper->close();
+    ripper = reopenTool<sFileRipper>();
+    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("File held in memory"));
+    EXPECT_TRUE(ripper->i7->isHidden());
+    EXPECT_FALSE(ripper->showsStoredFile());
+    EXPECT_EQ(game.gxfile, QStringLiteral("notes.txt"));
+}
+
+TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
+{
+    game.AgentProfile.score = 100;
+    auto* market = showTool<aDarkMarket>();
+    EXPECT_EQ(shown(market).file, NoFile);
+
+    ripFile(QStringLiteral("report.txt"));
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, QStringLiteral("report.txt"));
+    EXPECT_TRUE(shown(market).offered);
+    EXPECT_EQ(shown(market).price, QStringLiteral("500"));
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, 600);
+    EXPECT_EQ(readRaw(Ledger), ledgerLine("report.txt"));
+    EXPECT_TRUE(game.gxfile.isEmpty());
+    EXPECT_TRUE(game.gfile.isEmpty());
+    // Clicked again before the refresh: nothing is held, nothing is sold.
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, 600);
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, NoFile);
+    EXPECT_FALSE(shown(market).offered);
+
+    ripFile(QStringLiteral("report.txt"));
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).price, QStringLiteral("251"));
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, 851);
+    EXPECT_EQ(readRaw(Ledger), ledgerLine("report.txt") + ledgerLine("report.txt"));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
+}
+
+TEST_F(Market, LedgerNamesCompareWithoutCaseOrSurroundingSpaces)
+{
+    writeRaw(Ledger, ledgerLine("report.txt") + Bas_Encode_Decode::Encode_Line(QStringLiteral("cash:5")).toLatin1() +
+                         "\r\n" + ledgerLine("notes.txt"));
+    struct Case {
+        const char* name;
+        qint16 value;
+        qint16 price;
+    };
+    const Case cases[] = {
+        {" Report.TXT", 500, 251}, {"report.txt  ", 500, 251}, {"NOTES.txt", 7, 4}, {"notes.txt", 0, 1},
+        {"notes.txt", -7, -3},     {"other.txt", 500, 500},    {"cash:5", 9, 9},    {"", 5, 5},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Bas_Dark_Market::Sell_Price(QLatin1String(c.name), c.value), c.price) << c.name << " " << c.value;
+}
+
+TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        qint16 price;
+    };
+    const QByteArray huge(3 * 1024 * 1024, 'x');
+    const QByteArray binary = QByteArray("\0\xff\x01\r\x80", 5).repeated(1000);
+    const Case cases[] = {
+        {"huge line, then a record", huge + "\r\n" + ledgerLine("report.txt"), 251},
+        {"huge line without an end", huge, 500},
+        {"binary bytes", binary, 500},
+        {"binary bytes, then a record", binary + "\n" + ledgerLine("report.txt").chopped(2), 251},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeRaw(Ledger, c.bytes);
+        EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), c.price);
+    }
+    QFile::remove(path(Ledger));
+    EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 500);
+    QDir().mkpath(path(Ledger));
+    EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 500);
+}
+
+TEST_F(Market, UnwritableLedgerStillPaysSavesAndSaysSo)
+{
+    QDir().mkpath(path(Ledger));   // a folder where the ledger should be
+    game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
+    ripFile(QStringLiteral("report.txt"));
+    auto* market = showTool<aDarkMarket>();
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max());
+    EXPECT_TRUE(game.gxfile.isEmpty());
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(%1)").arg(Bas_Dark_Market::unrecordedNotice())));
+    const auto saved = Bas_Save_Load_1::Read_Saved_Game(path(QStringLiteral("saved/Nightjar.tvr")));
+    EXPECT_EQ(saved.score, std::numeric_limits<qint32>::max());
+    EXPECT_TRUE(game.gxfile.isEmpty());
+}
+
+TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
+{
+    sFileRipper* ripper = ripFile(QStringLiteral("report.txt"));
+    auto* market = showTool<aDarkMarket>();
+    EXPECT_TRUE(shown(market).offered);
+
+    // The ripper closed: the file is still held but not offered.
+    ripper->close();
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, NoFile);
+    EXPECT_FALSE(shown(market).offered);
+    EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
+
+    // The public files panel stops the refresh; the sell panel starts it again.
+    ripFile(QStringLiteral("notes.txt"));
+    click(market->Command1);
+    EXPECT_TRUE(market->BoxSell->isHidden());
+    EXPECT_FALSE(market->BoxBuy->isHidden());
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, NoFile);
+    click(market->Command2);
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, QStringLiteral("notes.txt"));
+    EXPECT_EQ(shown(market).price, QStringLiteral("7"));
+    EXPECT_EQ(market->Timer2->interval(), 300);
+    EXPECT_TRUE(market->Timer2->isActive());
+}
+
+TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
+{
+    game.MarketFileList = {QString(), QStringLiteral("report.txt"), QStringLiteral("gone.txt"), QString(),
+                           QStringLiteral("notes.txt")};
+    auto* market = showTool<aDarkMarket>();
+    click(market->Command1);
+    EXPECT_EQ(market->f[1]->text(), QStringLiteral("report.txt"));
+    EXPECT_EQ(market->f[4]->text(), QStringLiteral("notes.txt"));
+    recorder.calls.clear();
+    click(market->a1);
+    click(market->a2);
+    click(market->a3);
+    ripFile(QStringLiteral("notes.txt"));
+    click(market->Command2);
+    market->Timer2_Timer();
+    click(market->i2);
+    EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("openNewsView(report.txt|Quarterly figures\r\nall red\r\n)"),
+                                           QStringLiteral("openNewsView(gone.txt|)"), QStringLiteral("openNewsView(|)"),
+                                           QStringLiteral("openNewsView(notes.txt|scribbles\r\n)")}));
+}
+
+TEST_F(Market, ToolsListEntriesOpenTheRipperAndTheMarket)
+{
+    ASSERT_TRUE(openToolEntry(QStringLiteral("File Ripper")));
+    ASSERT_TRUE(openToolEntry(QStringLiteral("Dark Market")));
+    ASSERT_NE(findToolWindow(QStringLiteral("sFileRipper")), nullptr);
+    ASSERT_NE(findToolWindow(QStringLiteral("aDarkMarket")), nullptr);
+    closeToolsInOrder();
+    EXPECT_EQ(findToolWindow(QStringLiteral("sFileRipper")), nullptr);
+    EXPECT_EQ(findToolWindow(QStringLiteral("aDarkMarket")), nullptr);
+}
+
+TEST_F(Market, FileStolenFromAServerIsSoldAndLeavesItsFilesWindow)
+{
+    recorder.routeWindowsTo(&AppDesktop::instance());
+    game.ViewedServer.ip = QStringLiteral("10.0.0.7");
+    game.ViewedServer.file1 = QStringLiteral("report.txt");
+    game.ViewedServer.file2 = QStringLiteral(" notes.txt ");
+    game.ViewedServer.filecount = 2;
+    auto* files = reopenTool<xFiles>();
+    auto* market = showTool<aDarkMarket>();
+
+    click(files->f2);
+    EXPECT_EQ(game.gfile, QStringLiteral("notes.txt"));
+    auto* ripper = showTool<sFileRipper>();
+    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("notes.txt"));
+    click(ripper->i7);
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, QStringLiteral("notes.txt"));
+
+    // Selecting another file on the server drops the ripper's copy.
+    click(files->f1);
+    EXPECT_TRUE(game.gxfile.isEmpty());
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, NoFile);
+
+    click(files->f2);
+    ripper->close();
+    ripper = showTool<sFileRipper>();
+    click(ripper->i7);
+    market->Timer2_Timer();
+    click(market->i1);
+    EXPECT_TRUE(files->f2->isHidden());
+    EXPECT_TRUE(files->Shape2->isHidden());
+    EXPECT_TRUE(files->FileSel->isHidden());
+    EXPECT_FALSE(files->gone2);
+    EXPECT_TRUE(files->gone1);
+    EXPECT_FALSE(files->f1->isHidden());
+    files->InitSet();
+    EXPECT_EQ(files->ff->text(), QStringLiteral("2 Files (One Already Ripped)"));
+    EXPECT_TRUE(files->f2->isHidden());
+    EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt"));
+}
