@@ -31,8 +31,7 @@ QIcon gameIcon()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zerolith"));
-    QApplication::setOrganizationName(QStringLiteral("Telvora"));
+    nameApplication();
     // Every window groups under the game's desktop entry, with its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZL_APP_ID));
     QApplication::setWindowIcon(gameIcon());

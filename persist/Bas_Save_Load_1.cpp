@@ -9,6 +9,8 @@
 #include "world/Bas_Target_Generation.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Bas_Save_Load_1 {
 
@@ -25,7 +27,13 @@ constexpr int HackerKind = 2;
 
 QString saveFolder()
 {
-    return Bas_File_Access::programPath(QStringLiteral("saved"));
+    // Beside the program while it runs from a folder of its own that it may write to (the build
+    // folder, a portable copy); an installed game, or one in a folder it cannot write, keeps its
+    // careers in the user's data folder.
+    const QString folder = Bas_File_Access::programFolder();
+    if (Bas_File_Access::dataBesideProgram() && QFileInfo(folder).isWritable())
+        return folder + QStringLiteral("/saved");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/saved");
 }
 
 QString agentFilePath(const QString& extension)

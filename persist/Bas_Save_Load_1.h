@@ -39,7 +39,8 @@ void writeSavedGame(QIODevice& device);
 // the server table and the loaded data list.
 AgentSummary Read_Saved_Game(QIODevice* device);
 
-// The "saved" folder beside the program.
+// The "saved" folder: beside the program when it runs from its own writable folder, else in the
+// user's data folder.
 QString saveFolder();
 // The agent's file with this extension (".tvr", ".msk") in the saved folder; empty when the
 // codename cannot name a file there (a separator, NUL, or too long for the file system).

@@ -1,0 +1,125 @@
+// An installed game's career, played from the installed program's folder: the data found in the
+// share folder, a new career signed up through the main menu, saved on leaving into the user's
+// data folder and loaded back through the load box. Prints each failed check; exit code 1 on any.
+// Arguments: the expected data folder and the expected saved folder.
+#include "core/GameState.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "shell/Bas_File_Access.h"
+#include "shell/aControl.h"
+#include "shell/aMenu.h"
+#include "shell/appDesktop.h"
+#include "shell/xSay.h"
+#include "ui/pictureButton.h"
+#include "ui/appSetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const QString& what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "FAILED: %s\n", qPrintable(what));
+        ++failures;
+    }
+}
+
+void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+    QCoreApplication::processEvents();
+}
+
+aControl* controlCenter()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* center = qobject_cast<aControl*>(widget); center && center->isVisible())
+            return center;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nameApplication();
+    setupApplication();
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <data folder> <saved folder>\n", argv[0]);
+        return 2;
+    }
+    const QString dataFolder = QDir::cleanPath(QString::fromLocal8Bit(argv[1]));
+    const QString savedFolder = QDir::cleanPath(QString::fromLocal8Bit(argv[2]));
+    setDesktop(&AppDesktop::instance());
+
+    check(QDir::cleanPath(Bas_File_Access::programFolder()) == dataFolder,
+          QStringLiteral("data folder is %1").arg(Bas_File_Access::programFolder()));
+    check(QDir::cleanPath(Bas_Save_Load_1::saveFolder()) == savedFolder,
+          QStringLiteral("saved folder is %1").arg(Bas_Save_Load_1::saveFolder()));
+
+    AppDesktop::instance().showMainMenu();
+    aMenu* menu = AppDesktop::instance().menuWindow();
+    check(menu && QFileInfo(savedFolder).isDir(), QStringLiteral("the main menu made the saved folder"));
+    if (!menu)
+        return 1;
+
+    // The player reads every letter that waits for an answer and presses ENTER.
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<xSay*>(widget); box && box->isVisible())
+                QTest::keyClick(box, Qt::Key_Return);
+    });
+    reader.start(0);
+
+    click(menu->iMenu[1]);
+    menu->txtAgent->setText(QStringLiteral("wanderer"));
+    menu->txtLocation->setText(QStringLiteral("Lisbon"));
+    menu->txtEmail->setText(QStringLiteral("wanderer@mail.net"));
+    click(menu->iOK);
+    menu->Timer1_Timer();
+    menu->Timer2_Timer();
+    menu->Timer3_Timer();
+    QCoreApplication::processEvents();
+    check(controlCenter() != nullptr, QStringLiteral("the control center opened"));
+    check(QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.tvr")) &&
+              QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.msk")),
+          QStringLiteral("the new career was saved"));
+    // The world came from the installed word list: the first posts named servers.
+    check(!Game().ServerTable[1].ip.trimmed().isEmpty(), QStringLiteral("servers were generated"));
+
+    Game().AgentProfile.score = 4321;
+    if (aControl* center = controlCenter()) {
+        QTest::keyClick(center, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    check(controlCenter() == nullptr, QStringLiteral("the control center closed"));
+
+    Game().AgentProfile.score = 0;
+    click(menu->iMenu[2]);
+    const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
+    check(items.size() == 1, QStringLiteral("the load box lists the career"));
+    if (items.size() == 1) {
+        QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {},
+                          menu->File1->visualItemRect(items.first()).center());
+        click(menu->iLoad);
+    }
+    check(controlCenter() != nullptr, QStringLiteral("the loaded career opened the control center"));
+    check(Game().AgentProfile.agent == QStringLiteral("wanderer") && Game().AgentProfile.score == 4321,
+          QStringLiteral("loaded %1 with %2").arg(Game().AgentProfile.agent).arg(Game().AgentProfile.score));
+    setDesktop(nullptr);
+    return failures == 0 ? 0 : 1;
+}
