@@ -5,12 +5,14 @@
 #include "core/Random.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "persist/scrambledFiles.h"
 #include "shell/frmStart.h"
 #include "shell/toolsMenu.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
+#include "tools/sConnect.h"
 #include "tools/xCracker.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
@@ -101,12 +103,29 @@ protected:
         ADD_FAILURE() << "no tools list entry " << qPrintable(entry);
     }
 
-    static xCracker* cracker()
+    template <class W>
+    static W* shown()
     {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* w = qobject_cast<xCracker*>(widget); w && w->isVisible())
+            if (auto* w = qobject_cast<W*>(widget); w && w->isVisible())
                 return w;
         return nullptr;
+    }
+    static xCracker* cracker() { return shown<xCracker>(); }
+
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    // Steps a box through the data list with its arrow until it shows the wanted text.
+    static bool arrowTo(QWidget* arrow, QLineEdit* box, const QString& wanted)
+    {
+        for (int step = 0; step < 40 && box->text() != wanted; ++step)
+            click(arrow);
+        return box->text() == wanted;
     }
 
     ControlCenterDesktop desk;
@@ -147,4 +166,62 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(menu->isMinimized());
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvr")), savedAtSignUp);
+}
+
+TEST_F(RoadTest, ABreakInCrackedConnectedAndPaidIsSavedAndLoadsBack)
+{
+    rndScript(std::vector<double>(40, 0.0));
+    aMenu* menu = startUp();
+    ASSERT_NE(menu, nullptr);
+    aControl* center = signUp(menu, QStringLiteral("ghost"));
+    ASSERT_NE(center, nullptr);
+    const ServerRecord target = game.ServerTable[1];
+    ASSERT_FALSE(target.ip.isEmpty());
+    ASSERT_GT(target.money, 0);
+    const qint32 cashBefore = game.AgentProfile.score;
+
+    // The cracker finds the password and notes it beside the address.
+    openFromToolsList(center, QStringLiteral("Pass Cracker"));
+    xCracker* crack = cracker();
+    ASSERT_NE(crack, nullptr);
+    type(crack->txtTarget, target.ip);
+    click(crack->Label1);
+    for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
+        crack->tmrCrack_Timer();
+    ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
+
+    // Address and password from the data-list arrows, then the transfer with the bank code.
+    click(center->iMenu[3]);
+    sConnect* connect = shown<sConnect>();
+    ASSERT_NE(connect, nullptr);
+    ASSERT_TRUE(arrowTo(connect->ko, connect->txtTarget, target.ip));
+    QTest::keyClick(connect->txtTarget, Qt::Key_Return);
+    ASSERT_TRUE(arrowTo(connect->ko2, connect->tpass, target.password));
+    QTest::keyClick(connect->tpass, Qt::Key_Return);
+    ASSERT_TRUE(connect->Box->isVisible());
+    click(connect->f1);
+    click(connect->i10);
+    type(connect->tAcc, QStringLiteral("604938"));
+    click(connect->i12);
+    connect->tmrOK_Timer();
+    EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
+    EXPECT_EQ(game.AgentProfile.owned, 1);
+
+    // SAVE GAME, ESCAPE back to the menu, LOAD AGENT.
+    click(center->iMenu[5]);
+    QTest::keyClick(center, Qt::Key_Escape);
+    flushDeletes();
+    ASSERT_EQ(aControl::current(), nullptr);
+    game.AgentProfile.score = 0;
+    game.AgentProfile.owned = 0;
+    click(menu->iMenu[2]);
+    const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("ghost.tvr"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, menu->File1->visualItemRect(items.first()).center());
+    click(menu->iLoad);
+    ASSERT_NE(aControl::current(), nullptr);
+    EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
+    EXPECT_EQ(game.AgentProfile.owned, 1);
+    const QStringList mask = decodedLines(readRaw(QStringLiteral("saved/ghost.msk")));
+    EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + target.ip)) << qPrintable(mask.join(QLatin1Char('|')));
 }
