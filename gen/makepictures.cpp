@@ -526,11 +526,14 @@ void aboutBox()
                              "Every server, company, person and file in this game is made up. "
                              "Please keep it that way."),
               12, kGreen);
-    emblem(p, QPointF(s / 2.0, 280), 58, kGreen, 26);
+    emblem(p, QPointF(s / 2.0, 264), 44, kGreen, 22);
     const QFont f = font(kMono, 11, true);
-    text(p, QRect(20, 356, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
+    // The main menu writes the saved folder on the line below this caption.
+    text(p, QRect(20, 322, s - 40, 14), Qt::AlignHCenter | Qt::AlignVCenter,
+         QStringLiteral("CAREERS ARE SAVED IN"), font(kSans, 10, true), kWhite);
+    text(p, QRect(20, 362, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
          QStringLiteral("KEYS: ESCAPE LEAVES THE WINDOW YOU ARE IN"), f, kGreen);
-    text(p, QRect(20, 376, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
+    text(p, QRect(20, 380, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
          QStringLiteral("SCREEN: 1024 x 768 OR LARGER"), f, kGreen);
     text(p, QRect(20, 404, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
          QStringLiteral("ZEROLITH  -  TERMINAL BUILD 1.0"), font(kSans, 11, true), kWhite);

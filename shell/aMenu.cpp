@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -168,6 +169,13 @@ const Control<aMenu> TickerLayout[] = {
 #undef TICKER_LINE
 };
 
+// Under the picture's caption "CAREERS ARE SAVED IN": the saved folder, cut in the middle when long.
+const Control<aMenu> AboutLayout[] = {
+    // name        member            kind         left   top  width height  font  text colour  fill
+    {"lblSaved", &aMenu::lblSaved, Kind::Label,   300, 5100, 5895,  255, Text, PaleGreen, NoColour, Centre,
+     nullptr, nullptr, true, PlainText},
+};
+
 // Box pictures, by box number.
 const char* const BoxPictures[] = {"\\id\\a-06.imz", "\\id\\a-01.imz", "\\id\\a-02.imz",
                                    "\\id\\a-03.imz", "\\id\\a-04.imz", "\\id\\a-05.imz"};
@@ -229,6 +237,7 @@ void aMenu::buildLayout()
     buildControls(this, picBox[LoadBox], LoadLayout);
     buildControls(this, picBox[OptionsBox], OptionsLayout);
     buildControls(this, picBox[ScoresBox], ScoresLayout);
+    buildControls(this, picBox[AboutBox], AboutLayout);
     picTicker->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     setupCheckBox(chkMusic, controlRow(OptionsLayout, "chkMusic"));
@@ -315,6 +324,9 @@ void aMenu::Set_File_Path()
     const QString folder = Bas_Save_Load_1::saveFolder();
     if (!QFileInfo(folder).isDir())
         Bas_File_Access::makeFolder(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
+    lblSaved->setText(lblSaved->fontMetrics().elidedText(shown, Qt::ElideMiddle, lblSaved->width()));
+    lblSaved->setToolTip(shown);
     refreshFileList();
 }
 

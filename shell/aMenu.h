@@ -81,6 +81,7 @@ public:
     QListWidget* File1 = nullptr;
     QLabel* lblAgent = nullptr;
     QLabel* lblCash = nullptr;
+    QLabel* lblSaved = nullptr;          // about box: where careers are kept
     PictureButton* iDelete = nullptr;
     PictureButton* iConfirm = nullptr;
     PictureButton* iLoad = nullptr;

@@ -122,6 +122,17 @@ TEST_F(MainMenuTest, TheRealGameLoadsThePictureStoreAsTheMenuOpens)
     EXPECT_EQ(menu->iMenu[2]->pixmap().size(), xImages::instance().Menu[2].size());
 }
 
+TEST_F(MainMenuTest, TheAboutBoxSaysWhereCareersAreKept)
+{
+    open();
+    QTest::mouseClick(menu->iMenu[5], Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(menu->lblSaved->isVisible());
+    EXPECT_EQ(menu->lblSaved->toolTip(), QDir::toNativeSeparators(path(QStringLiteral("saved"))));
+    // A long folder is cut in its middle: its start and the "saved" at its end stay readable.
+    EXPECT_LE(menu->lblSaved->fontMetrics().horizontalAdvance(menu->lblSaved->text()), menu->lblSaved->width());
+    EXPECT_TRUE(menu->lblSaved->text().endsWith(QStringLiteral("saved")));
+}
+
 TEST_F(MainMenuTest, CheckBoxesTakeTheirSettingsMissingMeansChecked)
 {
     const struct {
