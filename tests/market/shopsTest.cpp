@@ -5,6 +5,7 @@
 #include "market/uHardware.h"
 #include "market/uSoftware.h"
 #include "marketWindows.h"
+#include "tools/xCracker.h"
 
 #include <QLabel>
 #include <limits>
@@ -230,4 +231,18 @@ TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
     closeToolsInOrder();
     EXPECT_FALSE(software->isOpen());
     EXPECT_FALSE(hardware->isOpen());
+}
+
+TEST_F(Shops, FasterProcessorPacesTheCracker)
+{
+    writeFile(QStringLiteral("id/p-01.imz"), {"200", "1500"});
+    game.AgentProfile.score = 1500;
+    game.AgentProfile.cpuspeed = 100;
+    auto* shop = showTool<uHardware>();
+    clickRow(shop->listcpus, 0);
+    click(shop->imUP);
+    ASSERT_EQ(game.AgentProfile.cpuspeed, 200);
+    auto* cracker = showTool<xCracker>();
+    cracker->tmrCrack_Timer();
+    EXPECT_EQ(cracker->tmrCrack.interval(), 150);
 }
