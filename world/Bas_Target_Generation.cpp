@@ -225,9 +225,25 @@ void Clear_Server_Table()
         table[slot].ip.clear();
 }
 
+namespace {
+
+// The stealable file of that name in the data folder's "files"; empty for a name that would reach
+// elsewhere (held names come back from saved games, which anyone can edit).
+QString stealableFilePath(const QString& name)
+{
+    if (!Bas_File_Access::usableFileName(name))
+        return {};
+    return Bas_File_Access::programPath(QStringLiteral("\\id\\files\\") + name);
+}
+
+} // namespace
+
 QString Read_File_Text(const QString& name)
 {
-    QFile file(Bas_File_Access::programPath(QStringLiteral("\\id\\files\\") + name));
+    const QString path = stealableFilePath(name);
+    if (path.isEmpty())
+        return {};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     Bas_File_Access::LineReader reader(&file);
@@ -241,8 +257,10 @@ QString Read_File_Text(const QString& name)
 
 qint16 Read_File_Value(const QString& name)
 {
-    const QString first =
-        Bas_File_Access::readFirstLine(Bas_File_Access::programPath(QStringLiteral("\\id\\files\\") + name));
+    const QString path = stealableFilePath(name);
+    if (path.isEmpty())
+        return 0;
+    const QString first = Bas_File_Access::readFirstLine(path);
     const double value = std::nearbyint(Bas_File_Access::Val(first));
     if (value < -32768 || value > 32767)
         return 0;

@@ -1,5 +1,6 @@
 // A save killed at any moment, and a save onto a full disk, in a separate process that runs the
 // game's own save. How many kills: ZL_KILL_ROUNDS (50 unless set; the long run sets 1,000).
+#include "market/Bas_Dark_Market.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "support/fullCareer.h"
@@ -57,6 +58,11 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesEachFileOldOrNewAndLoadable)
     }
     ASSERT_NE(tvr[0], tvr[1]);
     ASSERT_NE(msk[0], msk[1]);
+    // The career's ledger of sold files, beside the files the save replaces.
+    game.AgentProfile.agent = QStringLiteral("Nyx");
+    for (int sale = 1; sale <= 30; ++sale)
+        ASSERT_TRUE(Bas_Dark_Market::Record_Sale(QStringLiteral("file%1.txt").arg(sale)));
+    const QByteArray ledger = readRaw(QStringLiteral("saved/Nyx.tvs"));
 
     const int rounds = killRounds();
     int outOfStep = 0;
@@ -79,8 +85,10 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesEachFileOldOrNewAndLoadable)
         Bas_Mask_File::Read_Mask_File();
         ASSERT_EQ(summary.agent, QStringLiteral("Nyx")) << round;
         ASSERT_EQ(game.crackedcount, CrackedListSize) << round;
+        ASSERT_EQ(readRaw(QStringLiteral("saved/Nyx.tvs")), ledger) << round;
+        ASSERT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("file30.txt"), 100), 51) << round;
         ASSERT_EQ(Bas_Save_Load_1::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")}) << round;
-        ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 2) << round;
+        ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 3) << round;
     }
     // Only a kill between the two replacements can leave the pair a save apart.
     RecordProperty("outOfStep", outOfStep);

@@ -198,4 +198,11 @@ TEST_F(TargetGenerationTest, FileTextAndValue)
     writeRaw("id/files/empty.txt", QByteArray());
     EXPECT_EQ(Read_File_Value(QStringLiteral("empty.txt")), 0);
     EXPECT_EQ(Read_File_Value(QStringLiteral("missing.txt")), 0);
+
+    // A held name from an edited saved game never reads a file outside the stealable files.
+    writeFile("id/outside.txt", {QStringLiteral("900"), QStringLiteral("private")});
+    for (const char* name : {"../outside.txt", "..\\outside.txt", "..", ""}) {
+        EXPECT_EQ(Read_File_Value(QLatin1String(name)), 0) << name;
+        EXPECT_EQ(Read_File_Text(QLatin1String(name)), QString()) << name;
+    }
 }

@@ -1,0 +1,20 @@
+// The sold-file ledger: the price of a file (named by the input's last line) as the ledger sets
+// it, then one more sale appended to it.
+#include "fuzzSupport.h"
+#include "core/GameState.h"
+#include "market/Bas_Dark_Market.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzSupport::programFolder();
+    Game().Reset();
+    Game().AgentProfile.agent = QStringLiteral("Nyx");
+    const QByteArray bytes = fuzzSupport::bytesOf(data, size);
+    fuzzSupport::writeProgramFile(QStringLiteral("saved/Nyx.tvs"), bytes);
+    const QString name = QString::fromLatin1(bytes.mid(bytes.lastIndexOf('\n') + 1, 64));
+    const qint16 price = Bas_Dark_Market::Sell_Price(name, 100);
+    if (price != 100 && price != 51)
+        __builtin_trap();
+    Bas_Dark_Market::Record_Sale(name);
+    return 0;
+}
