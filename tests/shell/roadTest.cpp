@@ -12,6 +12,7 @@
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
+#include "market/uHardware.h"
 #include "tools/sConnect.h"
 #include "tools/xCracker.h"
 #include "ui/pictureButton.h"
@@ -168,7 +169,7 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvr")), savedAtSignUp);
 }
 
-TEST_F(RoadTest, ABreakInCrackedConnectedAndPaidIsSavedAndLoadsBack)
+TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
 {
     rndScript(std::vector<double>(40, 0.0));
     aMenu* menu = startUp();
@@ -207,6 +208,27 @@ TEST_F(RoadTest, ABreakInCrackedConnectedAndPaidIsSavedAndLoadsBack)
     EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
     EXPECT_EQ(game.AgentProfile.owned, 1);
 
+    // A faster processor from the hardware shop: the first offer the cash pays for.
+    openFromToolsList(center, QStringLiteral("Hardware"));
+    uHardware* shop = shown<uHardware>();
+    ASSERT_NE(shop, nullptr);
+    qint32 speed = 0;
+    qint32 price = 0;
+    for (int row = 0; row < shop->listcpus->count() && speed == 0; ++row) {
+        const QStringList parts = shop->listcpus->item(row)->text().split(QStringLiteral(" Mhz - $"));
+        if (parts.size() == 2 && parts[0].toInt() > 100 && parts[1].toInt() <= game.AgentProfile.score) {
+            speed = parts[0].toInt();
+            price = parts[1].toInt();
+            QTest::mouseClick(shop->listcpus->viewport(), Qt::LeftButton, {},
+                              shop->listcpus->visualItemRect(shop->listcpus->item(row)).center());
+        }
+    }
+    ASSERT_GT(speed, 0);
+    click(shop->imUP);
+    EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
+    const qint32 cash = cashBefore + target.money - price;
+    EXPECT_EQ(game.AgentProfile.score, cash);
+
     // SAVE GAME, ESCAPE back to the menu, LOAD AGENT.
     click(center->iMenu[5]);
     QTest::keyClick(center, Qt::Key_Escape);
@@ -214,13 +236,15 @@ TEST_F(RoadTest, ABreakInCrackedConnectedAndPaidIsSavedAndLoadsBack)
     ASSERT_EQ(aControl::current(), nullptr);
     game.AgentProfile.score = 0;
     game.AgentProfile.owned = 0;
+    game.AgentProfile.cpuspeed = 0;
     click(menu->iMenu[2]);
     const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("ghost.tvr"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, menu->File1->visualItemRect(items.first()).center());
     click(menu->iLoad);
     ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
+    EXPECT_EQ(game.AgentProfile.score, cash);
+    EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
     EXPECT_EQ(game.AgentProfile.owned, 1);
     const QStringList mask = decodedLines(readRaw(QStringLiteral("saved/ghost.msk")));
     EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + target.ip)) << qPrintable(mask.join(QLatin1Char('|')));
