@@ -112,8 +112,9 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
 {
     // A leading space: greeted as typed, saved trimmed.
     fill(QStringLiteral(" ghost"), QStringLiteral(" Oslo "), QStringLiteral("ghost@mail.net"));
-    // Every post draws a kind that names a server.
-    rndScript(std::vector<double>(40, 0.0));
+    // Every post draws a kind that names a server: zeros for every draw on the way, with room to spare
+    // for a clock tick of the new control center that a slow machine lets in before the posts.
+    rndScript(std::vector<double>(400, 0.0));
     QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
