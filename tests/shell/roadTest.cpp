@@ -15,6 +15,7 @@
 #include "market/uHardware.h"
 #include "tools/sConnect.h"
 #include "tools/xCracker.h"
+#include "tools/xFiles.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
@@ -171,14 +172,21 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
 
 TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
 {
-    rndScript(std::vector<double>(40, 0.0));
+    // The first server of the sign-up posts holds the most a new career's target can (its money
+    // draw at the top) and one file (its file-count draw in the middle).
+    std::vector<double> draws(40, 0.0);
+    draws[20] = 0.9999;
+    draws[24] = 0.4;
+    rndScript(draws);
     aMenu* menu = startUp();
     ASSERT_NE(menu, nullptr);
     aControl* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
     const ServerRecord target = game.ServerTable[1];
     ASSERT_FALSE(target.ip.isEmpty());
-    ASSERT_GT(target.money, 0);
+    ASSERT_EQ(target.money, 1200);
+    ASSERT_EQ(target.filecount, 1);
+    ASSERT_FALSE(target.file1.trimmed().isEmpty());
     const qint32 cashBefore = game.AgentProfile.score;
 
     // The cracker finds the password and notes it beside the address.
@@ -207,6 +215,17 @@ TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
     connect->tmrOK_Timer();
     EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
     EXPECT_EQ(game.AgentProfile.owned, 1);
+
+    // The connection's files picture opens the server's files; a click selects the one on offer.
+    ASSERT_TRUE(connect->f2->isVisible());
+    click(connect->f2);
+    xFiles* files = shown<xFiles>();
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(files->f1->isVisible());
+    click(files->f1);
+    EXPECT_TRUE(files->FileSel->isVisible());
+    EXPECT_EQ(files->ff->text(), QStringLiteral("File #1 Selected"));
+    EXPECT_EQ(game.gfile, target.file1.trimmed());
 
     // A faster processor from the hardware shop: the first offer the cash pays for.
     openFromToolsList(center, QStringLiteral("Hardware"));
