@@ -74,7 +74,7 @@ struct ControlSpec {
     unsigned options;
 };
 
-// Makes one control on parent as the spec says. made: the widget to set up instead of one of the
+// Makes one control on parent as its row says. made: the widget to set up instead of one of the
 // kind's own class (a subclass the window's member asks for), already a child of parent.
 QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made = nullptr);
 
