@@ -58,6 +58,10 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
         EXPECT_EQ(registeredWindow(name), &entry);
         // The desktop knows the window by its title, which is what its title label reads.
         EXPECT_EQ(window->windowTitle(), QLatin1String(entry.title));
+        // Every window has a title of its own, except the message box, whose title is the subject it
+        // is given (checked in its own test), and the bare frame, named by the family that uses it.
+        const bool titledLater = name == QLatin1String("xSay") || name == QLatin1String("toolWindow");
+        EXPECT_NE(QLatin1String(entry.title).isEmpty(), !titledLater);
         if (auto* tool = qobject_cast<ToolWindow*>(window.get())) {
             EXPECT_EQ(tool->Head->text(), window->windowTitle());
         }
