@@ -44,23 +44,7 @@ const QString HelpText = QStringLiteral(
     "Your mask file holds your agent information, as well as data on all the servers you have stolen "
     "from and passwords.%%As you progress, this file will grow larger.");
 
-// The arrows and the help plate are drawn here when the data folder has no picture for them.
-QPixmap arrowPicture(const QSize& size, bool up)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::black);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(DataGreen);
-    const int w = size.width();
-    const int h = size.height();
-    const int tip = up ? 2 : h - 3;
-    const int base = up ? h - 3 : 2;
-    p.drawPolygon(QPolygon({QPoint(w / 2, tip), QPoint(1, base), QPoint(w - 2, base)}));
-    return pixmap;
-}
-
+// The help plate is drawn here when the data folder has no picture for it.
 QPixmap platePicture(const QSize& size, const QString& label)
 {
     QPixmap pixmap(size);
@@ -86,8 +70,8 @@ xMask::xMask(QWidget* parent)
     : ToolWindow(QStringLiteral("xMask"), parent)
 {
     buildControls(this, this, Layout);
-    loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), true));
-    loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), false));
+    loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), Qt::UpArrow));
+    loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), Qt::DownArrow));
     loadOrDraw(Image9, QStringLiteral("\\id\\w-help.imz"), platePicture(Image9->size(), QStringLiteral("[ HELP ]")));
     iup->raise();
     idown->raise();

@@ -16,6 +16,7 @@
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"
 #include "ui/controlTable.h"
+#include "ui/palette.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/toolWindow.h"
@@ -128,15 +129,6 @@ const Control<aControl> Layout[] = {
     {"iFast",        &aControl::iFast,       Kind::PictureButton, 10860, 10515,   300,  180, {}, NoColour, NoColour, {},
      "\\id\\w-fast.imz", nullptr, true, Scaled},
 };
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    if (palette.color(QPalette::WindowText) == colour)
-        return;
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 } // namespace
 

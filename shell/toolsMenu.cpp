@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "ui/controlTable.h"
+#include "ui/palette.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
 
@@ -62,15 +63,6 @@ const ToolEntry SecondList[] = {
     {"Cancel", nullptr},
     {"Exit...", nullptr},
 };
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    if (palette.color(QPalette::WindowText) == colour)
-        return;
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 } // namespace
 

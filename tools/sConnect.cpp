@@ -10,6 +10,7 @@
 #include "ui/controlTable.h"
 #include "ui/palette.h"
 #include "ui/pictureButton.h"
+#include "ui/pictures.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -100,13 +101,6 @@ void showMessage(const char* subject, const QString& text)
     desktop().Show_Message(QLatin1String(subject), text, 0);
 }
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 sConnect::sConnect(QWidget* parent)
@@ -122,7 +116,7 @@ sConnect::sConnect(QWidget* parent)
     setTextColour(MoneyBox, DataGreen);
     tpass->setMaxLength(50);
     tAcc->setMaxLength(6);
-    i11->setPixmap(arrowPicture(i11->size(), false));
+    i11->setPixmap(arrowPicture(i11->size(), Qt::RightArrow));
 
     wireDataListArrows(lo, ko, txtTarget, &ListPos);
     wireDataListArrows(lo2, ko2, tpass, &ListPos);

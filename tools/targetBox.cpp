@@ -3,6 +3,7 @@
 #include "tools/Bas_Targets.h"
 #include "ui/palette.h"
 #include "ui/pictureButton.h"
+#include "ui/pictures.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -30,26 +31,10 @@ protected:
 
 } // namespace
 
-QPixmap arrowPicture(const QSize& size, bool left)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::black);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(DataGreen);
-    const int w = size.width();
-    const int h = size.height();
-    const int tip = left ? 1 : w - 2;
-    const int base = left ? w - 2 : 1;
-    p.drawPolygon(QPolygon({QPoint(tip, h / 2), QPoint(base, h / 2 - w + 2), QPoint(base, h / 2 + w - 2)}));
-    return pixmap;
-}
-
 void wireDataListArrows(PictureButton* previous, PictureButton* next, QLineEdit* box, int* listPos)
 {
-    previous->setPictures(arrowPicture(previous->size(), true));
-    next->setPictures(arrowPicture(next->size(), false));
+    previous->setPictures(arrowPicture(previous->size(), Qt::LeftArrow));
+    next->setPictures(arrowPicture(next->size(), Qt::RightArrow));
     QObject::connect(previous, &PictureButton::clicked, box,
                      [box, listPos] { box->setText(Bas_Targets::stepDataList(*listPos, -1)); });
     QObject::connect(next, &PictureButton::clicked, box,

@@ -6,11 +6,6 @@
 
 class PictureButton;
 class QLineEdit;
-class QPixmap;
-class QSize;
-
-// An arrow picture pointing left or right, drawn to the button's size.
-QPixmap arrowPicture(const QSize& size, bool left);
 
 // Gives the pair of arrows their pictures; a click moves *listPos one entry back (previous) or on
 // (next) through DataList and puts that entry into box. Every pair of a window shares one position.

@@ -7,6 +7,7 @@
 #include "tools/Bas_Trace.h"
 #include "tools/targetBox.h"
 #include "ui/controlTable.h"
+#include "ui/palette.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
 
@@ -65,13 +66,6 @@ const Control<xCracker> BoxLayout[] = {
 };
 
 constexpr int ShapeStepTwips = 180;
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
 
 void setFill(QWidget* widget, const QColor& colour)
 {

@@ -17,3 +17,13 @@ inline void applyDataPalette(QWidget* box)
     palette.setColor(QPalette::HighlightedText, Qt::black);
     box->setPalette(palette);
 }
+
+// Sets the widget's text colour, leaving its palette untouched when it already has it.
+inline void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    if (palette.color(QPalette::WindowText) == colour)
+        return;
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}

@@ -1,9 +1,12 @@
 #include "ui/pictures.h"
 
 #include "shell/Bas_File_Access.h"
+#include "ui/palette.h"
 
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygon>
 #include <QPalette>
 #include <QWidget>
 
@@ -34,4 +37,28 @@ bool loadBackground(QWidget* window, const QString& relative)
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     return true;
+}
+
+QPixmap arrowPicture(const QSize& size, Qt::ArrowType direction)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::black);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(DataGreen);
+    const int w = size.width();
+    const int h = size.height();
+    if (direction == Qt::LeftArrow || direction == Qt::RightArrow) {
+        const bool left = direction == Qt::LeftArrow;
+        const int tip = left ? 1 : w - 2;
+        const int base = left ? w - 2 : 1;
+        p.drawPolygon(QPolygon({QPoint(tip, h / 2), QPoint(base, h / 2 - w + 2), QPoint(base, h / 2 + w - 2)}));
+    } else {
+        const bool up = direction == Qt::UpArrow;
+        const int tip = up ? 2 : h - 3;
+        const int base = up ? h - 3 : 2;
+        p.drawPolygon(QPolygon({QPoint(w / 2, tip), QPoint(1, base), QPoint(w - 2, base)}));
+    }
+    return pixmap;
 }

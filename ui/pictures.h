@@ -3,6 +3,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <Qt>
 
 class QLabel;
 class QWidget;
@@ -13,3 +14,7 @@ QPixmap loadPicture(const QString& relative);
 bool loadPictureInto(QLabel* label, const QString& relative);
 // Paints the picture as a window's background; a missing picture leaves the window as it was.
 bool loadBackground(QWidget* window, const QString& relative);
+
+// An arrow in pale green on black, drawn to size, for an arrow button whose picture the data folder
+// does not hold.
+QPixmap arrowPicture(const QSize& size, Qt::ArrowType direction);
