@@ -50,12 +50,13 @@ void sweepRange(SlotTable<CrackedListSize>& list, int from, int to)
 {
     from = qMax(from, 1);
     to = qMin(to, CrackedListSize);
+    // Views, not trimmed copies: the pairs are compared on every save.
     for (int a = from; a <= to; ++a) {
-        const QString ip = list[a].ip.trimmed();
+        const QStringView ip = QStringView(list[a].ip).trimmed();
         if (ip.isEmpty())
             continue;
         for (int b = from; b <= to; ++b) {
-            if (b != a && list[b].ip.trimmed() == ip)
+            if (b != a && QStringView(list[b].ip).trimmed() == ip)
                 list[b].ip.clear();
         }
     }

@@ -23,26 +23,6 @@ inline void appendScrambled(char*& to, unsigned code)
         *to++ = static_cast<char>(n);
 }
 
-void appendEncoded(QByteArray& out, QLatin1StringView text)
-{
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* to = out.data() + start;
-    for (const char c : text)
-        appendScrambled(to, static_cast<unsigned char>(c));
-    out.resize(to - out.constData());
-}
-
-void appendEncoded(QByteArray& out, QStringView text)
-{
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* to = out.data() + start;
-    for (const QChar c : text)
-        appendScrambled(to, c.unicode() <= 0xFF ? c.unicode() : '?');
-    out.resize(to - out.constData());
-}
-
 // A plain decimal integer that fits 32 bits with room to spare ("-" and up to nine digits): the
 // form every writer uses, converted without the general rules that give it the same value.
 bool plainInteger(QByteArrayView text, qint32& value)
@@ -83,36 +63,44 @@ const ServerField ServerFields[] = {
 
 QString encodedLine(const QString& key, const QString& value)
 {
-    QByteArray bytes;
-    appendEncoded(bytes, QStringView(key));
-    appendEncoded(bytes, QStringView(value));
-    return QString::fromLatin1(bytes);
+    ScrambledText text(key.size() + value.size());
+    text.append(QStringView(key));
+    text.append(QStringView(value));
+    return QString::fromLatin1(text.bytes());
 }
 
 void writeLine(QIODevice& device, const QString& key, const QString& value)
 {
-    QByteArray bytes;
-    appendEncoded(bytes, QStringView(key));
-    appendEncoded(bytes, QStringView(value));
-    bytes.append("\r\n", 2);
-    device.write(bytes);
+    ScrambledText text(key.size() + value.size() + 2);
+    text.append(QStringView(key));
+    text.append(QStringView(value));
+    text.lineEnd();
+    device.write(text.bytes());
 }
 
 void ScrambledText::append(QLatin1StringView text)
 {
-    appendEncoded(m_bytes, text);
+    char* const start = room(text.size());
+    char* to = start;
+    for (const char c : text)
+        appendScrambled(to, static_cast<unsigned char>(c));
+    m_used += to - start;
 }
 
 void ScrambledText::append(QStringView text)
 {
-    appendEncoded(m_bytes, text);
+    char* const start = room(text.size());
+    char* to = start;
+    for (const QChar c : text)
+        appendScrambled(to, c.unicode() <= 0xFF ? c.unicode() : '?');
+    m_used += to - start;
 }
 
 void ScrambledText::append(qint32 value)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    appendEncoded(m_bytes, QLatin1StringView(digits, end - digits));
+    append(QLatin1StringView(digits, end - digits));
 }
 
 void decodeInto(QByteArrayView scrambled, QByteArray& plain)

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -337,9 +338,16 @@ bool writeWholeFiles(const QList<WholeFile>& files)
         file.setPermissions(old.exists() ? old.permissions()
                                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                | QFileDevice::ReadOther);
-        const bool synced = ::fdatasync(file.handle()) == 0;
-        file.close();
-        if (!synced || file.error() != QFileDevice::NoError)
+#ifdef __linux__
+        // Starts this file on its way to the disk now, so the files travel together and the
+        // syncs below mostly wait for writes already under way.
+        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    }
+    for (const std::unique_ptr<QFile>& file : temporaries.files) {
+        const bool synced = ::fdatasync(file->handle()) == 0;
+        file->close();
+        if (!synced || file->error() != QFileDevice::NoError)
             return false;
     }
     // The replacements follow one another at once. Once one fails, the files after it keep their
