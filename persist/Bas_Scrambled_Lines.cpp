@@ -90,6 +90,18 @@ void ScrambledText::append(QLatin1StringView text)
 void ScrambledText::append(QStringView text)
 {
     char* const start = room(text.size());
+    // The usual text moves up whole; the loop has no branch, so the compiler runs it in vectors.
+    const char16_t* from = text.utf16();
+    unsigned plain = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned n = from[i] + unsigned(ScrambleOffset);
+        start[i] = static_cast<char>(n);
+        plain &= unsigned(n <= 255) & unsigned(n != '\r') & unsigned(n != '\n');
+    }
+    if (plain) {
+        m_used += text.size();
+        return;
+    }
     char* to = start;
     for (const QChar c : text)
         appendScrambled(to, c.unicode() <= 0xFF ? c.unicode() : '?');
@@ -107,6 +119,15 @@ void decodeInto(QByteArrayView scrambled, QByteArray& plain)
 {
     plain.resize(scrambled.size());
     char* to = plain.data();
+    // The usual line moves down whole, without a branch; one with dropped codes is done again.
+    unsigned whole = 1;
+    for (qsizetype i = 0; i < scrambled.size(); ++i) {
+        const int n = static_cast<unsigned char>(scrambled[i]) - ScrambleOffset;
+        to[i] = static_cast<char>(n);
+        whole &= unsigned(n >= 0);
+    }
+    if (whole)
+        return;
     for (const char c : scrambled) {
         const int n = static_cast<unsigned char>(c) - ScrambleOffset;
         if (n >= 0)

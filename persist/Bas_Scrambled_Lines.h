@@ -51,8 +51,12 @@ public:
         to[1] = '\n';
         m_used += 2;
     }
-    // The text so far.
-    QByteArray bytes() const { return m_bytes.first(m_used); }
+    // The text so far (shared with the builder, not copied).
+    QByteArray bytes()
+    {
+        m_bytes.truncate(m_used);
+        return m_bytes;
+    }
 
 private:
     // Where the next n bytes go; the buffer grows when they do not fit.

@@ -170,9 +170,15 @@ QByteArrayView LineReader::readLineView()
     while (fill()) {
         const char* begin = m_block.constData() + m_pos;
         const qsizetype available = m_end - m_pos;
+        // Line ends are found among the few bytes at or below CR, so most bytes take one test.
         qsizetype n = 0;
-        while (n < available && begin[n] != '\r' && begin[n] != '\n')
+        for (;;) {
+            while (n < available && static_cast<unsigned char>(begin[n]) > '\r')
+                ++n;
+            if (n == available || begin[n] == '\r' || begin[n] == '\n')
+                break;
             ++n;
+        }
         const bool ended = n < available;
         // The usual case: the whole line and its ending lie in the block, which stays as it is.
         if (ended && !spilled && (begin[n] == '\n' || n + 1 < available)) {
