@@ -44,6 +44,12 @@ public:
     void append(QLatin1StringView text);
     void append(QStringView text);
     void append(qint32 value);
+    // Bytes scrambled already, taken as they are.
+    void appendRaw(QByteArrayView bytes)
+    {
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        m_used += bytes.size();
+    }
     void lineEnd()
     {
         char* to = room(2);

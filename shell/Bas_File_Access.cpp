@@ -153,7 +153,21 @@ bool LineReader::fill() const
     }
     m_pos = 0;
     m_end = got;
+    m_nextCr = m_nextLf = -1;
     return true;
+}
+
+qsizetype LineReader::nextLineEnd(qsizetype from) const
+{
+    const char* block = m_block.constData();
+    auto next = [&](qsizetype& cached, char c) {
+        if (cached < from) {
+            const void* at = std::memchr(block + from, c, m_end - from);
+            cached = at ? static_cast<const char*>(at) - block : m_end;
+        }
+        return cached;
+    };
+    return qMin(next(m_nextCr, '\r'), next(m_nextLf, '\n'));
 }
 
 void LineReader::skipLineEnd()
@@ -170,15 +184,7 @@ QByteArrayView LineReader::readLineView()
     while (fill()) {
         const char* begin = m_block.constData() + m_pos;
         const qsizetype available = m_end - m_pos;
-        // Line ends are found among the few bytes at or below CR, so most bytes take one test.
-        qsizetype n = 0;
-        for (;;) {
-            while (n < available && static_cast<unsigned char>(begin[n]) > '\r')
-                ++n;
-            if (n == available || begin[n] == '\r' || begin[n] == '\n')
-                break;
-            ++n;
-        }
+        const qsizetype n = nextLineEnd(m_pos) - m_pos;
         const bool ended = n < available;
         // The usual case: the whole line and its ending lie in the block, which stays as it is.
         if (ended && !spilled && (begin[n] == '\n' || n + 1 < available)) {
