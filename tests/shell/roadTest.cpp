@@ -19,10 +19,13 @@
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
+#include "world/sNewsView.h"
+#include "world/sServer.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 class RoadTest : public GameFixture {
@@ -130,6 +133,145 @@ protected:
         return box->text() == wanted;
     }
 
+    // The draws of a world where nothing happens: news selector 39 and hacker selector 23 post
+    // nothing, so the clock can run for hours without making servers.
+    static std::vector<double> quietWorld() { return std::vector<double>(400, 0.99); }
+
+    // The draws of a hacker post of selector 1 ("Hacker Challenge ... They are at " + address)
+    // naming one new server at that address, holding the most the agent's cash allows, with no
+    // file or, given fileDraw, one file (the draw that picks it), and a trace time of 30 seconds.
+    static std::vector<double> hackerPost(const std::array<int, 4>& address, double fileDraw = -1)
+    {
+        std::vector<double> draws{0.0};   // the selector
+        for (int field : address)
+            draws.push_back((field - 1) / 254.0);
+        draws.insert(draws.end(), {0, 0, 0, 0, 0, 0, 0});   // the record's own address, the host name
+        draws.push_back(0.9999);                            // the balance
+        draws.insert(draws.end(), {0, 0, 0});               // a password made of words
+        if (fileDraw < 0) {
+            draws.push_back(0);                             // no file
+        } else {
+            draws.push_back(0.4);                           // one file
+            draws.push_back(fileDraw);
+        }
+        draws.push_back(0);                                 // the trace time
+        return draws;
+    }
+
+    static QString dotted(const std::array<int, 4>& address)
+    {
+        return QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]);
+    }
+
+    // The server at that address in the server table.
+    ServerRecord server(const QString& ip) const
+    {
+        for (int slot = 1; slot <= ServerTableSize; ++slot) {
+            if (game.ServerTable[slot].ip == ip)
+                return game.ServerTable[slot];
+        }
+        ADD_FAILURE() << "no server " << qPrintable(ip);
+        return {};
+    }
+
+    // The test keeps the game's time: the control center's own timers would add minutes and trace
+    // seconds at the pace of the machine running the test.
+    static void holdRealTime(aControl* center)
+    {
+        center->tmrClock.stop();
+        center->tmrTrace.stop();
+        center->tmrSave.stop();
+    }
+
+    static void closeTool(ToolWindow* window)
+    {
+        click(window->Image5);
+        flushDeletes();
+    }
+
+    // The player opens the hacker board, opens its newest post and double-clicks the address in it,
+    // which notes the address in the data list.
+    void noteAddressFromNewestHackerPost(aControl* center, const QString& address)
+    {
+        openFromToolsList(center, QStringLiteral("Hacker Server"));
+        sServer* board = shown<sServer>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_GT(board->List1->count(), 0);
+        const QList<ToolWindow*> before = openToolWindows(QStringLiteral("sNewsView"));
+        const QPoint row = board->List1->visualItemRect(board->List1->item(0)).center();
+        QTest::mouseClick(board->List1->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(board->List1->viewport(), Qt::LeftButton, {}, row);
+        sNewsView* post = nullptr;
+        for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView"))) {
+            if (!before.contains(window))
+                post = qobject_cast<sNewsView*>(window);
+        }
+        ASSERT_NE(post, nullptr);
+        QCoreApplication::processEvents();
+        const int at = static_cast<int>(post->Label1->toPlainText().indexOf(address));
+        ASSERT_GE(at, 0) << qPrintable(post->Label1->toPlainText());
+        // The middle of the address's third character.
+        QTextCursor from(post->Label1->document());
+        from.setPosition(at + 2);
+        QTextCursor to(post->Label1->document());
+        to.setPosition(at + 3);
+        const QPoint middle((post->Label1->cursorRect(from).x() + post->Label1->cursorRect(to).x()) / 2,
+                            post->Label1->cursorRect(from).center().y());
+        ASSERT_TRUE(post->Label1->viewport()->rect().contains(middle));
+        QTest::mouseClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
+        EXPECT_TRUE(game.DataList.contains(address)) << qPrintable(game.DataList.join(QLatin1Char('|')));
+        closeTool(post);
+        closeTool(board);
+    }
+
+    // The cracker takes the address from the data list with its arrow and finds the password,
+    // which it notes in the data list.
+    void crack(const ServerRecord& target)
+    {
+        aControl* center = aControl::current();
+        ASSERT_NE(center, nullptr);
+        openFromToolsList(center, QStringLiteral("Pass Cracker"));
+        xCracker* crack = cracker();
+        ASSERT_NE(crack, nullptr);
+        ASSERT_TRUE(arrowTo(crack->ko, crack->txtTarget, target.ip));
+        click(crack->Label1);
+        for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
+            crack->tmrCrack_Timer();
+        ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
+        closeTool(crack);
+    }
+
+    // The connection with address and password from the data-list arrows, then the transfer of
+    // the balance with the bank code. Leaves the connection open.
+    sConnect* connectAndTransfer(const ServerRecord& target)
+    {
+        aControl* center = aControl::current();
+        EXPECT_NE(center, nullptr);
+        if (!center)
+            return nullptr;
+        const qint32 cashBefore = game.AgentProfile.score;
+        const qint32 ownedBefore = game.AgentProfile.owned;
+        click(center->iMenu[3]);
+        sConnect* connect = shown<sConnect>();
+        EXPECT_NE(connect, nullptr);
+        if (!connect)
+            return nullptr;
+        EXPECT_TRUE(arrowTo(connect->ko, connect->txtTarget, target.ip));
+        QTest::keyClick(connect->txtTarget, Qt::Key_Return);
+        EXPECT_TRUE(arrowTo(connect->ko2, connect->tpass, target.password));
+        QTest::keyClick(connect->tpass, Qt::Key_Return);
+        EXPECT_TRUE(connect->Box->isVisible());
+        click(connect->f1);
+        click(connect->i10);
+        type(connect->tAcc, QStringLiteral("604938"));
+        click(connect->i12);
+        connect->tmrOK_Timer();
+        EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
+        EXPECT_EQ(game.AgentProfile.owned, ownedBefore + 1);
+        return connect;
+    }
+
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
     QTimer player;
@@ -172,49 +314,31 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
 
 TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
 {
-    // The first server of the sign-up posts holds the most a new career's target can (its money
-    // draw at the top) and one file (its file-count draw in the middle).
-    std::vector<double> draws(40, 0.0);
-    draws[20] = 0.9999;
-    draws[24] = 0.4;
+    // The sign-up's hacker post names a server that holds the most a new career's target can and
+    // one file; its news posts name nothing.
+    const std::array<int, 4> address{17, 203, 4, 255};
+    std::vector<double> draws(8, 0.0);   // chat users, market files, the first save
+    for (double draw : hackerPost(address, 0.0))
+        draws.push_back(draw);
+    for (double draw : quietWorld())
+        draws.push_back(draw);
     rndScript(draws);
     aMenu* menu = startUp();
     ASSERT_NE(menu, nullptr);
     aControl* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
-    const ServerRecord target = game.ServerTable[1];
-    ASSERT_FALSE(target.ip.isEmpty());
+    holdRealTime(center);
+    const ServerRecord target = server(dotted(address));
     ASSERT_EQ(target.money, 1200);
     ASSERT_EQ(target.filecount, 1);
     ASSERT_FALSE(target.file1.trimmed().isEmpty());
     const qint32 cashBefore = game.AgentProfile.score;
 
-    // The cracker finds the password and notes it beside the address.
-    openFromToolsList(center, QStringLiteral("Pass Cracker"));
-    xCracker* crack = cracker();
-    ASSERT_NE(crack, nullptr);
-    type(crack->txtTarget, target.ip);
-    click(crack->Label1);
-    for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
-        crack->tmrCrack_Timer();
-    ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
-
-    // Address and password from the data-list arrows, then the transfer with the bank code.
-    click(center->iMenu[3]);
-    sConnect* connect = shown<sConnect>();
+    // The post's address into the data list, the crack, the connection and the transfer.
+    noteAddressFromNewestHackerPost(center, target.ip);
+    crack(target);
+    sConnect* connect = connectAndTransfer(target);
     ASSERT_NE(connect, nullptr);
-    ASSERT_TRUE(arrowTo(connect->ko, connect->txtTarget, target.ip));
-    QTest::keyClick(connect->txtTarget, Qt::Key_Return);
-    ASSERT_TRUE(arrowTo(connect->ko2, connect->tpass, target.password));
-    QTest::keyClick(connect->tpass, Qt::Key_Return);
-    ASSERT_TRUE(connect->Box->isVisible());
-    click(connect->f1);
-    click(connect->i10);
-    type(connect->tAcc, QStringLiteral("604938"));
-    click(connect->i12);
-    connect->tmrOK_Timer();
-    EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
-    EXPECT_EQ(game.AgentProfile.owned, 1);
 
     // The connection's files picture opens the server's files; a click selects the one on offer.
     ASSERT_TRUE(connect->f2->isVisible());
