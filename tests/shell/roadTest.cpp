@@ -12,7 +12,10 @@
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
+#include "market/aDarkMarket.h"
+#include "market/sFileRipper.h"
 #include "market/uHardware.h"
+#include "market/uSoftware.h"
 #include "tools/sConnect.h"
 #include "tools/xCracker.h"
 #include "tools/xFiles.h"
@@ -138,16 +141,20 @@ protected:
     static std::vector<double> quietWorld() { return std::vector<double>(400, 0.99); }
 
     // The draws of a hacker post of selector 1 ("Hacker Challenge ... They are at " + address)
-    // naming one new server at that address, holding the most the agent's cash allows, with no
-    // file or, given fileDraw, one file (the draw that picks it), and a trace time of 30 seconds.
-    static std::vector<double> hackerPost(const std::array<int, 4>& address, double fileDraw = -1)
+    // naming one new server at that address with a password of eight drawn letters, holding the
+    // most the agent's cash allows, with no file or, given fileDraw, one file (the draw that picks
+    // it), and a trace time of 30 seconds.
+    static std::vector<double> hackerPost(const std::array<int, 4>& address, const QString& password,
+                                          double fileDraw = -1)
     {
         std::vector<double> draws{0.0};   // the selector
         for (int field : address)
             draws.push_back((field - 1) / 254.0);
         draws.insert(draws.end(), {0, 0, 0, 0, 0, 0, 0});   // the record's own address, the host name
         draws.push_back(0.9999);                            // the balance
-        draws.insert(draws.end(), {0, 0, 0});               // a password made of words
+        draws.push_back(1.0 / 7);                           // a password of drawn letters
+        for (QChar letter : password)
+            draws.push_back((letter.unicode() - 'a' + 0.5) / 26);
         if (fileDraw < 0) {
             draws.push_back(0);                             // no file
         } else {
@@ -156,6 +163,54 @@ protected:
         }
         draws.push_back(0);                                 // the trace time
         return draws;
+    }
+
+    static void append(std::vector<double>& draws, const std::vector<double>& more)
+    {
+        draws.insert(draws.end(), more.begin(), more.end());
+    }
+
+    // The clock runs on to the hour in the afternoon of the first day; its next tick makes the
+    // hacker post of these draws.
+    void runClockToHackerPost(aControl* center, int hour, const std::vector<double>& post)
+    {
+        rndClearScript();
+        rndScript(quietWorld());
+        const GameClockRecord& clock = game.GameClock;
+        for (int tick = 0; tick < 720 && !(clock.timehour == hour && clock.timeminute == 0); ++tick)
+            center->tmrClock_Timer();
+        ASSERT_EQ(clock.timeday, 1);
+        ASSERT_TRUE(clock.timepm);
+        ASSERT_EQ(clock.timehour, hour);
+        rndClearScript();
+        rndScript(post);
+        rndScript(quietWorld());
+        center->tmrClock_Timer();
+    }
+
+    // The software shop: the entry selected in its list, UPGRADE.
+    static void buySoftware(aControl* center, const QString& entry)
+    {
+        openFromToolsList(center, QStringLiteral("Software"));
+        uSoftware* shop = shown<uSoftware>();
+        ASSERT_NE(shop, nullptr);
+        const QList<QListWidgetItem*> items = shop->lis->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(shop->lis->viewport(), Qt::LeftButton, {}, shop->lis->visualItemRect(items.first()).center());
+        ASSERT_EQ(shop->lTool->text(), entry);
+        const qint32 cash = Game().AgentProfile.score;
+        const qint32 price = shop->lCost->text().toInt();
+        click(shop->Image7);
+        flushDeletes();
+        EXPECT_EQ(shown<uSoftware>(), nullptr);
+        EXPECT_EQ(Game().AgentProfile.score, cash - price);
+    }
+
+    // The value a stealable file of the data folder is sold for the first time: its first line.
+    qint32 fileValue(const QString& name) const
+    {
+        const QList<QByteArray> lines = readRaw(QStringLiteral("id/files/") + name).split('\n');
+        return lines.first().trimmed().toInt();
     }
 
     static QString dotted(const std::array<int, 4>& address)
@@ -312,29 +367,61 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvr")), savedAtSignUp);
 }
 
-TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
+TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBack)
 {
-    // The sign-up's hacker post names a server that holds the most a new career's target can and
-    // one file; its news posts name nothing.
-    const std::array<int, 4> address{17, 203, 4, 255};
+    // Five targets: the sign-up's hacker post names the first, the clock's hacker posts at 2, 5, 8
+    // and 10 in the afternoon the others. Each holds the most its post allows, six tenths of the
+    // cash at that moment; the last holds a file.
+    const std::array<std::array<int, 4>, 5> addresses{{
+        {17, 203, 4, 255}, {80, 12, 9, 1}, {122, 7, 33, 64}, {190, 45, 2, 17}, {203, 9, 140, 88}}};
+    const QStringList passwords{QStringLiteral("kestrels"), QStringLiteral("bandwith"), QStringLiteral("lowtides"),
+                                QStringLiteral("quarries"), QStringLiteral("zerolith")};
+    const int postHours[] = {0, 2, 5, 8, 10};
+
     std::vector<double> draws(8, 0.0);   // chat users, market files, the first save
-    for (double draw : hackerPost(address, 0.0))
-        draws.push_back(draw);
-    for (double draw : quietWorld())
-        draws.push_back(draw);
+    append(draws, hackerPost(addresses[0], passwords[0]));
+    append(draws, quietWorld());
     rndScript(draws);
     aMenu* menu = startUp();
     ASSERT_NE(menu, nullptr);
     aControl* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
     holdRealTime(center);
-    const ServerRecord target = server(dotted(address));
-    ASSERT_EQ(target.money, 1200);
-    ASSERT_EQ(target.filecount, 1);
-    ASSERT_FALSE(target.file1.trimmed().isEmpty());
-    const qint32 cashBefore = game.AgentProfile.score;
+    ASSERT_EQ(game.AgentProfile.score, 2000);
+    if (sNewsView* letter = shown<sNewsView>())
+        closeTool(letter);   // the welcome letter, read
 
-    // The post's address into the data list, the crack, the connection and the transfer.
+    // Four break-ins, each from the newest hacker post: noted, cracked, connected, transferred,
+    // disconnected.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0)
+            runClockToHackerPost(center, postHours[i], hackerPost(addresses[i], passwords[i]));
+        const ServerRecord target = server(dotted(addresses[i]));
+        ASSERT_EQ(target.password, passwords[i]);
+        noteAddressFromNewestHackerPost(center, target.ip);
+        crack(target);
+        sConnect* connect = connectAndTransfer(target);
+        ASSERT_NE(connect, nullptr);
+        click(connect->Image9);
+        EXPECT_EQ(connect->Status->text(), QStringLiteral("Not Connected"));
+        closeTool(connect);
+    }
+    EXPECT_EQ(game.AgentProfile.score, 13107);   // 2000, 3200, 5120, 8192
+
+    // The cash pays for the File Ripper and the Dark Market, which join the tools lists.
+    buySoftware(center, QStringLiteral("File Ripper"));
+    buySoftware(center, QStringLiteral("Dark Market"));
+    EXPECT_TRUE(game.OwnedTools.fileRipper);
+    EXPECT_TRUE(game.OwnedTools.darkMarket);
+    EXPECT_EQ(game.AgentProfile.score, 13107 - 3000 - 5000);
+
+    // The fifth break-in, at a server that holds a file.
+    runClockToHackerPost(center, postHours[4], hackerPost(addresses[4], passwords[4], 0.0));
+    const ServerRecord target = server(dotted(addresses[4]));
+    ASSERT_EQ(target.filecount, 1);
+    const QString file = target.file1.trimmed();
+    ASSERT_FALSE(file.isEmpty());
     noteAddressFromNewestHackerPost(center, target.ip);
     crack(target);
     sConnect* connect = connectAndTransfer(target);
@@ -349,7 +436,46 @@ TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
     click(files->f1);
     EXPECT_TRUE(files->FileSel->isVisible());
     EXPECT_EQ(files->ff->text(), QStringLiteral("File #1 Selected"));
-    EXPECT_EQ(game.gfile, target.file1.trimmed());
+    EXPECT_EQ(game.gfile, file);
+
+    // The File Ripper copies it; then the server can be left without losing the file.
+    openFromToolsList(center, QStringLiteral("File Ripper"));
+    sFileRipper* ripper = shown<sFileRipper>();
+    ASSERT_NE(ripper, nullptr);
+    EXPECT_EQ(ripper->theFile->text(), file);
+    ASSERT_TRUE(ripper->i7->isVisible());
+    click(ripper->i7);
+    EXPECT_TRUE(ripper->Label1->isVisible());
+    EXPECT_TRUE(ripper->Label3->isVisible());
+    EXPECT_EQ(game.gxfile, file);
+    click(connect->Image9);
+    flushDeletes();
+    EXPECT_EQ(shown<xFiles>(), nullptr);
+    closeTool(connect);
+    EXPECT_EQ(game.gxfile, file);
+
+    // The Dark Market offers it at its full value, never sold before, and sells it.
+    openFromToolsList(center, QStringLiteral("Dark Market"));
+    aDarkMarket* market = shown<aDarkMarket>();
+    ASSERT_NE(market, nullptr);
+    market->Timer2_Timer();
+    EXPECT_EQ(market->theFile->text(), file);
+    const qint32 value = fileValue(file);
+    ASSERT_GT(value, 0);
+    EXPECT_EQ(market->lSellPrice->text(), QString::number(value));
+    ASSERT_TRUE(market->i1->isVisible());
+    const qint32 cashBeforeSale = game.AgentProfile.score;
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, cashBeforeSale + value);
+    EXPECT_TRUE(game.gxfile.isEmpty());
+    EXPECT_TRUE(game.gfile.isEmpty());
+    market->Timer2_Timer();
+    EXPECT_EQ(market->theFile->text(), QStringLiteral("No File Selected"));
+    const QStringList sold{QStringLiteral("soldfile:") + file.toLower()};
+    const QByteArray ledger = readRaw(QStringLiteral("saved/ghost.tvs"));
+    EXPECT_EQ(decodedLines(ledger), sold);
+    closeTool(market);
+    closeTool(ripper);
 
     // A faster processor from the hardware shop: the first offer the cash pays for.
     openFromToolsList(center, QStringLiteral("Hardware"));
@@ -369,11 +495,15 @@ TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
     ASSERT_GT(speed, 0);
     click(shop->imUP);
     EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
-    const qint32 cash = cashBefore + target.money - price;
+    const qint32 cash = 13107 - 3000 - 5000 + target.money + value - price;
     EXPECT_EQ(game.AgentProfile.score, cash);
 
-    // SAVE GAME, ESCAPE back to the menu, LOAD AGENT.
+    // SAVE GAME: the saved cash; the ledger as the sale left it.
     click(center->iMenu[5]);
+    EXPECT_TRUE(decodedLines(readRaw(QStringLiteral("saved/ghost.tvr"))).contains(QStringLiteral("score:%1").arg(cash)));
+    EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
+
+    // ESCAPE back to the menu, LOAD AGENT.
     QTest::keyClick(center, Qt::Key_Escape);
     flushDeletes();
     ASSERT_EQ(aControl::current(), nullptr);
@@ -386,9 +516,14 @@ TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
     QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, menu->File1->visualItemRect(items.first()).center());
     click(menu->iLoad);
     ASSERT_NE(aControl::current(), nullptr);
+    holdRealTime(aControl::current());
     EXPECT_EQ(game.AgentProfile.score, cash);
     EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
-    EXPECT_EQ(game.AgentProfile.owned, 1);
+    EXPECT_EQ(game.AgentProfile.owned, 5);
+    EXPECT_TRUE(game.OwnedTools.fileRipper);
+    EXPECT_TRUE(game.OwnedTools.darkMarket);
     const QStringList mask = decodedLines(readRaw(QStringLiteral("saved/ghost.msk")));
-    EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + target.ip)) << qPrintable(mask.join(QLatin1Char('|')));
+    for (const auto& address : addresses)
+        EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + dotted(address))) << qPrintable(mask.join(QLatin1Char('|')));
+    EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
 }
