@@ -38,7 +38,8 @@ test: test-build
 screenshots: build
 	cmake --build build -j $(JOBS) --target zerolith_screenshots
 	QT_QPA_PLATFORM=offscreen ./build/zerolith_screenshots build/screenshots
-	@echo "Screenshots written to build/screenshots"
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build/zerolith_screenshots build/screenshots/scale2 aMenu-signup aControl-trace
+	@echo "Screenshots written to build/screenshots (and two at twice the pixels in build/screenshots/scale2)"
 
 bench-deps:
 	@bash scripts/install-deps.sh --bench

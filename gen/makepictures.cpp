@@ -5,6 +5,11 @@
 // text and frames, white titles, faint grid and scanlines. A hover picture ("-s" after the
 // first letter of the name) is the same button inverted: pale green fill, black label.
 //
+// Every picture is drawn twice: once at its size into <name>.imz, and once more at twice as many
+// pixels into <name>@2x.imz for screens with two device pixels to a pixel. The second drawing runs
+// the same code in the same coordinates on an image of device pixel ratio 2, so its lines and
+// letters are drawn sharp rather than enlarged.
+//
 // The pictures and their sizes are listed in pictureCatalogue.h; a picture drawn at another size,
 // or one missing from the list or from the drawing, fails the build.
 
@@ -71,30 +76,78 @@ QFont fitFont(const QString& family, bool bold, const QString& text, int width, 
     return font(family, 6, bold);
 }
 
+// Device pixels to a picture pixel in the drawing under way: 1, then 2 for the @2x files.
+int g_scale = 1;
+
+// A black picture of w x h pixels as the drawing code sees them, g_scale times as many underneath.
 QImage blank(int w, int h)
 {
-    QImage img(w, h, QImage::Format_RGB32);
+    QImage img(w * g_scale, h * g_scale, QImage::Format_RGB32);
+    img.setDevicePixelRatio(g_scale);
     img.fill(kBlack);
     return img;
 }
 
+// The picture's rectangle in the drawing code's pixels, whatever its device pixel ratio.
+QRect area(const QImage& img)
+{
+    return QRect(QPoint(0, 0), img.deviceIndependentSize().toSize());
+}
+
+// A painter whose thin straight strokes fall on the same pixels at every device pixel ratio.
+// Unsmoothed, a one-pixel pen covers the pixel right of and below its line; on an image of
+// ratio 2 the pen is two device pixels wide and would straddle the line instead, half a pixel
+// up and to the left, and its rectangles would lose their corners. Such strokes are moved by
+// half a pixel and drawn with mitred corners, which puts them where the one-pixel drawing has
+// them.
+class Canvas : public QPainter {
+public:
+    template <class... Args> void drawLine(Args&&... args) { stroke([&] { QPainter::drawLine(args...); }); }
+    template <class... Args> void drawRect(Args&&... args) { stroke([&] { QPainter::drawRect(args...); }); }
+    template <class... Args> void drawPolygon(Args&&... args) { stroke([&] { QPainter::drawPolygon(args...); }); }
+    template <class... Args> void drawPolyline(Args&&... args) { stroke([&] { QPainter::drawPolyline(args...); }); }
+
+private:
+    template <class Draw> void stroke(Draw draw)
+    {
+        const bool thinOnDense = device() && device()->devicePixelRatio() > 1 && !testRenderHint(Antialiasing) &&
+                                 pen().style() != Qt::NoPen && pen().widthF() <= 1.0;
+        if (!thinOnDense) {
+            draw();
+            return;
+        }
+        const QPen thin = pen();
+        QPen mitred = thin;
+        mitred.setJoinStyle(Qt::MiterJoin);
+        setPen(mitred);
+        translate(0.5, 0.5);
+        draw();
+        translate(-0.5, -0.5);
+        setPen(thin);
+    }
+};
+
 QStringList g_saved;
 
-void save(const QImage& img, const QString& name)
+void save(const QImage& img, QString name)
 {
     const CataloguedPicture* listed = nullptr;
     for (const CataloguedPicture& entry : PictureCatalogue) {
         if (name == QLatin1String(entry.name))
             listed = &entry;
     }
+    const QSize drawn = area(img).size();
     if (!listed) {
         std::fprintf(stderr, "zl_makepictures: %s is not in the picture catalogue\n", qPrintable(name));
         ++g_failures;
-    } else if (img.size() != QSize(listed->width, listed->height)) {
-        std::fprintf(stderr, "zl_makepictures: %s is %d x %d, the catalogue says %d x %d\n", qPrintable(name),
-                     img.width(), img.height(), listed->width, listed->height);
+    } else if (drawn != QSize(listed->width, listed->height) || img.size() != drawn * g_scale) {
+        std::fprintf(stderr, "zl_makepictures: %s is %d x %d (%d x %d device pixels at ratio %d), the catalogue says %d x %d\n",
+                     qPrintable(name), drawn.width(), drawn.height(), img.width(), img.height(), g_scale,
+                     listed->width, listed->height);
         ++g_failures;
     }
+    if (g_scale != 1)
+        name += QStringLiteral("@%1x").arg(g_scale);
     g_saved << name;
     const QString path = g_outDir + QLatin1Char('/') + name + QStringLiteral(".imz");
     if (!img.save(path, "PNG")) {
@@ -103,7 +156,7 @@ void save(const QImage& img, const QString& name)
     }
 }
 
-void begin(QPainter& p, QImage& img)
+void begin(Canvas& p, QImage& img)
 {
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -111,7 +164,7 @@ void begin(QPainter& p, QImage& img)
 }
 
 // One-pixel outline just inside the rectangle.
-void frame(QPainter& p, const QRect& r, const QColor& c)
+void frame(Canvas& p, const QRect& r, const QColor& c)
 {
     p.save();
     p.setPen(QPen(c, 1));
@@ -121,7 +174,7 @@ void frame(QPainter& p, const QRect& r, const QColor& c)
 }
 
 // Corner brackets of the given arm length, just inside the rectangle.
-void brackets(QPainter& p, const QRect& r, int arm, const QColor& c)
+void brackets(Canvas& p, const QRect& r, int arm, const QColor& c)
 {
     p.save();
     p.setPen(QPen(c, 1));
@@ -137,7 +190,7 @@ void brackets(QPainter& p, const QRect& r, int arm, const QColor& c)
     p.restore();
 }
 
-void grid(QPainter& p, const QRect& r, int step, const QColor& c)
+void grid(Canvas& p, const QRect& r, int step, const QColor& c)
 {
     p.save();
     p.setPen(QPen(c, 1));
@@ -148,7 +201,7 @@ void grid(QPainter& p, const QRect& r, int step, const QColor& c)
     p.restore();
 }
 
-void scanlines(QPainter& p, const QRect& r, int step, const QColor& c)
+void scanlines(Canvas& p, const QRect& r, int step, const QColor& c)
 {
     p.save();
     p.setPen(QPen(c, 1));
@@ -157,7 +210,7 @@ void scanlines(QPainter& p, const QRect& r, int step, const QColor& c)
     p.restore();
 }
 
-void text(QPainter& p, const QRect& r, int flags, const QString& s, const QFont& f, const QColor& c)
+void text(Canvas& p, const QRect& r, int flags, const QString& s, const QFont& f, const QColor& c)
 {
     p.save();
     p.setFont(f);
@@ -167,7 +220,7 @@ void text(QPainter& p, const QRect& r, int flags, const QString& s, const QFont&
 }
 
 // Black background with the faint grid and scanlines of the console look.
-void consoleBackground(QPainter& p, const QRect& r, int gridStep)
+void consoleBackground(Canvas& p, const QRect& r, int gridStep)
 {
     grid(p, r, gridStep, kFaintGreen);
     scanlines(p, r, 3, kScan);
@@ -184,7 +237,7 @@ struct Lcg {
 };
 
 // Columns of dim hexadecimal figures, the "data stream" decoration.
-void hexColumns(QPainter& p, const QRect& r, quint32 seed, const QColor& c)
+void hexColumns(Canvas& p, const QRect& r, quint32 seed, const QColor& c)
 {
     Lcg rng{seed};
     const QFont f = font(kMono, 10);
@@ -210,7 +263,7 @@ void hexColumns(QPainter& p, const QRect& r, quint32 seed, const QColor& c)
 QImage buttonImage(int w, int h, const QString& label, bool hover, bool framed = true)
 {
     QImage img = blank(w, h);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     const QRect all(0, 0, w, h);
     if (hover)
@@ -238,7 +291,7 @@ void button(const QString& name, int w, int h, const QString& label, bool withHo
 QImage menuItemImage(int w, int h, const QString& label, const QFont& f, bool hover)
 {
     QImage img = blank(w, h);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     const QRect all(0, 0, w, h);
     if (hover) {
@@ -282,7 +335,7 @@ void menuItem(const QString& normalName, const QString& hoverName, int w, int h,
 }
 
 // The agency emblem: a hexagon with the letters TDA, centred on c.
-void emblem(QPainter& p, const QPointF& c, double radius, const QColor& color, int letterPixels)
+void emblem(Canvas& p, const QPointF& c, double radius, const QColor& color, int letterPixels)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -307,7 +360,7 @@ void emblem(QPainter& p, const QPointF& c, double radius, const QColor& color, i
 }
 
 // Paragraph text wrapped into a box.
-void paragraph(QPainter& p, const QRect& r, const QString& s, int pixels, const QColor& c, bool bold = false)
+void paragraph(Canvas& p, const QRect& r, const QString& s, int pixels, const QColor& c, bool bold = false)
 {
     text(p, r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, s, font(kSans, pixels, bold), c);
 }
@@ -317,7 +370,7 @@ void paragraph(QPainter& p, const QRect& r, const QString& s, int pixels, const 
 void mainMenuBackground()
 {
     QImage img = blank(1024, 768);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     const QRect all(0, 0, 1024, 768);
     consoleBackground(p, all, 32);
@@ -378,7 +431,7 @@ void mainMenuBackground()
 }
 
 // Common frame of the 433 x 433 boxes: title, a rule under it and an introduction.
-void boxFrame(QPainter& p, int size, const QString& title, const QString& intro)
+void boxFrame(Canvas& p, int size, const QString& title, const QString& intro)
 {
     const QRect all(0, 0, size, size);
     consoleBackground(p, all, 24);
@@ -395,14 +448,14 @@ void boxFrame(QPainter& p, int size, const QString& title, const QString& intro)
 }
 
 // Outline around a control, a few pixels outside it, with a black inside.
-void controlWell(QPainter& p, const QRect& control, const QColor& c = kDimGreen, int margin = 3)
+void controlWell(Canvas& p, const QRect& control, const QColor& c = kDimGreen, int margin = 3)
 {
     const QRect r = control.adjusted(-margin, -margin, margin, margin);
     p.fillRect(r, kBlack);
     frame(p, r, c);
 }
 
-void caption(QPainter& p, const QRect& r, const QString& s, int flags = Qt::AlignLeft | Qt::AlignVCenter)
+void caption(Canvas& p, const QRect& r, const QString& s, int flags = Qt::AlignLeft | Qt::AlignVCenter)
 {
     QFont f = font(kMono, 10, true);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
@@ -413,7 +466,7 @@ void signUpBox()
 {
     const int s = px(6495);
     QImage img = blank(s, s);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     boxFrame(p, s, QStringLiteral("NEW AGENT SIGN-UP"),
              QStringLiteral("The agency is recruiting. Fill in the form below and press SUBMIT; "
@@ -449,7 +502,7 @@ void loadBox()
 {
     const int s = px(6495);
     QImage img = blank(s, s);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     boxFrame(p, s, QStringLiteral("LOAD AGENT"),
              QStringLiteral("Your saved careers are listed below. Choose one to see its agent and cash, "
@@ -472,7 +525,7 @@ void optionsBox()
 {
     const int s = px(6495);
     QImage img = blank(s, s);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     boxFrame(p, s, QStringLiteral("OPTIONS"),
              QStringLiteral("Sound and saving preferences for this terminal. Every change takes effect at once "
@@ -496,7 +549,7 @@ void scoresBox()
 {
     const int s = px(6495);
     QImage img = blank(s, s);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     boxFrame(p, s, QStringLiteral("HIGH SCORES"),
              QStringLiteral("The richest careers saved on this terminal. Only the cash counts: "
@@ -516,7 +569,7 @@ void aboutBox()
 {
     const int s = px(6495);
     QImage img = blank(s, s);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     boxFrame(p, s, QStringLiteral("ABOUT ZEROLITH"), QString());
     paragraph(p, QRect(20, 62, s - 40, 150),
@@ -545,7 +598,7 @@ void welcomeBox()
 {
     const int s = px(6495);
     QImage img = blank(s, s);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     boxFrame(p, s, QStringLiteral("WELCOME, AGENT"), QString());
     paragraph(p, QRect(20, 62, s - 40, 120),
@@ -584,7 +637,7 @@ void mainMenuButtons()
 void controlCenterBackground()
 {
     QImage img = blank(1024, 768);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     consoleBackground(p, QRect(0, 0, 1024, 768), 32);
 
@@ -648,7 +701,7 @@ QImage exitImage(bool hover)
 {
     const int w = px(375), h = px(420);
     QImage img = blank(w, h);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     const QColor ink = hover ? kBlack : kGreen;
     if (hover)
@@ -699,7 +752,7 @@ void controlCenterPictures()
     for (const Light& l : lights) {
         const int w = px(405), h = px(285);
         QImage img = blank(w, h);
-        QPainter p;
+        Canvas p;
         begin(p, img);
         p.setRenderHint(QPainter::Antialiasing, true);
         QRadialGradient g(QPointF(w / 2.0, h / 2.0), w / 1.6);
@@ -719,27 +772,27 @@ void controlCenterSmallPictures()
 {
     {   // Entry marker: a horizontal lozenge, the same on both sides of an entry.
         QImage img = blank(px(225), px(120));
-        QPainter p;
+        Canvas p;
         begin(p, img);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(kGreen);
-        const double w = img.width(), h = img.height();
+        const double w = area(img).width(), h = area(img).height();
         p.drawPolygon(QPolygonF({QPointF(0, h / 2), QPointF(w / 2, 0.5), QPointF(w, h / 2), QPointF(w / 2, h - 0.5)}));
         p.end();
         save(img, QStringLiteral("w-marker"));
     }
     {   // Data list bar.
         QImage img = blank(px(2130), px(120));
-        QPainter p;
+        Canvas p;
         begin(p, img);
-        p.fillRect(img.rect(), kGreen);
+        p.fillRect(area(img), kGreen);
         QFont f = font(kSans, 7, true);
         f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-        text(p, img.rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DATA LIST"), f,
+        text(p, area(img).adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("DATA LIST"), f,
              kBlack);
         for (int i = 0; i < 3; ++i)
-            p.fillRect(QRect(img.width() - 8 - i * 6, 2, 4, img.height() - 4), kBlack);
+            p.fillRect(QRect(area(img).width() - 8 - i * 6, 2, 4, area(img).height() - 4), kBlack);
         p.end();
         save(img, QStringLiteral("w-listbar"));
     }
@@ -749,9 +802,9 @@ void controlCenterSmallPictures()
     // Time controls: play, pause, fast forward.
     auto timeControl = [](const QString& name, int w, int h, int kind) {
         QImage img = blank(w, h);
-        QPainter p;
+        Canvas p;
         begin(p, img);
-        frame(p, img.rect(), kDimGreen);
+        frame(p, area(img), kDimGreen);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(kGreen);
@@ -779,11 +832,11 @@ void messageBox()
 {
     const int w = px(3525), h = px(2340);
     QImage img = blank(w, h);
-    QPainter p;
+    Canvas p;
     begin(p, img);
-    consoleBackground(p, img.rect(), 16);
-    frame(p, img.rect(), kGreen);
-    brackets(p, img.rect().adjusted(2, 2, -2, -2), 8, kGreen);
+    consoleBackground(p, area(img), 16);
+    frame(p, area(img), kGreen);
+    brackets(p, area(img).adjusted(2, 2, -2, -2), 8, kGreen);
     p.setPen(kDimGreen);
     p.drawLine(16, 44, w - 17, 44);
     p.setPen(kGreen);
@@ -794,7 +847,7 @@ void messageBox()
 }
 
 // The frame shared by the tool windows: title band at the top, a rule above the bottom row.
-void toolFrame(QPainter& p, int w, int h, int bottomRule)
+void toolFrame(Canvas& p, int w, int h, int bottomRule)
 {
     consoleBackground(p, QRect(0, 0, w, h), 16);
     p.fillRect(QRect(1, 1, w - 2, 30), QColor(6, 16, 12));
@@ -815,7 +868,7 @@ void toolWindowPictures()
     {
         const int w = px(3765), h = px(3465);
         QImage img = blank(w, h);
-        QPainter p;
+        Canvas p;
         begin(p, img);
         toolFrame(p, w, h, 200);
         p.end();
@@ -824,7 +877,7 @@ void toolWindowPictures()
     {   // Automatic proxy: a short window with a routing diagram along its bottom.
         const int w = px(3765), h = px(1230);
         QImage img = blank(w, h);
-        QPainter p;
+        Canvas p;
         begin(p, img);
         toolFrame(p, w, h, 0);
         const int y = 64;
@@ -848,9 +901,9 @@ void toolWindowPictures()
     for (int corner = 0; corner < 4; ++corner) {
         const int s = px(225);
         QImage img = blank(s, s);
-        QPainter p;
+        Canvas p;
         begin(p, img);
-        frame(p, img.rect(), kGreen);
+        frame(p, area(img), kGreen);
         const bool right = corner == 1 || corner == 3;
         const bool bottom = corner >= 2;
         const int x0 = right ? s - 3 : 2, y0 = bottom ? s - 3 : 2;
@@ -865,11 +918,11 @@ void toolWindowPictures()
 
     {   // Close cross.
         QImage img = blank(px(135), px(150));
-        QPainter p;
+        Canvas p;
         begin(p, img);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(QPen(kWhite, 1.6, Qt::SolidLine, Qt::RoundCap));
-        const double w = img.width(), h = img.height();
+        const double w = area(img).width(), h = area(img).height();
         p.drawLine(QPointF(1.5, 1.5), QPointF(w - 1.5, h - 1.5));
         p.drawLine(QPointF(w - 1.5, 1.5), QPointF(1.5, h - 1.5));
         p.end();
@@ -899,7 +952,7 @@ void toolWindowPictures()
 QImage fileIcon(int s)
 {
     QImage img = blank(s, s);
-    QPainter p;
+    Canvas p;
     begin(p, img);
     p.setRenderHint(QPainter::Antialiasing, true);
     const double m = s / 8.0;
@@ -932,12 +985,12 @@ void caughtScreen()
 {
     const int w = px(5040), h = px(4215);
     QImage img = blank(w, h);
-    QPainter p;
+    Canvas p;
     begin(p, img);
-    consoleBackground(p, img.rect(), 16);
+    consoleBackground(p, area(img), 16);
     // The strip along the top edge is where the window is dragged.
     p.fillRect(QRect(0, 0, w, 8), kAlarm);
-    frame(p, img.rect(), kAlarm);
+    frame(p, area(img), kAlarm);
     // Trace route: hops from the server back to the agent's terminal.
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF hops[] = {{40, 70}, {98, 46}, {150, 80}, {212, 50}, {262, 84}, {296, 58}};
@@ -980,9 +1033,9 @@ void titlePicture()
 {
     const int w = 163, h = 52;
     QImage img = blank(w, h);
-    QPainter p;
+    Canvas p;
     begin(p, img);
-    scanlines(p, img.rect(), 3, QColor(10, 18, 14));
+    scanlines(p, area(img), 3, QColor(10, 18, 14));
     QFont t = font(kSans, 24, true);
     t.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     QColor glow = kGreen;
@@ -1016,30 +1069,35 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    mainMenuBackground();
-    signUpBox();
-    loadBox();
-    optionsBox();
-    scoresBox();
-    aboutBox();
-    welcomeBox();
-    mainMenuButtons();
+    for (const int scale : {1, 2}) {
+        g_scale = scale;
+        mainMenuBackground();
+        signUpBox();
+        loadBox();
+        optionsBox();
+        scoresBox();
+        aboutBox();
+        welcomeBox();
+        mainMenuButtons();
 
-    controlCenterBackground();
-    controlCenterPictures();
-    controlCenterSmallPictures();
+        controlCenterBackground();
+        controlCenterPictures();
+        controlCenterSmallPictures();
 
-    messageBox();
-    toolWindowPictures();
-    save(fileIcon(32), QStringLiteral("m-15"));
-    save(fileIcon(px(240)), QStringLiteral("m-17"));
-    caughtScreen();
-    titlePicture();
+        messageBox();
+        toolWindowPictures();
+        save(fileIcon(32), QStringLiteral("m-15"));
+        save(fileIcon(px(240)), QStringLiteral("m-17"));
+        caughtScreen();
+        titlePicture();
+    }
 
     for (const CataloguedPicture& entry : PictureCatalogue) {
-        if (!g_saved.contains(QLatin1String(entry.name))) {
-            std::fprintf(stderr, "zl_makepictures: %s is in the catalogue but not drawn\n", entry.name);
-            ++g_failures;
+        for (const QString& name : {QString::fromLatin1(entry.name), QString::fromLatin1(entry.name) + QStringLiteral("@2x")}) {
+            if (!g_saved.contains(name)) {
+                std::fprintf(stderr, "zl_makepictures: %s is in the catalogue but not drawn\n", qPrintable(name));
+                ++g_failures;
+            }
         }
     }
     return g_failures == 0 ? 0 : 1;

@@ -45,10 +45,9 @@ const QString HelpText = QStringLiteral(
     "from and passwords.%%As you progress, this file will grow larger.");
 
 // The help plate is drawn here when the data folder has no picture for it.
-QPixmap platePicture(const QSize& size, const QString& label)
+QPixmap platePicture(const QSize& size, const QString& label, const QWidget* shownOn)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::black);
+    QPixmap pixmap = drawingPixmap(size, shownOn);
     QPainter p(&pixmap);
     QFont font = designFont("Verdana", 6, true);
     font.setPixelSize(qMax(6, size.height() - 1));
@@ -60,7 +59,7 @@ QPixmap platePicture(const QSize& size, const QString& label)
 
 void loadOrDraw(PictureButton* button, const QString& file, const QPixmap& drawn)
 {
-    const QPixmap picture = loadPicture(file);
+    const QPixmap picture = loadPicture(file, button);
     button->setPictures(picture.isNull() ? drawn : picture);
 }
 
@@ -70,9 +69,9 @@ xMask::xMask(QWidget* parent)
     : ToolWindow(QStringLiteral("xMask"), parent)
 {
     buildControls(this, this, Layout);
-    loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), Qt::UpArrow));
-    loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), Qt::DownArrow));
-    loadOrDraw(Image9, QStringLiteral("\\id\\w-help.imz"), platePicture(Image9->size(), QStringLiteral("[ HELP ]")));
+    loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), Qt::UpArrow, iup));
+    loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), Qt::DownArrow, idown));
+    loadOrDraw(Image9, QStringLiteral("\\id\\w-help.imz"), platePicture(Image9->size(), QStringLiteral("[ HELP ]"), Image9));
     iup->raise();
     idown->raise();
 

@@ -59,7 +59,8 @@ bool render(const QString& folder, const char* name, const std::function<QWidget
 
 } // namespace
 
-// Every registered window is rendered through its scenes, or bare when it has none.
+// Every registered window is rendered through its scenes, or bare when it has none; scene names
+// after the folder render only those scenes.
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);   // keep the player's own settings out of the pictures
@@ -68,6 +69,23 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     int failures = 0;
+    if (argc > 2) {
+        for (int i = 2; i < argc; ++i) {
+            const QLatin1String wanted(argv[i]);
+            bool found = false;
+            for (const ScreenshotScene* scene : screenshotScenes()) {
+                if (wanted == QLatin1String(scene->name)) {
+                    found = true;
+                    failures += render(folder, scene->name, scene->make) ? 0 : 1;
+                }
+            }
+            if (!found) {
+                std::fprintf(stderr, "no scene named %s\n", argv[i]);
+                ++failures;
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    }
     std::set<const ScreenshotScene*> rendered;
     for (const RegisteredWindow& entry : registeredWindows()) {
         bool hasScene = false;

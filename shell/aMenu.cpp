@@ -267,6 +267,8 @@ void aMenu::buildLayout()
     connect(iOK, &PictureButton::clicked, this, &aMenu::SubIT);
 
     connect(File1, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
+    // A click on the file already chosen reads it again: the career may have been saved since.
+    connect(File1, &QListWidget::itemClicked, this, [this] { fileChosen(); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Load_It(); });
     connect(iLoad, &PictureButton::clicked, this, &aMenu::loadClicked);
     connect(iDelete, &PictureButton::clicked, this, &aMenu::deleteClicked);

@@ -116,7 +116,7 @@ sConnect::sConnect(QWidget* parent)
     setTextColour(MoneyBox, DataGreen);
     tpass->setMaxLength(50);
     tAcc->setMaxLength(6);
-    i11->setPixmap(arrowPicture(i11->size(), Qt::RightArrow));
+    i11->setPixmap(arrowPicture(i11->size(), Qt::RightArrow, i11));
 
     wireDataListArrows(lo, ko, txtTarget, &ListPos);
     wireDataListArrows(lo2, ko2, tpass, &ListPos);

@@ -33,8 +33,8 @@ protected:
 
 void wireDataListArrows(PictureButton* previous, PictureButton* next, QLineEdit* box, int* listPos)
 {
-    previous->setPictures(arrowPicture(previous->size(), Qt::LeftArrow));
-    next->setPictures(arrowPicture(next->size(), Qt::RightArrow));
+    previous->setPictures(arrowPicture(previous->size(), Qt::LeftArrow, previous));
+    next->setPictures(arrowPicture(next->size(), Qt::RightArrow, next));
     QObject::connect(previous, &PictureButton::clicked, box,
                      [box, listPos] { box->setText(Bas_Targets::stepDataList(*listPos, -1)); });
     QObject::connect(next, &PictureButton::clicked, box,

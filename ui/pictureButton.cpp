@@ -17,7 +17,7 @@ PictureButton::PictureButton(QWidget* parent)
 
 void PictureButton::loadPictures(const QString& normal, const QString& highlighted)
 {
-    setPictures(loadPicture(normal), highlighted.isEmpty() ? QPixmap() : loadPicture(highlighted));
+    setPictures(loadPicture(normal, this), highlighted.isEmpty() ? QPixmap() : loadPicture(highlighted, this));
 }
 
 void PictureButton::setPictures(const QPixmap& normal, const QPixmap& highlighted)

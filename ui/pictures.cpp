@@ -3,24 +3,66 @@
 #include "shell/Bas_File_Access.h"
 #include "ui/palette.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPolygon>
 #include <QPalette>
 #include <QWidget>
+#include <QtMath>
 
-QPixmap loadPicture(const QString& relative)
+qreal screenPixelRatio(const QWidget* shownOn)
+{
+    if (shownOn)
+        return shownOn->devicePixelRatioF();
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
+
+namespace {
+
+// "\id\m-01.imz" -> "\id\m-01@2x.imz": the name the generator gives the dense drawing.
+QString densePath(const QString& relative)
+{
+    const qsizetype folder = qMax(relative.lastIndexOf(QLatin1Char('\\')), relative.lastIndexOf(QLatin1Char('/')));
+    qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
+    if (dot <= folder)
+        dot = relative.size();
+    return relative.left(dot) + QStringLiteral("@2x") + relative.mid(dot);
+}
+
+QImage readPicture(const QString& relative)
 {
     QImageReader reader(Bas_File_Access::programPath(relative));
     reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+} // namespace
+
+QPixmap loadPicture(const QString& relative, const QWidget* shownOn)
+{
+    const qreal ratio = screenPixelRatio(shownOn);
+    if (ratio > 1.0) {
+        QImage dense = readPicture(densePath(relative));
+        if (!dense.isNull()) {
+            // A screen of another ratio (1.5, 3) gets the dense drawing smoothed to its own device
+            // pixels once, rather than resampled pixel by pixel each time it is painted.
+            const qreal drawnAt = qFuzzyCompare(ratio, 2.0) ? 2.0 : ratio;
+            if (drawnAt != 2.0)
+                dense = dense.scaled((QSizeF(dense.size()) / 2.0 * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+            dense.setDevicePixelRatio(drawnAt);
+            return QPixmap::fromImage(dense);
+        }
+    }
+    const QImage image = readPicture(relative);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 bool loadPictureInto(QLabel* label, const QString& relative)
 {
-    const QPixmap picture = loadPicture(relative);
+    const QPixmap picture = loadPicture(relative, label);
     if (!label || picture.isNull())
         return false;
     label->setPixmap(picture);
@@ -29,7 +71,7 @@ bool loadPictureInto(QLabel* label, const QString& relative)
 
 bool loadBackground(QWidget* window, const QString& relative)
 {
-    const QPixmap picture = loadPicture(relative);
+    const QPixmap picture = loadPicture(relative, window);
     if (!window || picture.isNull())
         return false;
     QPalette palette = window->palette();
@@ -39,10 +81,18 @@ bool loadBackground(QWidget* window, const QString& relative)
     return true;
 }
 
-QPixmap arrowPicture(const QSize& size, Qt::ArrowType direction)
+QPixmap drawingPixmap(const QSize& size, const QWidget* shownOn)
 {
-    QPixmap pixmap(size);
+    const qreal ratio = qMax<qreal>(1.0, screenPixelRatio(shownOn));
+    QPixmap pixmap(QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::black);
+    return pixmap;
+}
+
+QPixmap arrowPicture(const QSize& size, Qt::ArrowType direction, const QWidget* shownOn)
+{
+    QPixmap pixmap = drawingPixmap(size, shownOn);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);

@@ -8,13 +8,24 @@
 class QLabel;
 class QWidget;
 
+// Device pixels to a pixel where the widget is shown; without a widget, on the primary screen.
+qreal screenPixelRatio(const QWidget* shownOn = nullptr);
+
 // The picture at program folder + relative path; a null pixmap when it is missing or unreadable.
-QPixmap loadPicture(const QString& relative);
+// On a screen of more than one device pixel to a pixel it is the twice-as-dense drawing
+// ("m-01@2x.imz" beside "m-01.imz") where the data folder has one, smoothed to the screen's ratio
+// when that is not 2; either way the pixmap keeps the picture's own size in pixels (its device
+// pixel ratio says how dense it is).
+QPixmap loadPicture(const QString& relative, const QWidget* shownOn = nullptr);
 // Puts the picture on a label; a picture that cannot be loaded leaves the label as it was.
 bool loadPictureInto(QLabel* label, const QString& relative);
 // Paints the picture as a window's background; a missing picture leaves the window as it was.
 bool loadBackground(QWidget* window, const QString& relative);
 
+// A black pixmap of the given size in pixels for drawing in code, as dense as the screen the widget
+// is shown on: a painter on it draws in pixels and the result stays sharp.
+QPixmap drawingPixmap(const QSize& size, const QWidget* shownOn = nullptr);
+
 // An arrow in pale green on black, drawn to size, for an arrow button whose picture the data folder
 // does not hold.
-QPixmap arrowPicture(const QSize& size, Qt::ArrowType direction);
+QPixmap arrowPicture(const QSize& size, Qt::ArrowType direction, const QWidget* shownOn = nullptr);

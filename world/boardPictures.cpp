@@ -1,5 +1,6 @@
 #include "world/boardPictures.h"
 #include "ui/palette.h"
+#include "ui/pictures.h"
 
 #include "ui/twips.h"
 
@@ -14,9 +15,7 @@ const QColor PaleGreen = DataGreen;
 
 QPixmap blank(int widthTwips, int heightTwips)
 {
-    QPixmap picture(tw(widthTwips), tw(heightTwips));
-    picture.fill(Qt::black);
-    return picture;
+    return drawingPixmap(QSize(tw(widthTwips), tw(heightTwips)));
 }
 
 } // namespace
@@ -27,14 +26,15 @@ QPixmap boardLabelPicture(int widthTwips, int heightTwips, const QString& label)
     QPainter p(&picture);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    int pixels = qMin(picture.height(), 12);
+    const QRect area(0, 0, tw(widthTwips), tw(heightTwips));
+    int pixels = qMin(area.height(), 12);
     font.setPixelSize(pixels);
-    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(label) > picture.width() - 2) {
+    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(label) > area.width() - 2) {
         font.setPixelSize(--pixels);
     }
     p.setFont(font);
     p.setPen(PaleGreen);
-    p.drawText(picture.rect(), Qt::AlignCenter, label);
+    p.drawText(area, Qt::AlignCenter, label);
     return picture;
 }
 
@@ -43,7 +43,7 @@ QPixmap boardArrowPicture(int widthTwips, int heightTwips, bool up)
     QPixmap picture = blank(widthTwips, heightTwips);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double w = picture.width(), h = picture.height();
+    const double w = tw(widthTwips), h = tw(heightTwips);
     p.setPen(QPen(PaleGreen, 1));
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
     p.setBrush(PaleGreen);

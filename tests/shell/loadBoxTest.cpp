@@ -104,6 +104,20 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndKeepsTheProfile)
     }
 }
 
+TEST_F(LoadBoxTest, ClickingTheChosenFileAgainShowsWhatItHoldsNow)
+{
+    // The career was saved again since it was chosen (played and autosaved); the list still has it
+    // chosen when the player comes back to the box.
+    career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 2000);
+    openLoadBox();
+    choose(QStringLiteral("neo.tvr"));
+    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("2000"));
+    career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 3410);
+    QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    choose(QStringLiteral("neo.tvr"));
+    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("3410"));
+}
+
 TEST_F(LoadBoxTest, TheLoadImageOpensTheCareerWithItsFirstThirtyNotes)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000, 35);

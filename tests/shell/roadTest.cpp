@@ -12,17 +12,23 @@
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
+#include "market/aDarkMarket.h"
+#include "market/sFileRipper.h"
 #include "market/uHardware.h"
+#include "market/uSoftware.h"
 #include "tools/sConnect.h"
 #include "tools/xCracker.h"
 #include "tools/xFiles.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
+#include "world/sNewsView.h"
+#include "world/sServer.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 class RoadTest : public GameFixture {
@@ -130,6 +136,197 @@ protected:
         return box->text() == wanted;
     }
 
+    // The draws of a world where nothing happens: news selector 39 and hacker selector 23 post
+    // nothing, so the clock can run for hours without making servers.
+    static std::vector<double> quietWorld() { return std::vector<double>(400, 0.99); }
+
+    // The draws of a hacker post of selector 1 ("Hacker Challenge ... They are at " + address)
+    // naming one new server at that address with a password of eight drawn letters, holding the
+    // most the agent's cash allows, with no file or, given fileDraw, one file (the draw that picks
+    // it), and a trace time of 30 seconds.
+    static std::vector<double> hackerPost(const std::array<int, 4>& address, const QString& password,
+                                          double fileDraw = -1)
+    {
+        std::vector<double> draws{0.0};   // the selector
+        for (int field : address)
+            draws.push_back((field - 1) / 254.0);
+        draws.insert(draws.end(), {0, 0, 0, 0, 0, 0, 0});   // the record's own address, the host name
+        draws.push_back(0.9999);                            // the balance
+        draws.push_back(1.0 / 7);                           // a password of drawn letters
+        for (QChar letter : password)
+            draws.push_back((letter.unicode() - 'a' + 0.5) / 26);
+        if (fileDraw < 0) {
+            draws.push_back(0);                             // no file
+        } else {
+            draws.push_back(0.4);                           // one file
+            draws.push_back(fileDraw);
+        }
+        draws.push_back(0);                                 // the trace time
+        return draws;
+    }
+
+    static void append(std::vector<double>& draws, const std::vector<double>& more)
+    {
+        draws.insert(draws.end(), more.begin(), more.end());
+    }
+
+    // The clock runs on to the hour in the afternoon of the first day; its next tick makes the
+    // hacker post of these draws.
+    void runClockToHackerPost(aControl* center, int hour, const std::vector<double>& post)
+    {
+        rndClearScript();
+        rndScript(quietWorld());
+        const GameClockRecord& clock = game.GameClock;
+        for (int tick = 0; tick < 720 && !(clock.timehour == hour && clock.timeminute == 0); ++tick)
+            center->tmrClock_Timer();
+        ASSERT_EQ(clock.timeday, 1);
+        ASSERT_TRUE(clock.timepm);
+        ASSERT_EQ(clock.timehour, hour);
+        rndClearScript();
+        rndScript(post);
+        rndScript(quietWorld());
+        center->tmrClock_Timer();
+    }
+
+    // The software shop: the entry selected in its list, UPGRADE.
+    static void buySoftware(aControl* center, const QString& entry)
+    {
+        openFromToolsList(center, QStringLiteral("Software"));
+        uSoftware* shop = shown<uSoftware>();
+        ASSERT_NE(shop, nullptr);
+        const QList<QListWidgetItem*> items = shop->lis->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        QTest::mouseClick(shop->lis->viewport(), Qt::LeftButton, {}, shop->lis->visualItemRect(items.first()).center());
+        ASSERT_EQ(shop->lTool->text(), entry);
+        const qint32 cash = Game().AgentProfile.score;
+        const qint32 price = shop->lCost->text().toInt();
+        click(shop->Image7);
+        flushDeletes();
+        EXPECT_EQ(shown<uSoftware>(), nullptr);
+        EXPECT_EQ(Game().AgentProfile.score, cash - price);
+    }
+
+    // The value a stealable file of the data folder is sold for the first time: its first line.
+    qint32 fileValue(const QString& name) const
+    {
+        const QList<QByteArray> lines = readRaw(QStringLiteral("id/files/") + name).split('\n');
+        return lines.first().trimmed().toInt();
+    }
+
+    static QString dotted(const std::array<int, 4>& address)
+    {
+        return QStringLiteral("%1.%2.%3.%4").arg(address[0]).arg(address[1]).arg(address[2]).arg(address[3]);
+    }
+
+    // The server at that address in the server table.
+    ServerRecord server(const QString& ip) const
+    {
+        for (int slot = 1; slot <= ServerTableSize; ++slot) {
+            if (game.ServerTable[slot].ip == ip)
+                return game.ServerTable[slot];
+        }
+        ADD_FAILURE() << "no server " << qPrintable(ip);
+        return {};
+    }
+
+    // The test keeps the game's time: the control center's own timers would add minutes and trace
+    // seconds at the pace of the machine running the test.
+    static void holdRealTime(aControl* center)
+    {
+        center->tmrClock.stop();
+        center->tmrTrace.stop();
+        center->tmrSave.stop();
+    }
+
+    static void closeTool(ToolWindow* window)
+    {
+        click(window->Image5);
+        flushDeletes();
+    }
+
+    // The player opens the hacker board, opens its newest post and double-clicks the address in it,
+    // which notes the address in the data list.
+    void noteAddressFromNewestHackerPost(aControl* center, const QString& address)
+    {
+        openFromToolsList(center, QStringLiteral("Hacker Server"));
+        sServer* board = shown<sServer>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_GT(board->List1->count(), 0);
+        const QList<ToolWindow*> before = openToolWindows(QStringLiteral("sNewsView"));
+        const QPoint row = board->List1->visualItemRect(board->List1->item(0)).center();
+        QTest::mouseClick(board->List1->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(board->List1->viewport(), Qt::LeftButton, {}, row);
+        sNewsView* post = nullptr;
+        for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView"))) {
+            if (!before.contains(window))
+                post = qobject_cast<sNewsView*>(window);
+        }
+        ASSERT_NE(post, nullptr);
+        QCoreApplication::processEvents();
+        const int at = static_cast<int>(post->Label1->toPlainText().indexOf(address));
+        ASSERT_GE(at, 0) << qPrintable(post->Label1->toPlainText());
+        // The middle of the address's third character.
+        QTextCursor from(post->Label1->document());
+        from.setPosition(at + 2);
+        QTextCursor to(post->Label1->document());
+        to.setPosition(at + 3);
+        const QPoint middle((post->Label1->cursorRect(from).x() + post->Label1->cursorRect(to).x()) / 2,
+                            post->Label1->cursorRect(from).center().y());
+        ASSERT_TRUE(post->Label1->viewport()->rect().contains(middle));
+        QTest::mouseClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
+        EXPECT_TRUE(game.DataList.contains(address)) << qPrintable(game.DataList.join(QLatin1Char('|')));
+        closeTool(post);
+        closeTool(board);
+    }
+
+    // The cracker takes the address from the data list with its arrow and finds the password,
+    // which it notes in the data list.
+    void crack(const ServerRecord& target)
+    {
+        aControl* center = aControl::current();
+        ASSERT_NE(center, nullptr);
+        openFromToolsList(center, QStringLiteral("Pass Cracker"));
+        xCracker* crack = cracker();
+        ASSERT_NE(crack, nullptr);
+        ASSERT_TRUE(arrowTo(crack->ko, crack->txtTarget, target.ip));
+        click(crack->Label1);
+        for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
+            crack->tmrCrack_Timer();
+        ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
+        closeTool(crack);
+    }
+
+    // The connection with address and password from the data-list arrows, then the transfer of
+    // the balance with the bank code. Leaves the connection open.
+    sConnect* connectAndTransfer(const ServerRecord& target)
+    {
+        aControl* center = aControl::current();
+        EXPECT_NE(center, nullptr);
+        if (!center)
+            return nullptr;
+        const qint32 cashBefore = game.AgentProfile.score;
+        const qint32 ownedBefore = game.AgentProfile.owned;
+        click(center->iMenu[3]);
+        sConnect* connect = shown<sConnect>();
+        EXPECT_NE(connect, nullptr);
+        if (!connect)
+            return nullptr;
+        EXPECT_TRUE(arrowTo(connect->ko, connect->txtTarget, target.ip));
+        QTest::keyClick(connect->txtTarget, Qt::Key_Return);
+        EXPECT_TRUE(arrowTo(connect->ko2, connect->tpass, target.password));
+        QTest::keyClick(connect->tpass, Qt::Key_Return);
+        EXPECT_TRUE(connect->Box->isVisible());
+        click(connect->f1);
+        click(connect->i10);
+        type(connect->tAcc, QStringLiteral("604938"));
+        click(connect->i12);
+        connect->tmrOK_Timer();
+        EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
+        EXPECT_EQ(game.AgentProfile.owned, ownedBefore + 1);
+        return connect;
+    }
+
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
     QTimer player;
@@ -170,51 +367,65 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvr")), savedAtSignUp);
 }
 
-TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
+TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBack)
 {
-    // The first server of the sign-up posts holds the most a new career's target can (its money
-    // draw at the top) and one file (its file-count draw in the middle).
-    std::vector<double> draws(40, 0.0);
-    draws[20] = 0.9999;
-    draws[24] = 0.4;
+    // Five targets: the sign-up's hacker post names the first, the clock's hacker posts at 2, 5, 8
+    // and 10 in the afternoon the others. Each holds the most its post allows, six tenths of the
+    // cash at that moment; the last holds a file.
+    const std::array<std::array<int, 4>, 5> addresses{{
+        {17, 203, 4, 255}, {80, 12, 9, 1}, {122, 7, 33, 64}, {190, 45, 2, 17}, {203, 9, 140, 88}}};
+    const QStringList passwords{QStringLiteral("kestrels"), QStringLiteral("bandwith"), QStringLiteral("lowtides"),
+                                QStringLiteral("quarries"), QStringLiteral("zerolith")};
+    const int postHours[] = {0, 2, 5, 8, 10};
+
+    std::vector<double> draws(8, 0.0);   // chat users, market files, the first save
+    append(draws, hackerPost(addresses[0], passwords[0]));
+    append(draws, quietWorld());
     rndScript(draws);
     aMenu* menu = startUp();
     ASSERT_NE(menu, nullptr);
     aControl* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
-    const ServerRecord target = game.ServerTable[1];
-    ASSERT_FALSE(target.ip.isEmpty());
-    ASSERT_EQ(target.money, 1200);
+    holdRealTime(center);
+    ASSERT_EQ(game.AgentProfile.score, 2000);
+    if (sNewsView* letter = shown<sNewsView>())
+        closeTool(letter);   // the welcome letter, read
+
+    // Four break-ins, each from the newest hacker post: noted, cracked, connected, transferred,
+    // disconnected.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0)
+            runClockToHackerPost(center, postHours[i], hackerPost(addresses[i], passwords[i]));
+        const ServerRecord target = server(dotted(addresses[i]));
+        ASSERT_EQ(target.password, passwords[i]);
+        noteAddressFromNewestHackerPost(center, target.ip);
+        crack(target);
+        sConnect* connect = connectAndTransfer(target);
+        ASSERT_NE(connect, nullptr);
+        click(connect->Image9);
+        EXPECT_EQ(connect->Status->text(), QStringLiteral("Not Connected"));
+        closeTool(connect);
+    }
+    EXPECT_EQ(game.AgentProfile.score, 13107);   // 2000, 3200, 5120, 8192
+
+    // The cash pays for the File Ripper and the Dark Market, which join the tools lists.
+    buySoftware(center, QStringLiteral("File Ripper"));
+    buySoftware(center, QStringLiteral("Dark Market"));
+    EXPECT_TRUE(game.OwnedTools.fileRipper);
+    EXPECT_TRUE(game.OwnedTools.darkMarket);
+    EXPECT_EQ(game.AgentProfile.score, 13107 - 3000 - 5000);
+
+    // The fifth break-in, at a server that holds a file.
+    runClockToHackerPost(center, postHours[4], hackerPost(addresses[4], passwords[4], 0.0));
+    const ServerRecord target = server(dotted(addresses[4]));
     ASSERT_EQ(target.filecount, 1);
-    ASSERT_FALSE(target.file1.trimmed().isEmpty());
-    const qint32 cashBefore = game.AgentProfile.score;
-
-    // The cracker finds the password and notes it beside the address.
-    openFromToolsList(center, QStringLiteral("Pass Cracker"));
-    xCracker* crack = cracker();
-    ASSERT_NE(crack, nullptr);
-    type(crack->txtTarget, target.ip);
-    click(crack->Label1);
-    for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
-        crack->tmrCrack_Timer();
-    ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
-
-    // Address and password from the data-list arrows, then the transfer with the bank code.
-    click(center->iMenu[3]);
-    sConnect* connect = shown<sConnect>();
+    const QString file = target.file1.trimmed();
+    ASSERT_FALSE(file.isEmpty());
+    noteAddressFromNewestHackerPost(center, target.ip);
+    crack(target);
+    sConnect* connect = connectAndTransfer(target);
     ASSERT_NE(connect, nullptr);
-    ASSERT_TRUE(arrowTo(connect->ko, connect->txtTarget, target.ip));
-    QTest::keyClick(connect->txtTarget, Qt::Key_Return);
-    ASSERT_TRUE(arrowTo(connect->ko2, connect->tpass, target.password));
-    QTest::keyClick(connect->tpass, Qt::Key_Return);
-    ASSERT_TRUE(connect->Box->isVisible());
-    click(connect->f1);
-    click(connect->i10);
-    type(connect->tAcc, QStringLiteral("604938"));
-    click(connect->i12);
-    connect->tmrOK_Timer();
-    EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
-    EXPECT_EQ(game.AgentProfile.owned, 1);
 
     // The connection's files picture opens the server's files; a click selects the one on offer.
     ASSERT_TRUE(connect->f2->isVisible());
@@ -225,7 +436,46 @@ TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
     click(files->f1);
     EXPECT_TRUE(files->FileSel->isVisible());
     EXPECT_EQ(files->ff->text(), QStringLiteral("File #1 Selected"));
-    EXPECT_EQ(game.gfile, target.file1.trimmed());
+    EXPECT_EQ(game.gfile, file);
+
+    // The File Ripper copies it; then the server can be left without losing the file.
+    openFromToolsList(center, QStringLiteral("File Ripper"));
+    sFileRipper* ripper = shown<sFileRipper>();
+    ASSERT_NE(ripper, nullptr);
+    EXPECT_EQ(ripper->theFile->text(), file);
+    ASSERT_TRUE(ripper->i7->isVisible());
+    click(ripper->i7);
+    EXPECT_TRUE(ripper->Label1->isVisible());
+    EXPECT_TRUE(ripper->Label3->isVisible());
+    EXPECT_EQ(game.gxfile, file);
+    click(connect->Image9);
+    flushDeletes();
+    EXPECT_EQ(shown<xFiles>(), nullptr);
+    closeTool(connect);
+    EXPECT_EQ(game.gxfile, file);
+
+    // The Dark Market offers it at its full value, never sold before, and sells it.
+    openFromToolsList(center, QStringLiteral("Dark Market"));
+    aDarkMarket* market = shown<aDarkMarket>();
+    ASSERT_NE(market, nullptr);
+    market->Timer2_Timer();
+    EXPECT_EQ(market->theFile->text(), file);
+    const qint32 value = fileValue(file);
+    ASSERT_GT(value, 0);
+    EXPECT_EQ(market->lSellPrice->text(), QString::number(value));
+    ASSERT_TRUE(market->i1->isVisible());
+    const qint32 cashBeforeSale = game.AgentProfile.score;
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, cashBeforeSale + value);
+    EXPECT_TRUE(game.gxfile.isEmpty());
+    EXPECT_TRUE(game.gfile.isEmpty());
+    market->Timer2_Timer();
+    EXPECT_EQ(market->theFile->text(), QStringLiteral("No File Selected"));
+    const QStringList sold{QStringLiteral("soldfile:") + file.toLower()};
+    const QByteArray ledger = readRaw(QStringLiteral("saved/ghost.tvs"));
+    EXPECT_EQ(decodedLines(ledger), sold);
+    closeTool(market);
+    closeTool(ripper);
 
     // A faster processor from the hardware shop: the first offer the cash pays for.
     openFromToolsList(center, QStringLiteral("Hardware"));
@@ -245,11 +495,15 @@ TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
     ASSERT_GT(speed, 0);
     click(shop->imUP);
     EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
-    const qint32 cash = cashBefore + target.money - price;
+    const qint32 cash = 13107 - 3000 - 5000 + target.money + value - price;
     EXPECT_EQ(game.AgentProfile.score, cash);
 
-    // SAVE GAME, ESCAPE back to the menu, LOAD AGENT.
+    // SAVE GAME: the saved cash; the ledger as the sale left it.
     click(center->iMenu[5]);
+    EXPECT_TRUE(decodedLines(readRaw(QStringLiteral("saved/ghost.tvr"))).contains(QStringLiteral("score:%1").arg(cash)));
+    EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
+
+    // ESCAPE back to the menu, LOAD AGENT.
     QTest::keyClick(center, Qt::Key_Escape);
     flushDeletes();
     ASSERT_EQ(aControl::current(), nullptr);
@@ -262,9 +516,14 @@ TEST_F(RoadTest, ABreakInPaidAndAFasterProcessorAreSavedAndLoadBack)
     QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, menu->File1->visualItemRect(items.first()).center());
     click(menu->iLoad);
     ASSERT_NE(aControl::current(), nullptr);
+    holdRealTime(aControl::current());
     EXPECT_EQ(game.AgentProfile.score, cash);
     EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
-    EXPECT_EQ(game.AgentProfile.owned, 1);
+    EXPECT_EQ(game.AgentProfile.owned, 5);
+    EXPECT_TRUE(game.OwnedTools.fileRipper);
+    EXPECT_TRUE(game.OwnedTools.darkMarket);
     const QStringList mask = decodedLines(readRaw(QStringLiteral("saved/ghost.msk")));
-    EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + target.ip)) << qPrintable(mask.join(QLatin1Char('|')));
+    for (const auto& address : addresses)
+        EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + dotted(address))) << qPrintable(mask.join(QLatin1Char('|')));
+    EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
 }

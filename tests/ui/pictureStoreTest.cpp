@@ -58,12 +58,16 @@ TEST_F(PictureStoreTest, PicturesLoadByContentAndMissingOnesKeepTheOldPicture)
 TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
 {
     copyRealDataFolder();
+    // Every picture at its size, and drawn again at twice its pixels for dense screens.
     for (const CataloguedPicture& entry : PictureCatalogue) {
-        QImageReader reader(path(QStringLiteral("id/") + QLatin1String(entry.name) + QStringLiteral(".imz")));
-        reader.setDecideFormatFromContent(true);
-        const QImage picture = reader.read();
-        EXPECT_FALSE(picture.isNull()) << entry.name;
-        EXPECT_EQ(picture.size(), QSize(entry.width, entry.height)) << entry.name;
+        for (const int density : {1, 2}) {
+            const QString suffix = density == 1 ? QStringLiteral(".imz") : QStringLiteral("@2x.imz");
+            QImageReader reader(path(QStringLiteral("id/") + QLatin1String(entry.name) + suffix));
+            reader.setDecideFormatFromContent(true);
+            const QImage picture = reader.read();
+            EXPECT_FALSE(picture.isNull()) << entry.name << " x" << density;
+            EXPECT_EQ(picture.size(), QSize(entry.width, entry.height) * density) << entry.name << " x" << density;
+        }
     }
     QStringList words;
     ASSERT_TRUE(Bas_File_Access::readLines(path("id/x-09.imz"), words));
