@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 class RecorderDesktop : public Desktop,
                         public MainMenuView,
                         public ControlCenterView,
@@ -19,9 +21,13 @@ public:
     // "name(text)" in one allocation: the clock's two fields are recorded every game minute.
     static QString callText(QLatin1String name, const QString& text)
     {
-        QString call;
-        call.reserve(name.size() + text.size() + 2);
-        call.append(name).append(QLatin1Char('(')).append(text).append(QLatin1Char(')'));
+        QString call(name.size() + text.size() + 2, Qt::Uninitialized);
+        QChar* to = call.data();
+        for (const char c : name)
+            *to++ = QLatin1Char(c);
+        *to++ = QLatin1Char('(');
+        to = std::copy(text.cbegin(), text.cend(), to);
+        *to = QLatin1Char(')');
         return call;
     }
 
