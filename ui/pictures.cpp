@@ -42,10 +42,17 @@ QImage readPicture(const QString& relative)
 
 QPixmap loadPicture(const QString& relative, const QWidget* shownOn)
 {
-    if (screenPixelRatio(shownOn) > 1.0) {
+    const qreal ratio = screenPixelRatio(shownOn);
+    if (ratio > 1.0) {
         QImage dense = readPicture(densePath(relative));
         if (!dense.isNull()) {
-            dense.setDevicePixelRatio(2.0);
+            // A screen of another ratio (1.5, 3) gets the dense drawing smoothed to its own device
+            // pixels once, rather than resampled pixel by pixel each time it is painted.
+            const qreal drawnAt = qFuzzyCompare(ratio, 2.0) ? 2.0 : ratio;
+            if (drawnAt != 2.0)
+                dense = dense.scaled((QSizeF(dense.size()) / 2.0 * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+            dense.setDevicePixelRatio(drawnAt);
             return QPixmap::fromImage(dense);
         }
     }

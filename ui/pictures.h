@@ -13,8 +13,9 @@ qreal screenPixelRatio(const QWidget* shownOn = nullptr);
 
 // The picture at program folder + relative path; a null pixmap when it is missing or unreadable.
 // On a screen of more than one device pixel to a pixel it is the twice-as-dense drawing
-// ("m-01@2x.imz" beside "m-01.imz") where the data folder has one; either way the pixmap keeps
-// the picture's own size in pixels (its device pixel ratio says how dense it is).
+// ("m-01@2x.imz" beside "m-01.imz") where the data folder has one, smoothed to the screen's ratio
+// when that is not 2; either way the pixmap keeps the picture's own size in pixels (its device
+// pixel ratio says how dense it is).
 QPixmap loadPicture(const QString& relative, const QWidget* shownOn = nullptr);
 // Puts the picture on a label; a picture that cannot be loaded leaves the label as it was.
 bool loadPictureInto(QLabel* label, const QString& relative);

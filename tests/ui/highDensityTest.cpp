@@ -1,7 +1,8 @@
 // Pictures on screens of more than one device pixel to a pixel. This program runs once as usual and
-// once more with QT_SCALE_FACTOR=2 (the suite's ui.scale2 entry), so every check here holds at both
-// densities: windows keep their size in pixels, have as many device pixels as the screen gives them,
-// and show the picture drawn for that density, device pixel for device pixel.
+// again with QT_SCALE_FACTOR=2 and 1.5 (the suite's ui.scale2 and ui.scale1_5 entries), so every
+// check here holds at each density: windows keep their size in pixels, have as many device pixels
+// as the screen gives them, and show the picture drawn for that density, device pixel for device
+// pixel where the screen has a whole number of them to a pixel.
 #include "shell/Bas_Settings.h"
 #include "shell/aMenu.h"
 #include "support/gameFixture.h"
@@ -21,17 +22,21 @@ protected:
     {
         GameFixture::SetUp();
         ratio = qApp->devicePixelRatio();
-        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
-            ASSERT_EQ(ratio, 2.0);   // the run meant for dense screens must have one
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+        if (!scale.isEmpty()) {
+            ASSERT_EQ(ratio, scale.toDouble());   // the run meant for a dense screen must have one
         }
-        density = ratio > 1.0 ? 2 : 1;
+        wholeRatio = ratio == 1.0 || ratio == 2.0;
         copyRealDataFolder();
     }
 
-    // The data folder's picture as drawn for this screen, as 32-bit pixels.
+    // The device pixels of a picture of the given size on this screen.
+    QSize devicePixels(const QSize& size) const { return (QSizeF(size) * ratio).toSize(); }
+
+    // The data folder's picture as drawn for this screen (a whole ratio), as 32-bit pixels.
     QImage drawnPicture(const QString& name) const
     {
-        const QString suffix = density == 2 ? QStringLiteral("@2x.imz") : QStringLiteral(".imz");
+        const QString suffix = ratio == 2.0 ? QStringLiteral("@2x.imz") : QStringLiteral(".imz");
         QImageReader reader(path(QStringLiteral("id/") + name + suffix));
         reader.setDecideFormatFromContent(true);
         return reader.read().convertToFormat(QImage::Format_RGB32);
@@ -47,7 +52,7 @@ protected:
     }
 
     qreal ratio = 1.0;
-    int density = 1;
+    bool wholeRatio = true;
 };
 
 TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
@@ -59,7 +64,7 @@ TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
     menu->show();
 
     EXPECT_EQ(menu->size(), QSize(800, 600));
-    EXPECT_EQ(menu->grab().size(), menu->size() * density);
+    EXPECT_EQ(menu->grab().size(), devicePixels(menu->size()));
 
     // A menu entry (from the picture store) and the sign-up's SUBMIT (loaded by the button itself).
     const struct {
@@ -70,23 +75,26 @@ TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.picture);
         const QPixmap pixmap = b.button->pixmap();
-        EXPECT_EQ(pixmap.devicePixelRatio(), density);
-        EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(b.size));
+        EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
+        EXPECT_EQ(pixmap.size(), devicePixels(b.size));
         EXPECT_EQ(b.button->size(), b.size);
-        if (b.button->isVisible()) {
+        if (b.button->isVisible() && wholeRatio) {
             EXPECT_EQ(shown(menu.get(), b.button), drawnPicture(QLatin1String(b.picture)));
         }
     }
 
     // The design area's background: the whole picture at its size in pixels, drawn sharp.
     const QBrush background = menu->Picture1->palette().brush(QPalette::Window);
-    EXPECT_EQ(background.texture().devicePixelRatio(), density);
+    EXPECT_EQ(background.texture().devicePixelRatio(), ratio);
     EXPECT_EQ(background.texture().deviceIndependentSize(), QSizeF(1024, 768));
-    const QRect header(QPoint(0, 0), QSize(1024, 50));   // the grid above the title, under no control
-    QImage expected = drawnPicture(QStringLiteral("m-01")).copy(QRect(header.topLeft(), header.size() * density));
-    QImage seen = menu->Picture1->grab(header).toImage().convertToFormat(QImage::Format_RGB32);
-    seen.setDevicePixelRatio(1.0);
-    EXPECT_EQ(seen, expected);
+    if (wholeRatio) {
+        const QRect header(QPoint(0, 0), QSize(1024, 50));   // the grid above the title, under no control
+        const QImage expected =
+            drawnPicture(QStringLiteral("m-01")).copy(QRect(QPoint(0, 0), devicePixels(header.size())));
+        QImage seen = menu->Picture1->grab(header).toImage().convertToFormat(QImage::Format_RGB32);
+        seen.setDevicePixelRatio(1.0);
+        EXPECT_EQ(seen, expected);
+    }
     menu.reset();
     flushDeletes();
 }
@@ -100,11 +108,13 @@ TEST_F(HighDensityTest, ThePlainPictureStandsInForAMissingDenseOne)
         }
         const QPixmap picture = loadPicture(QStringLiteral("\\id\\m-02.imz"));
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(47, 15));
-        EXPECT_EQ(picture.devicePixelRatio(), denseKept ? density : 1);
+        // Kept, it is the dense drawing at the screen's ratio; without it, the plain one, which the
+        // painter enlarges.
+        EXPECT_EQ(picture.devicePixelRatio(), denseKept ? ratio : 1.0);
+        EXPECT_EQ(picture.size(), denseKept ? devicePixels(QSize(47, 15)) : QSize(47, 15));
     }
     // Pictures drawn in code are drawn at the screen's density.
     const QPixmap arrow = arrowPicture(QSize(12, 10), Qt::RightArrow);
     EXPECT_EQ(arrow.devicePixelRatio(), ratio);
-    EXPECT_EQ(arrow.deviceIndependentSize(), QSizeF(12, 10));
+    EXPECT_EQ(arrow.size(), devicePixels(QSize(12, 10)));
 }
