@@ -7,6 +7,7 @@
 #include "world/Bas_Target_Generation.h"
 
 #include <array>
+#include <charconv>
 #include <limits>
 
 namespace Bas_Time {
@@ -123,15 +124,24 @@ QString Rank_Name(int owned)
 
 QString timeText()
 {
+    // Each text is built in one allocation: the clock shows both every game minute.
     const GameClockRecord& clock = Game().GameClock;
-    return QString::number(clock.timehour) + QLatin1Char(':')
-        + QStringLiteral("%1").arg(clock.timeminute, 2, 10, QLatin1Char('0'))
-        + (clock.timepm ? QStringLiteral(" PM ") : QStringLiteral(" AM "));
+    char buffer[32];
+    char* at = std::to_chars(buffer, buffer + 12, clock.timehour).ptr;
+    *at++ = ':';
+    if (clock.timeminute >= 0 && clock.timeminute < 10)
+        *at++ = '0';
+    at = std::to_chars(at, at + 12, clock.timeminute).ptr;
+    for (const char c : {' ', clock.timepm ? 'P' : 'A', 'M', ' '})
+        *at++ = c;
+    return QString::fromLatin1(buffer, at - buffer);
 }
 
 QString dayText()
 {
-    return QStringLiteral("Day ") + QString::number(Game().GameClock.timeday);
+    char buffer[16] = {'D', 'a', 'y', ' '};
+    const char* end = std::to_chars(buffer + 4, buffer + sizeof buffer, Game().GameClock.timeday).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 } // namespace Bas_Time

@@ -2,6 +2,8 @@
 
 #include "core/Random.h"
 
+#include <array>
+
 bool& OwnedToolsRecord::flag(int position)
 {
     switch (position) {
@@ -50,13 +52,18 @@ void sweepRange(SlotTable<CrackedListSize>& list, int from, int to)
 {
     from = qMax(from, 1);
     to = qMin(to, CrackedListSize);
+    // Each address trimmed once (as views, not copies): every save compares the pairs.
+    std::array<QStringView, CrackedListSize + 1> ips;
+    for (int a = from; a <= to; ++a)
+        ips[a] = QStringView(list[a].ip).trimmed();
     for (int a = from; a <= to; ++a) {
-        const QString ip = list[a].ip.trimmed();
-        if (ip.isEmpty())
+        if (ips[a].isEmpty())
             continue;
         for (int b = from; b <= to; ++b) {
-            if (b != a && list[b].ip.trimmed() == ip)
+            if (b != a && ips[b].size() == ips[a].size() && ips[b] == ips[a]) {
                 list[b].ip.clear();
+                ips[b] = {};
+            }
         }
     }
 }

@@ -5,6 +5,8 @@
 #include "shell/Bas_File_Access.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,26 +23,6 @@ inline void appendScrambled(char*& to, unsigned code)
     const unsigned n = code + ScrambleOffset;
     if (n <= 255 && n != '\r' && n != '\n')
         *to++ = static_cast<char>(n);
-}
-
-void appendEncoded(QByteArray& out, QLatin1StringView text)
-{
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* to = out.data() + start;
-    for (const char c : text)
-        appendScrambled(to, static_cast<unsigned char>(c));
-    out.resize(to - out.constData());
-}
-
-void appendEncoded(QByteArray& out, QStringView text)
-{
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* to = out.data() + start;
-    for (const QChar c : text)
-        appendScrambled(to, c.unicode() <= 0xFF ? c.unicode() : '?');
-    out.resize(to - out.constData());
 }
 
 // A plain decimal integer that fits 32 bits with room to spare ("-" and up to nine digits): the
@@ -83,42 +65,86 @@ const ServerField ServerFields[] = {
 
 QString encodedLine(const QString& key, const QString& value)
 {
-    QByteArray bytes;
-    appendEncoded(bytes, QStringView(key));
-    appendEncoded(bytes, QStringView(value));
-    return QString::fromLatin1(bytes);
+    ScrambledText text(key.size() + value.size());
+    text.append(QStringView(key));
+    text.append(QStringView(value));
+    return QString::fromLatin1(text.bytes());
 }
 
 void writeLine(QIODevice& device, const QString& key, const QString& value)
 {
-    QByteArray bytes;
-    appendEncoded(bytes, QStringView(key));
-    appendEncoded(bytes, QStringView(value));
-    bytes.append("\r\n", 2);
-    device.write(bytes);
+    ScrambledText text(key.size() + value.size() + 2);
+    text.append(QStringView(key));
+    text.append(QStringView(value));
+    text.lineEnd();
+    device.write(text.bytes());
 }
 
 void ScrambledText::append(QLatin1StringView text)
 {
-    appendEncoded(m_bytes, text);
+    char* const start = room(text.size());
+    // As below: the usual text moves up whole.
+    const char* from = text.data();
+    unsigned plain = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned n = static_cast<unsigned char>(from[i]) + unsigned(ScrambleOffset);
+        start[i] = static_cast<char>(n);
+        plain &= unsigned(n <= 255) & unsigned(n != '\r') & unsigned(n != '\n');
+    }
+    if (plain) {
+        m_used += text.size();
+        return;
+    }
+    char* to = start;
+    for (const char c : text)
+        appendScrambled(to, static_cast<unsigned char>(c));
+    m_used += to - start;
 }
 
 void ScrambledText::append(QStringView text)
 {
-    appendEncoded(m_bytes, text);
+    char* const start = room(text.size());
+    // The usual text moves up whole; the loop has no branch, so the compiler runs it in vectors.
+    const char16_t* from = text.utf16();
+    unsigned plain = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const unsigned n = from[i] + unsigned(ScrambleOffset);
+        start[i] = static_cast<char>(n);
+        plain &= unsigned(n <= 255) & unsigned(n != '\r') & unsigned(n != '\n');
+    }
+    if (plain) {
+        m_used += text.size();
+        return;
+    }
+    char* to = start;
+    for (const QChar c : text)
+        appendScrambled(to, c.unicode() <= 0xFF ? c.unicode() : '?');
+    m_used += to - start;
 }
 
 void ScrambledText::append(qint32 value)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    appendEncoded(m_bytes, QLatin1StringView(digits, end - digits));
+    append(QLatin1StringView(digits, end - digits));
 }
 
 void decodeInto(QByteArrayView scrambled, QByteArray& plain)
 {
     plain.resize(scrambled.size());
     char* to = plain.data();
+    // The usual line moves down whole, without a branch; one with dropped codes is done again.
+    {
+        const unsigned char* __restrict from = reinterpret_cast<const unsigned char*>(scrambled.data());
+        unsigned char* __restrict out = reinterpret_cast<unsigned char*>(to);
+        unsigned char lowest = 255;
+        for (qsizetype i = 0; i < scrambled.size(); ++i) {
+            out[i] = static_cast<unsigned char>(from[i] - ScrambleOffset);
+            lowest = std::min(lowest, from[i]);
+        }
+        if (lowest >= ScrambleOffset)
+            return;
+    }
     for (const char c : scrambled) {
         const int n = static_cast<unsigned char>(c) - ScrambleOffset;
         if (n >= 0)
@@ -186,19 +212,64 @@ bool Integer(QByteArrayView value, qint32& field)
     return plainInteger(value, field) || Integer(QString::fromLatin1(value), field);
 }
 
+namespace {
+// A block's constant pieces already scrambled: its opening line, each field's key, its closing line.
+struct ScrambledBlockKeys {
+    QByteArray open;
+    std::array<QByteArray, std::size(ServerFields)> fields;
+    QByteArray close;
+};
+
+ScrambledBlockKeys scrambleKeys(const ServerBlock& block)
+{
+    auto scrambled = [](QLatin1StringView first, QLatin1StringView second = {}, bool ended = false) {
+        ScrambledText text(first.size() + second.size() + 2);
+        text.append(first);
+        text.append(second);
+        if (ended)
+            text.lineEnd();
+        return text.bytes();
+    };
+    ScrambledBlockKeys keys;
+    keys.open = scrambled(block.open, {}, true);
+    for (std::size_t i = 0; i < std::size(ServerFields); ++i)
+        keys.fields[i] = scrambled(block.prefix, ServerFields[i].name);
+    keys.close = scrambled(block.close, {}, true);
+    return keys;
+}
+
+// The keys of the two blocks the files hold are scrambled once; any other block each time.
+const ScrambledBlockKeys& blockKeys(const ServerBlock& block)
+{
+    static const ScrambledBlockKeys saved = scrambleKeys(SavedServerBlock);
+    static const ScrambledBlockKeys cracked = scrambleKeys(CrackedServerBlock);
+    auto same = [&](const ServerBlock& known) {
+        return block.open == known.open && block.prefix == known.prefix && block.close == known.close;
+    };
+    if (same(SavedServerBlock))
+        return saved;
+    if (same(CrackedServerBlock))
+        return cracked;
+    static ScrambledBlockKeys other;
+    other = scrambleKeys(block);
+    return other;
+}
+} // namespace
+
 void appendServerBlock(ScrambledText& text, const ServerBlock& block, const ServerRecord& record)
 {
-    text.line(block.open);
-    for (const ServerField& field : ServerFields) {
-        text.append(block.prefix);
-        text.append(field.name);
+    const ScrambledBlockKeys& keys = blockKeys(block);
+    text.appendRaw(keys.open);
+    for (std::size_t i = 0; i < std::size(ServerFields); ++i) {
+        const ServerField& field = ServerFields[i];
+        text.appendRaw(keys.fields[i]);
         if (field.text)
             text.append(QStringView(record.*field.text));
         else
             text.append(record.*field.number);
         text.lineEnd();
     }
-    text.line(block.close);
+    text.appendRaw(keys.close);
 }
 
 bool readServerField(QByteArrayView line, const ServerBlock& block, ServerRecord& record, NumberForm traceTime)

@@ -13,6 +13,8 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <cstring>
+
 namespace Bas_Scrambled_Lines {
 
 // Longest line a reader keeps (Bas_File_Access::LineReader reads these files).
@@ -30,10 +32,11 @@ constexpr qint64 MaxFileBytes = qint64(16) << 20;
 // MaxFileBytes or anything else.
 bool openForReading(QFile& file);
 
-// A scrambled file built in memory, line by line, to be written in one piece.
+// A scrambled file built in memory, line by line, to be written in one piece. The buffer is sized
+// ahead (and doubled when a guess was short), so a piece is written straight into it.
 class ScrambledText {
 public:
-    explicit ScrambledText(qsizetype expectedBytes = 0) { m_bytes.reserve(expectedBytes); }
+    explicit ScrambledText(qsizetype expectedBytes = 0) { m_bytes.resize(qMax<qsizetype>(expectedBytes, 64)); }
     // encodedLine(key, value) followed by CR LF.
     void line(QLatin1StringView key, QStringView value = {}) { append(key); append(value); lineEnd(); }
     void line(QLatin1StringView key, qint32 value) { append(key); append(value); lineEnd(); }
@@ -41,21 +44,48 @@ public:
     void append(QLatin1StringView text);
     void append(QStringView text);
     void append(qint32 value);
-    void lineEnd() { m_bytes.append("\r\n", 2); }
-    const QByteArray& bytes() const { return m_bytes; }
+    // Bytes scrambled already, taken as they are.
+    void appendRaw(QByteArrayView bytes)
+    {
+        std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+        m_used += bytes.size();
+    }
+    void lineEnd()
+    {
+        char* to = room(2);
+        to[0] = '\r';
+        to[1] = '\n';
+        m_used += 2;
+    }
+    // The text so far (shared with the builder, not copied).
+    QByteArray bytes()
+    {
+        m_bytes.truncate(m_used);
+        return m_bytes;
+    }
 
 private:
+    // Where the next n bytes go; the buffer grows when they do not fit.
+    char* room(qsizetype n)
+    {
+        if (m_used + n > m_bytes.size())
+            m_bytes.resize(qMax(m_bytes.size() * 2, m_used + n));
+        return m_bytes.data() + m_used;
+    }
     QByteArray m_bytes;
+    qsizetype m_used = 0;
 };
 
 // The unscrambled text of a file line, as bytes (Decode_Line of its Latin-1 text), into `plain`.
 void decodeInto(QByteArrayView scrambled, QByteArray& plain);
-// The value after the key when a line starts with it.
+// The value after the key when a line starts with it. Inline and first byte first: the readers ask
+// it of every line for every key they know.
 inline bool take(QByteArrayView line, QLatin1StringView key, QByteArrayView& value)
 {
-    if (!line.startsWith(QByteArrayView(key.data(), key.size())))
+    const qsizetype n = key.size();
+    if (line.size() < n || (n > 0 && (line.front() != key.front() || std::memcmp(line.data(), key.data(), n) != 0)))
         return false;
-    value = line.sliced(key.size());
+    value = line.sliced(n);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -152,7 +153,21 @@ bool LineReader::fill() const
     }
     m_pos = 0;
     m_end = got;
+    m_nextCr = m_nextLf = -1;
     return true;
+}
+
+qsizetype LineReader::nextLineEnd(qsizetype from) const
+{
+    const char* block = m_block.constData();
+    auto next = [&](qsizetype& cached, char c) {
+        if (cached < from) {
+            const void* at = std::memchr(block + from, c, m_end - from);
+            cached = at ? static_cast<const char*>(at) - block : m_end;
+        }
+        return cached;
+    };
+    return qMin(next(m_nextCr, '\r'), next(m_nextLf, '\n'));
 }
 
 void LineReader::skipLineEnd()
@@ -169,9 +184,7 @@ QByteArrayView LineReader::readLineView()
     while (fill()) {
         const char* begin = m_block.constData() + m_pos;
         const qsizetype available = m_end - m_pos;
-        qsizetype n = 0;
-        while (n < available && begin[n] != '\r' && begin[n] != '\n')
-            ++n;
+        const qsizetype n = nextLineEnd(m_pos) - m_pos;
         const bool ended = n < available;
         // The usual case: the whole line and its ending lie in the block, which stays as it is.
         if (ended && !spilled && (begin[n] == '\n' || n + 1 < available)) {
@@ -337,9 +350,16 @@ bool writeWholeFiles(const QList<WholeFile>& files)
         file.setPermissions(old.exists() ? old.permissions()
                                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                | QFileDevice::ReadOther);
-        const bool synced = ::fdatasync(file.handle()) == 0;
-        file.close();
-        if (!synced || file.error() != QFileDevice::NoError)
+#ifdef __linux__
+        // Starts this file on its way to the disk now, so the files travel together and the
+        // syncs below mostly wait for writes already under way.
+        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    }
+    for (const std::unique_ptr<QFile>& file : temporaries.files) {
+        const bool synced = ::fdatasync(file->handle()) == 0;
+        file->close();
+        if (!synced || file->error() != QFileDevice::NoError)
             return false;
     }
     // The replacements follow one another at once. Once one fails, the files after it keep their

@@ -64,6 +64,11 @@ private:
     mutable qsizetype m_pos = 0;
     mutable qsizetype m_end = 0;
     mutable bool m_done = false;
+    // Where the next CR and the next LF at or after some earlier position of this block lie
+    // (m_end when there is none); -1 until looked for. Each byte is searched once per block.
+    mutable qsizetype m_nextCr = -1;
+    mutable qsizetype m_nextLf = -1;
+    qsizetype nextLineEnd(qsizetype from) const;
     QByteArray m_spill;   // a line that runs across two blocks
 };
 

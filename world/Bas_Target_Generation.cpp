@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -199,15 +200,25 @@ QString Generate_Server()
     return ip;
 }
 
+namespace {
+
+// Empty or only white space, as trimmed().isEmpty() says, without making the trimmed copy.
+bool isBlank(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+} // namespace
+
 int Find_Free_Server_Slot()
 {
     auto& table = Game().ServerTable;
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
-        if (table[slot].ip.trimmed().isEmpty())
+        if (isBlank(table[slot].ip))
             return slot;
     }
-    for (int slot = ServerTableSize; slot >= 2; --slot)
-        table[slot] = table[slot - 1];
+    // A full table: every server moves one slot down (moved, not copied) and the last one is lost.
+    std::move_backward(table.begin() + 1, table.begin() + ServerTableSize, table.begin() + ServerTableSize + 1);
     table[1] = Empty_Server_Record();
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "persist/Bas_Encode_Decode.h"
+#include "persist/Bas_Scrambled_Lines.h"
 
 #include <gtest/gtest.h>
 
@@ -30,4 +31,20 @@ TEST(EncodeDecodeTest, CodesPushedOutOfRangeAreDropped)
     EXPECT_EQ(Decode_Line(Encode_Line(QString(QStringLiteral("a")) + high)), QStringLiteral("a"));
     const QChar low(ScrambleOffset - 1);
     EXPECT_EQ(Decode_Line(QString(low) + QStringLiteral("z")).size(), 1);
+}
+
+// The file builder sizes its buffer from a guess; a short guess grows it without losing a byte.
+TEST(EncodeDecodeTest, AFileBuiltPastItsSizeGuessScramblesEveryPiece)
+{
+    using namespace Qt::StringLiterals;
+    const QString value(300, QLatin1Char('x'));
+    Bas_Scrambled_Lines::ScrambledText text(1);
+    QByteArray expected;
+    for (int i = 0; i < 5; ++i) {
+        text.line("key:"_L1, value);
+        text.line("number:"_L1, -123456789);
+        expected += Encode_Line(QStringLiteral("key:") + value).toLatin1() + "\r\n";
+        expected += Encode_Line(QStringLiteral("number:-123456789")).toLatin1() + "\r\n";
+    }
+    EXPECT_EQ(text.bytes(), expected);
 }

@@ -16,6 +16,15 @@ class RecorderDesktop : public Desktop,
 public:
     QStringList calls;
 
+    // "name(text)" in one allocation: the clock's two fields are recorded every game minute.
+    static QString callText(QLatin1String name, const QString& text)
+    {
+        QString call;
+        call.reserve(name.size() + text.size() + 2);
+        call.append(name).append(QLatin1Char('(')).append(text).append(QLatin1Char(')'));
+        return call;
+    }
+
     bool m_controlCenterOpen = false;
     bool m_toolsListOpen = false;
     QPoint m_playAreaOrigin;
@@ -90,12 +99,12 @@ public:
     void refreshDataList() override { record(QStringLiteral("refreshDataList"), &ControlCenterView::refreshDataList); }
     void setTimeField(const QString& text) override
     {
-        calls << QStringLiteral("setTimeField(%1)").arg(text);
+        calls << callText(QLatin1String("setTimeField"), text);
         center([&](ControlCenterView& v) { v.setTimeField(text); });
     }
     void setDayField(const QString& text) override
     {
-        calls << QStringLiteral("setDayField(%1)").arg(text);
+        calls << callText(QLatin1String("setDayField"), text);
         center([&](ControlCenterView& v) { v.setDayField(text); });
     }
     void closeControlCenter() override
