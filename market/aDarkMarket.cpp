@@ -160,6 +160,8 @@ void aDarkMarket::i1_Click()
         return;
     }
     Bas_Dark_Market::Sell_File(theFile->text());
+    if (sFileRipper* ripper = findFileRipper())
+        ripper->fileSold();
 }
 
 void aDarkMarket::i2_Click()

@@ -77,8 +77,15 @@ void sFileRipper::hIdeStuFF()
 
 void sFileRipper::i7_Click()
 {
+    if (i7->isHidden())
+        return;
     Game().gxfile = theFile->text();
     sHOWsTuFF();
+}
+
+void sFileRipper::fileSold()
+{
+    i7->hide();
 }
 
 bool sFileRipper::showsStoredFile() const

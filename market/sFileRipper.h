@@ -20,6 +20,9 @@ public:
     void hIdeStuFF();
     // COPY FILE: the shown file goes into memory.
     void i7_Click();
+    // The held file was sold: the name and notes stay until the window closes, but the copy button
+    // goes, so the sold file cannot be copied and sold again.
+    void fileSold();
 
     // True while the window is open and shows its stored-file notes: the file it holds is offered
     // for sale.

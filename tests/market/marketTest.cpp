@@ -129,6 +129,27 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
 }
 
+TEST_F(Market, ASoldFileIsNotCopiedAgainFromTheRipperThatStillShowsIt)
+{
+    game.AgentProfile.score = 0;
+    auto* market = showTool<aDarkMarket>();
+    sFileRipper* ripper = ripFile(QStringLiteral("report.txt"));
+    market->Timer2_Timer();
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, 500);
+
+    // The ripper keeps the sold file's name and notes until it closes, but has nothing to copy.
+    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("report.txt"));
+    EXPECT_FALSE(ripper->Label3->isHidden());
+    EXPECT_TRUE(ripper->i7->isHidden());
+    click(ripper->i7);
+    EXPECT_TRUE(game.gxfile.isEmpty());
+    market->Timer2_Timer();
+    EXPECT_EQ(shown(market).file, NoFile);
+    click(market->i1);
+    EXPECT_EQ(game.AgentProfile.score, 500);
+}
+
 TEST_F(Market, LedgerNamesCompareWithoutCaseOrSurroundingSpaces)
 {
     writeRaw(Ledger, ledgerLine("report.txt") + Bas_Encode_Decode::Encode_Line(QStringLiteral("cash:5")).toLatin1() +

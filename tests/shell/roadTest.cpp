@@ -1,5 +1,6 @@
 // The game played through its real windows from start-up on, as a player does: clicks and keys on
-// the windows, the timers' tick handlers called by hand, every letter that waits answered with ENTER.
+// the windows, the timers' tick handlers called by hand, the random draws scripted post by post,
+// every letter that waits answered with ENTER.
 #include "controlCenterDesktop.h"
 
 #include "core/Random.h"
@@ -143,7 +144,7 @@ protected:
     // The draws of a hacker post of selector 1 ("Hacker Challenge ... They are at " + address)
     // naming one new server at that address with a password of eight drawn letters, holding the
     // most the agent's cash allows, with no file or, given fileDraw, one file (the draw that picks
-    // it), and a trace time of 30 seconds.
+    // it), and the shortest trace time the agent's record allows.
     static std::vector<double> hackerPost(const std::array<int, 4>& address, const QString& password,
                                           double fileDraw = -1)
     {
