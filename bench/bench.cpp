@@ -69,7 +69,9 @@ struct SaveLoadFigures {
 };
 
 // Save_Game and Load_Game of a full career, against writing and reading the same bytes with QFile.
-SaveLoadFigures measureSaveLoad(const QString& base, int rounds)
+// With changeMask, a cracked server's record changes before each save, so the mask file is
+// written again too (an unchanged file is left as it is on the disk).
+SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask = false)
 {
     QTemporaryDir dir(base + QStringLiteral("/zerolith-bench-XXXXXX"));
     if (!dir.isValid() || !linkDataFolder(dir.path()))
@@ -110,6 +112,8 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds)
     for (int round = 0; round < rounds; ++round) {
         // Side by side, so that a busy moment of the machine weighs on both.
         rawTimes.push_back(millisecondsOf(raw));
+        if (changeMask)
+            Game().CrackedList[1].money ^= 1;
         saveTimes.push_back(millisecondsOf([] { Bas_Save_Load_1::Save_Game(); }));
         loadTimes.push_back(millisecondsOf([&] { Bas_Save_Load_1::Load_Game(tvr); }));
         saveLoadTimes.push_back(saveTimes.back() + loadTimes.back());
@@ -332,17 +336,21 @@ int main(int argc, char** argv)
     setDesktop(&recorder);
 
     std::printf("%-44s %14s %22s %8s %s\n", "Figure", "Measured", "Reference", "Ratio", "Goal");
+    const QString disk = qEnvironmentVariable("BENCH_DISK_DIR", QDir::homePath());
     const struct {
         const char* name;
         QString base;
+        bool changeMask;
     } places[] = {
-        {"save + load of a full career, disk", qEnvironmentVariable("BENCH_DISK_DIR", QDir::homePath())},
-        {"save + load of a full career, tmpfs", QStringLiteral("/dev/shm")},
+        {"save + load of a full career, disk", disk, false},
+        {"  the same, a cracked server changed", disk, true},
+        {"save + load of a full career, tmpfs", QStringLiteral("/dev/shm"), false},
+        {"  the same, a cracked server changed", QStringLiteral("/dev/shm"), true},
     };
     for (const auto& place : places) {
         if (!QFileInfo(place.base).isDir())
             continue;
-        const SaveLoadFigures f = measureSaveLoad(place.base, rounds);
+        const SaveLoadFigures f = measureSaveLoad(place.base, rounds, place.changeMask);
         if (f.raw <= 0) {
             std::printf("%-44s %14s\n", place.name, "(no folder)");
             continue;
@@ -350,7 +358,10 @@ int main(int argc, char** argv)
         std::printf("%-44s %11.2f ms %10.2f ms QFile I/O %7.1fx 3x or less (files of %lld and %lld bytes)\n",
                     place.name, f.saveLoad, f.raw, f.saveLoad / f.raw, static_cast<long long>(f.tvrBytes),
                     static_cast<long long>(f.mskBytes));
-        std::printf("%-44s %11.2f ms save (both files synced to the disk), %.2f ms load\n", "", f.save, f.load);
+        std::printf("%-44s %11.2f ms save (%s), %.2f ms load\n", "", f.save,
+                    place.changeMask ? "both files written and synced to the disk"
+                                     : "the saved game written and synced, the unchanged mask file left",
+                    f.load);
     }
 
     std::vector<double> years;

@@ -139,9 +139,16 @@ QString timeText()
 
 QString dayText()
 {
-    char buffer[16] = {'D', 'a', 'y', ' '};
-    const char* end = std::to_chars(buffer + 4, buffer + sizeof buffer, Game().GameClock.timeday).ptr;
-    return QString::fromLatin1(buffer, end - buffer);
+    // The clock asks for it every minute and the day changes once a day: the text is kept.
+    static qint32 day = 0;
+    static QString text;
+    if (text.isEmpty() || day != Game().GameClock.timeday) {
+        day = Game().GameClock.timeday;
+        char buffer[16] = {'D', 'a', 'y', ' '};
+        const char* end = std::to_chars(buffer + 4, buffer + sizeof buffer, day).ptr;
+        text = QString::fromLatin1(buffer, end - buffer);
+    }
+    return text;
 }
 
 } // namespace Bas_Time

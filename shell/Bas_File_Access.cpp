@@ -319,6 +319,52 @@ bool openTemporaryBeside(const QString& path, QFile& file)
     return false;
 }
 
+// What the whole-file writer last wrote and synced under a few paths (the bytes are shared, not
+// copied), so that the same bytes are not written and synced again while the file still holds
+// them.
+struct WrittenFile {
+    QString path;
+    QByteArray bytes;
+};
+std::vector<WrittenFile>& writtenFiles()
+{
+    static std::vector<WrittenFile> files;
+    return files;
+}
+
+// True when this writer put these very bytes on the disk under that path and the file holds
+// them still. The file is read back to be sure: far cheaper than writing and syncing it, and
+// no change by anyone else goes unseen, however quick.
+bool alreadyOnDisk(const WholeFile& whole)
+{
+    for (const WrittenFile& written : writtenFiles()) {
+        if (written.path != whole.path)
+            continue;
+        if (written.bytes != whole.bytes)
+            return false;
+        QFile file(whole.path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() != whole.bytes.size())
+            return false;
+        return file.read(whole.bytes.size() + 1) == whole.bytes;
+    }
+    return false;
+}
+
+void forgetWritten(const QString& path)
+{
+    std::erase_if(writtenFiles(), [&](const WrittenFile& written) { return written.path == path; });
+}
+
+void rememberWritten(const WholeFile& whole)
+{
+    forgetWritten(whole.path);
+    std::vector<WrittenFile>& files = writtenFiles();
+    // A handful of paths is all a career writes over and over (its saved game and mask file).
+    if (files.size() >= 8)
+        files.erase(files.begin());
+    files.push_back({whole.path, whole.bytes});
+}
+
 // Temporary files not (yet) put in place, removed when the write is over.
 struct Temporaries {
     std::vector<std::unique_ptr<QFile>> files;
@@ -337,10 +383,17 @@ bool writeWholeFiles(const QList<WholeFile>& files)
 {
     // Each file is written to a temporary file beside it, which replaces the file only once every
     // temporary file is complete and on the disk.
-    Temporaries temporaries;
+    // Only the files whose bytes are not on the disk already are written.
+    QList<WholeFile> changed;
     for (const WholeFile& whole : files) {
         if (whole.path.isEmpty())
             return false;
+        if (!alreadyOnDisk(whole))
+            changed.append(whole);
+    }
+    Temporaries temporaries;
+    for (const WholeFile& whole : changed) {
+        forgetWritten(whole.path);
         temporaries.files.push_back(std::make_unique<QFile>());
         temporaries.placed.push_back(false);
         QFile& file = *temporaries.files.back();
@@ -364,12 +417,13 @@ bool writeWholeFiles(const QList<WholeFile>& files)
     }
     // The replacements follow one another at once. Once one fails, the files after it keep their
     // old content too.
-    for (qsizetype i = 0; i < files.size(); ++i) {
+    for (qsizetype i = 0; i < changed.size(); ++i) {
         const QByteArray from = QFile::encodeName(temporaries.files[i]->fileName());
-        const QByteArray to = QFile::encodeName(files[i].path);
+        const QByteArray to = QFile::encodeName(changed[i].path);
         if (::rename(from.constData(), to.constData()) != 0)
             return false;
         temporaries.placed[i] = true;
+        rememberWritten(changed[i]);
     }
     return true;
 }

@@ -91,6 +91,7 @@ struct WholeFile {
     QString path;
     QByteArray bytes;
 };
+// A file that still holds the bytes this writer last wrote and synced there is left as it is.
 bool writeWholeFiles(const QList<WholeFile>& files);
 bool writeWholeFile(const QString& path, const QStringList& lines);
 bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer);

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <cstring>
+#include <sys/stat.h>
 
 using namespace Bas_File_Access;
 using FileAccessTest = GameFixture;
@@ -158,4 +159,43 @@ TEST_F(FileAccessTest, SettingsDefaultOnAFirstRunAndPersistAsText)
         Bas_Settings::Save_Setting("Telvora", "Settings", "SaveOnExit", QLatin1String(c.stored));
         EXPECT_EQ(Bas_Settings::SaveOnExit(), c.on) << c.stored;
     }
+}
+
+namespace {
+ino_t inodeOf(const QString& file)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
+}
+} // namespace
+
+// A save rewrites only what changed: bytes already on the disk, in a file nothing touched since,
+// are not written again; any change to the file, or its loss, brings the next write back.
+TEST_F(FileAccessTest, BytesAlreadyOnTheDiskAreNotWrittenAgainUntilTheFileChanges)
+{
+    makeFolder(path("saved"));
+    const QString game = path("saved/a.tvr");
+    const QString mask = path("saved/a.msk");
+    ASSERT_TRUE(writeWholeFiles({{game, "game 1"}, {mask, "mask 1"}}));
+    const ino_t maskFile = inodeOf(mask);
+    const ino_t gameFile = inodeOf(game);
+
+    // The same mask beside a new saved game: only the saved game is replaced.
+    ASSERT_TRUE(writeWholeFiles({{game, "game 2"}, {mask, "mask 1"}}));
+    EXPECT_EQ(inodeOf(mask), maskFile);
+    EXPECT_NE(inodeOf(game), gameFile);
+    EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray("game 2"));
+    EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
+
+    // Changed in place by someone else (same size), then removed: each time written again.
+    {
+        QFile file(mask);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write("MASK 9"), 6);
+    }
+    ASSERT_TRUE(writeWholeFiles({{game, "game 2"}, {mask, "mask 1"}}));
+    EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
+    ASSERT_TRUE(QFile::remove(mask));
+    ASSERT_TRUE(writeWholeFiles({{game, "game 2"}, {mask, "mask 1"}}));
+    EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
 }

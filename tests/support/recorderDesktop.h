@@ -34,6 +34,8 @@ public:
     bool m_controlCenterOpen = false;
     bool m_toolsListOpen = false;
     QPoint m_playAreaOrigin;
+    QString m_lastDay;
+    QString m_lastDayCall;
 
     // The desktop whose windows also take the requests; null: the recorder answers alone.
     void routeWindowsTo(Desktop* windows) { m_windows = windows; }
@@ -110,7 +112,12 @@ public:
     }
     void setDayField(const QString& text) override
     {
-        calls << callText(QLatin1String("setDayField"), text);
+        // The day's text repeats all day: its recorded call is shared rather than built again.
+        if (m_lastDayCall.isEmpty() || text != m_lastDay) {
+            m_lastDay = text;
+            m_lastDayCall = callText(QLatin1String("setDayField"), text);
+        }
+        calls << m_lastDayCall;
         center([&](ControlCenterView& v) { v.setDayField(text); });
     }
     void closeControlCenter() override
