@@ -8,6 +8,7 @@
 #include "tools/targetBox.h"
 #include "tools/xFiles.h"
 #include "ui/controlTable.h"
+#include "ui/windowLook.h"
 #include "ui/palette.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
@@ -206,7 +207,7 @@ void sConnect::Connect_Now()
         return;
     }
     lblMoney->setText(QStringLiteral("$") + QString::number(CurrentServer.money));
-    lblIP->setText(QStringLiteral("Account Balance: ") + CurrentServer.ip);
+    setFittedText(lblIP, QStringLiteral("Account Balance: ") + CurrentServer.ip);
     setStatus(StatusBlue, QStringLiteral("Connected to ") + CurrentServer.ip);
     Image7->hide();
     tmrError.stop();

@@ -1,6 +1,8 @@
 #include "ui/windowLook.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -42,4 +44,17 @@ void keepAboveOwner(QWidget* window)
     owner->winId();
     if (window->windowHandle() && owner->windowHandle())
         window->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+void setFittedText(QLabel* label, const QString& text)
+{
+    static const char* const largest = "zlLargestFont";
+    if (!label->property(largest).isValid())
+        label->setProperty(largest, label->font());
+    QFont font = label->property(largest).value<QFont>();
+    const int room = label->contentsRect().width();
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    label->setText(text);
 }

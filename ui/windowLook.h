@@ -1,6 +1,8 @@
 #pragma once
 // The look and placing every window shares.
 
+class QLabel;
+class QString;
 class QWidget;
 
 // A black window (its background filled black); with whiteText its own text is white as well.
@@ -11,3 +13,7 @@ void centreOnScreen(QWidget* window);
 // else the main menu), so a window manager keeps it above its owner and groups it there. Its place
 // is unchanged.
 void keepAboveOwner(QWidget* window);
+// Sets a label's text in the label's own font, or in as much smaller a size as it takes for the
+// whole text to fit the label's width (a heading that names a long address). The label's first
+// font is kept as its largest.
+void setFittedText(QLabel* label, const QString& text);

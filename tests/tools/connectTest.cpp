@@ -10,6 +10,7 @@
 #include "ui/toolFamily.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -371,4 +372,22 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
     EXPECT_EQ(cracker->Status->text(), QStringLiteral("Password Cracked"));
     EXPECT_TRUE(game.TraceState.traceActive);
     EXPECT_EQ(game.TraceState.traceOwner, 1);
+}
+
+// The money box's heading names the whole address, the longest one too, in a smaller size where
+// the design's does not hold it, and at the design's size again for a short one.
+TEST_F(ConnectTest, TheBalanceHeadingShowsTheWholeAddress)
+{
+    game.ServerTable[9] = makeServer("255.255.255.255", "wide.org", "quartz", 5000, 1, 25);
+    sConnect* w = open();
+    const int designPixels = w->lblIP->font().pixelSize();
+    auto fits = [w] {
+        return QFontMetrics(w->lblIP->font()).horizontalAdvance(w->lblIP->text()) <= w->lblIP->contentsRect().width();
+    };
+    connectTo(w, QStringLiteral("255.255.255.255"));
+    EXPECT_EQ(w->lblIP->text(), QStringLiteral("Account Balance: 255.255.255.255"));
+    EXPECT_TRUE(fits());
+    connectTo(w, QStringLiteral("33.3.3.3"));
+    EXPECT_TRUE(fits());
+    EXPECT_EQ(w->lblIP->font().pixelSize(), designPixels);
 }
