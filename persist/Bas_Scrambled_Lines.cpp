@@ -80,46 +80,39 @@ void writeLine(QIODevice& device, const QString& key, const QString& value)
     device.write(text.bytes());
 }
 
+namespace {
+// Scrambles size characters into to, code(c) giving each one's character code; the number of
+// bytes written. The usual text, with nothing to drop, goes in one pass without a branch; a text
+// with a character to drop is done again character by character.
+template <class Char, class Code>
+qsizetype scrambleInto(char* to, const Char* from, qsizetype size, Code code)
+{
+    unsigned kept = 1;
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned n = code(from[i]) + unsigned(ScrambleOffset);
+        to[i] = static_cast<char>(n);
+        kept &= unsigned(n <= 255) & unsigned(n != '\r') & unsigned(n != '\n');
+    }
+    if (kept)
+        return size;
+    char* at = to;
+    for (qsizetype i = 0; i < size; ++i)
+        appendScrambled(at, code(from[i]));
+    return at - to;
+}
+} // namespace
+
 void ScrambledText::append(QLatin1StringView text)
 {
-    char* const start = room(text.size());
-    // As below: the usual text moves up whole.
-    const char* from = text.data();
-    unsigned plain = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const unsigned n = static_cast<unsigned char>(from[i]) + unsigned(ScrambleOffset);
-        start[i] = static_cast<char>(n);
-        plain &= unsigned(n <= 255) & unsigned(n != '\r') & unsigned(n != '\n');
-    }
-    if (plain) {
-        m_used += text.size();
-        return;
-    }
-    char* to = start;
-    for (const char c : text)
-        appendScrambled(to, static_cast<unsigned char>(c));
-    m_used += to - start;
+    m_used += scrambleInto(room(text.size()), text.data(), text.size(),
+                           [](char c) { return unsigned(static_cast<unsigned char>(c)); });
 }
 
 void ScrambledText::append(QStringView text)
 {
-    char* const start = room(text.size());
-    // The usual text moves up whole; the loop has no branch, so the compiler runs it in vectors.
-    const char16_t* from = text.utf16();
-    unsigned plain = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const unsigned n = from[i] + unsigned(ScrambleOffset);
-        start[i] = static_cast<char>(n);
-        plain &= unsigned(n <= 255) & unsigned(n != '\r') & unsigned(n != '\n');
-    }
-    if (plain) {
-        m_used += text.size();
-        return;
-    }
-    char* to = start;
-    for (const QChar c : text)
-        appendScrambled(to, c.unicode() <= 0xFF ? c.unicode() : '?');
-    m_used += to - start;
+    // A character beyond Latin-1 is written as "?".
+    m_used += scrambleInto(room(text.size()), text.utf16(), text.size(),
+                           [](char16_t c) { return c <= 0xFF ? unsigned(c) : unsigned('?'); });
 }
 
 void ScrambledText::append(qint32 value)
