@@ -100,7 +100,7 @@ QString Load_Welcome_Text()
     return text;
 }
 
-void Start_New_Career(const QString& agent, const QString& location, const QString& email)
+bool Start_New_Career(const QString& agent, const QString& location, const QString& email)
 {
     GameState& game = Game();
     AgentProfileRecord& profile = game.AgentProfile;
@@ -139,7 +139,7 @@ void Start_New_Career(const QString& agent, const QString& location, const QStri
     game.DataList.clear();
     game.LoadedDataList.clear();
 
-    Bas_Save_Load_1::Save_Game();
+    return Bas_Save_Load_1::Save_Game();
 }
 
 } // namespace Bas_New_Career

@@ -26,7 +26,8 @@ QString refusalText(const QString& reason);
 // Every line of the welcome letter, trimmed and ended by CR LF; empty when the file is missing.
 QString Load_Welcome_Text();
 
-// Puts a new career into GameState and saves it. The arguments arrive trimmed.
-void Start_New_Career(const QString& agent, const QString& location, const QString& email);
+// Puts a new career into GameState and saves it. The arguments arrive trimmed. False when the
+// first save could not be written (the career plays on; the player is told).
+bool Start_New_Career(const QString& agent, const QString& location, const QString& email);
 
 } // namespace Bas_New_Career

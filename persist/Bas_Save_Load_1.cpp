@@ -117,6 +117,11 @@ void writeSavedGame(QIODevice& device)
     device.write(savedGameBytes());
 }
 
+QString saveFailedNotice()
+{
+    return QStringLiteral("Save Failed [") + Game().AgentProfile.agent + QStringLiteral(".tvr]");
+}
+
 bool Save_Game()
 {
     Game().Sweep_Cracked();

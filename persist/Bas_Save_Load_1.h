@@ -21,6 +21,8 @@ struct AgentSummary {
 // Writes the agent's .tvr file and the mask file; false, with the previous files left as they
 // were, when either cannot be written whole.
 bool Save_Game();
+// The control center's notice of a save that failed: "Save Failed [<agent>.tvr]".
+QString saveFailedNotice();
 // Reads a .tvr file: returns its agent figures and replaces the world tables.
 AgentSummary Read_Saved_Game(const QString& path);
 // Loads the career of a .tvr file and opens the control center.

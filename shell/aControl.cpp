@@ -331,20 +331,13 @@ void aControl::tmrClock_Timer()
     Set_Stats();
 }
 
-namespace {
-// The notice line's word of a save that failed and left the previous files.
-QString saveFailedNotice()
-{
-    return QStringLiteral("Save Failed [") + Game().AgentProfile.agent + QStringLiteral(".tvr]");
-}
-} // namespace
 
 void aControl::tmrSave_Timer()
 {
     Busy busy(this);
     // A failed save keeps the previous files; the player learns of it on the notice line.
     if (!Bas_Save_Load_1::Save_Game())
-        iSay(saveFailedNotice());
+        iSay(Bas_Save_Load_1::saveFailedNotice());
 }
 
 void aControl::pauseClicked()
@@ -503,7 +496,7 @@ void aControl::menuClicked(int index)
         if (Bas_Save_Load_1::Save_Game())
             iSay(QStringLiteral("Game Saved [") + Game().AgentProfile.agent + QStringLiteral(".tvr]"));
         else
-            iSay(saveFailedNotice());
+            iSay(Bas_Save_Load_1::saveFailedNotice());
         break;
     default:
         break;

@@ -508,8 +508,12 @@ void aMenu::Init_New_Agent()
                            codename + QStringLiteral(", you will now to taken to your control center.") + CrLf + CrLf
                                + QStringLiteral("We hope you enjoy your time while working with us."),
                            WaitingMode);
-    Bas_New_Career::Start_New_Career(codename.trimmed(), txtLocation->text().trimmed(), txtEmail->text().trimmed());
+    const bool saved = Bas_New_Career::Start_New_Career(codename.trimmed(), txtLocation->text().trimmed(),
+                                                        txtEmail->text().trimmed());
     desktop().openControlCenter();
+    // A career whose first save failed plays on; the notice line says so from the start.
+    if (!saved)
+        desktop().traceDisplay().iSay(Bas_Save_Load_1::saveFailedNotice());
     desktop().mainMenu().minimizeMainMenu();
     ShowBox(WelcomeBox);
     desktop().controlCenter().Set_Stats();

@@ -166,6 +166,22 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     EXPECT_EQ(menu->txtAgent->text(), QStringLiteral(" ghost"));
 }
 
+// A career whose first save cannot be written plays on, and the notice line says so at once.
+TEST_F(SignUpTest, AFirstSaveThatFailsIsToldOnTheNoticeLine)
+{
+    QDir(path(QStringLiteral("saved"))).removeRecursively();
+    writeRaw(QStringLiteral("saved"), "not a folder");
+    fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("ghost@mail.net"));
+    rndScript(std::vector<double>(400, 0.0));
+    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    runTimers();
+
+    ASSERT_NE(aControl::current(), nullptr);
+    EXPECT_EQ(aControl::current()->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
+    EXPECT_EQ(readRaw(QStringLiteral("saved")), QByteArray("not a folder"));
+    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("ghost"));
+}
+
 TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
 {
     const QString longName(260, QLatin1Char('n'));
