@@ -381,9 +381,8 @@ struct Temporaries {
 
 bool writeWholeFiles(const QList<WholeFile>& files)
 {
-    // Each file is written to a temporary file beside it, which replaces the file only once every
-    // temporary file is complete and on the disk.
-    // Only the files whose bytes are not on the disk already are written.
+    // Each file whose bytes are not on the disk already is written to a temporary file beside it,
+    // which replaces the file only once every temporary file is complete and on the disk.
     QList<WholeFile> changed;
     for (const WholeFile& whole : files) {
         if (whole.path.isEmpty())

@@ -51,10 +51,13 @@ void setFittedText(QLabel* label, const QString& text)
     static const char* const largest = "zlLargestFont";
     if (!label->property(largest).isValid())
         label->setProperty(largest, label->font());
-    QFont font = label->property(largest).value<QFont>();
-    const int room = label->contentsRect().width();
-    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    label->setFont(fittedFont(label->property(largest).value<QFont>(), text, label->contentsRect().width()));
     label->setText(text);
+}
+
+QFont fittedFont(QFont font, const QString& text, int width)
+{
+    while (font.pixelSize() > 6 && QFontMetrics(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }

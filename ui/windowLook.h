@@ -1,6 +1,7 @@
 #pragma once
 // The look and placing every window shares.
 
+class QFont;
 class QLabel;
 class QString;
 class QWidget;
@@ -13,6 +14,9 @@ void centreOnScreen(QWidget* window);
 // else the main menu), so a window manager keeps it above its owner and groups it there. Its place
 // is unchanged.
 void keepAboveOwner(QWidget* window);
+// The font at its own pixel size, or as much smaller (down to 6 pixels) as it takes for the text to
+// fit the width.
+QFont fittedFont(QFont font, const QString& text, int width);
 // Sets a label's text in the label's own font, or in as much smaller a size as it takes for the
 // whole text to fit the label's width (a heading that names a long address). The label's first
 // font is kept as its largest.

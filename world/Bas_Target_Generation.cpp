@@ -200,21 +200,12 @@ QString Generate_Server()
     return ip;
 }
 
-namespace {
-
-// Empty or only white space, as trimmed().isEmpty() says, without making the trimmed copy.
-bool isBlank(const QString& text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
-}
-
-} // namespace
-
 int Find_Free_Server_Slot()
 {
     auto& table = Game().ServerTable;
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
-        if (isBlank(table[slot].ip))
+        // A view trims without making a copy.
+        if (QStringView(table[slot].ip).trimmed().isEmpty())
             return slot;
     }
     // A full table: every server moves one slot down (moved, not copied) and the last one is lost.

@@ -3,9 +3,9 @@
 #include "ui/pictures.h"
 
 #include "ui/twips.h"
+#include "ui/windowLook.h"
 
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -27,12 +27,8 @@ QPixmap boardLabelPicture(int widthTwips, int heightTwips, const QString& label)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     const QRect area(0, 0, tw(widthTwips), tw(heightTwips));
-    int pixels = qMin(area.height(), 12);
-    font.setPixelSize(pixels);
-    while (pixels > 6 && QFontMetrics(font).horizontalAdvance(label) > area.width() - 2) {
-        font.setPixelSize(--pixels);
-    }
-    p.setFont(font);
+    font.setPixelSize(qMin(area.height(), 12));
+    p.setFont(fittedFont(font, label, area.width() - 2));
     p.setPen(PaleGreen);
     p.drawText(area, Qt::AlignCenter, label);
     return picture;

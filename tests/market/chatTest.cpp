@@ -20,7 +20,8 @@ xChat* chatWith(const QString& talker)
     return chat;
 }
 
-void type(xChat* chat, const QString& text)
+// Types a line into the chat and sends it with ENTER.
+void send(xChat* chat, const QString& text)
 {
     QTest::keyClicks(chat->txtSend, text);
     QTest::keyClick(chat->txtSend, Qt::Key_Return);
@@ -65,7 +66,7 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
     xChat* chat = chatWith(QStringLiteral("root"));
     // The pick among the greetings, then the pause.
     rndScript({0.0, 0.999999});
-    type(chat, QStringLiteral("  hello there "));
+    send(chat, QStringLiteral("  hello there "));
     EXPECT_EQ(rows(chat->List1), QStringList{QStringLiteral("Nightjar: hello there")});
     EXPECT_TRUE(chat->txtSend->text().isEmpty());
     ASSERT_TRUE(chat->replyTimer->isActive());
@@ -77,8 +78,8 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
 
     // Two lines before the first answer: both are answered, one pause after the other.
     rndScript({0.0, 0.0, 0.5, 0.5});
-    type(chat, QStringLiteral("whatever"));
-    type(chat, QStringLiteral("ok"));
+    send(chat, QStringLiteral("whatever"));
+    send(chat, QStringLiteral("ok"));
     EXPECT_EQ(chat->replyTimer->interval(), 1000);
     chat->replyTimer_Timer();
     EXPECT_EQ(lastLine(chat), QStringLiteral("root: lol"));
@@ -91,7 +92,7 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
 TEST_F(Chat, BlankEntrySendsNothing)
 {
     xChat* chat = chatWith(QStringLiteral("root"));
-    type(chat, QStringLiteral("    "));
+    send(chat, QStringLiteral("    "));
     EXPECT_EQ(chat->List1->count(), 0);
     EXPECT_FALSE(chat->replyTimer->isActive());
 }
@@ -99,7 +100,7 @@ TEST_F(Chat, BlankEntrySendsNothing)
 TEST_F(Chat, WindowClosedBeforeTheAnswerGetsNone)
 {
     xChat* chat = chatWith(QStringLiteral("root"));
-    type(chat, QStringLiteral("anyone here?"));
+    send(chat, QStringLiteral("anyone here?"));
     chat->close();
     EXPECT_FALSE(chat->replyTimer->isActive());
     chat->replyTimer_Timer();

@@ -1,48 +1,11 @@
 #pragma once
-// A game fixture for the market's windows: slots reset, every tool window gone afterwards, and
-// the player's clicks and keys.
+// A game fixture for the market's windows: the message boxes shown, read once.
 
-#include "support/gameFixture.h"
-#include "support/windows.h"
-#include "ui/Bas_Window_Management.h"
+#include "support/toolWindowFixture.h"
 #include "ui/pictureButton.h"
-#include "ui/toolWindow.h"
 
-#include <QListWidget>
-#include <QTest>
-
-class MarketWindows : public GameFixture {
+class MarketWindows : public ToolWindowFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        Bas_Window_Management::Init_Windows();
-    }
-    void TearDown() override
-    {
-        deleteWindows<ToolWindow>();
-        GameFixture::TearDown();
-    }
-
-    static void click(QWidget* widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
-
-    static void clickRow(QListWidget* list, int row)
-    {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-
-    static QStringList rows(const QListWidget* list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
-
     // The message boxes asked for since the last look, as "subject|text".
     QStringList messages()
     {

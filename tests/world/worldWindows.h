@@ -1,30 +1,14 @@
 #pragma once
-// A game fixture for the board and viewer windows: slots reset, every tool window gone afterwards,
-// and helpers to act on list rows and text the way a player does.
+// A game fixture for the board and viewer windows: the news viewers open and a double click on a
+// board row as the window system delivers it.
 
-#include "support/gameFixture.h"
-#include "support/windows.h"
-#include "ui/Bas_Window_Management.h"
-#include "ui/toolWindow.h"
+#include "support/toolWindowFixture.h"
 #include "world/sNewsView.h"
 
 #include <QApplication>
-#include <QListWidget>
-#include <QTest>
 
-class WorldWindows : public GameFixture {
+class WorldWindows : public ToolWindowFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        Bas_Window_Management::Init_Windows();
-    }
-    void TearDown() override
-    {
-        deleteWindows<ToolWindow>();
-        GameFixture::TearDown();
-    }
-
     static QList<sNewsView*> viewers()
     {
         QList<sNewsView*> list;
@@ -44,33 +28,10 @@ protected:
         return fresh;
     }
 
-    static QStringList rows(QListWidget* list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
-
-    static QPoint rowPoint(QListWidget* list, int row)
-    {
-        return list->visualItemRect(list->item(row)).center();
-    }
-
-    static void clickRow(QListWidget* list, int row)
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(list, row));
-    }
-
     // A double click as the window system delivers it: press, release, then the double click.
     static void doubleClickRow(QListWidget* list, int row)
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowPoint(list, row));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowPoint(list, row));
-    }
-
-    static void click(QWidget* widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 };
