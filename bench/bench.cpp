@@ -1,13 +1,13 @@
 // make bench: the game's figures, each measured beside its reference in one run. Figures from a
 // shared or busy machine are noisy, so every figure is the median of several rounds.
 
-#include "core/Bas_Time.h"
+#include "career/Bas_Time.h"
 #include "core/Desktop.h"
 #include "core/Random.h"
 #include "core/GameState.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "support/fullCareer.h"
 #include "support/recorderDesktop.h"
 #include "world/Bas_Target_Generation.h"

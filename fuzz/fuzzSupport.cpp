@@ -1,7 +1,7 @@
 #include "fuzzSupport.h"
 
 #include "core/GameState.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "fuzzSupport.h"
 #include "core/GameState.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
 
 #include <QBuffer>
 
@@ -17,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Game().AgentProfile.agent = summary.agent;
     Game().DataList = Game().LoadedDataList;
     (void)Bas_Save_Load_1::savedGameBytes();
-    (void)Bas_Save_Load_1::agentFilePath(QStringLiteral(".tvr"));
+    (void)Bas_Saved_Folder::agentFilePath(QStringLiteral(".tvr"));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Plain text files of the data folder as the shared reader gives them: the ticker's lines, a
 // stealable file's value (its first line) and text (comma items of the lines after it).
 #include "fuzzSupport.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "world/Bas_Target_Generation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

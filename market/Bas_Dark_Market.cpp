@@ -5,8 +5,9 @@
 #include "core/Random.h"
 #include "market/Bas_Upgrade.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QFile>
@@ -27,7 +28,7 @@ QString ledgerKey(const QString& name)
 
 QString ledgerPath()
 {
-    return Bas_Save_Load_1::agentFilePath(QStringLiteral(".tvs"));
+    return Bas_Saved_Folder::agentFilePath(QStringLiteral(".tvs"));
 }
 
 qint16 Sell_Price(const QString& name, qint16 value)

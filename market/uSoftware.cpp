@@ -3,7 +3,7 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "market/Bas_Upgrade.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 

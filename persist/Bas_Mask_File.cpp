@@ -1,9 +1,9 @@
 #include "persist/Bas_Mask_File.h"
 
 #include "core/Desktop.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QFile>
@@ -23,7 +23,7 @@ const QString Rule = QString(37, QLatin1Char('-'));
 
 QString maskPath()
 {
-    return Bas_Save_Load_1::agentFilePath(QStringLiteral(".msk"));
+    return Bas_Saved_Folder::agentFilePath(QStringLiteral(".msk"));
 }
 
 void capCount()

@@ -3,16 +3,18 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "world/Bas_Servers.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace Bas_Save_Load_1 {
+
+using Bas_Saved_Folder::agentFilePath;
+using Bas_Saved_Folder::saveFolder;
 
 using Bas_Scrambled_Lines::Integer;
 using Bas_Scrambled_Lines::Number;
@@ -24,34 +26,6 @@ namespace {
 constexpr int NewsKind = 1;
 constexpr int HackerKind = 2;
 } // namespace
-
-QString saveFolder()
-{
-    // Beside the program while it runs from a folder of its own that it may write to (the build
-    // folder, a portable copy); an installed game, or one in a folder it cannot write, keeps its
-    // careers in the user's data folder.
-    const QString folder = Bas_File_Access::programFolder();
-    if (Bas_File_Access::dataBesideProgram() && QFileInfo(folder).isWritable())
-        return folder + QStringLiteral("/saved");
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/saved");
-}
-
-QString agentFilePath(const QString& extension)
-{
-    const QString name = Game().AgentProfile.agent + extension;
-    // A codename read from a damaged or edited file must not place the career elsewhere.
-    if (!Bas_File_Access::usableFileName(name))
-        return {};
-    return saveFolder() + QLatin1Char('/') + name;
-}
-
-QStringList listSavedGames()
-{
-    const QString folder = saveFolder();
-    Bas_File_Access::removeLeftoverTemporaryFiles(folder,
-                                                  {QStringLiteral("tvr"), QStringLiteral("msk"), QStringLiteral("tvs")});
-    return Bas_File_Access::listFolder(folder, QStringLiteral("*.tvr"));
-}
 
 QString Tools_String()
 {

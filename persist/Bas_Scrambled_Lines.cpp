@@ -2,7 +2,7 @@
 
 #include "core/Random.h"
 #include "persist/Bas_Encode_Decode.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -4,7 +4,7 @@
 // one table of the server fields both files hold.
 
 #include "core/GameState.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -3,7 +3,7 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "shell/windowRegistry.h"
 #include "ui/appSetup.h"
 

@@ -1,7 +1,7 @@
 // Scenes of the desktop shell's windows.
 #include "screenshots/screenshots.h"
 
-#include "core/Bas_New_Career.h"
+#include "career/Bas_New_Career.h"
 #include "shell/aMenu.h"
 #include "shell/frmStart.h"
 #include "shell/xSay.h"

@@ -1,14 +1,15 @@
 #include "shell/aMenu.h"
 
-#include "core/Bas_New_Career.h"
+#include "career/Bas_New_Career.h"
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "core/Random.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "shell/Bas_File_Access.h"
-#include "shell/Bas_Settings.h"
-#include "shell/display.h"
+#include "core/Bas_File_Access.h"
+#include "core/Bas_Settings.h"
+#include "ui/display.h"
 #include "ui/Bas_Sound.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
@@ -323,7 +324,7 @@ void aMenu::openSteps()
 
 void aMenu::Set_File_Path()
 {
-    const QString folder = Bas_Save_Load_1::saveFolder();
+    const QString folder = Bas_Saved_Folder::saveFolder();
     if (!QFileInfo(folder).isDir())
         Bas_File_Access::makeFolder(folder);
     const QString shown = QDir::toNativeSeparators(folder);
@@ -534,7 +535,7 @@ void aMenu::refreshFileList()
     const QString chosen = chosenFile();
     const QSignalBlocker quiet(File1);
     File1->clear();
-    File1->addItems(Bas_Save_Load_1::listSavedGames());
+    File1->addItems(Bas_Saved_Folder::listSavedGames());
     const QList<QListWidgetItem*> same = File1->findItems(chosen, Qt::MatchExactly);
     if (!chosen.isEmpty() && !same.isEmpty())
         File1->setCurrentItem(same.first());
@@ -552,7 +553,7 @@ void aMenu::fileChosen()
     if (name.isEmpty())
         return;
     const Bas_Save_Load_1::AgentSummary summary =
-        Bas_Save_Load_1::Read_Saved_Game(Bas_Save_Load_1::saveFolder() + QLatin1Char('/') + name);
+        Bas_Save_Load_1::Read_Saved_Game(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + name);
     lblAgent->setText(summary.agent);
     lblCash->setText(QString::number(summary.score));
 }
@@ -570,7 +571,7 @@ void aMenu::Load_It()
         desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
         return;
     }
-    Bas_Save_Load_1::Load_Game(Bas_Save_Load_1::saveFolder() + QLatin1Char('/') + name);
+    Bas_Save_Load_1::Load_Game(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + name);
     ShowBox(WelcomeBox);
     if (Bas_Settings::PlayMusic()) {
         Bas_Sound::Stop_Music();
@@ -602,7 +603,7 @@ void aMenu::confirmClicked()
     }
     // The mask and ledger files share the career's whole name: a codename with a dot in it must
     // never reach the files of another career whose name is its start.
-    const QString folder = Bas_Save_Load_1::saveFolder() + QLatin1Char('/');
+    const QString folder = Bas_Saved_Folder::saveFolder() + QLatin1Char('/');
     const QString base = name.left(name.size() - 4);
     Bas_File_Access::deleteFile(folder + name);
     Bas_File_Access::deleteFile(folder + base + QStringLiteral(".msk"));
@@ -615,7 +616,7 @@ void aMenu::confirmClicked()
 void aMenu::LoadTop8AgentScores()
 {
     File2->clear();
-    File2->addItems(Bas_Save_Load_1::listSavedGames());
+    File2->addItems(Bas_Saved_Folder::listSavedGames());
     const QSignalBlocker quietNames(lstNames);
     const QSignalBlocker quietCash(lstCash);
     lstNames->clear();
@@ -644,7 +645,7 @@ namespace {
 // The value of the first line, unscrambled, that holds the key anywhere: from its seventh character.
 bool findKeyLine(const QString& file, const char* key, QByteArray& value)
 {
-    QFile in(Bas_Save_Load_1::saveFolder() + QLatin1Char('/') + file);
+    QFile in(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + file);
     if (!Bas_Scrambled_Lines::openForReading(in))
         return false;
     Bas_File_Access::LineReader reader(&in);

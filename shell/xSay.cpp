@@ -1,7 +1,7 @@
 #include "shell/xSay.h"
 
 #include "core/Desktop.h"
-#include "shell/display.h"
+#include "ui/display.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"

@@ -2,7 +2,7 @@
 
 #include "core/Desktop.h"
 #include "core/Random.h"
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "ui/Bas_Sound.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/Bas_Sound.h"
 
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "ui/SoundDevice.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "ui/pictures.h"
 
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "ui/palette.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "core/Desktop.h"
 #include "core/Durations.h"
 #include "core/GameState.h"
-#include "shell/display.h"
+#include "ui/display.h"
 #include "ui/Bas_Window_Management.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"

@@ -1,7 +1,7 @@
 #include "ui/xDie.h"
 
 #include "core/Desktop.h"
-#include "shell/display.h"
+#include "ui/display.h"
 #include "ui/controlTable.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"

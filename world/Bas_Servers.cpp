@@ -2,7 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "shell/Bas_General_1.h"
+#include "core/Bas_General_1.h"
 #include "ui/Bas_Data_Folder.h"
 
 namespace Bas_Servers {

@@ -1,7 +1,7 @@
 #include "world/Bas_Target_Generation.h"
 
 #include "core/Random.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "ui/Bas_Data_Folder.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
-#include "shell/Bas_General_1.h"
+#include "core/Bas_General_1.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "world/boardPictures.h"

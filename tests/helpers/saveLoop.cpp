@@ -10,7 +10,7 @@
 #include "core/GameState.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "support/fullCareer.h"
 
 #include <QCoreApplication>

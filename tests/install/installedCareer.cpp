@@ -4,7 +4,8 @@
 // Arguments: the expected data folder and the expected saved folder.
 #include "core/GameState.h"
 #include "persist/Bas_Save_Load_1.h"
-#include "shell/Bas_File_Access.h"
+#include "persist/Bas_Saved_Folder.h"
+#include "core/Bas_File_Access.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "shell/appDesktop.h"
@@ -66,8 +67,8 @@ int main(int argc, char** argv)
 
     check(QDir::cleanPath(Bas_File_Access::programFolder()) == dataFolder,
           QStringLiteral("data folder is %1").arg(Bas_File_Access::programFolder()));
-    check(QDir::cleanPath(Bas_Save_Load_1::saveFolder()) == savedFolder,
-          QStringLiteral("saved folder is %1").arg(Bas_Save_Load_1::saveFolder()));
+    check(QDir::cleanPath(Bas_Saved_Folder::saveFolder()) == savedFolder,
+          QStringLiteral("saved folder is %1").arg(Bas_Saved_Folder::saveFolder()));
 
     AppDesktop::instance().showMainMenu();
     aMenu* menu = AppDesktop::instance().menuWindow();

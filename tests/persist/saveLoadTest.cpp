@@ -1,5 +1,6 @@
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
 #include "scrambledFiles.h"
 #include "support/fullCareer.h"
@@ -331,7 +332,7 @@ TEST_F(SaveLoadTest, LeftoversOfCutSavesAreRemovedAndNeverListed)
                            "Ann.tvr", "notes.txt.abcdef", "Nyx.tvr.longer7"};
     for (const char* name : names)
         writeRaw(QStringLiteral("saved/") + QLatin1String(name), "x");
-    EXPECT_EQ(listSavedGames(), (QStringList{"Ann.tvr", "Nyx.tvr"}));
+    EXPECT_EQ(Bas_Saved_Folder::listSavedGames(), (QStringList{"Ann.tvr", "Nyx.tvr"}));
     EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files, QDir::Name),
               (QStringList{"Ann.tvr", "Nyx.msk", "Nyx.tvr", "Nyx.tvr.longer7", "notes.txt.abcdef"}));
 }

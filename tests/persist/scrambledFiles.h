@@ -3,7 +3,7 @@
 
 #include "core/GameState.h"
 #include "persist/Bas_Encode_Decode.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "support/records.h"
 
 #include <QByteArray>

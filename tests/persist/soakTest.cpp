@@ -4,7 +4,7 @@
 // unless set; the long run sets 1,000, and then the process's memory must stay flat; under
 // AddressSanitizer that long run keeps the allocator's quarantine of freed memory small, or the
 // quarantine's own filling would be all the figure shows).
-#include "core/Bas_Time.h"
+#include "career/Bas_Time.h"
 #include "market/Bas_Upgrade.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"

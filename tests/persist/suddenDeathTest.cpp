@@ -3,6 +3,7 @@
 #include "market/Bas_Dark_Market.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "support/fullCareer.h"
 #include "support/gameFixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesEachFileOldOrNewAndLoadable)
         ASSERT_EQ(game.crackedcount, CrackedListSize) << round;
         ASSERT_EQ(readRaw(QStringLiteral("saved/Nyx.tvs")), ledger) << round;
         ASSERT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("file30.txt"), 100), 51) << round;
-        ASSERT_EQ(Bas_Save_Load_1::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")}) << round;
+        ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")}) << round;
         ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 3) << round;
     }
     // Only a kill between the two replacements can leave the pair a save apart.

@@ -2,7 +2,7 @@
 // click on its menu images and the menu music once the agent has left, each with its setting.
 #include "controlCenterDesktop.h"
 
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"

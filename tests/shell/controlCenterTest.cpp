@@ -3,8 +3,8 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Durations.h"
-#include "shell/Bas_File_Access.h"
-#include "shell/Bas_Settings.h"
+#include "core/Bas_File_Access.h"
+#include "core/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"

@@ -1,4 +1,4 @@
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 
 #include <QDir>
 #include <QTemporaryDir>

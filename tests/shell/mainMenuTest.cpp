@@ -1,6 +1,6 @@
 // The main menu as the player meets it: its opening, the menu images and their boxes, the options
 // and the end of the program.
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "shell/aMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"

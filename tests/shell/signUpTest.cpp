@@ -3,9 +3,9 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
-#include "core/Bas_New_Career.h"
+#include "career/Bas_New_Career.h"
 #include "core/Random.h"
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "support/gameFixture.h"

@@ -3,7 +3,7 @@
 #include "support/gameFixture.h"
 #include "support/windows.h"
 
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "shell/windowRegistry.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"

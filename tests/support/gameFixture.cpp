@@ -2,7 +2,7 @@
 
 #include "core/Desktop.h"
 #include "core/Random.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "ui/Bas_Data_Folder.h"
 #include "world/Bas_Target_Generation.h"
 

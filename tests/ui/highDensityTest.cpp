@@ -3,7 +3,7 @@
 // check here holds at each density: windows keep their size in pixels, have as many device pixels
 // as the screen gives them, and show the picture drawn for that density, device pixel for device
 // pixel where the screen has a whole number of them to a pixel.
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "shell/aMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"

@@ -1,6 +1,6 @@
 #include "core/Random.h"
 #include "gen/pictureCatalogue.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "support/gameFixture.h"
 #include "ui/Bas_Data_Folder.h"
 #include "ui/pictures.h"

@@ -3,7 +3,7 @@
 // SDL's disk driver.
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "tools/Bas_Trace.h"
 #include "ui/Bas_Sound.h"
 #include "ui/MidiTempoMap.h"

@@ -1,6 +1,6 @@
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
 // The game clock: the dial through noon and midnight, the daily payment, the posting hours and
 // the rank.
-#include "core/Bas_Time.h"
+#include "career/Bas_Time.h"
 #include "core/Random.h"
 #include "support/gameFixture.h"
 

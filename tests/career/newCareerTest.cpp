@@ -1,6 +1,6 @@
 // The new-career rules on their own: which codenames can name the career's files, which texts come
 // back from the saved game unchanged, and the starting values a new career saves.
-#include "core/Bas_New_Career.h"
+#include "career/Bas_New_Career.h"
 #include "support/gameFixture.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "shell/Bas_File_Access.h"
-#include "shell/Bas_Settings.h"
+#include "core/Bas_File_Access.h"
+#include "core/Bas_Settings.h"
 #include "support/gameFixture.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "core/Bas_Time.h"
+#include "career/Bas_Time.h"
 
 #include "core/Desktop.h"
 #include "core/GameState.h"

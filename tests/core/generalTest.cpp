@@ -1,4 +1,4 @@
-#include "shell/Bas_General_1.h"
+#include "core/Bas_General_1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/display.h"
+#include "ui/display.h"
 
-#include "shell/Bas_Settings.h"
+#include "core/Bas_Settings.h"
 #include "ui/twips.h"
 #include "ui/windowLook.h"
 

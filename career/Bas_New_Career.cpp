@@ -1,9 +1,10 @@
-#include "core/Bas_New_Career.h"
+#include "career/Bas_New_Career.h"
 
 #include "core/GameState.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "shell/Bas_File_Access.h"
+#include "core/Bas_File_Access.h"
 #include "world/Bas_Servers.h"
 #include "world/Bas_Target_Generation.h"
 
@@ -79,7 +80,7 @@ QString refusal(const QString& codename, const QString& location, const QString&
     if (Has_Bad_Char(codename) || !fileNameAllowed(agent))
         return QStringLiteral("Your codename contains an invalid character.");
     // A new career never replaces a saved one: the player deletes the old career first.
-    if (QFileInfo::exists(Bas_Save_Load_1::saveFolder() + QLatin1Char('/') + agent + QStringLiteral(".tvr")))
+    if (QFileInfo::exists(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + agent + QStringLiteral(".tvr")))
         return QStringLiteral("A career with this codename already exists.");
     return {};
 }
