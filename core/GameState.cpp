@@ -77,13 +77,13 @@ void GameState::Sweep_Cracked()
     sweepRange(CrackedList, s, s + 70);
 }
 
-void GameState::zAdD(const QString& text)
+void GameState::Add_To_Data_List(const QString& text)
 {
     DataList.append(text.trimmed());
-    kIlLdUpEdAtA();
+    Remove_Data_List_Duplicates();
 }
 
-void GameState::kIlLdUpEdAtA()
+void GameState::Remove_Data_List_Duplicates()
 {
     const int n = DataList.size();
     for (int i = 0; i < n; ++i) {

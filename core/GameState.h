@@ -102,8 +102,8 @@ public:
 
     int Find_Server(const ServerRecord& record) const;
     void Sweep_Cracked();
-    void zAdD(const QString& text);
-    void kIlLdUpEdAtA();
+    void Add_To_Data_List(const QString& text);
+    void Remove_Data_List_Duplicates();
     int Wrap_List_Index(int i) const;
 
 private:

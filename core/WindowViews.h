@@ -32,8 +32,8 @@ public:
     virtual void refreshDataList() {}
     // True while one of the tools lists is unfolded.
     virtual bool toolsListOpen() const { return false; }
-    virtual void HideAllTooLs() {}
-    virtual void Show_DaTa_LiST() {}
+    virtual void Hide_Tools_Lists() {}
+    virtual void Show_Data_List() {}
     // Top-left corner of the play area on the screen, in twips (PL, PT).
     virtual QPoint playAreaOrigin() const { return {}; }
     // Closes the control center (its closing steps run).
@@ -45,12 +45,12 @@ public:
 class TraceDisplayView {
 public:
     virtual ~TraceDisplayView() = default;
-    virtual void LoadTT() {}
-    virtual void S_Blue() {}
-    virtual void S_Orange() {}
-    virtual void S_Red() {}
-    virtual void iSay(const QString& text) { (void)text; }
-    virtual void FlashON() {}
+    virtual void Load_Trace_Bar() {}
+    virtual void Show_Blue_Light() {}
+    virtual void Show_Orange_Light() {}
+    virtual void Show_Red_Light() {}
+    virtual void Show_Notice(const QString& text) { (void)text; }
+    virtual void Flash_Caption() {}
     virtual void setCaptionColor(int red, int green, int blue) { (void)red; (void)green; (void)blue; }
     virtual void setTraceCount(const QString& text) { (void)text; }
     // Removes the bar's segments tt(1) to tt(upTo); a segment already gone stays gone.

@@ -69,7 +69,7 @@ qint16 Sell_File(const QString& shownName)
     if (!recorded) {
         // Saved after the payment, so the saved game holds the cash and no longer the sold file.
         Bas_Save_Load_1::Recreate_Save_Folder();
-        desktop().traceDisplay().iSay(unrecordedNotice());
+        desktop().traceDisplay().Show_Notice(unrecordedNotice());
     }
     return price;
 }

@@ -72,10 +72,10 @@ aDarkMarket::aDarkMarket(QWidget* parent)
     buildControls(this, BoxSell, SellLayout);
     buildControls(this, BoxBuy, BuyLayout);
 
-    connect(Command1, &PictureButton::clicked, this, &aDarkMarket::Command1_Click);
-    connect(Command2, &PictureButton::clicked, this, &aDarkMarket::Command2_Click);
-    connect(i1, &PictureButton::clicked, this, &aDarkMarket::i1_Click);
-    connect(i2, &PictureButton::clicked, this, &aDarkMarket::i2_Click);
+    connect(Command1, &PictureButton::clicked, this, &aDarkMarket::showBuyPanel);
+    connect(Command2, &PictureButton::clicked, this, &aDarkMarket::showSellPanel);
+    connect(i1, &PictureButton::clicked, this, &aDarkMarket::sellFile);
+    connect(i2, &PictureButton::clicked, this, &aDarkMarket::viewHeldFile);
     const std::array<PictureButton*, 4> icons = {a1, a2, a3, a4};
     for (int i = 1; i <= 4; ++i)
         connect(icons[i - 1], &PictureButton::clicked, this, [this, i] { viewPublicFile(i); });
@@ -83,44 +83,44 @@ aDarkMarket::aDarkMarket(QWidget* parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(Durations::MarketRefreshMs);
-    connect(Timer2, &QTimer::timeout, this, &aDarkMarket::Timer2_Timer);
+    connect(Timer2, &QTimer::timeout, this, &aDarkMarket::sellPanelTick);
 }
 
-void aDarkMarket::Form_Initialize()
+void aDarkMarket::openingSteps()
 {
-    ChEcKFiLe();
+    refreshSellOffer();
     Timer2->start();
 }
 
-void aDarkMarket::Form_Unload()
+void aDarkMarket::closingSteps()
 {
     Timer2->stop();
 }
 
-void aDarkMarket::Timer2_Timer()
+void aDarkMarket::sellPanelTick()
 {
-    ChEcKFiLe();
+    refreshSellOffer();
 }
 
-void aDarkMarket::ShoWMarket()
+void aDarkMarket::showPublicFiles()
 {
     for (int i = 1; i <= MarketListSize; ++i)
         f[i]->setText(Game().MarketFileList[i]);
 }
 
-void aDarkMarket::ChEcKFiLe()
+void aDarkMarket::refreshSellOffer()
 {
     if (BoxSell->isHidden())
         return;
     const sFileRipper* ripper = findFileRipper();
     if (Game().gxfile.trimmed().isEmpty() || !ripper || !ripper->showsStoredFile()) {
-        hIdeStuFF();
+        hideSellOffer();
         return;
     }
-    sHOWsTuFF();
+    showSellOffer();
 }
 
-void aDarkMarket::sHOWsTuFF()
+void aDarkMarket::showSellOffer()
 {
     const QString& held = Game().gxfile;
     theFile->setText(held);
@@ -131,7 +131,7 @@ void aDarkMarket::sHOWsTuFF()
         QString::number(Bas_Dark_Market::Sell_Price(held, Bas_Target_Generation::Read_File_Value(held))));
 }
 
-void aDarkMarket::hIdeStuFF()
+void aDarkMarket::hideSellOffer()
 {
     theFile->setText(QStringLiteral("No File Selected"));
     lSellPrice->hide();
@@ -139,24 +139,24 @@ void aDarkMarket::hIdeStuFF()
     i1->hide();
 }
 
-void aDarkMarket::Command1_Click()
+void aDarkMarket::showBuyPanel()
 {
     BoxSell->hide();
     BoxBuy->show();
-    ShoWMarket();
+    showPublicFiles();
 }
 
-void aDarkMarket::Command2_Click()
+void aDarkMarket::showSellPanel()
 {
     BoxSell->show();
     BoxBuy->hide();
 }
 
-void aDarkMarket::i1_Click()
+void aDarkMarket::sellFile()
 {
     // Between a sale and the next refresh the button still shows, but nothing is held to sell.
     if (Game().gxfile.trimmed().isEmpty()) {
-        hIdeStuFF();
+        hideSellOffer();
         return;
     }
     Bas_Dark_Market::Sell_File(theFile->text());
@@ -164,7 +164,7 @@ void aDarkMarket::i1_Click()
         ripper->fileSold();
 }
 
-void aDarkMarket::i2_Click()
+void aDarkMarket::viewHeldFile()
 {
     const QString name = theFile->text();
     desktop().openNewsView(name, Bas_Target_Generation::Read_File_Text(name));

@@ -16,19 +16,19 @@ public:
     explicit aDarkMarket(QWidget* parent = nullptr);
 
     // The public files panel's four names, from MarketFileList.
-    void ShoWMarket();
+    void showPublicFiles();
     // Follows the File Ripper: offers its stored file, or shows that there is none.
-    void ChEcKFiLe();
-    void sHOWsTuFF();
-    void hIdeStuFF();
+    void refreshSellOffer();
+    void showSellOffer();
+    void hideSellOffer();
     // Timer2's tick: the sell panel's refresh.
-    void Timer2_Timer() override;
+    void sellPanelTick();
 
-    void Command1_Click();
-    void Command2_Click();
+    void showBuyPanel();
+    void showSellPanel();
     // SELL FILE and VIEW FILE.
-    void i1_Click();
-    void i2_Click();
+    void sellFile();
+    void viewHeldFile();
     // The icon beside a public file (1-4) shows its text.
     void viewPublicFile(int i);
 
@@ -48,6 +48,6 @@ public:
     QTimer* Timer2 = nullptr;
 
 protected:
-    void Form_Initialize() override;
-    void Form_Unload() override;
+    void openingSteps() override;
+    void closingSteps() override;
 };

@@ -37,21 +37,21 @@ sFileRipper::sFileRipper(QWidget* parent)
     : ToolWindow(QStringLiteral("sFileRipper"), parent)
 {
     buildControls(this, this, Layout);
-    connect(i7, &PictureButton::clicked, this, &sFileRipper::i7_Click);
+    connect(i7, &PictureButton::clicked, this, &sFileRipper::copyFile);
 }
 
-void sFileRipper::Form_Initialize()
+void sFileRipper::openingSteps()
 {
-    ChEcKFiLe();
+    showSelectedFile();
 }
 
-void sFileRipper::ChEcKFiLe()
+void sFileRipper::showSelectedFile()
 {
     GameState& game = Game();
     if (!game.gxfile.trimmed().isEmpty())
         return;
     if (game.gfile.trimmed().isEmpty()) {
-        hIdeStuFF();
+        hideStoredFileNotes();
         return;
     }
     Label1->hide();
@@ -61,13 +61,13 @@ void sFileRipper::ChEcKFiLe()
     game.gxfile = game.gfile;
 }
 
-void sFileRipper::sHOWsTuFF()
+void sFileRipper::showStoredFileNotes()
 {
     Label1->show();
     Label3->show();
 }
 
-void sFileRipper::hIdeStuFF()
+void sFileRipper::hideStoredFileNotes()
 {
     Label1->hide();
     Label3->hide();
@@ -75,12 +75,12 @@ void sFileRipper::hIdeStuFF()
     i7->hide();
 }
 
-void sFileRipper::i7_Click()
+void sFileRipper::copyFile()
 {
     if (i7->isHidden())
         return;
     Game().gxfile = theFile->text();
-    sHOWsTuFF();
+    showStoredFileNotes();
 }
 
 void sFileRipper::fileSold()

@@ -13,13 +13,13 @@ public:
     explicit sFileRipper(QWidget* parent = nullptr);
 
     // What the window shows when it opens: the selected file, ready to copy, or nothing.
-    void ChEcKFiLe();
+    void showSelectedFile();
     // Shows both stored-file notes.
-    void sHOWsTuFF();
+    void showStoredFileNotes();
     // Hides the notes and the copy button; "No File Selected".
-    void hIdeStuFF();
+    void hideStoredFileNotes();
     // COPY FILE: the shown file goes into memory.
-    void i7_Click();
+    void copyFile();
     // The held file was sold: the name and notes stay until the window closes, but the copy button
     // goes, so the sold file cannot be copied and sold again.
     void fileSold();
@@ -35,7 +35,7 @@ public:
     QLabel* Label3 = nullptr;
 
 protected:
-    void Form_Initialize() override;
+    void openingSteps() override;
 };
 
 // The open File Ripper window, nullptr when none is open.

@@ -34,11 +34,11 @@ uHardware::uHardware(QWidget* parent)
     buildControls(this, this, Layout);
     buildControls(this, CPUBOX, BoxLayout);
     connect(listcpus, &QListWidget::itemClicked, imUP, &QWidget::show);
-    connect(Image7, &PictureButton::clicked, this, &uHardware::Image7_Click);
-    connect(imUP, &PictureButton::clicked, this, &uHardware::imUP_Click);
+    connect(Image7, &PictureButton::clicked, this, &uHardware::showProcessorBox);
+    connect(imUP, &PictureButton::clicked, this, &uHardware::buyProcessor);
 }
 
-void uHardware::Form_Initialize()
+void uHardware::openingSteps()
 {
     Load_CPU_List();
 }
@@ -48,13 +48,13 @@ void uHardware::Load_CPU_List()
     listcpus->addItems(Bas_Upgrade::Load_CPU_List());
 }
 
-void uHardware::Image7_Click()
+void uHardware::showProcessorBox()
 {
     CPUBOX->show();
     imUP->hide();
 }
 
-void uHardware::imUP_Click()
+void uHardware::buyProcessor()
 {
     const QListWidgetItem* item = listcpus->currentItem();
     Bas_Upgrade::Upgrade_CPU(item ? item->text() : QString(), [this] { close(); });

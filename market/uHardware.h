@@ -15,8 +15,8 @@ public:
 
     // Fills listcpus from the offer file.
     void Load_CPU_List();
-    void Image7_Click();
-    void imUP_Click();
+    void showProcessorBox();
+    void buyProcessor();
 
     PictureButton* Image7 = nullptr;
     QWidget* CPUBOX = nullptr;
@@ -25,5 +25,5 @@ public:
     PictureButton* imUP = nullptr;
 
 protected:
-    void Form_Initialize() override;
+    void openingSteps() override;
 };

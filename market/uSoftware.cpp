@@ -74,10 +74,10 @@ uSoftware::uSoftware(QWidget* parent)
     connect(lis, &QListWidget::currentRowChanged, this, [this] { DispInfo(selectedIndex()); });
     connect(lis, &QListWidget::itemClicked, this, [this] { DispInfo(selectedIndex()); });
     connect(Image7, &PictureButton::clicked, this, [this] { PurchaseSoftware(selectedIndex()); });
-    connect(Image8, &PictureButton::clicked, this, [this] { DoDesCRIPtion(selectedIndex()); });
+    connect(Image8, &PictureButton::clicked, this, [this] { showDescription(selectedIndex()); });
 }
 
-void uSoftware::Form_Initialize()
+void uSoftware::openingSteps()
 {
     lis->clear();
     for (const Tool& tool : Catalogue)
@@ -119,7 +119,7 @@ void uSoftware::DispInfo(qint16 index)
     lTool->setText(item ? item->text() : QString());
 }
 
-void uSoftware::DoDesCRIPtion(qint16 index)
+void uSoftware::showDescription(qint16 index)
 {
     const Tool* tool = toolAt(index);
     if (!tool)

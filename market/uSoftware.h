@@ -18,7 +18,7 @@ public:
     // The tool's description, "%" marking its line breaks; empty for any other index.
     static QString description(qint16 index);
     void DispInfo(qint16 index);
-    void DoDesCRIPtion(qint16 index);
+    void showDescription(qint16 index);
     void PurchaseSoftware(qint16 index);
 
     // The selected position + 1, as the list's events pass it.
@@ -31,6 +31,6 @@ public:
     PictureButton* Image8 = nullptr;
 
 protected:
-    void Form_Initialize() override;
+    void openingSteps() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

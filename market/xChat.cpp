@@ -95,8 +95,8 @@ xChat::xChat(QWidget* parent)
     buildControls(this, this, Layout);
     txtSend->setMaxLength(EntryLength);
     connect(txtSend, &QLineEdit::returnPressed, Command1, &QPushButton::click);
-    connect(Command1, &QPushButton::clicked, this, &xChat::SendX);
-    connect(Label1, &PictureButton::clicked, this, &xChat::SendX);
+    connect(Command1, &QPushButton::clicked, this, &xChat::sendLine);
+    connect(Label1, &PictureButton::clicked, this, &xChat::sendLine);
     // Pressing on the conversation gives the entry line the focus and drags the window.
     List1->viewport()->installEventFilter(this);
     drag()->addHandle(List1->viewport());
@@ -104,15 +104,15 @@ xChat::xChat(QWidget* parent)
     replyTimer = new QTimer(this);
     replyTimer->setObjectName(QStringLiteral("replyTimer"));
     replyTimer->setSingleShot(true);
-    connect(replyTimer, &QTimer::timeout, this, &xChat::replyTimer_Timer);
+    connect(replyTimer, &QTimer::timeout, this, &xChat::deliverReply);
 }
 
-void xChat::Form_Initialize()
+void xChat::openingSteps()
 {
     Head->setText(QStringLiteral("Chat - ") + MyTalker);
 }
 
-void xChat::Form_Unload()
+void xChat::closingSteps()
 {
     // A closed window hears no more answers.
     replyTimer->stop();
@@ -133,7 +133,7 @@ bool xChat::eventFilter(QObject* watched, QEvent* event)
     return ToolWindow::eventFilter(watched, event);
 }
 
-void xChat::AddIT(const QString& line)
+void xChat::addLine(const QString& line)
 {
     if (List1->count() > ConversationLines - 1)
         delete List1->takeItem(0);
@@ -141,12 +141,12 @@ void xChat::AddIT(const QString& line)
     List1->scrollToBottom();
 }
 
-void xChat::SendX()
+void xChat::sendLine()
 {
     const QString text = txtSend->text().trimmed();
     if (text.isEmpty())
         return;
-    AddIT(Game().AgentProfile.agent + QStringLiteral(": ") + text);
+    addLine(Game().AgentProfile.agent + QStringLiteral(": ") + text);
     txtSend->clear();
     m_pending << chooseReply(text);
     if (!replyTimer->isActive())
@@ -159,12 +159,12 @@ void xChat::startReplyPause()
     replyTimer->start(Durations::ChatReplyMinMs + Int(Rnd() * (span + 1)));
 }
 
-void xChat::replyTimer_Timer()
+void xChat::deliverReply()
 {
     replyTimer->stop();
     if (m_pending.isEmpty() || !isOpen())
         return;
-    AddIT(MyTalker + QStringLiteral(": ") + m_pending.takeFirst());
+    addLine(MyTalker + QStringLiteral(": ") + m_pending.takeFirst());
     if (!m_pending.isEmpty())
         startReplyPause();
 }

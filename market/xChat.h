@@ -22,11 +22,11 @@ public:
     QString MyTalker;
 
     // Sends the entry line (the Send label, the send button, ENTER in the entry line).
-    void SendX();
+    void sendLine();
     // Appends a line to the conversation, dropping the oldest beyond eleven.
-    void AddIT(const QString& line);
+    void addLine(const QString& line);
     // The partner's pause is over: its next answer joins the conversation.
-    void replyTimer_Timer();
+    void deliverReply();
 
     // The partner's answer to a line (without the nickname), drawn from the game's random source.
     static QString chooseReply(const QString& line);
@@ -43,8 +43,8 @@ public:
     const QStringList& pendingReplies() const { return m_pending; }
 
 protected:
-    void Form_Initialize() override;
-    void Form_Unload() override;
+    void openingSteps() override;
+    void closingSteps() override;
     void windowActivated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -85,24 +85,24 @@ xMask::xMask(QWidget* parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(Durations::MaskScrollMs);
-    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { scrollStepTick(); });
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(Durations::MaskScrollMs);
-    connect(Timer3, &QTimer::timeout, this, [this] { Timer3_Timer(); });
+    connect(Timer3, &QTimer::timeout, this, [this] { scrollFineTick(); });
 
     // Moving over the heading stops the scrolling too.
     Head->setMouseTracking(true);
     Head->installEventFilter(this);
 }
 
-void xMask::Form_Initialize()
+void xMask::openingSteps()
 {
     White();
-    iLoAdMaSKFiLE();
+    loadMaskText();
 }
 
-void xMask::iLoAdMaSKFiLE()
+void xMask::loadMaskText()
 {
     QString text = Bas_Mask_File::Build_Mask_View();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -149,13 +149,13 @@ void xMask::step(int characters)
     ll->ensureCursorVisible();
 }
 
-void xMask::Timer2_Timer()
+void xMask::scrollStepTick()
 {
     if (m_up || m_down)
         step(20);
 }
 
-void xMask::Timer3_Timer()
+void xMask::scrollFineTick()
 {
     if (!m_up && !m_down)
         return;

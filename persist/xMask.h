@@ -15,13 +15,13 @@ public:
     explicit xMask(QWidget* parent = nullptr);
 
     // Puts the mask view's text into the text box.
-    void iLoAdMaSKFiLE();
+    void loadMaskText();
     // Stops the scrolling.
     void White();
 
     // Scroll ticks: Timer2 moves the caret 20 characters, Timer3 by 12, 8, 4 and 1.
-    void Timer2_Timer() override;
-    void Timer3_Timer();
+    void scrollStepTick();
+    void scrollFineTick();
 
     bool scrollingUp() const { return m_up; }
     bool scrollingDown() const { return m_down; }
@@ -35,7 +35,7 @@ public:
     QTimer* Timer3 = nullptr;
 
 protected:
-    void Form_Initialize() override;
+    void openingSteps() override;
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

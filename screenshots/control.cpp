@@ -57,7 +57,7 @@ static ScreenshotScene controlScene("aControl", [] {
 
 static ScreenshotScene toolsScene("aControl-tools", [] {
     aControl* window = buildControlCenter();
-    window->ShowATools();
+    window->showFirstToolsList();
     // The pointer rests on "IP Lookup".
     for (int i = 1; i < static_cast<int>(window->toolsMenu->Tool.size()); ++i) {
         PictureButton* entry = window->toolsMenu->Tool[i];
@@ -78,7 +78,7 @@ static ScreenshotScene traceScene("aControl-trace", [] {
     server.tracetime = 20;
     Bas_Trace::Start_Trace(server, 0, 1);
     for (int second = 0; second < 7; ++second)
-        window->tmrTrace_Timer();
+        window->traceTick();
     window->tmrFlash.stop();
     setDesktop(nullptr);
     return window;

@@ -59,7 +59,7 @@ static ScreenshotScene chatScene("xChat", [] {
                            "d@rkfiber: heard the news board has a fresh bank listed", "Nightjar: got an address?",
                            "d@rkfiber: no freebies. i got rent like everyone else"};
     for (const char* line : lines)
-        chat->AddIT(QLatin1String(line));
+        chat->addLine(QLatin1String(line));
     chat->txtSend->setText(QStringLiteral("how much?"));
     return chat;
 });
@@ -67,7 +67,7 @@ static ScreenshotScene chatScene("xChat", [] {
 static ScreenshotScene ripperScene("sFileRipper", [] {
     Game().gfile = QStringLiteral("ceo_diary.txt");
     auto* ripper = opened(new sFileRipper);
-    ripper->i7_Click();
+    ripper->copyFile();
     return ripper;
 });
 
@@ -76,7 +76,7 @@ static ScreenshotScene marketSellScene("aDarkMarket-sell", [] {
     Game().gxfile = QStringLiteral("ceo_diary.txt");
     auto* market = opened(new aDarkMarket);
     market->Timer2->stop();
-    market->sHOWsTuFF();
+    market->showSellOffer();
     return market;
 });
 
@@ -85,6 +85,6 @@ static ScreenshotScene marketPublicScene("aDarkMarket-public", [] {
     for (int i = 1; i <= MarketListSize; ++i)
         Game().MarketFileList[i] = QLatin1String(files[i - 1]);
     auto* market = opened(new aDarkMarket);
-    market->Command1_Click();
+    market->showBuyPanel();
     return market;
 });

@@ -25,7 +25,7 @@ aMenu* menuShowing(int box)
     auto* menu = new aMenu;
     menu->tmrTicker.stop();
     for (int step = 0; step < 14; ++step)
-        menu->tmrTicker_Timer();
+        menu->tickerTick();
     menu->ShowBox(box);
     return menu;
 }
@@ -38,9 +38,9 @@ static ScreenshotScene signUpScene("aMenu-signup", [] {
     aMenu* menu = menuShowing(aMenu::SignUpBox);
     menu->txtAgent->setText(QStringLiteral("nightowl"));
     menu->txtLocation->setText(QStringLiteral("Rotterdam"));
-    menu->SubIT();
+    menu->submitSignUp();
     menu->Timer1.stop();
-    menu->Timer1_Timer();
+    menu->signUpConnectedTick();
     menu->Timer2.stop();
     return menu;
 });

@@ -43,7 +43,7 @@ QWidget* lookedUp()
     fillTable();
     auto* window = new W;
     window->txtTarget->setText(QStringLiteral("mail.corvex.com"));
-    window->LookITUP();
+    window->lookUp();
     return window;
 }
 
@@ -62,9 +62,9 @@ static ScreenshotScene crackerScene("xCracker", [] {
     window->txtTarget->setText(QStringLiteral("212.44.9.130"));
     window->CrackNow();
     for (int tick = 0; tick < 12 + 1 + 14; ++tick)
-        window->tmrCrack_Timer();
+        window->crackTick();
     for (int step = 0; step < 6; ++step)
-        window->tmrDown_Timer();
+        window->activityBarShrinkTick();
     window->tmrCrack.stop();
     window->tmrDown.stop();
     return static_cast<QWidget*>(window);
@@ -88,7 +88,7 @@ sConnect* pastPassword()
     sConnect* window = connected();
     window->tpass->setText(QStringLiteral("lantern"));
     window->CheckPass();
-    window->tmrTrace_Timer();
+    window->showTraceStatus();
     return window;
 }
 
@@ -103,7 +103,7 @@ static ScreenshotScene connectErrorScene("sConnect-password", [] {
     sConnect* window = connected();
     window->tpass->setText(QStringLiteral("lanthorn"));
     window->CheckPass();
-    window->tmrTrace_Timer();
+    window->showTraceStatus();
     window->tmrError.stop();
     return static_cast<QWidget*>(window);
 });
@@ -112,8 +112,8 @@ static ScreenshotScene connectBoxScene("sConnect-connected", [] { return static_
 
 static ScreenshotScene moneyScene("sConnect-money", [] {
     sConnect* window = pastPassword();
-    window->f1_Click();
-    window->i10_Click();
+    window->openMoneyBox();
+    window->showBankCodeEntry();
     return static_cast<QWidget*>(window);
 });
 

@@ -172,11 +172,11 @@ aControl::aControl(QWidget* parent)
     tmrSave.setInterval(Durations::AutosaveMs);
     tmrCaption.setInterval(Durations::CaptionMs);
     tmrFlash.setInterval(Durations::FlashMs);
-    connect(&tmrClock, &QTimer::timeout, this, &aControl::tmrClock_Timer);
-    connect(&tmrTrace, &QTimer::timeout, this, &aControl::tmrTrace_Timer);
-    connect(&tmrSave, &QTimer::timeout, this, &aControl::tmrSave_Timer);
-    connect(&tmrCaption, &QTimer::timeout, this, &aControl::tmrCaption_Timer);
-    connect(&tmrFlash, &QTimer::timeout, this, &aControl::tmrFlash_Timer);
+    connect(&tmrClock, &QTimer::timeout, this, &aControl::clockTick);
+    connect(&tmrTrace, &QTimer::timeout, this, &aControl::traceTick);
+    connect(&tmrSave, &QTimer::timeout, this, &aControl::autosaveTick);
+    connect(&tmrCaption, &QTimer::timeout, this, &aControl::clearCaption);
+    connect(&tmrFlash, &QTimer::timeout, this, &aControl::flashTick);
 
     openSteps();
 
@@ -218,7 +218,7 @@ void aControl::buildLayout()
     }
     connect(toolsMenu, &ToolsMenu::entryHovered, this, [this] { SetSel(0); });
     connect(toolsMenu, &ToolsMenu::entryClicked, this, &aControl::entryClicked);
-    connect(iExit, &PictureButton::clicked, this, &aControl::UnLoAdIt);
+    connect(iExit, &PictureButton::clicked, this, &aControl::leaveCareer);
     connect(iAdd, &PictureButton::clicked, this, &aControl::addClicked);
     connect(txtAdd, &QLineEdit::returnPressed, this, &aControl::addClicked);
     connect(iDelete, &PictureButton::clicked, this, &aControl::deleteClicked);
@@ -235,7 +235,7 @@ void aControl::openSteps()
     Game().DataList.clear();
     for (const QString& entry : Game().LoadedDataList) {
         if (!entry.trimmed().isEmpty())
-            Game().zAdD(entry);
+            Game().Add_To_Data_List(entry);
     }
     refreshDataList();
 
@@ -245,7 +245,7 @@ void aControl::openSteps()
         move(screen->geometry().topLeft());
     setBlackLook(this);
 
-    S_Blue();
+    Show_Blue_Light();
 
     Bas_Window_Management::Init_Windows();
 
@@ -260,7 +260,7 @@ void aControl::openSteps()
     SetSel(0);
     iExit->setHighlighted(false);
 
-    LoadTT();
+    Load_Trace_Bar();
 
     iExit->rememberRestPosition();
     for (int i = 1; i <= 5; ++i)
@@ -272,7 +272,7 @@ void aControl::openSteps()
     iDelete->rememberRestPosition();
 
     Bas_Sound::Stop_Music();
-    iSay(QStringLiteral("Welcome to your Telvora Control Center"));
+    Show_Notice(QStringLiteral("Welcome to your Telvora Control Center"));
 }
 
 // --- Status bar and clock --------------------------------------------------------------------
@@ -324,7 +324,7 @@ void aControl::stopCareerTimers()
     tmrSave.stop();
 }
 
-void aControl::tmrClock_Timer()
+void aControl::clockTick()
 {
     Busy busy(this);
     Bas_Sound::Loop_Midi();
@@ -332,12 +332,12 @@ void aControl::tmrClock_Timer()
 }
 
 
-void aControl::tmrSave_Timer()
+void aControl::autosaveTick()
 {
     Busy busy(this);
     // A failed save keeps the previous files; the player learns of it on the notice line.
     if (!Bas_Save_Load_1::Save_Game())
-        iSay(Bas_Save_Load_1::saveFailedNotice());
+        Show_Notice(Bas_Save_Load_1::saveFailedNotice());
 }
 
 void aControl::pauseClicked()
@@ -350,7 +350,7 @@ void aControl::pauseClicked()
 
 // --- Caption line ----------------------------------------------------------------------------
 
-void aControl::iSay(const QString& text)
+void aControl::Show_Notice(const QString& text)
 {
     setTextColour(SayCap, Qt::white);
     if (!m_closed)
@@ -364,19 +364,19 @@ void aControl::setCaptionColor(const QColor& colour)
     setTextColour(SayCap, colour);
 }
 
-void aControl::tmrCaption_Timer()
+void aControl::clearCaption()
 {
     SayCap->setText(QString());
 }
 
-void aControl::FlashON()
+void aControl::Flash_Caption()
 {
     m_flashStep = 1;
     if (!m_closed)
         tmrFlash.start();
 }
 
-void aControl::tmrFlash_Timer()
+void aControl::flashTick()
 {
     switch (m_flashStep) {
     case 1: case 3: case 5:
@@ -410,18 +410,18 @@ void aControl::setLight(Light light)
         z1->setPixmap(picture);
 }
 
-void aControl::S_Blue() { setLight(Light::Blue); }
-void aControl::S_Orange() { setLight(Light::Orange); }
-void aControl::S_Red() { setLight(Light::Red); }
+void aControl::Show_Blue_Light() { setLight(Light::Blue); }
+void aControl::Show_Orange_Light() { setLight(Light::Orange); }
+void aControl::Show_Red_Light() { setLight(Light::Red); }
 
 void aControl::setTraceCount(const QString& text)
 {
     Label8->setText(text);
 }
 
-void aControl::LoadTT()
+void aControl::Load_Trace_Bar()
 {
-    traceBar->LoadTT();
+    traceBar->fillSegments();
 }
 
 void aControl::removeTraceSegments(int upTo)
@@ -429,7 +429,7 @@ void aControl::removeTraceSegments(int upTo)
     traceBar->removeSegments(upTo);
 }
 
-void aControl::tmrTrace_Timer()
+void aControl::traceTick()
 {
     Busy busy(this);
     if (Game().TraceState.traceActive)
@@ -474,10 +474,10 @@ void aControl::menuClicked(int index)
     Busy busy(this);
     switch (index) {
     case 1:
-        ShowATools();
+        showFirstToolsList();
         break;
     case 2:
-        ShowBTools();
+        showSecondToolsList();
         break;
     case 3:
         if (Game().TraceState.traceOwner == 1) {
@@ -494,28 +494,28 @@ void aControl::menuClicked(int index)
         break;
     case 5:
         if (Bas_Save_Load_1::Save_Game())
-            iSay(QStringLiteral("Game Saved [") + Game().AgentProfile.agent + QStringLiteral(".tvr]"));
+            Show_Notice(QStringLiteral("Game Saved [") + Game().AgentProfile.agent + QStringLiteral(".tvr]"));
         else
-            iSay(Bas_Save_Load_1::saveFailedNotice());
+            Show_Notice(Bas_Save_Load_1::saveFailedNotice());
         break;
     default:
         break;
     }
 }
 
-void aControl::ShowATools()
+void aControl::showFirstToolsList()
 {
     showToolsList(true);
 }
 
-void aControl::ShowBTools()
+void aControl::showSecondToolsList()
 {
     showToolsList(false);
 }
 
 void aControl::showToolsList(bool first)
 {
-    HideAllTooLs();
+    Hide_Tools_Lists();
     List1->hide();
     iListBar->hide();
     iAdd->hide();
@@ -534,14 +534,14 @@ void aControl::showToolsList(bool first)
     }
 }
 
-void aControl::HideAllTooLs()
+void aControl::Hide_Tools_Lists()
 {
     toolsMenu->fold();
     for (int i = 1; i <= 3; ++i)
         iMenu[i]->returnToRest();
 }
 
-void aControl::Show_DaTa_LiST()
+void aControl::Show_Data_List()
 {
     List1->show();
     iListBar->show();
@@ -553,14 +553,14 @@ void aControl::entryClicked(const QString& entry)
 {
     Busy busy(this);
     if (entry == QLatin1String("Exit...")) {
-        UnLoAdIt();
+        leaveCareer();
         return;
     }
     openTool(entry);
     if (m_closed)
         return;
-    HideAllTooLs();
-    Show_DaTa_LiST();
+    Hide_Tools_Lists();
+    Show_Data_List();
 }
 
 // Opens the tool window of a tools list entry, as its row of the tool family table says.
@@ -577,15 +577,15 @@ void aControl::refreshDataList()
     List1->addItems(Game().DataList);
 }
 
-void aControl::zAdD(const QString& text)
+void aControl::Add_To_Data_List(const QString& text)
 {
-    Game().zAdD(text);
+    Game().Add_To_Data_List(text);
     refreshDataList();
 }
 
-void aControl::kIlLdUpEdAtA()
+void aControl::Remove_Data_List_Duplicates()
 {
-    Game().kIlLdUpEdAtA();
+    Game().Remove_Data_List_Duplicates();
     refreshDataList();
 }
 
@@ -596,7 +596,7 @@ void aControl::addClicked()
         txtAdd->setFocus();
         return;
     }
-    zAdD(txtAdd->text().trimmed());
+    Add_To_Data_List(txtAdd->text().trimmed());
     txtAdd->clear();
     txtAdd->hide();
 }
@@ -618,7 +618,7 @@ void aControl::deleteClicked()
 
 // --- Leaving ---------------------------------------------------------------------------------
 
-void aControl::UnLoAdIt()
+void aControl::leaveCareer()
 {
     if (m_closed || m_leaving)
         return;
@@ -658,7 +658,7 @@ void aControl::closeEvent(QCloseEvent* event)
 void aControl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        UnLoAdIt();
+        leaveCareer();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -680,14 +680,14 @@ bool aControl::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         if ((watched == List1 || watched == txtAdd) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            UnLoAdIt();
+            leaveCareer();
             return true;
         }
         break;
     case QEvent::MouseMove:
         if (watched == WorkArea && toolsListOpen()) {
-            HideAllTooLs();
-            Show_DaTa_LiST();
+            Hide_Tools_Lists();
+            Show_Data_List();
         }
         break;
     case QEvent::MouseButtonRelease:

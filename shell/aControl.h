@@ -33,26 +33,26 @@ public:
     // Refreshes the status bar and the cash display, then moves the clock on one minute.
     void Set_Stats() override;
     // A short notice in the caption line, cleared by the caption timer.
-    void iSay(const QString& text) override;
+    void Show_Notice(const QString& text) override;
     // Blinks the caption line three times and leaves it hidden.
-    void FlashON() override;
-    void S_Blue() override;
-    void S_Orange() override;
-    void S_Red() override;
+    void Flash_Caption() override;
+    void Show_Blue_Light() override;
+    void Show_Orange_Light() override;
+    void Show_Red_Light() override;
     // Makes sure the 36 trace bar segments exist, placed and coloured.
-    void LoadTT() override;
+    void Load_Trace_Bar() override;
     // DataList as the list box sees it: the change, then the list shown again.
-    void zAdD(const QString& text);
-    void kIlLdUpEdAtA();
+    void Add_To_Data_List(const QString& text);
+    void Remove_Data_List_Duplicates();
     // Shows DataList again after another window changed it.
     void refreshDataList() override;
-    void HideAllTooLs() override;
-    void Show_DaTa_LiST() override;
+    void Hide_Tools_Lists() override;
+    void Show_Data_List() override;
     // The two tools lists, built from the owned tools.
-    void ShowATools();
-    void ShowBTools();
+    void showFirstToolsList();
+    void showSecondToolsList();
     // Leaves the career: saves when "SaveOnExit" is on, closes every tool window and this window.
-    void UnLoAdIt();
+    void leaveCareer();
 
     // --- Requests the rules make through the desktop ---
     void setTimeField(const QString& text) override;
@@ -76,11 +76,11 @@ public:
     QTimer tmrSave;      // autosave every minute
     QTimer tmrCaption;   // clears the caption line
     QTimer tmrFlash;     // one step of the caption flash
-    void tmrClock_Timer();
-    void tmrTrace_Timer();
-    void tmrSave_Timer();
-    void tmrCaption_Timer();
-    void tmrFlash_Timer();
+    void clockTick();
+    void traceTick();
+    void autosaveTick();
+    void clearCaption();
+    void flashTick();
 
     // --- Window state that tests and screenshots look at ---
     int flashStep() const { return m_flashStep; }

@@ -208,17 +208,17 @@ aMenu::aMenu(QWidget* parent)
     buildLayout();
 
     tmrTicker.setInterval(TickerMs);
-    connect(&tmrTicker, &QTimer::timeout, this, &aMenu::tmrTicker_Timer);
+    connect(&tmrTicker, &QTimer::timeout, this, &aMenu::tickerTick);
     const std::pair<QTimer*, int> oneShots[] = {
         {&Timer1, SignUpFirstMs}, {&Timer2, SignUpSecondMs}, {&Timer3, SignUpThirdMs}, {&tmrConfirm, ConfirmMs}};
     for (const auto& [timer, interval] : oneShots) {
         timer->setSingleShot(true);
         timer->setInterval(interval);
     }
-    connect(&Timer1, &QTimer::timeout, this, &aMenu::Timer1_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &aMenu::Timer2_Timer);
-    connect(&Timer3, &QTimer::timeout, this, &aMenu::Timer3_Timer);
-    connect(&tmrConfirm, &QTimer::timeout, this, &aMenu::tmrConfirm_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &aMenu::signUpConnectedTick);
+    connect(&Timer2, &QTimer::timeout, this, &aMenu::signUpSentTick);
+    connect(&Timer3, &QTimer::timeout, this, &aMenu::signUpReceivedTick);
+    connect(&tmrConfirm, &QTimer::timeout, this, &aMenu::hideDeleteConfirm);
 
     openSteps();
 }
@@ -264,8 +264,8 @@ void aMenu::buildLayout()
     }
     connect(txtAgent, &QLineEdit::returnPressed, this, [this] { txtLocation->setFocus(Qt::OtherFocusReason); });
     connect(txtLocation, &QLineEdit::returnPressed, this, [this] { txtEmail->setFocus(Qt::OtherFocusReason); });
-    connect(txtEmail, &QLineEdit::returnPressed, this, &aMenu::SubIT);
-    connect(iOK, &PictureButton::clicked, this, &aMenu::SubIT);
+    connect(txtEmail, &QLineEdit::returnPressed, this, &aMenu::submitSignUp);
+    connect(iOK, &PictureButton::clicked, this, &aMenu::submitSignUp);
 
     connect(File1, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
     // A click on the file already chosen reads it again: the career may have been saved since.
@@ -441,17 +441,17 @@ bool aMenu::eventFilter(QObject* watched, QEvent* event)
 
 // --- The ticker --------------------------------------------------------------------------------
 
-void aMenu::tmrTicker_Timer()
+void aMenu::tickerTick()
 {
     if (m_tickerLines.isEmpty())
         return;
     ++m_tickerPosition;
     if (m_tickerPosition > m_tickerLines.size())
         m_tickerPosition = 1;
-    MoveDUp(m_tickerLines.at(m_tickerPosition - 1));
+    pushTickerLine(m_tickerLines.at(m_tickerPosition - 1));
 }
 
-void aMenu::MoveDUp(const QString& text)
+void aMenu::pushTickerLine(const QString& text)
 {
     for (int i = 1; i < TickerLineCount; ++i)
         lblTicker[i]->setText(lblTicker[i + 1]->text());
@@ -460,28 +460,28 @@ void aMenu::MoveDUp(const QString& text)
 
 // --- The sign-up box ---------------------------------------------------------------------------
 
-void aMenu::SubIT()
+void aMenu::submitSignUp()
 {
     if (!Timer1.isActive())
         Timer1.start();
     lblStatus->setText(QStringLiteral("connecting to server..."));
 }
 
-void aMenu::Timer1_Timer()
+void aMenu::signUpConnectedTick()
 {
     Timer2.start();
     Timer1.stop();
     lblStatus->setText(QStringLiteral("Sending Request..."));
 }
 
-void aMenu::Timer2_Timer()
+void aMenu::signUpSentTick()
 {
     Timer3.start();
     Timer2.stop();
     lblStatus->setText(QStringLiteral("Recieving data from Grimbyte Agency.."));
 }
 
-void aMenu::Timer3_Timer()
+void aMenu::signUpReceivedTick()
 {
     Timer3.stop();
     lblStatus->clear();
@@ -514,7 +514,7 @@ void aMenu::Init_New_Agent()
     desktop().openControlCenter();
     // A career whose first save failed plays on; the notice line says so from the start.
     if (!saved)
-        desktop().traceDisplay().iSay(Bas_Save_Load_1::saveFailedNotice());
+        desktop().traceDisplay().Show_Notice(Bas_Save_Load_1::saveFailedNotice());
     desktop().mainMenu().minimizeMainMenu();
     ShowBox(WelcomeBox);
     desktop().controlCenter().Set_Stats();
@@ -585,7 +585,7 @@ void aMenu::deleteClicked()
     tmrConfirm.start();
 }
 
-void aMenu::tmrConfirm_Timer()
+void aMenu::hideDeleteConfirm()
 {
     iConfirm->hide();
     tmrConfirm.stop();

@@ -33,9 +33,9 @@ public:
     void SetSel(int index);
     void ShowBox(int index);
     void Load_It();
-    void SubIT();
+    void submitSignUp();
     void Init_New_Agent();
-    void MoveDUp(const QString& text);
+    void pushTickerLine(const QString& text);
     void LoadTop8AgentScores();
     static qint32 ExtractScore(const QString& file);
     static QString ExtractName(const QString& file);
@@ -58,11 +58,11 @@ public:
     QTimer Timer2;       // sign-up: "sending"
     QTimer Timer3;       // sign-up: "receiving", then the checks
     QTimer tmrConfirm;   // the delete confirm image hides again
-    void tmrTicker_Timer();
-    void Timer1_Timer();
-    void Timer2_Timer();
-    void Timer3_Timer();
-    void tmrConfirm_Timer();
+    void tickerTick();
+    void signUpConnectedTick();
+    void signUpSentTick();
+    void signUpReceivedTick();
+    void hideDeleteConfirm();
 
     // --- Controls, named as the game names them ---
     QWidget* Picture1 = nullptr;              // the 1024 x 768 design area

@@ -40,7 +40,7 @@ frmStart::frmStart(QWidget* parent)
 
     Timer1.setSingleShot(true);
     Timer1.setInterval(Durations::StartupMs);
-    connect(&Timer1, &QTimer::timeout, this, &frmStart::Timer1_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &frmStart::showMainMenuTick);
     Timer1.start();
 }
 
@@ -53,7 +53,7 @@ void frmStart::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void frmStart::Timer1_Timer()
+void frmStart::showMainMenuTick()
 {
     Timer1.stop();
     QCoreApplication::processEvents();

@@ -13,7 +13,7 @@ public:
     explicit frmStart(QWidget* parent = nullptr);
 
     // The start-up timer's tick: shows the main menu and closes this window.
-    void Timer1_Timer();
+    void showMainMenuTick();
 
     QTimer Timer1;
 

@@ -77,17 +77,17 @@ void TraceBar::removeSegment(int n)
     tt[n]->hide();
 }
 
-void TraceBar::LoadTT()
+void TraceBar::fillSegments()
 {
     for (int n = Segments; n >= 1; --n)
         createSegment(n, QColor(qMin(255, 2 * n + 40), qMin(255, 2 * n + 40), qMin(255, 6 * n + 40)));
 }
 
-void TraceBar::ReINITArray()
+void TraceBar::rebuild()
 {
     for (int n = 1; n <= Segments; ++n)
         removeSegment(n);
-    LoadTT();
+    fillSegments();
     m_growing = false;
     m_idleCounter = 0;
 }
@@ -103,7 +103,7 @@ void TraceBar::idleStep()
     if (!m_growing) {
         ++m_idleCounter;
         if (m_idleCounter < 1 || m_idleCounter > Segments || !m_segment[m_idleCounter]) {
-            ReINITArray();
+            rebuild();
             return;
         }
         removeSegment(m_idleCounter);
@@ -113,7 +113,7 @@ void TraceBar::idleStep()
     }
     const int n = m_idleCounter;
     if (n < 1 || n > Segments || m_segment[n] || !segmentExists(n + 1)) {
-        ReINITArray();
+        rebuild();
         return;
     }
     // A segment made again looks like the lowest-numbered one still standing.

@@ -15,9 +15,9 @@ public:
     explicit TraceBar(QWidget* parent = nullptr);
 
     // Makes sure all 36 segments exist, placed and coloured.
-    void LoadTT();
+    void fillSegments();
     // Rebuilds the bar from scratch and restarts the idle breathing.
-    void ReINITArray();
+    void rebuild();
     // Removes segments 1 to upTo; a segment already gone stays gone.
     void removeSegments(int upTo);
     // One breath of the idle bar: shrink down to segment 5, grow back up to segment 2.

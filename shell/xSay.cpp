@@ -111,8 +111,8 @@ void xSay::mouseMoveEvent(QMouseEvent* event)
         return;
     CloseImage->setHighlighted(false);
     if (under == nullptr && desktop().controlCenter().toolsListOpen()) {
-        desktop().controlCenter().HideAllTooLs();
-        desktop().controlCenter().Show_DaTa_LiST();
+        desktop().controlCenter().Hide_Tools_Lists();
+        desktop().controlCenter().Show_Data_List();
     }
 }
 

@@ -19,7 +19,7 @@ bool g_caughtRunning = false;
 void Start_Trace(const ServerRecord& server, int key, int owner)
 {
     TraceStateRecord& trace = Game().TraceState;
-    desktop().traceDisplay().LoadTT();
+    desktop().traceDisplay().Load_Trace_Bar();
     trace.traceOwner = owner;
     trace.traceRemaining = server.tracetime;
     if (trace.proxyActive) {
@@ -29,9 +29,9 @@ void Start_Trace(const ServerRecord& server, int key, int owner)
                                                       std::numeric_limits<int>::max()));
     }
     trace.traceTarget = key;
-    desktop().traceDisplay().S_Orange();
+    desktop().traceDisplay().Show_Orange_Light();
     trace.traceActive = true;
-    desktop().traceDisplay().iSay(QStringLiteral("Warning: Trace in progress..."));
+    desktop().traceDisplay().Show_Notice(QStringLiteral("Warning: Trace in progress..."));
 }
 
 void Stop_Trace(int key)
@@ -41,10 +41,10 @@ void Stop_Trace(int key)
         return;
     trace.traceOwner = 0;
     trace.traceActive = false;
-    desktop().traceDisplay().iSay(QStringLiteral("Trace Lost..."));
+    desktop().traceDisplay().Show_Notice(QStringLiteral("Trace Lost..."));
     desktop().traceDisplay().setTraceCount(QString());
     desktop().serverFiles().closeServerFiles();
-    desktop().traceDisplay().S_Blue();
+    desktop().traceDisplay().Show_Blue_Light();
 }
 
 void Trace_Tick()
@@ -58,12 +58,12 @@ void Trace_Tick()
         return;
     }
     if (remaining == 15 || remaining == 8) {
-        desktop().traceDisplay().iSay(QStringLiteral("Trace Warning"));
+        desktop().traceDisplay().Show_Notice(QStringLiteral("Trace Warning"));
         desktop().traceDisplay().setCaptionColor(255, 0, 0);
-        desktop().traceDisplay().FlashON();
+        desktop().traceDisplay().Flash_Caption();
     }
     if (remaining <= 15)
-        desktop().traceDisplay().S_Red();
+        desktop().traceDisplay().Show_Red_Light();
     desktop().traceDisplay().setTraceCount(QString::number(remaining));
     if (remaining < BarSegments + 1)
         Cut_Trace_Bar(remaining);

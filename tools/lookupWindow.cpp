@@ -78,10 +78,10 @@ LookupWindow::LookupWindow(const QString& className, const Captions& captions, Q
         return true;
     });
     wireDataListArrows(lo, ko, txtTarget, &ListPos);
-    connect(Image7, &PictureButton::clicked, this, &LookupWindow::LookITUP);
+    connect(Image7, &PictureButton::clicked, this, &LookupWindow::lookUp);
 }
 
-void LookupWindow::LookITUP()
+void LookupWindow::lookUp()
 {
     if (txtTarget->text().trimmed().isEmpty()) {
         cannotConnect();

@@ -25,7 +25,7 @@ public:
     LookupWindow(const QString& className, const Captions& captions, QWidget* parent = nullptr);
 
     // Resolves the target and shows what this lookup reveals of the server.
-    void LookITUP();
+    void lookUp();
 
     ServerRecord CurrentServer;
     int ListPos = 0;

@@ -127,31 +127,31 @@ sConnect::sConnect(QWidget* parent)
     connect(Image7, &PictureButton::clicked, this, &sConnect::Connect_Now);
     connect(Image9, &PictureButton::clicked, this, &sConnect::Disconnect);
     connect(Image8, &PictureButton::clicked, this, &sConnect::CheckPass);
-    connect(f1, &PictureButton::clicked, this, &sConnect::f1_Click);
-    connect(f2, &PictureButton::clicked, this, &sConnect::f2_Click);
-    connect(i10, &PictureButton::clicked, this, &sConnect::i10_Click);
-    connect(i8, &PictureButton::clicked, this, &sConnect::i8_Click);
-    connect(i12, &PictureButton::clicked, this, &sConnect::i12_Click);
+    connect(f1, &PictureButton::clicked, this, &sConnect::openMoneyBox);
+    connect(f2, &PictureButton::clicked, this, &sConnect::openServerFiles);
+    connect(i10, &PictureButton::clicked, this, &sConnect::showBankCodeEntry);
+    connect(i8, &PictureButton::clicked, this, &sConnect::closeMoneyBox);
+    connect(i12, &PictureButton::clicked, this, &sConnect::submitBankCode);
 
     tmrOK.setInterval(Durations::TransferDoneMs);
     tmrError.setTimerType(Qt::PreciseTimer);
     tmrError.setInterval(Durations::PasswordBlinkMs);
     tmrx.setInterval(Durations::UnknownTargetMs);
     tmrTrace.setInterval(Durations::ConnectTraceShowMs);
-    connect(&tmrOK, &QTimer::timeout, this, &sConnect::tmrOK_Timer);
-    connect(&tmrError, &QTimer::timeout, this, &sConnect::tmrError_Timer);
-    connect(&tmrx, &QTimer::timeout, this, &sConnect::tmrx_Timer);
-    connect(&tmrTrace, &QTimer::timeout, this, &sConnect::tmrTrace_Timer);
+    connect(&tmrOK, &QTimer::timeout, this, &sConnect::finishTransfer);
+    connect(&tmrError, &QTimer::timeout, this, &sConnect::blinkRefusal);
+    connect(&tmrx, &QTimer::timeout, this, &sConnect::showNotConnected);
+    connect(&tmrTrace, &QTimer::timeout, this, &sConnect::showTraceStatus);
 }
 
-void sConnect::Form_Initialize()
+void sConnect::openingSteps()
 {
     Image7->show();
     ListPos = 0;
     tmrTrace.start();
 }
 
-void sConnect::Form_Unload()
+void sConnect::closingSteps()
 {
     tmrOK.stop();
     tmrError.stop();
@@ -218,7 +218,7 @@ void sConnect::Connect_Now()
     tpass->setFocus();
 }
 
-void sConnect::tmrx_Timer()
+void sConnect::showNotConnected()
 {
     tmrx.stop();
     setStatus(StatusBlue, QStringLiteral("Not Connected"));
@@ -237,10 +237,10 @@ void sConnect::CheckPass()
         return;
     }
     Label2->show();
-    ErrorINIT();
+    refusePassword();
 }
 
-void sConnect::ErrorINIT()
+void sConnect::refusePassword()
 {
     tpass->clear();
     tpass->setFocus();
@@ -248,7 +248,7 @@ void sConnect::ErrorINIT()
     ErrorBlinks = 1;
 }
 
-void sConnect::tmrError_Timer()
+void sConnect::blinkRefusal()
 {
     ++ErrorBlinks;
     if (ErrorBlinks > 5)
@@ -256,7 +256,7 @@ void sConnect::tmrError_Timer()
     Label2->setVisible(!Label2->isVisible());
 }
 
-void sConnect::tmrTrace_Timer()
+void sConnect::showTraceStatus()
 {
     const TraceStateRecord& trace = Game().TraceState;
     if (trace.traceOwner == 1)
@@ -271,31 +271,31 @@ void sConnect::showBankCodeRow(bool shown)
     tAcc->setVisible(shown);
 }
 
-void sConnect::f1_Click()
+void sConnect::openMoneyBox()
 {
     MoneyBox->show();
     MoneyBox->raise();
     showBankCodeRow(false);
 }
 
-void sConnect::i10_Click()
+void sConnect::showBankCodeEntry()
 {
     showBankCodeRow(true);
 }
 
-void sConnect::i8_Click()
+void sConnect::closeMoneyBox()
 {
     showBankCodeRow(false);
     MoneyBox->hide();
 }
 
-void sConnect::f2_Click()
+void sConnect::openServerFiles()
 {
     Game().ViewedServer = CurrentServer;
     showTool<xFiles>();
 }
 
-void sConnect::i12_Click()
+void sConnect::submitBankCode()
 {
     if (tAcc->text() != BankCode) {
         showMessage("Invalid Account",
@@ -309,10 +309,10 @@ void sConnect::i12_Click()
         return;
     }
     lblMoney->setText(QStringLiteral("Transferring..."));
-    TransferNOW();
+    transferBalance();
 }
 
-void sConnect::TransferNOW()
+void sConnect::transferBalance()
 {
     tmrOK.start();
     GameState& game = Game();
@@ -327,7 +327,7 @@ void sConnect::TransferNOW()
     Bas_Mask_File::Add_Cracked_Server(CurrentServer);
 }
 
-void sConnect::tmrOK_Timer()
+void sConnect::finishTransfer()
 {
     setStatus(StatusBlue, QStringLiteral("Transfer Complete"));
     tmrOK.stop();

@@ -24,24 +24,24 @@ public:
     // Checks the password; the first attempt starts the trace.
     void CheckPass();
     // The refusal: password box emptied, the error caption blinking.
-    void ErrorINIT();
+    void refusePassword();
     // Back to not connected; the trace is lost and the files window closes.
     void Disconnect();
     // Carries the balance to the agent's cash and records the server as cracked.
-    void TransferNOW();
+    void transferBalance();
 
     // Clicks of the connected box and the money box.
-    void f1_Click();
-    void f2_Click();
-    void i10_Click();
-    void i8_Click();
-    void i12_Click();
+    void openMoneyBox();
+    void openServerFiles();
+    void showBankCodeEntry();
+    void closeMoneyBox();
+    void submitBankCode();
 
     // Timer ticks.
-    void tmrOK_Timer();
-    void tmrError_Timer();
-    void tmrx_Timer();
-    void tmrTrace_Timer();
+    void finishTransfer();
+    void blinkRefusal();
+    void showNotConnected();
+    void showTraceStatus();
 
     ServerRecord CurrentServer;
     const int TraceKey = 0;
@@ -79,8 +79,8 @@ public:
     QTimer tmrTrace;
 
 protected:
-    void Form_Initialize() override;
-    void Form_Unload() override;
+    void openingSteps() override;
+    void closingSteps() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

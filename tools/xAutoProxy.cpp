@@ -16,17 +16,17 @@ xAutoProxy::~xAutoProxy()
         Game().TraceState.proxyActive = false;
 }
 
-void xAutoProxy::Form_Initialize()
+void xAutoProxy::openingSteps()
 {
     Game().TraceState.proxyActive = true;
 }
 
-void xAutoProxy::Form_Unload()
+void xAutoProxy::closingSteps()
 {
     Game().TraceState.proxyActive = false;
 }
 
-void xAutoProxy::Image6_Click()
+void xAutoProxy::lowerButtonClicked()
 {
     desktop().openNewsView(
         QStringLiteral("Automatic Proxy"),

@@ -11,9 +11,9 @@ public:
     ~xAutoProxy() override;
 
     // ABOUT AUTOPROXY: the explanation in a news viewer.
-    void Image6_Click() override;
+    void lowerButtonClicked() override;
 
 protected:
-    void Form_Initialize() override;
-    void Form_Unload() override;
+    void openingSteps() override;
+    void closingSteps() override;
 };

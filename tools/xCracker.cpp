@@ -82,7 +82,7 @@ void showMessage(const char* subject, const QString& text)
 
 void noteInDataList(const QString& text)
 {
-    Game().zAdD(text);
+    Game().Add_To_Data_List(text);
     desktop().controlCenter().refreshDataList();
 }
 
@@ -110,16 +110,16 @@ xCracker::xCracker(QWidget* parent)
     tmrCrack.setInterval(Durations::CrackFirstTickMs);
     tmrDown.setInterval(Durations::FinestTickMs);
     tmrUp.setInterval(Durations::FinestTickMs);
-    connect(&tmrCrack, &QTimer::timeout, this, &xCracker::tmrCrack_Timer);
-    connect(&tmrDown, &QTimer::timeout, this, &xCracker::tmrDown_Timer);
-    connect(&tmrUp, &QTimer::timeout, this, &xCracker::tmrUp_Timer);
+    connect(&tmrCrack, &QTimer::timeout, this, &xCracker::crackTick);
+    connect(&tmrDown, &QTimer::timeout, this, &xCracker::activityBarShrinkTick);
+    connect(&tmrUp, &QTimer::timeout, this, &xCracker::activityBarGrowTick);
 }
 
-void xCracker::Form_Initialize()
+void xCracker::openingSteps()
 {
     SetUnknown();
     TraceKey = Round(Rnd() * 9 + 1);
-    LoadShapeZ();
+    fillActivityBar();
     BarPos = 18;
     ListPos = 0;
 }
@@ -131,7 +131,7 @@ void xCracker::windowActivated()
     SetSomeColors();
 }
 
-void xCracker::Form_Unload()
+void xCracker::closingSteps()
 {
     tmrCrack.stop();
     tmrUp.stop();
@@ -157,7 +157,7 @@ void xCracker::SetUnknown()
     }
 }
 
-void xCracker::LoadShapeZ()
+void xCracker::fillActivityBar()
 {
     for (int i = 1; i <= 18; ++i) {
         if (!Shape1[i]) {
@@ -206,23 +206,23 @@ void xCracker::CrackNow()
                         + QStringLiteral(") is not password protected."));
         return;
     }
-    LoadShapeZ();
+    fillActivityBar();
     SetSomeColors();
     tmrDown.start();
     Image9->show();
     SlotPos = 1;
     LetterNo = 1;
-    SeTTrAce();
+    startCrackTrace();
     Box->show();
     tmrCrack.start();
 }
 
-void xCracker::SeTTrAce()
+void xCracker::startCrackTrace()
 {
     Bas_Trace::Start_Trace(CurrentServer, TraceKey, 2);
 }
 
-void xCracker::tmrCrack_Timer()
+void xCracker::crackTick()
 {
     const int speed = Game().AgentProfile.cpuspeed;
     // A processor speed of 0 or less has no pace: the interval stays as it stands.
@@ -267,7 +267,7 @@ void xCracker::completeCrack()
     noteInDataList(CurrentServer.ip);
     tmrUp.stop();
     tmrDown.stop();
-    LoadShapeZ();
+    fillActivityBar();
     Status->setText(QStringLiteral("Password Cracked"));
     Image9->hide();
     QString found;
@@ -286,10 +286,10 @@ void xCracker::Cancel()
     tmrUp.stop();
     tmrDown.stop();
     Bas_Trace::Stop_Trace(TraceKey);
-    LoadShapeZ();
+    fillActivityBar();
 }
 
-void xCracker::tmrDown_Timer()
+void xCracker::activityBarShrinkTick()
 {
     if (BarPos >= 0 && BarPos <= 18 && Shape1[BarPos])
         Shape1[BarPos]->hide();
@@ -301,7 +301,7 @@ void xCracker::tmrDown_Timer()
     }
 }
 
-void xCracker::tmrUp_Timer()
+void xCracker::activityBarGrowTick()
 {
     if (BarPos >= 0 && BarPos <= 18 && Shape1[BarPos])
         Shape1[BarPos]->show();
@@ -313,8 +313,8 @@ void xCracker::tmrUp_Timer()
     }
 }
 
-void xCracker::Timer1_Timer()
+void xCracker::closeAllWatchTick()
 {
-    ToolWindow::Timer1_Timer();
+    ToolWindow::closeAllWatchTick();
     txtTarget->setEnabled(Game().TraceState.traceOwner != 2);
 }

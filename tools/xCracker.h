@@ -22,20 +22,20 @@ public:
     // Every letter slot back to "?" in the unknown colour.
     void SetUnknown();
     // The activity bar whole again: all 19 shapes placed, shown and coloured.
-    void LoadShapeZ();
+    void fillActivityBar();
     void SetSomeColors();
     // Checks the target and starts the crack and its trace.
     void CrackNow();
-    void SeTTrAce();
+    void startCrackTrace();
     // Stops the crack; the letters stay as they stand.
     void Cancel();
 
     // Timer ticks.
-    void tmrCrack_Timer();
-    void tmrDown_Timer();
-    void tmrUp_Timer();
+    void crackTick();
+    void activityBarShrinkTick();
+    void activityBarGrowTick();
     // The close-all watch, which also locks the target box while this window's trace runs.
-    void Timer1_Timer() override;
+    void closeAllWatchTick() override;
 
     ServerRecord CurrentServer;
     int TraceKey = 0;
@@ -53,14 +53,14 @@ public:
     QWidget* Box = nullptr;
     std::array<QLabel*, 9> Pass{};     // 1..8
     QLabel* Status = nullptr;
-    std::array<QWidget*, 19> Shape1{}; // 0..18; 1..18 made by LoadShapeZ
+    std::array<QWidget*, 19> Shape1{}; // 0..18; 1..18 made by fillActivityBar
     QTimer tmrCrack;
     QTimer tmrDown;
     QTimer tmrUp;
 
 protected:
-    void Form_Initialize() override;
-    void Form_Unload() override;
+    void openingSteps() override;
+    void closingSteps() override;
     void windowActivated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

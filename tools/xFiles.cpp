@@ -66,7 +66,7 @@ xFiles::xFiles(QWidget* parent)
     installEventFilter(this);
 }
 
-void xFiles::Form_Initialize()
+void xFiles::openingSteps()
 {
     server = Game().ViewedServer;
     Head->setText(QStringLiteral("Files (") + server.ip + QStringLiteral(")"));
@@ -80,7 +80,7 @@ void xFiles::windowActivated()
     InitSet();
 }
 
-void xFiles::Form_Unload()
+void xFiles::closingSteps()
 {
     Game().gfile.clear();
 }

@@ -38,8 +38,8 @@ public:
     QLabel* ff = nullptr;
 
 protected:
-    void Form_Initialize() override;
-    void Form_Unload() override;
+    void openingSteps() override;
+    void closingSteps() override;
     void windowActivated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -94,7 +94,7 @@ ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     if (closeLabel)
         connect(closeLabel, &PictureButton::clicked, this, &QWidget::close);
     Image6->loadPictures(m_family.image6Picture);
-    connect(Image6, &PictureButton::clicked, this, [this] { Image6_Click(); });
+    connect(Image6, &PictureButton::clicked, this, [this] { lowerButtonClicked(); });
 
     connect(Image2, &PictureButton::clicked, this, &ToolWindow::Move_TopLeft);
     connect(Image1, &PictureButton::clicked, this, &ToolWindow::Move_TopRight);
@@ -106,12 +106,11 @@ ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
         if (m_family.watch == ToolFamily::Watch::Timer1) {
             watchTimer->setObjectName(QStringLiteral("Timer1"));
             watchTimer->setInterval(Durations::CloseAllWatchMs);
-            connect(watchTimer, &QTimer::timeout, this, [this] { Timer1_Timer(); });
         } else {
             watchTimer->setObjectName(QStringLiteral("Timer2"));
             watchTimer->setInterval(Durations::NewsViewWatchMs);
-            connect(watchTimer, &QTimer::timeout, this, [this] { Timer2_Timer(); });
         }
+        connect(watchTimer, &QTimer::timeout, this, [this] { closeAllWatchTick(); });
     }
 
     m_drag = new WindowDrag(this);
@@ -129,7 +128,7 @@ ToolWindow::~ToolWindow()
         releaseSlot();
 }
 
-void ToolWindow::Form_Load()
+void ToolWindow::runOpeningSteps()
 {
     if (m_loaded)
         return;
@@ -142,13 +141,13 @@ void ToolWindow::Form_Load()
         button->rememberRestPosition();
     if (watchTimer)
         watchTimer->start();
-    Form_Initialize();
+    openingSteps();
 }
 
 void ToolWindow::showEvent(QShowEvent* event)
 {
     keepAboveOwner(this);
-    Form_Load();
+    runOpeningSteps();
     QWidget::showEvent(event);
 }
 
@@ -168,7 +167,7 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     if (watchTimer)
         watchTimer->stop();
     releaseSlot();
-    Form_Unload();
+    closingSteps();
 }
 
 void ToolWindow::releaseSlot()
@@ -247,17 +246,12 @@ void ToolWindow::closeWatch()
     close();
 }
 
-void ToolWindow::Timer1_Timer()
+void ToolWindow::closeAllWatchTick()
 {
     closeWatch();
 }
 
-void ToolWindow::Timer2_Timer()
-{
-    closeWatch();
-}
-
-void ToolWindow::Image6_Click()
+void ToolWindow::lowerButtonClicked()
 {
     if (m_family.image6Closes)
         close();
@@ -296,8 +290,8 @@ void ToolWindow::mouseMoveEvent(QMouseEvent* event)
     if (!m_family.hover || childAt(event->position().toPoint()) != nullptr)
         return;
     if (desktop().controlCenter().toolsListOpen()) {
-        desktop().controlCenter().HideAllTooLs();
-        desktop().controlCenter().Show_DaTa_LiST();
+        desktop().controlCenter().Hide_Tools_Lists();
+        desktop().controlCenter().Show_Data_List();
     }
 }
 

@@ -4,7 +4,7 @@
 // (Image6), four corner pictures that move it around the play area, one of four slots, and the
 // close-all watch. A tool window is `class xFoo : public ToolWindow`, built with its class name
 // (its row of the family table, toolFamily.h), adding its own controls in its constructor and its
-// own opening and closing steps in Form_Initialize and Form_Unload.
+// own opening and closing steps in openingSteps and closingSteps.
 
 #include "ui/toolFamily.h"
 
@@ -32,8 +32,8 @@ public:
     ~ToolWindow() override;
 
     // The opening steps: kept on top, background, corners, slot, rest positions of the picture
-    // buttons, then Form_Initialize. Runs once, at the latest when the window is first shown.
-    void Form_Load();
+    // buttons, then openingSteps. Runs once, at the latest when the window is first shown.
+    void runOpeningSteps();
     bool isLoaded() const { return m_loaded; }
     // Loaded and not yet closed.
     bool isOpen() const { return m_loaded && !m_unloaded; }
@@ -56,12 +56,11 @@ public:
     void moveTwips(const QPoint& twips);
     QSize sizeTwips() const { return QSize(m_family.width, m_family.height); }
 
-    // The close-all watch: stops the watch and closes the window once CloseAllTools is set.
+    // The close-all watch's tick: stops the watch and closes the window once CloseAllTools is set.
     // Timer1 is the usual watch; the news viewer watches on Timer2 and adds its own steps.
-    virtual void Timer1_Timer();
-    virtual void Timer2_Timer();
-    // Image6's click: closes the window, unless the window gives it another role.
-    virtual void Image6_Click();
+    virtual void closeAllWatchTick();
+    // Image6, the frame's lower button: closes the window, unless the window gives it another role.
+    virtual void lowerButtonClicked();
     // ESCAPE pressed in this control closes the window (a window whose ESCAPE works only there).
     void closeOnEscapeIn(QWidget* control);
 
@@ -77,9 +76,9 @@ public:
 
 protected:
     // The window's own opening steps, after the frame's.
-    virtual void Form_Initialize() {}
+    virtual void openingSteps() {}
     // The window's own closing steps, after its slot is freed.
-    virtual void Form_Unload() {}
+    virtual void closingSteps() {}
     // Each time the open window becomes the active window.
     virtual void windowActivated() {}
     // The frame's drag: the window's background and its title; a window adds handles of its own.

@@ -140,21 +140,21 @@ QVector<BoardRow> boardRows(int kind)
     return rows;
 }
 
-void RowSlotTable::ClEArIMaTRiX()
+void RowSlotTable::Clear_Entries()
 {
     m_entries.fill(0);
 }
 
-void RowSlotTable::MoveUpMatrix()
+void RowSlotTable::Shift_Entries_Back()
 {
     for (int i = BoardListSize; i >= 2; --i)
         m_entries[i] = m_entries[i - 1];
     m_entries[1] = 0;
 }
 
-void RowSlotTable::AddMatrix(int slot)
+void RowSlotTable::Add_Entry(int slot)
 {
-    MoveUpMatrix();
+    Shift_Entries_Back();
     m_entries[1] = slot;
 }
 

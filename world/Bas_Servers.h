@@ -44,9 +44,9 @@ QVector<BoardRow> boardRows(int kind);
 // the slot of the last row added and entry n that of the first.
 class RowSlotTable {
 public:
-    void ClEArIMaTRiX();
-    void MoveUpMatrix();
-    void AddMatrix(int slot);
+    void Clear_Entries();
+    void Shift_Entries_Back();
+    void Add_Entry(int slot);
     // Entry i (1..12); 0 outside.
     int entry(int i) const;
 

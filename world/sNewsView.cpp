@@ -80,7 +80,7 @@ sNewsView::sNewsView(QWidget* parent)
     : ToolWindow(QStringLiteral("sNewsView"), parent)
 {
     buildControls(this, this, Layout);
-    connect(Label1, &NewsText::wordDoubleClicked, this, &sNewsView::Label1_DblClick);
+    connect(Label1, &NewsText::wordDoubleClicked, this, &sNewsView::addWordToDataList);
     Shape1->setStyleSheet(QStringLiteral("QFrame { background: rgb(10, 26, 20); border: 1px solid rgb(62, 138, 114); }"));
 
     for (PictureButton* arrow : {iup, idown}) {
@@ -95,10 +95,10 @@ sNewsView::sNewsView(QWidget* parent)
 
     const Control<sNewsView>& image7 = controlRow(Layout, "Image7");
     Image7->setPictures(boardLabelPicture(image7.width, image7.height, QLatin1String(image7.text)));
-    connect(Image7, &PictureButton::clicked, this, &sNewsView::Image7_Click);
+    connect(Image7, &PictureButton::clicked, this, &sNewsView::showAddAddressHint);
 }
 
-QString sNewsView::ExtractIPEdge(const QString& word)
+QString sNewsView::addressInWord(const QString& word)
 {
     if (!word.contains(QLatin1Char('.')))
         return {};
@@ -123,7 +123,7 @@ QString sNewsView::ExtractIPEdge(const QString& word)
     return part;
 }
 
-void sNewsView::Form_Initialize()
+void sNewsView::openingSteps()
 {
     m_up = false;
     m_down = false;
@@ -149,9 +149,9 @@ void sNewsView::fill()
     Label1->setPlainText(Bas_General_1::Expand_Breaks(MyMain));
 }
 
-void sNewsView::Timer2_Timer()
+void sNewsView::closeAllWatchTick()
 {
-    ToolWindow::Timer2_Timer();
+    ToolWindow::closeAllWatchTick();
     if (!isOpen())
         return;
     if (m_up) {
@@ -182,21 +182,21 @@ void sNewsView::moveCaret(int direction)
     Label1->ensureCursorVisible();
 }
 
-void sNewsView::Label1_DblClick(const QString& selected)
+void sNewsView::addWordToDataList(const QString& selected)
 {
     if (selected.isEmpty()) {
         desktop().Show_Message(QStringLiteral("Add IP"),
                                QStringLiteral("Double Click on an IP Address to add it to your data list."), 0);
         return;
     }
-    const QString address = ExtractIPEdge(selected);
+    const QString address = addressInWord(selected);
     if (address.isEmpty())
         return;
-    Game().zAdD(address);
+    Game().Add_To_Data_List(address);
     desktop().controlCenter().refreshDataList();
 }
 
-void sNewsView::Image7_Click()
+void sNewsView::showAddAddressHint()
 {
     desktop().Show_Message(QStringLiteral("Add IP"),
                            QStringLiteral("Double click on an IP address to add it to your data list."), 0);

@@ -34,12 +34,12 @@ public:
 
     // The address inside a word: from its first digit on, an enclosing ")" removed; empty when the
     // word has no "." or no digit.
-    static QString ExtractIPEdge(const QString& text);
+    static QString addressInWord(const QString& text);
 
     // The close-all watch, then the held scroll arrows move the caret.
-    void Timer2_Timer() override;
-    void Label1_DblClick(const QString& selected);
-    void Image7_Click();
+    void closeAllWatchTick() override;
+    void addWordToDataList(const QString& selected);
+    void showAddAddressHint();
 
     NewsText* Label1 = nullptr;
     QFrame* Shape1 = nullptr;
@@ -51,7 +51,7 @@ public:
     bool scrollingDown() const { return m_down; }
 
 protected:
-    void Form_Initialize() override;
+    void openingSteps() override;
     void windowActivated() override;
 
 private:

@@ -68,27 +68,27 @@ sServer::sServer(const QString& mode, QWidget* parent)
     List1->setPalette(listPal);
     // Pressing on the list where it has no row drags the window; pressing a row selects it.
     drag()->addHandle(List1->viewport(), [this](const QPoint& at) { return List1->itemAt(at) == nullptr; });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { ShowN(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
 
     drawBoardLabel(Image8);
     drawBoardLabel(Image7);
-    connect(Image8, &PictureButton::clicked, this, &sServer::Image8_Click);
-    connect(Image7, &PictureButton::clicked, this, &sServer::Image7_Click);
+    connect(Image8, &PictureButton::clicked, this, &sServer::refreshBoard);
+    connect(Image7, &PictureButton::clicked, this, &sServer::showBoardInfo);
 }
 
-void sServer::Form_Initialize()
+void sServer::openingSteps()
 {
-    ServerIniT();
+    fillBoard();
 }
 
 void sServer::windowActivated()
 {
-    ServerIniT(true);
+    fillBoard(true);
 }
 
-void sServer::ServerIniT(bool keepRows)
+void sServer::fillBoard(bool keepRows)
 {
-    ClEArIMaTRiX();
+    clearRowSlots();
     const int kind = kindOf(ServerMode);
     if (kind == Bas_Servers::HackerBoard)
         Head->setText(QStringLiteral("Hackers Server"));
@@ -100,19 +100,19 @@ void sServer::ServerIniT(bool keepRows)
         Fill_Board_List(kind, List1, this, keepRows);
 }
 
-void sServer::ClEArIMaTRiX()
+void sServer::clearRowSlots()
 {
-    m_matrix.ClEArIMaTRiX();
+    m_matrix.Clear_Entries();
 }
 
-void sServer::AddMatrix(int slot)
+void sServer::addRowSlot(int slot)
 {
-    m_matrix.AddMatrix(slot);
+    m_matrix.Add_Entry(slot);
 }
 
-void sServer::MoveUpMatrix()
+void sServer::shiftRowSlotsBack()
 {
-    m_matrix.MoveUpMatrix();
+    m_matrix.Shift_Entries_Back();
 }
 
 int sServer::Revise(int t) const
@@ -131,7 +131,7 @@ int sServer::GetItems() const
     return n;
 }
 
-void sServer::ShowN()
+void sServer::openSelectedEntry()
 {
     QListWidgetItem* item = List1->currentItem();
     if (!item || !item->isSelected() || item->text().trimmed().isEmpty())
@@ -156,12 +156,12 @@ void sServer::ShowN()
     showNewsView(post.left(32) + QStringLiteral("..."), post.trimmed());
 }
 
-void sServer::Image6_Click()
+void sServer::lowerButtonClicked()
 {
-    ShowN();
+    openSelectedEntry();
 }
 
-void sServer::Image7_Click()
+void sServer::showBoardInfo()
 {
     const int kind = kindOf(ServerMode);
     if (kind == Bas_Servers::HackerBoard) {
@@ -181,9 +181,9 @@ void sServer::Image7_Click()
     }
 }
 
-void sServer::Image8_Click()
+void sServer::refreshBoard()
 {
-    ServerIniT();
+    fillBoard();
 }
 
 void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows)
@@ -201,7 +201,7 @@ void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows
         if (!same)
             list->addItem(row.text);
         if (window && (kind == Bas_Servers::NewsBoard || kind == Bas_Servers::HackerBoard))
-            window->AddMatrix(row.slot);
+            window->addRowSlot(row.slot);
     }
     if (!same && !selected.isEmpty()) {
         const QList<QListWidgetItem*> found = list->findItems(selected, Qt::MatchExactly);

@@ -18,28 +18,28 @@ public:
 
     // Fills the heading and the list from the board as it is now; the selection is lost.
     // keepRows: rows already shown stay as they are (activation), so a selection or a click survives.
-    void ServerIniT(bool keepRows = false);
+    void fillBoard(bool keepRows = false);
     // The row-to-slot table.
-    void ClEArIMaTRiX();
-    void AddMatrix(int slot);
-    void MoveUpMatrix();
+    void clearRowSlots();
+    void addRowSlot(int slot);
+    void shiftRowSlotsBack();
     int matrixEntry(int i) const { return m_matrix.entry(i); }
     // Opens the selected entry: a post in a news viewer, a nickname in a chat window.
-    void ShowN();
+    void openSelectedEntry();
     int Revise(int t) const;
     // Rows of the list that are not blank, among the first 12.
     int GetItems() const;
 
-    void Image6_Click() override;
-    void Image7_Click();
-    void Image8_Click();
+    void lowerButtonClicked() override;
+    void showBoardInfo();
+    void refreshBoard();
 
     QListWidget* List1 = nullptr;
     PictureButton* Image7 = nullptr;
     PictureButton* Image8 = nullptr;
 
 protected:
-    void Form_Initialize() override;
+    void openingSteps() override;
     void windowActivated() override;
 
 private:

@@ -45,22 +45,22 @@ TEST_F(GameStateTest, FindServerComparesTrimmedLowerTableAgainstGivenAddressAsIs
 
 TEST_F(GameStateTest, DataListKeepsFirstOfEachEntryIgnoringCaseAndTailPast99)
 {
-    game.zAdD(QStringLiteral("  1.2.3.4  "));
-    game.zAdD(QStringLiteral("1.2.3.4"));
-    game.zAdD(QStringLiteral("host.com"));
-    game.zAdD(QStringLiteral("HOST.COM"));
-    game.zAdD(QStringLiteral("   "));
+    game.Add_To_Data_List(QStringLiteral("  1.2.3.4  "));
+    game.Add_To_Data_List(QStringLiteral("1.2.3.4"));
+    game.Add_To_Data_List(QStringLiteral("host.com"));
+    game.Add_To_Data_List(QStringLiteral("HOST.COM"));
+    game.Add_To_Data_List(QStringLiteral("   "));
     const QString longA = QString(99, QLatin1Char('a')) + QStringLiteral("xyz");
     const QString longB = QString(99, QLatin1Char('A')) + QStringLiteral("123");
-    game.zAdD(longA);
-    game.zAdD(longB);
+    game.Add_To_Data_List(longA);
+    game.Add_To_Data_List(longB);
     EXPECT_EQ(game.DataList, (QStringList{QStringLiteral("1.2.3.4"), QStringLiteral("host.com"), longA}));
 }
 
 TEST_F(GameStateTest, CleaningRemovesEveryBlankEntryEvenInARow)
 {
     game.DataList = {QStringLiteral("a"), QString(), QStringLiteral("  "), QStringLiteral("b"), QStringLiteral("A")};
-    game.kIlLdUpEdAtA();
+    game.Remove_Data_List_Duplicates();
     EXPECT_EQ(game.DataList, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 

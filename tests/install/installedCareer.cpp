@@ -90,9 +90,9 @@ int main(int argc, char** argv)
     menu->txtLocation->setText(QStringLiteral("Lisbon"));
     menu->txtEmail->setText(QStringLiteral("wanderer@mail.net"));
     click(menu->iOK);
-    menu->Timer1_Timer();
-    menu->Timer2_Timer();
-    menu->Timer3_Timer();
+    menu->signUpConnectedTick();
+    menu->signUpSentTick();
+    menu->signUpReceivedTick();
     QCoreApplication::processEvents();
     check(controlCenter() != nullptr, QStringLiteral("the control center opened"));
     check(QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.tvr")) &&

@@ -46,7 +46,7 @@ TEST_F(Chat, ConversationKeepsTheLastElevenLines)
     xChat* chat = chatWith(QStringLiteral("root"));
     QStringList added;
     for (int i = 1; i <= 12; ++i) {
-        chat->AddIT(QStringLiteral("line %1").arg(i));
+        chat->addLine(QStringLiteral("line %1").arg(i));
         added << QStringLiteral("line %1").arg(i);
     }
     EXPECT_EQ(rows(chat->List1), added.mid(1));
@@ -71,7 +71,7 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
     EXPECT_TRUE(chat->txtSend->text().isEmpty());
     ASSERT_TRUE(chat->replyTimer->isActive());
     EXPECT_EQ(chat->replyTimer->interval(), 4000);
-    chat->replyTimer_Timer();
+    chat->deliverReply();
     EXPECT_EQ(lastLine(chat), QStringLiteral("root: yo. who let you in here?"));
     EXPECT_FALSE(chat->replyTimer->isActive());
     EXPECT_EQ(game.AgentProfile.score, 1234);
@@ -81,10 +81,10 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
     send(chat, QStringLiteral("whatever"));
     send(chat, QStringLiteral("ok"));
     EXPECT_EQ(chat->replyTimer->interval(), 1000);
-    chat->replyTimer_Timer();
+    chat->deliverReply();
     EXPECT_EQ(lastLine(chat), QStringLiteral("root: lol"));
     ASSERT_TRUE(chat->replyTimer->isActive());
-    chat->replyTimer_Timer();
+    chat->deliverReply();
     EXPECT_EQ(chat->List1->count(), 6);
     EXPECT_FALSE(chat->replyTimer->isActive());
 }
@@ -103,7 +103,7 @@ TEST_F(Chat, WindowClosedBeforeTheAnswerGetsNone)
     send(chat, QStringLiteral("anyone here?"));
     chat->close();
     EXPECT_FALSE(chat->replyTimer->isActive());
-    chat->replyTimer_Timer();
+    chat->deliverReply();
     EXPECT_EQ(chat->List1->count(), 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Chat, EveryChosenNicknameOpensAWindowOfItsOwn)
     // They close themselves once every tool window must go.
     game.CloseAllTools = true;
     for (ToolWindow* window : open) {
-        window->Timer1_Timer();
+        window->closeAllWatchTick();
         EXPECT_FALSE(window->isOpen());
     }
 }

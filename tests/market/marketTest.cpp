@@ -104,7 +104,7 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     EXPECT_EQ(shown(market).file, NoFile);
 
     ripFile(QStringLiteral("report.txt"));
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, QStringLiteral("report.txt"));
     EXPECT_TRUE(shown(market).offered);
     EXPECT_EQ(shown(market).price, QStringLiteral("500"));
@@ -116,12 +116,12 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     // Clicked again before the refresh: nothing is held, nothing is sold.
     click(market->i1);
     EXPECT_EQ(game.AgentProfile.score, 600);
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     EXPECT_FALSE(shown(market).offered);
 
     ripFile(QStringLiteral("report.txt"));
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).price, QStringLiteral("251"));
     click(market->i1);
     EXPECT_EQ(game.AgentProfile.score, 851);
@@ -134,7 +134,7 @@ TEST_F(Market, ASoldFileIsNotCopiedAgainFromTheRipperThatStillShowsIt)
     game.AgentProfile.score = 0;
     auto* market = showTool<aDarkMarket>();
     sFileRipper* ripper = ripFile(QStringLiteral("report.txt"));
-    market->Timer2_Timer();
+    market->sellPanelTick();
     click(market->i1);
     EXPECT_EQ(game.AgentProfile.score, 500);
 
@@ -144,7 +144,7 @@ TEST_F(Market, ASoldFileIsNotCopiedAgainFromTheRipperThatStillShowsIt)
     EXPECT_TRUE(ripper->i7->isHidden());
     click(ripper->i7);
     EXPECT_TRUE(game.gxfile.isEmpty());
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     click(market->i1);
     EXPECT_EQ(game.AgentProfile.score, 500);
@@ -202,7 +202,7 @@ TEST_F(Market, UnwritableLedgerStillPaysSavesAndSaysSo)
     click(market->i1);
     EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max());
     EXPECT_TRUE(game.gxfile.isEmpty());
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(%1)").arg(Bas_Dark_Market::unrecordedNotice())));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::unrecordedNotice())));
     const auto saved = Bas_Save_Load_1::Read_Saved_Game(path(QStringLiteral("saved/Nightjar.tvr")));
     EXPECT_EQ(saved.score, std::numeric_limits<qint32>::max());
     EXPECT_TRUE(game.gxfile.isEmpty());
@@ -216,7 +216,7 @@ TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
 
     // The ripper closed: the file is still held but not offered.
     ripper->close();
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     EXPECT_FALSE(shown(market).offered);
     EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
@@ -226,10 +226,10 @@ TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
     click(market->Command1);
     EXPECT_TRUE(market->BoxSell->isHidden());
     EXPECT_FALSE(market->BoxBuy->isHidden());
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     click(market->Command2);
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, QStringLiteral("notes.txt"));
     EXPECT_EQ(shown(market).price, QStringLiteral("7"));
     EXPECT_EQ(market->Timer2->interval(), 300);
@@ -250,7 +250,7 @@ TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
     click(market->a3);
     ripFile(QStringLiteral("notes.txt"));
     click(market->Command2);
-    market->Timer2_Timer();
+    market->sellPanelTick();
     click(market->i2);
     EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("openNewsView(report.txt|Quarterly figures\r\nall red\r\n)"),
                                            QStringLiteral("openNewsView(gone.txt|)"), QStringLiteral("openNewsView(|)"),
@@ -283,20 +283,20 @@ TEST_F(Market, FileStolenFromAServerIsSoldAndLeavesItsFilesWindow)
     auto* ripper = showTool<sFileRipper>();
     EXPECT_EQ(ripper->theFile->text(), QStringLiteral("notes.txt"));
     click(ripper->i7);
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, QStringLiteral("notes.txt"));
 
     // Selecting another file on the server drops the ripper's copy.
     click(files->f1);
     EXPECT_TRUE(game.gxfile.isEmpty());
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
 
     click(files->f2);
     ripper->close();
     ripper = showTool<sFileRipper>();
     click(ripper->i7);
-    market->Timer2_Timer();
+    market->sellPanelTick();
     click(market->i1);
     EXPECT_TRUE(files->f2->isHidden());
     EXPECT_TRUE(files->Shape2->isHidden());

@@ -243,6 +243,6 @@ TEST_F(Shops, FasterProcessorPacesTheCracker)
     click(shop->imUP);
     ASSERT_EQ(game.AgentProfile.cpuspeed, 200);
     auto* cracker = showTool<xCracker>();
-    cracker->tmrCrack_Timer();
+    cracker->crackTick();
     EXPECT_EQ(cracker->tmrCrack.interval(), 150);
 }

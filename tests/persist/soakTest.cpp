@@ -156,7 +156,7 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
             switch (pick(0, 9)) {
             case 0: case 1: case 2: case 3: crackAndTransfer(); break;
             case 4: buyProcessor(); break;
-            case 5: case 6: if (const auto s = someServer()) game.zAdD(s->ip); break;
+            case 5: case 6: if (const auto s = someServer()) game.Add_To_Data_List(s->ip); break;
             case 7: saveAndLoad(); break;
             case 8: if (day % 5 == 0) getCaught(); break;
             default: break;

@@ -95,27 +95,27 @@ TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
     EXPECT_TRUE(window->scrollingUp());
     EXPECT_TRUE(window->Timer2->isActive());
     EXPECT_TRUE(window->Timer3->isActive());
-    window->Timer3_Timer();
+    window->scrollFineTick();
     EXPECT_EQ(caret(window), 5);    // back 12, 8, 4 and 1
-    window->Timer3_Timer();
+    window->scrollFineTick();
     EXPECT_EQ(caret(window), 0);    // 12 and 8 would pass the start: skipped
-    window->Timer2_Timer();
+    window->scrollStepTick();
     EXPECT_EQ(caret(window), 0);
     QTest::mouseRelease(window->iup, Qt::LeftButton);
     EXPECT_FALSE(window->scrollingUp());
     EXPECT_FALSE(window->Timer2->isActive());
-    window->Timer2_Timer();
+    window->scrollStepTick();
     EXPECT_EQ(caret(window), 0);    // no arrow held: nothing moves
 
     QTest::mousePress(window->idown, Qt::LeftButton);
-    window->Timer2_Timer();
+    window->scrollStepTick();
     EXPECT_EQ(caret(window), 20);
-    window->Timer3_Timer();
+    window->scrollFineTick();
     EXPECT_EQ(caret(window), 45);
     const int end = window->ll->toPlainText().size();
     for (int tick = 0; tick < 100; ++tick) {
-        window->Timer2_Timer();
-        window->Timer3_Timer();
+        window->scrollStepTick();
+        window->scrollFineTick();
     }
     EXPECT_EQ(caret(window), end);  // never past the end
     // The text box keeps the caret in view: the player sees the oldest server at the bottom.

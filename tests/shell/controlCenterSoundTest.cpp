@@ -62,7 +62,7 @@ TEST_F(ControlCenterSoundTest, OpeningStopsTheMusicAndEveryClockTickChecksTheRep
     sound.length = 5000;
     sound.position = 5000;
     Bas_Sound::MidiLength = 5000;
-    cc->tmrClock_Timer();
+    cc->clockTick();
     EXPECT_EQ(sound.calls, (QStringList{"midiPosition", "seekMidi 0", "playMidi"}));
 }
 

@@ -199,7 +199,7 @@ TEST_F(ControlCenterTest, StatusBarFollowsTheAgentsFigures)
     game.AgentProfile.owned = 12;
     game.AgentProfile.cpuspeed = 450;
     game.AgentProfile.agent = QStringLiteral("  trinity ");
-    cc->tmrClock_Timer();
+    cc->clockTick();
     EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$-250"));
     EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$-250"));
     EXPECT_EQ(cc->lblOwned->text(), QStringLiteral("12"));
@@ -374,7 +374,7 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
     EXPECT_EQ(listShown(), expected);
 
     // Other windows add to the list and have it shown again.
-    game.zAdD(QStringLiteral(" beta.org "));
+    game.Add_To_Data_List(QStringLiteral(" beta.org "));
     desk.refreshDataList();
     EXPECT_EQ(listShown().last(), QStringLiteral("beta.org"));
 
@@ -454,7 +454,7 @@ TEST_F(ControlCenterTest, EveryTextFitsInsideTheWindowAtTheDesignSize)
     ASSERT_EQ(cc->width(), tw(14130));
     for (const QString& notice : {QStringLiteral("Welcome to your Telvora Control Center"),
                                   QStringLiteral("Trace Warning"), QStringLiteral("Warning: Trace in progress...")}) {
-        cc->iSay(notice);
+        cc->Show_Notice(notice);
         for (const QLabel* label : cc->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
@@ -509,7 +509,7 @@ TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlways
     EXPECT_FALSE(QFile::exists(file));
 
     open();
-    cc->tmrSave_Timer();
+    cc->autosaveTick();
     EXPECT_TRUE(QFile::exists(file));
 }
 
@@ -521,7 +521,7 @@ TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
     QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
     EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
     cc->SayCap->clear();
-    cc->tmrSave_Timer();
+    cc->autosaveTick();
     EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
     EXPECT_FALSE(QFile::exists(file));
 
@@ -607,21 +607,21 @@ TEST_F(ControlCenterTest, ToolWindowsAndBoxesAreTransientForTheControlCenter)
 TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
 {
     open();
-    cc->iSay(QStringLiteral("  hello  "));
+    cc->Show_Notice(QStringLiteral("  hello  "));
     EXPECT_EQ(cc->SayCap->text(), QStringLiteral("hello"));
     EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::white));
-    cc->tmrCaption_Timer();
+    cc->clearCaption();
     EXPECT_TRUE(cc->SayCap->text().isEmpty());
     EXPECT_TRUE(cc->tmrCaption.isActive());
 
-    cc->iSay(QStringLiteral("Trace Warning"));
+    cc->Show_Notice(QStringLiteral("Trace Warning"));
     cc->setCaptionColor(Qt::red);
-    cc->FlashON();
+    cc->Flash_Caption();
     EXPECT_TRUE(cc->tmrFlash.isActive());
     EXPECT_EQ(cc->tmrFlash.interval(), 400);
     QList<bool> shown;
     for (int step = 1; step <= 7; ++step) {
-        cc->tmrFlash_Timer();
+        cc->flashTick();
         shown << cc->SayCap->isVisible();
     }
     EXPECT_EQ(shown, QList<bool>({false, true, false, true, false, true, false}));
@@ -629,7 +629,7 @@ TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
     EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::red));
 
     // The next notice shows the caption again, in white.
-    cc->iSay(QStringLiteral("Trace Lost..."));
+    cc->Show_Notice(QStringLiteral("Trace Lost..."));
     EXPECT_TRUE(cc->SayCap->isVisible());
     EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::white));
 }
@@ -639,7 +639,7 @@ TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
     open();
     QStringList steps;
     for (int tick = 0; tick < 14; ++tick) {
-        cc->tmrTrace_Timer();
+        cc->traceTick();
         QString gone;
         for (int n = 1; n <= 6; ++n)
             gone += cc->traceBar->segmentExists(n) ? QLatin1Char('#') : QLatin1Char('.');
@@ -661,16 +661,16 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     Bas_Trace::Start_Trace(serverWithTrace(40), 0, 1);
     EXPECT_EQ(segmentCount(), 36);
     for (int tick = 0; tick < 4; ++tick)
-        cc->tmrTrace_Timer();
+        cc->traceTick();
     EXPECT_EQ(cc->Label8->text(), QStringLiteral("36"));
     EXPECT_EQ(segmentCount(), 36);
-    cc->tmrTrace_Timer();
+    cc->traceTick();
     EXPECT_EQ(cc->Label8->text(), QStringLiteral("35"));
     EXPECT_EQ(segmentCount(), 35);
     EXPECT_FALSE(cc->traceBar->segmentExists(1));
 
     while (game.TraceState.traceRemaining > 15)
-        cc->tmrTrace_Timer();
+        cc->traceTick();
     EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Trace Warning"));
     EXPECT_EQ(textColour(cc->SayCap), QColor(255, 0, 0));
     EXPECT_TRUE(cc->tmrFlash.isActive());
@@ -678,19 +678,19 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     for (int n = 22; n <= 36; ++n)
         EXPECT_TRUE(cc->traceBar->segmentExists(n)) << n;
 
-    cc->tmrTrace_Timer();
-    cc->tmrTrace_Timer();   // 13 left
+    cc->traceTick();
+    cc->traceTick();   // 13 left
     Bas_Trace::Stop_Trace(0);
     EXPECT_TRUE(cc->Label8->text().isEmpty());
     EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Trace Lost..."));
     EXPECT_EQ(segmentCount(), 13);
 
     // The idle animation meets a missing segment and rebuilds the whole bar.
-    cc->tmrTrace_Timer();
+    cc->traceTick();
     EXPECT_EQ(segmentCount(), 36);
     EXPECT_FALSE(cc->traceBar->idleGrowing());
     EXPECT_EQ(cc->traceBar->idleCounter(), 0);
-    cc->tmrTrace_Timer();
+    cc->traceTick();
     EXPECT_FALSE(cc->traceBar->segmentExists(1));
 }
 
@@ -708,7 +708,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     viewer->watchTimer->stop();   // its watch is ticked by hand below, never by the clock
 
     Bas_Trace::Start_Trace(serverWithTrace(1), 5, 2);
-    cc->tmrTrace_Timer();
+    cc->traceTick();
     ASSERT_EQ(game.TraceState.traceRemaining, 0);
 
     bool screenShown = false;
@@ -729,7 +729,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
         if (screen->isVisible())
             screen->done(0);
     });
-    cc->tmrTrace_Timer();
+    cc->traceTick();
 
     EXPECT_TRUE(screenShown);
     EXPECT_TRUE(stayedForKeys);
@@ -752,7 +752,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     EXPECT_TRUE(board.isNull());
     // A news viewer is left to close itself on its own watch.
     ASSERT_TRUE(viewer);
-    viewer->Timer2_Timer();
+    viewer->closeAllWatchTick();
     flushDeletes();
     EXPECT_TRUE(viewer.isNull());
 }
@@ -775,7 +775,7 @@ TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen
         clockStayedStopped = !cc->tmrClock.isActive();
         QTest::mouseClick(screen->Label1, Qt::LeftButton);
     });
-    cc->tmrTrace_Timer();
+    cc->traceTick();
 
     EXPECT_TRUE(clockStopped);
     EXPECT_TRUE(autosaveStopped);
@@ -795,7 +795,7 @@ TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayme
         if (auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget()))
             QTest::mouseClick(screen->Label1, Qt::LeftButton);
     });
-    cc->tmrClock_Timer();
+    cc->clockTick();
 
     EXPECT_EQ(aControl::current(), nullptr);
     EXPECT_EQ(game.AgentProfile.score, -200);

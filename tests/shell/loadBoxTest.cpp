@@ -193,7 +193,7 @@ TEST_F(LoadBoxTest, AfterFiveSecondsTheConfirmImageHidesAndNothingIsDeleted)
     openLoadBox();
     choose(QStringLiteral("neo.tvr"));
     QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    menu->tmrConfirm_Timer();
+    menu->hideDeleteConfirm();
     EXPECT_TRUE(menu->iConfirm->isHidden());
     EXPECT_FALSE(menu->tmrConfirm.isActive());
     // The click lands on the box where the image stood.
@@ -230,7 +230,7 @@ TEST_F(LoadBoxTest, TheMenuIsMinimisedWhileTheCareerRunsAndComesBackWhenItEnds)
     EXPECT_TRUE(home->isMinimized());
     EXPECT_EQ(home->shownBox(), aMenu::WelcomeBox);
 
-    aControl::current()->UnLoAdIt();
+    aControl::current()->leaveCareer();
     flushDeletes();
     EXPECT_EQ(aControl::current(), nullptr);
     EXPECT_FALSE(home->isMinimized());

@@ -313,13 +313,13 @@ TEST_F(MainMenuTest, TickerScrollsKeptLinesUpOneATickAndASemicolonLineShowsEmpty
     };
     for (const auto& step : steps) {
         for (int k = 0; k < step.ticks; ++k)
-            menu->tmrTicker_Timer();
+            menu->tickerTick();
         EXPECT_EQ(tickerTexts(*menu).mid(18), step.bottom) << menu->tickerPosition();
     }
     EXPECT_EQ(tickerTexts(*menu).mid(0, 17), QStringList(17, QString()));
     EXPECT_EQ(menu->lblTicker[18]->text(), QStringLiteral("first"));
     for (int k = 0; k < 17; ++k)
-        menu->tmrTicker_Timer();
+        menu->tickerTick();
     EXPECT_EQ(menu->lblTicker[1]->text(), QStringLiteral("first"));
 }
 
@@ -332,14 +332,14 @@ TEST_F(MainMenuTest, TickerKeepsThreeHundredLinesAndAMissingFileLeavesItStill)
     open();
     ASSERT_EQ(menu->tickerLines().size(), 300);
     for (int k = 0; k < 300; ++k)
-        menu->tmrTicker_Timer();
+        menu->tickerTick();
     EXPECT_EQ(menu->lblTicker[21]->text(), QStringLiteral("line 300"));
-    menu->tmrTicker_Timer();
+    menu->tickerTick();
     EXPECT_EQ(menu->lblTicker[21]->text(), QStringLiteral("line 1"));
 
     QFile::remove(path(QStringLiteral("id/fly.txt")));
     open();
     EXPECT_TRUE(menu->tickerLines().isEmpty());
-    menu->tmrTicker_Timer();
+    menu->tickerTick();
     EXPECT_EQ(tickerTexts(*menu), QStringList(21, QString()));
 }

@@ -76,7 +76,7 @@ protected:
     {
         auto* start = new frmStart;
         start->show();
-        start->Timer1_Timer();
+        start->showMainMenuTick();
         flushDeletes();
         return ControlCenterDesktop::app().menuWindow();
     }
@@ -91,9 +91,9 @@ protected:
             QTest::keyClicks(field, field == menu->txtAgent ? codename : QStringLiteral("x") + codename);
         }
         click(menu->iOK);
-        menu->Timer1_Timer();
-        menu->Timer2_Timer();
-        menu->Timer3_Timer();
+        menu->signUpConnectedTick();
+        menu->signUpSentTick();
+        menu->signUpReceivedTick();
         QCoreApplication::processEvents();
         return aControl::current();
     }
@@ -179,14 +179,14 @@ protected:
         rndScript(quietWorld());
         const GameClockRecord& clock = game.GameClock;
         for (int tick = 0; tick < 720 && !(clock.timehour == hour && clock.timeminute == 0); ++tick)
-            center->tmrClock_Timer();
+            center->clockTick();
         ASSERT_EQ(clock.timeday, 1);
         ASSERT_TRUE(clock.timepm);
         ASSERT_EQ(clock.timehour, hour);
         rndClearScript();
         rndScript(post);
         rndScript(quietWorld());
-        center->tmrClock_Timer();
+        center->clockTick();
     }
 
     // The software shop: the entry selected in its list, UPGRADE.
@@ -293,7 +293,7 @@ protected:
         ASSERT_TRUE(arrowTo(crack->ko, crack->txtTarget, target.ip));
         click(crack->Label1);
         for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
-            crack->tmrCrack_Timer();
+            crack->crackTick();
         ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
         closeTool(crack);
     }
@@ -322,7 +322,7 @@ protected:
         click(connect->i10);
         type(connect->tAcc, QStringLiteral("604938"));
         click(connect->i12);
-        connect->tmrOK_Timer();
+        connect->finishTransfer();
         EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
         EXPECT_EQ(game.AgentProfile.owned, ownedBefore + 1);
         return connect;
@@ -358,7 +358,7 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
 
     // The trace runs out before the cracker is done: the caught screen, then the main menu.
     for (int tick = 0; tick < 400 && aControl::current(); ++tick)
-        center->tmrTrace_Timer();
+        center->traceTick();
     flushDeletes();
     EXPECT_EQ(caughtScreens, 1);
     EXPECT_EQ(aControl::current(), nullptr);
@@ -459,7 +459,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     openFromToolsList(center, QStringLiteral("Dark Market"));
     aDarkMarket* market = shown<aDarkMarket>();
     ASSERT_NE(market, nullptr);
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(market->theFile->text(), file);
     const qint32 value = fileValue(file);
     ASSERT_GT(value, 0);
@@ -470,7 +470,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     EXPECT_EQ(game.AgentProfile.score, cashBeforeSale + value);
     EXPECT_TRUE(game.gxfile.isEmpty());
     EXPECT_TRUE(game.gfile.isEmpty());
-    market->Timer2_Timer();
+    market->sellPanelTick();
     EXPECT_EQ(market->theFile->text(), QStringLiteral("No File Selected"));
     const QStringList sold{QStringLiteral("soldfile:") + file.toLower()};
     const QByteArray ledger = readRaw(QStringLiteral("saved/ghost.tvs"));

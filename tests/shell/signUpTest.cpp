@@ -56,9 +56,9 @@ protected:
     // The three timers fire in turn.
     void runTimers()
     {
-        menu->Timer1_Timer();
-        menu->Timer2_Timer();
-        menu->Timer3_Timer();
+        menu->signUpConnectedTick();
+        menu->signUpSentTick();
+        menu->signUpReceivedTick();
     }
     QStringList savedFiles() const
     {
@@ -91,9 +91,9 @@ TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
         const char* status;
         void (aMenu::*tick)();
     } steps[] = {
-        {&menu->Timer1, 1000, "connecting to server...", &aMenu::Timer1_Timer},
-        {&menu->Timer2, 1400, "Sending Request...", &aMenu::Timer2_Timer},
-        {&menu->Timer3, 800, "Recieving data from Grimbyte Agency..", &aMenu::Timer3_Timer},
+        {&menu->Timer1, 1000, "connecting to server...", &aMenu::signUpConnectedTick},
+        {&menu->Timer2, 1400, "Sending Request...", &aMenu::signUpSentTick},
+        {&menu->Timer3, 800, "Recieving data from Grimbyte Agency..", &aMenu::signUpReceivedTick},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.status);
@@ -210,7 +210,7 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
         SCOPED_TRACE(c.reason);
         desk.calls.clear();
         fill(c.codename, c.location, c.email);
-        menu->SubIT();
+        menu->submitSignUp();
         runTimers();
         EXPECT_EQ(desk.calls, QStringList(QStringLiteral("Show_Message(Telvora response...|%1%2|0)")
                                               .arg(QLatin1String(c.reason), Advice)));
@@ -224,7 +224,7 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
 TEST_F(SignUpTest, LettersThatSurviveTheSavedGameAreWelcome)
 {
     fill(QStringLiteral("Jos\u00e9"), QStringLiteral("S\u00e3o Paulo"), QStringLiteral("jose@mail.net"));
-    menu->SubIT();
+    menu->submitSignUp();
     runTimers();
     ASSERT_NE(aControl::current(), nullptr);
     const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/Jos\u00e9.tvr")));
@@ -235,11 +235,11 @@ TEST_F(SignUpTest, LettersThatSurviveTheSavedGameAreWelcome)
 TEST_F(SignUpTest, AnotherBoxDuringTheWaitCancelsSilently)
 {
     fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("a@b.c"));
-    menu->SubIT();
-    menu->Timer1_Timer();
+    menu->submitSignUp();
+    menu->signUpConnectedTick();
     QTest::mouseClick(menu->iMenu[3], Qt::LeftButton, {}, QPoint(4, 4));
-    menu->Timer2_Timer();
-    menu->Timer3_Timer();
+    menu->signUpSentTick();
+    menu->signUpReceivedTick();
     EXPECT_TRUE(menu->lblStatus->text().isEmpty());
     EXPECT_TRUE(desk.calls.isEmpty());
     EXPECT_TRUE(savedFiles().isEmpty());

@@ -25,7 +25,7 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     EXPECT_EQ(start->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
               QStringLiteral("Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit."));
 
-    start->Timer1_Timer();
+    start->showMainMenuTick();
     flushDeletes();
     EXPECT_TRUE(guard.isNull());
     aMenu* menu = AppDesktop::instance().menuWindow();

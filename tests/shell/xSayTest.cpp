@@ -183,7 +183,7 @@ TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
     QTest::mouseMove(box->Subject, QPoint(3, 3));
     EXPECT_TRUE(recorder.calls.isEmpty());
     QTest::mouseMove(box, background);
-    EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("HideAllTooLs"), QStringLiteral("Show_DaTa_LiST")}));
+    EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("Hide_Tools_Lists"), QStringLiteral("Show_Data_List")}));
 }
 
 TEST_F(xSayTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)

@@ -90,13 +90,13 @@ public:
     {
         return m_windows ? m_windows->controlCenter().toolsListOpen() : m_toolsListOpen;
     }
-    void HideAllTooLs() override
+    void Hide_Tools_Lists() override
     {
-        calls << QStringLiteral("HideAllTooLs");
+        calls << QStringLiteral("Hide_Tools_Lists");
         m_toolsListOpen = false;
-        center([](ControlCenterView& v) { v.HideAllTooLs(); });
+        center([](ControlCenterView& v) { v.Hide_Tools_Lists(); });
     }
-    void Show_DaTa_LiST() override { record(QStringLiteral("Show_DaTa_LiST"), &ControlCenterView::Show_DaTa_LiST); }
+    void Show_Data_List() override { record(QStringLiteral("Show_Data_List"), &ControlCenterView::Show_Data_List); }
     void stopClock() override { record(QStringLiteral("stopClock"), &ControlCenterView::stopClock); }
     void startClock() override { record(QStringLiteral("startClock"), &ControlCenterView::startClock); }
     void stopCareerTimers() override
@@ -128,15 +128,15 @@ public:
     }
 
     // --- Trace display, server files and caught screen ---
-    void LoadTT() override { record(QStringLiteral("LoadTT"), &TraceDisplayView::LoadTT); }
-    void S_Blue() override { record(QStringLiteral("S_Blue"), &TraceDisplayView::S_Blue); }
-    void S_Orange() override { record(QStringLiteral("S_Orange"), &TraceDisplayView::S_Orange); }
-    void S_Red() override { record(QStringLiteral("S_Red"), &TraceDisplayView::S_Red); }
-    void FlashON() override { record(QStringLiteral("FlashON"), &TraceDisplayView::FlashON); }
-    void iSay(const QString& text) override
+    void Load_Trace_Bar() override { record(QStringLiteral("Load_Trace_Bar"), &TraceDisplayView::Load_Trace_Bar); }
+    void Show_Blue_Light() override { record(QStringLiteral("Show_Blue_Light"), &TraceDisplayView::Show_Blue_Light); }
+    void Show_Orange_Light() override { record(QStringLiteral("Show_Orange_Light"), &TraceDisplayView::Show_Orange_Light); }
+    void Show_Red_Light() override { record(QStringLiteral("Show_Red_Light"), &TraceDisplayView::Show_Red_Light); }
+    void Flash_Caption() override { record(QStringLiteral("Flash_Caption"), &TraceDisplayView::Flash_Caption); }
+    void Show_Notice(const QString& text) override
     {
-        calls << QStringLiteral("iSay(%1)").arg(text);
-        trace([&](TraceDisplayView& v) { v.iSay(text); });
+        calls << QStringLiteral("Show_Notice(%1)").arg(text);
+        trace([&](TraceDisplayView& v) { v.Show_Notice(text); });
     }
     void setCaptionColor(int red, int green, int blue) override
     {

@@ -112,7 +112,7 @@ TEST_F(ConnectTest, TargetsThatCannotConnect)
     EXPECT_TRUE(w->tmrx.isActive());
     EXPECT_TRUE(w->PassBox->isVisible());
     EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
-    w->tmrx_Timer();
+    w->showNotConnected();
     EXPECT_FALSE(w->tmrx.isActive());
     EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
 
@@ -144,7 +144,7 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
     // Shown at the refusal, then hidden, shown, hidden, shown and hidden for good.
     const bool blink[] = {false, true, false, true, false};
     for (bool shown : blink) {
-        w->tmrError_Timer();
+        w->blinkRefusal();
         EXPECT_EQ(w->Label2->isVisible(), shown);
     }
     EXPECT_FALSE(w->tmrError.isActive());
@@ -153,14 +153,14 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
     Bas_Trace::Trace_Tick();
     givePassword(w, QStringLiteral("wrong"));
     EXPECT_EQ(game.TraceState.traceRemaining, 26);
-    w->tmrError_Timer();
-    w->tmrError_Timer();
+    w->blinkRefusal();
+    w->blinkRefusal();
     givePassword(w, QStringLiteral("wrong again"));
     EXPECT_EQ(w->ErrorBlinks, 1);
     EXPECT_TRUE(w->Label2->isVisible());
 
     // The countdown shows in the status line; another target waits for a disconnect.
-    w->tmrTrace_Timer();
+    w->showTraceStatus();
     EXPECT_EQ(w->Status->text(), QStringLiteral("You are being traced... (26)"));
     EXPECT_EQ(colour(w->Status), QColor(255, 0, 0));
     recorder.calls.clear();
@@ -175,7 +175,7 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
     recorder.calls.clear();
     click(w->Image9);
     EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(Trace Lost...)")));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
     EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
     EXPECT_FALSE(w->PassBox->isVisible());
     EXPECT_TRUE(w->Image7->isVisible());
@@ -241,14 +241,14 @@ TEST_F(ConnectTest, TransferCarriesTheBalanceOnceAndRecordsTheServer)
     EXPECT_EQ(game.CrackedList[1].money, 0);
     EXPECT_TRUE(w->tmrOK.isActive());
     EXPECT_EQ(w->tmrOK.interval(), 1400);
-    w->tmrOK_Timer();
+    w->finishTransfer();
     EXPECT_FALSE(w->tmrOK.isActive());
     EXPECT_EQ(w->Status->text(), QStringLiteral("Transfer Complete"));
     EXPECT_EQ(w->lblMoney->text(), QStringLiteral("$0"));
     EXPECT_FALSE(w->MoneyBox->isVisible());
     EXPECT_TRUE(w->Box->isVisible());
     // The trace's countdown takes the status line back at the next tick.
-    w->tmrTrace_Timer();
+    w->showTraceStatus();
     EXPECT_EQ(w->Status->text(), QStringLiteral("You are being traced... (27)"));
 
     // A second transfer finds nothing; owned rose once.
@@ -267,9 +267,9 @@ TEST_F(ConnectTest, CashStopsAtTheLargestAmount)
 {
     game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
     sConnect* w = inside();
-    w->f1_Click();
-    w->i10_Click();
-    w->i12_Click();
+    w->openMoneyBox();
+    w->showBankCodeEntry();
+    w->submitBankCode();
     EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max());
     EXPECT_EQ(game.ServerTable[3].money, 0);
 }
@@ -298,8 +298,8 @@ TEST_F(ConnectTest, FilesWindowLivesAsLongAsTheConnection)
             w->close();
         } else {
             game.CloseAllTools = true;
-            w->Timer1_Timer();
-            files->Timer1_Timer();
+            w->closeAllWatchTick();
+            files->closeAllWatchTick();
             game.CloseAllTools = false;
         }
         EXPECT_EQ(findToolWindow(QStringLiteral("xFiles")), nullptr) << e.how;
@@ -361,14 +361,14 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
     EXPECT_EQ(game.TraceState.traceOwner, 1);
     EXPECT_EQ(game.TraceState.traceTarget, 0);
     EXPECT_EQ(game.TraceState.traceRemaining, 27);
-    cracker->Timer1_Timer();
+    cracker->closeAllWatchTick();
     EXPECT_TRUE(cracker->txtTarget->isEnabled());
 
     // The crack goes on without the countdown, and its end leaves the connection's trace running.
-    cracker->tmrCrack_Timer();
+    cracker->crackTick();
     EXPECT_FALSE(cracker->Status->text().startsWith(QStringLiteral("You are being traced")));
     for (int tick = 1; tick < 36; ++tick)
-        cracker->tmrCrack_Timer();
+        cracker->crackTick();
     EXPECT_EQ(cracker->Status->text(), QStringLiteral("Password Cracked"));
     EXPECT_TRUE(game.TraceState.traceActive);
     EXPECT_EQ(game.TraceState.traceOwner, 1);

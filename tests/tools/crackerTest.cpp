@@ -47,7 +47,7 @@ protected:
     {
         int ticks = 0;
         while (w->tmrCrack.isActive() && ticks < limit) {
-            w->tmrCrack_Timer();
+            w->crackTick();
             ++ticks;
         }
         return ticks;
@@ -75,7 +75,7 @@ TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
     EXPECT_EQ(game.TraceState.traceTarget, 6);
     EXPECT_EQ(game.TraceState.traceRemaining, 60);
 
-    w->tmrCrack_Timer();
+    w->crackTick();
     EXPECT_EQ(w->tmrCrack.interval(), 300);
     EXPECT_EQ(letters(w), QStringLiteral("A???????"));
     EXPECT_EQ(w->Status->text(), QStringLiteral("You are being traced... (60)"));
@@ -89,7 +89,7 @@ TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
     EXPECT_EQ(colour(w->Status), QColor(0, 192, 0));
     EXPECT_FALSE(w->Image9->isVisible());
     EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(Trace Lost...)")));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
     // The address was noted already: it stays once, then the password.
     EXPECT_EQ(game.DataList, QStringList({"44.4.4.4", "abcdefgh"}));
 }
@@ -104,7 +104,7 @@ TEST_F(CrackerTest, ProcessorSpeedSetsThePaceFromTheNextTick)
     } steps[] = {{100, 300}, {200, 150}, {1000, 30}, {133, 226}, {0, 226}};
     for (const auto& s : steps) {
         game.AgentProfile.cpuspeed = s.cpuspeed;
-        w->tmrCrack_Timer();
+        w->crackTick();
         EXPECT_EQ(w->tmrCrack.interval(), s.interval) << s.cpuspeed;
     }
     // A later crack in the same window starts at the pace the last tick left.
@@ -148,7 +148,7 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
     const int slot = w->SlotNo;
     crack(w, QStringLiteral("44.4.4.4"));
     for (int i = 0; i < 7; ++i)   // a, b, c matched; the fourth slot at "A"
-        w->tmrCrack_Timer();
+        w->crackTick();
     EXPECT_EQ(letters(w), QStringLiteral("ABCA????"));
     recorder.calls.clear();
     click(w->Image9);
@@ -160,13 +160,13 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
     EXPECT_EQ(colour(w->Pass[4]), QColor(62, 106, 238));
     EXPECT_FALSE(w->Image9->isVisible());
     EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("iSay(Trace Lost...)")));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
     EXPECT_EQ(w->SlotNo, slot);
     EXPECT_EQ(Bas_Window_Management::slotWindow(slot), w);
 
     crack(w, QStringLiteral("44.4.4.4"));
     EXPECT_EQ(letters(w), QStringLiteral("????????"));
-    w->tmrCrack_Timer();
+    w->crackTick();
     EXPECT_EQ(letters(w), QStringLiteral("A???????"));
     EXPECT_EQ(w->SlotPos, 2);
 }
@@ -176,7 +176,7 @@ TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
     rndScript({0.0, 0.99});   // keys 1, then 10
     xCracker* first = open();
     crack(first, QStringLiteral("44.4.4.4"));
-    first->tmrCrack_Timer();
+    first->crackTick();
     ASSERT_TRUE(game.TraceState.traceActive);
     QPointer<xCracker> old = first;
 
@@ -228,17 +228,17 @@ TEST_F(CrackerTest, WatchLocksTheTargetBoxAndClosesOnCloseAll)
 {
     xCracker* w = open();
     crack(w, QStringLiteral("44.4.4.4"));
-    w->Timer1_Timer();
+    w->closeAllWatchTick();
     EXPECT_FALSE(w->txtTarget->isEnabled());
     game.TraceState.traceOwner = 1;   // a connection's password attempt took the trace over
-    w->Timer1_Timer();
+    w->closeAllWatchTick();
     EXPECT_TRUE(w->txtTarget->isEnabled());
     game.TraceState.traceOwner = 2;
 
     // The catch: the window closes from inside its own tick and is released only afterwards.
     game.CloseAllTools = true;
     QPointer<xCracker> window = w;
-    w->Timer1_Timer();
+    w->closeAllWatchTick();
     EXPECT_FALSE(window.isNull());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->tmrCrack.isActive());
@@ -274,14 +274,14 @@ TEST_F(CrackerTest, ActivityBarSweepsBetweenFiveAndEighteen)
     EXPECT_TRUE(w->tmrDown.isActive());
     EXPECT_EQ(w->tmrDown.interval(), 15);
     for (int i = 0; i < 14; ++i)
-        w->tmrDown_Timer();
+        w->activityBarShrinkTick();
     EXPECT_FALSE(w->tmrDown.isActive());
     EXPECT_TRUE(w->tmrUp.isActive());
     for (int i = 0; i <= 18; ++i)
         EXPECT_EQ(w->Shape1[i]->isVisible(), i < 5) << i;
     EXPECT_EQ(w->Shape1[18]->palette().color(QPalette::Window), QColor(80, 80, 200));
     for (int i = 0; i < 14; ++i)
-        w->tmrUp_Timer();
+        w->activityBarGrowTick();
     EXPECT_TRUE(w->tmrDown.isActive());
     for (int i = 0; i <= 18; ++i)
         EXPECT_TRUE(w->Shape1[i]->isVisible()) << i;

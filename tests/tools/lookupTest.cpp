@@ -119,7 +119,7 @@ TEST_F(LookupTest, EmptyAndUnknownTargetsSayUnableToConnect)
     xALookup* w = showTool<xALookup>();
     EXPECT_EQ(values(w), QStringList({"IP Address:", "Hostname:", "Money:", "Tracetime:", "Files:"}));
     w->txtTarget->setText(QStringLiteral("vault.org"));
-    w->LookITUP();
+    w->lookUp();
     ASSERT_TRUE(w->Box->isVisible());
 
     // Empty: the message, and the result stays.

@@ -25,8 +25,8 @@ protected:
 TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
 {
     Bas_Trace::Start_Trace(serverWithTrace(20), 7, 2);
-    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("LoadTT"), QStringLiteral("S_Orange"),
-                                           QStringLiteral("iSay(Warning: Trace in progress...)")}));
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Load_Trace_Bar"), QStringLiteral("Show_Orange_Light"),
+                                           QStringLiteral("Show_Notice(Warning: Trace in progress...)")}));
     const TraceStateRecord& trace = game.TraceState;
     EXPECT_TRUE(trace.traceActive);
     EXPECT_EQ(trace.traceOwner, 2);
@@ -38,14 +38,14 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
 {
     recorder.m_controlCenterOpen = true;
     Bas_Trace::Start_Trace(serverWithTrace(20), 3, 1);
-    const QStringList warning{QStringLiteral("iSay(Trace Warning)"), QStringLiteral("setCaptionColor(255,0,0)"),
-                              QStringLiteral("FlashON")};
+    const QStringList warning{QStringLiteral("Show_Notice(Trace Warning)"), QStringLiteral("setCaptionColor(255,0,0)"),
+                              QStringLiteral("Flash_Caption")};
     for (int shown = 19; shown >= 0; --shown) {
         QStringList expected;
         if (shown == 15 || shown == 8)
             expected << warning;
         if (shown <= 15)
-            expected << QStringLiteral("S_Red");
+            expected << QStringLiteral("Show_Red_Light");
         expected << QStringLiteral("setTraceCount(%1)").arg(shown)
                  << QStringLiteral("removeTraceSegments(%1)").arg(36 - shown);
         EXPECT_EQ(tick(), expected) << "counter " << shown;
@@ -101,8 +101,8 @@ TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
     EXPECT_EQ(game.TraceState.traceOwner, 2);
 
     Bas_Trace::Stop_Trace(6);
-    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("iSay(Trace Lost...)"), QStringLiteral("setTraceCount()"),
-                                           QStringLiteral("closeServerFiles"), QStringLiteral("S_Blue")}));
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+                                           QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
     EXPECT_FALSE(game.TraceState.traceActive);
     EXPECT_EQ(game.TraceState.traceOwner, 0);
     EXPECT_EQ(game.TraceState.traceRemaining, 30);   // kept after the trace ends
@@ -122,8 +122,8 @@ TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerS
 TEST_F(TraceTest, StoppingWithKeyZeroBeforeAnyTraceStillReportsTheTraceLost)
 {
     Bas_Trace::Stop_Trace(0);
-    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("iSay(Trace Lost...)"), QStringLiteral("setTraceCount()"),
-                                           QStringLiteral("closeServerFiles"), QStringLiteral("S_Blue")}));
+    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+                                           QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
 }
 
 TEST_F(TraceTest, CaughtSequenceClosesEverythingAndSavesNothing)

@@ -32,13 +32,13 @@ public:
     QPoint image6RestAtInitialise;
 
 protected:
-    void Form_Initialize() override
+    void openingSteps() override
     {
         ++initialised;
         slotAtInitialise = SlotNo;
         image6RestAtInitialise = Image6->restPosition();
     }
-    void Form_Unload() override { ++unloaded; }
+    void closingSteps() override { ++unloaded; }
 };
 
 
@@ -172,13 +172,13 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
     EXPECT_EQ(board->watchTimer, nullptr);
 
     // A tick while the flag is down changes nothing.
-    usual->Timer1_Timer();
-    news->Timer2_Timer();
+    usual->closeAllWatchTick();
+    news->closeAllWatchTick();
     EXPECT_TRUE(usual->isVisible() && news->isVisible());
 
     game.CloseAllTools = true;
-    usual->Timer1_Timer();
-    news->Timer2_Timer();
+    usual->closeAllWatchTick();
+    news->closeAllWatchTick();
     EXPECT_FALSE(usual->isVisible());
     EXPECT_FALSE(news->isVisible());
     EXPECT_FALSE(usual->watchTimer->isActive());
@@ -190,7 +190,7 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
     EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(BWM::slotWindow(3), board);
     // A late tick on a closed window does nothing more.
-    usual->Timer1_Timer();
+    usual->closeAllWatchTick();
     EXPECT_EQ(usual->unloaded, 1);
 }
 
@@ -281,7 +281,7 @@ TEST_F(ToolWindowTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
         recorder.m_toolsListOpen = c.listOpen;
         TestTool* window = open(QLatin1String(c.family));
         QTest::mouseMove(window, QPoint(tw(1800), tw(1000)));
-        const QStringList expected = c.folds ? QStringList{QStringLiteral("HideAllTooLs"), QStringLiteral("Show_DaTa_LiST")}
+        const QStringList expected = c.folds ? QStringList{QStringLiteral("Hide_Tools_Lists"), QStringLiteral("Show_Data_List")}
                                              : QStringList{};
         EXPECT_EQ(recorder.calls, expected) << c.family;
         window->close();

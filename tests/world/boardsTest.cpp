@@ -188,9 +188,9 @@ TEST_F(Boards, ReviseLeadsEveryHackerRowToItsOwnSlot)
             Add_Board_Entry(post(i), HackerBoard);
         const auto rows = boardRows(HackerBoard);
         RowSlotTable table;
-        table.ClEArIMaTRiX();
+        table.Clear_Entries();
         for (const BoardRow& row : rows)
-            table.AddMatrix(row.slot);
+            table.Add_Entry(row.slot);
         const int n = static_cast<int>(rows.size());
         for (int r = 0; r < n; ++r)
             EXPECT_EQ(Revise(table.entry(r + 1), n), rows[r].slot) << "row " << r;
@@ -207,11 +207,11 @@ TEST_F(Boards, ReviseLeavesOddValuesAsTheyAre)
     EXPECT_EQ(Revise(3, 2), 12);
     EXPECT_EQ(Revise(12, 2), 11);
     RowSlotTable table;
-    table.AddMatrix(7);
-    table.MoveUpMatrix();
+    table.Add_Entry(7);
+    table.Shift_Entries_Back();
     EXPECT_EQ(table.entry(1), 0);
     EXPECT_EQ(table.entry(2), 7);
-    table.ClEArIMaTRiX();
+    table.Clear_Entries();
     EXPECT_EQ(table.entry(2), 0);
     EXPECT_EQ(table.entry(13), 0);
 }

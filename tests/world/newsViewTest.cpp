@@ -138,7 +138,7 @@ TEST_F(NewsView, DoubleClickOnBlankSpaceShowsHowToAddAnAddress)
                                   "Show_Message(Add IP|Double click on an IP address to add it to your data list.|0)")});
 }
 
-TEST_F(NewsView, ExtractIPEdgeTakesTheAddressOutOfAWord)
+TEST_F(NewsView, AddressInWordTakesTheAddressOutOfTheWord)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         {"1.2.3.4", "1.2.3.4"},   {"1.2.3.4.", "1.2.3.4"},    {"(10.0.0.1)", "10.0.0.1"},
@@ -146,7 +146,7 @@ TEST_F(NewsView, ExtractIPEdgeTakesTheAddressOutOfAWord)
         {"", ""},                 {"v2.0", "2.0"},            {"x(1.2.3.4)", "1.2.3.4)"},
     };
     for (const auto& [word, address] : cases)
-        EXPECT_EQ(sNewsView::ExtractIPEdge(word), address) << word.toStdString();
+        EXPECT_EQ(sNewsView::addressInWord(word), address) << word.toStdString();
 }
 
 TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
@@ -162,24 +162,24 @@ TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
     QTest::mousePress(view->idown, Qt::LeftButton, {}, view->idown->rect().center());
     EXPECT_TRUE(view->scrollingDown());
     setCaret(0);
-    view->Timer2_Timer();
+    view->closeAllWatchTick();
     EXPECT_EQ(caret(), 13);
-    view->Timer2_Timer();
-    view->Timer2_Timer();
-    view->Timer2_Timer();
+    view->closeAllWatchTick();
+    view->closeAllWatchTick();
+    view->closeAllWatchTick();
     EXPECT_EQ(caret(), 40);   // never past the end
     QTest::mouseRelease(view->idown, Qt::LeftButton, {}, view->idown->rect().center());
     EXPECT_FALSE(view->scrollingDown());
-    view->Timer2_Timer();
+    view->closeAllWatchTick();
     EXPECT_EQ(caret(), 40);
 
     QTest::mousePress(view->iup, Qt::LeftButton, {}, view->iup->rect().center());
-    view->Timer2_Timer();
+    view->closeAllWatchTick();
     EXPECT_EQ(caret(), 27);
     setCaret(6);
-    view->Timer2_Timer();   // 8 would pass the start: only 4 and 1
+    view->closeAllWatchTick();   // 8 would pass the start: only 4 and 1
     EXPECT_EQ(caret(), 1);
-    view->Timer2_Timer();
+    view->closeAllWatchTick();
     EXPECT_EQ(caret(), 0);
     QTest::mouseRelease(view->iup, Qt::LeftButton, {}, view->iup->rect().center());
     EXPECT_FALSE(view->scrollingUp());
@@ -194,11 +194,11 @@ TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
     EXPECT_EQ(first->SlotNo, 1);
     EXPECT_EQ(second->SlotNo, 2);
 
-    first->Timer2_Timer();
+    first->closeAllWatchTick();
     EXPECT_EQ(viewers().size(), 2);
     game.CloseAllTools = true;
-    first->Timer2_Timer();
-    second->Timer2_Timer();
+    first->closeAllWatchTick();
+    second->closeAllWatchTick();
     EXPECT_TRUE(viewers().isEmpty());
     EXPECT_EQ(Bas_Window_Management::Find_Free_Slot(), 1);
 }
