@@ -10,15 +10,11 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 namespace Bas_New_Career {
 
 namespace {
-
-// Longest file name the file systems we run on accept, in bytes.
-constexpr qsizetype MaxFileNameBytes = 255;
 
 const QString CrLf = QStringLiteral("\r\n");
 
@@ -41,13 +37,8 @@ bool Has_Bad_Char(const QString& text)
 
 bool fileNameAllowed(const QString& codename)
 {
-    if (Has_Bad_Char(codename))
-        return false;
-    for (const QChar c : codename) {
-        if (c.unicode() < 32 || c.unicode() == 127)
-            return false;
-    }
-    return QFile::encodeName(codename + QStringLiteral(".tvr")).size() <= MaxFileNameBytes;
+    // The same rule the saves and the loads of a career hold its codename to.
+    return !Has_Bad_Char(codename) && Bas_Saved_Folder::codenameAllowed(codename);
 }
 
 bool survivesSaving(const QString& text)

@@ -11,8 +11,9 @@ QString defaultEmail();
 
 // True when the text holds one of / \ : | < > ? * or the double quote.
 bool Has_Bad_Char(const QString& text);
-// True when "codename.tvr" (and its ".msk" and ".tvs" twins) can be a file of the saved folder:
-// no forbidden character, no control character, and short enough for the file system.
+// True when the codename can name a career's files in the saved folder: no forbidden character,
+// no control character, not "." or "..", and short enough for the file system to take every file
+// of the career, the saves' temporary files and journal included.
 bool fileNameAllowed(const QString& codename);
 // True when the text, saved in a scrambled line and read back, comes back unchanged.
 bool survivesSaving(const QString& text);

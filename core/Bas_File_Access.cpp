@@ -8,11 +8,14 @@
 #include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace Bas_File_Access {
@@ -27,40 +30,11 @@ QString& overriddenFolder()
 // Largest block a reader takes from its device at once.
 constexpr qint64 BlockBytes = qint64(1) << 20;
 
+// Room left on a simulated full disk; negative: no limit.
 qint64 diskRoom = -1;
+// The calls the whole-file writer changes the disk with; null: the real ones.
+DiskCalls* diskCalls = nullptr;
 
-// One write through the device, cut short where a full disk would stop it.
-qint64 writeSome(QFileDevice& file, const char* data, qint64 size)
-{
-    if (diskRoom >= 0) {
-        if (diskRoom == 0)
-            return -1;
-        size = qMin(size, diskRoom);
-    }
-    const qint64 n = file.write(data, size);
-    if (diskRoom >= 0 && n > 0)
-        diskRoom -= n;
-    return n;
-}
-
-// Writes all of the bytes, then flushes; false on a short write or any device error. A full disk
-// gives these without failing the commit that would follow, which then would put a cut file in
-// place of a good one.
-bool writeAll(QFileDevice& file, const QByteArray& bytes)
-{
-    const qint64 before = file.size();
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = writeSome(file, bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return false;
-    // Nothing is left in the device's buffer: the file must have grown by every byte handed to it.
-    return file.size() == before + bytes.size();
-}
 } // namespace
 
 QString dataFolderFor(const QString& programDir)
@@ -282,41 +256,113 @@ QByteArray linesBytes(const QStringList& lines)
 }
 } // namespace
 
-bool appendLines(const QString& path, const QStringList& lines)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    return writeAll(file, linesBytes(lines));
-}
-
 void setDiskRoom(qint64 bytes)
 {
     diskRoom = bytes < 0 ? -1 : bytes;
 }
 
-bool writeWholeFile(const QString& path, const QByteArray& bytes)
+int DiskCalls::createNew(const QByteArray& path)
 {
-    return writeWholeFiles({WholeFile{path, bytes}});
+    return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
+qint64 DiskCalls::write(int fd, const char* data, qint64 size)
+{
+    return ::write(fd, data, static_cast<size_t>(size));
+}
+
+int DiskCalls::setMode(int fd, unsigned mode)
+{
+    return ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
+int DiskCalls::syncFile(int fd)
+{
+    return ::fsync(fd);
+}
+
+int DiskCalls::rename(const QByteArray& from, const QByteArray& to)
+{
+    return ::rename(from.constData(), to.constData());
+}
+
+int DiskCalls::unlink(const QByteArray& path)
+{
+    return ::unlink(path.constData());
+}
+
+int DiskCalls::syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return result;
 }
 
 namespace {
-// A file beside `path` named "<name>.XXXXXX" (six letters or digits) that did not exist, opened
-// for writing; false when none can be made.
-bool openTemporaryBeside(const QString& path, QFile& file)
+
+DiskCalls& disk()
 {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = path + QLatin1Char('.');
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-        file.setFileName(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return true;
-        if (QFileInfo::exists(name) == false)
-            return false;   // not a clash of names: the folder cannot take the file
+    static DiskCalls real;
+    return diskCalls ? *diskCalls : real;
+}
+
+// Writes all of the bytes; false on any failed write, or where a full disk stops it.
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        qint64 size = bytes.size() - done;
+        if (diskRoom >= 0) {
+            if (diskRoom == 0) {
+                errno = ENOSPC;
+                return false;
+            }
+            size = qMin(size, diskRoom);
+        }
+        const qint64 n = disk().write(fd, bytes.constData() + done, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        if (diskRoom >= 0)
+            diskRoom -= n;
+        done += n;
     }
-    return false;
+    return true;
+}
+
+QByteArray nameOf(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A 64-bit fingerprint of a file's bytes, taken eight bytes at a time. The journal keeps one for
+// each file it names, so that recovery knows a file holds the very bytes the commit wrote.
+quint64 fingerprint(QByteArrayView bytes)
+{
+    constexpr quint64 Mix = 0x9E3779B97F4A7C15ULL;
+    quint64 h = Mix ^ quint64(bytes.size());
+    const char* at = bytes.data();
+    qsizetype left = bytes.size();
+    const auto step = [&h](quint64 word) {
+        h = (h ^ word) * Mix;
+        h = (h << 31) | (h >> 33);
+    };
+    for (; left >= 8; left -= 8, at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, 8);
+        step(word);
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, at, static_cast<size_t>(left));
+    step(tail);
+    h ^= h >> 29;
+    return h * Mix;
 }
 
 // What the whole-file writer last wrote and synced under a few paths (the bytes are shared, not
@@ -365,66 +411,361 @@ void rememberWritten(const WholeFile& whole)
     files.push_back({whole.path, whole.bytes});
 }
 
-// Temporary files not (yet) put in place, removed when the write is over.
-struct Temporaries {
-    std::vector<std::unique_ptr<QFile>> files;
-    std::vector<bool> placed;
-    ~Temporaries()
-    {
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            if (!placed[i])
-                files[i]->remove();
+// The folder and the base name ("<base>.<ext>") every file of a commit shares; false when they
+// do not share them.
+bool groupOf(const QList<WholeFile>& files, QString& folder, QString& base)
+{
+    for (const WholeFile& whole : files) {
+        const QFileInfo info(whole.path);
+        const QString name = info.fileName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (whole.path.isEmpty() || dot <= 0)
+            return false;
+        const QString fileFolder = info.path();
+        const QString fileBase = name.left(dot);
+        if (&whole == &files.first()) {
+            folder = fileFolder;
+            base = fileBase;
+        } else if (fileFolder != folder || fileBase != base) {
+            return false;
         }
     }
+    return !files.isEmpty();
+}
+
+// --- The journal ---------------------------------------------------------------------------------
+//
+// A text file of LF-ended lines: a first line "zerolith commit", one line per file the commit puts
+// in place ("<size> <fingerprint> <temporary file name>", the fingerprint in 16 hex digits, the
+// name as the file system spells it, without its folder), and a last line "end <fingerprint of
+// every line before it>". A journal without that last line was cut short before the commit began.
+
+const QByteArray JournalHead = QByteArrayLiteral("zerolith commit\n");
+constexpr qint64 MaxJournalBytes = 64 * 1024;
+
+struct JournalEntry {
+    QByteArray temporary;   // file name in the folder
+    qint64 size = 0;
+    quint64 print = 0;
 };
+
+QByteArray hex16(quint64 value)
+{
+    return QByteArray::number(value, 16).rightJustified(16, '0');
+}
+
+QByteArray journalText(const QList<JournalEntry>& entries)
+{
+    QByteArray text = JournalHead;
+    for (const JournalEntry& entry : entries)
+        text += QByteArray::number(entry.size) + ' ' + hex16(entry.print) + ' ' + entry.temporary + '\n';
+    text += "end " + hex16(fingerprint(text)) + '\n';
+    return text;
+}
+
+// True when a name is "<base>.<ext>.XXXXXX": a temporary file of the group, of a file "<base>.<ext>"
+// beside it.
+bool temporaryOfGroup(const QByteArray& name, const QByteArray& base)
+{
+    if (name.size() <= base.size() + 1 + TemporarySuffixSize || !name.startsWith(base + '.'))
+        return false;
+    const QByteArray ext = name.mid(base.size() + 1, name.size() - base.size() - 1 - TemporarySuffixSize);
+    if (ext.isEmpty() || ext.contains('.') || ext.contains('/'))
+        return false;
+    const QByteArray suffix = name.right(TemporarySuffixSize);
+    if (suffix[0] != '.')
+        return false;
+    for (qsizetype i = 1; i < suffix.size(); ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(suffix[i])))
+            return false;
+    }
+    return true;
+}
+
+// Reads a journal's entries; false when it is not a whole journal of this group. The entries read
+// before the first fault are kept, so that their temporary files can be removed.
+bool readJournal(const QByteArray& text, const QByteArray& base, QList<JournalEntry>& entries)
+{
+    if (!text.startsWith(JournalHead) || text.size() > MaxJournalBytes)
+        return false;
+    qsizetype at = JournalHead.size();
+    while (at < text.size()) {
+        const qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            return false;
+        const QByteArray line = text.mid(at, end - at);
+        if (line.startsWith("end ")) {
+            return end + 1 == text.size() && !entries.isEmpty()
+                   && line.mid(4) == hex16(fingerprint(QByteArrayView(text).first(at)));
+        }
+        const qsizetype first = line.indexOf(' ');
+        const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
+        if (second < 0)
+            return false;
+        JournalEntry entry;
+        bool sized = false;
+        bool printed = false;
+        entry.size = line.left(first).toLongLong(&sized);
+        entry.print = line.mid(first + 1, second - first - 1).toULongLong(&printed, 16);
+        entry.temporary = line.mid(second + 1);
+        if (!sized || !printed || !temporaryOfGroup(entry.temporary, base))
+            return false;
+        entries.append(entry);
+        at = end + 1;
+    }
+    return false;
+}
+
+enum class Holds { Yes, No, Unknown };
+
+// Whether a file holds the bytes a journal entry describes: no when it is missing or other,
+// unknown when it is there but cannot be read.
+Holds holdsEntry(const QString& path, const JournalEntry& entry)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || info.size() != entry.size)
+        return Holds::No;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Holds::Unknown;
+    const QByteArray bytes = file.read(entry.size + 1);
+    if (bytes.size() != entry.size && file.error() != QFileDevice::NoError)
+        return Holds::Unknown;
+    return bytes.size() == entry.size && fingerprint(bytes) == entry.print ? Holds::Yes : Holds::No;
+}
+
+// Finishes the commit a journal names: puts each temporary file still waiting in place, syncs the
+// folder, removes the journal. A journal that is not whole, or whose files are not all there
+// (neither waiting nor in place), is dropped with its temporary files: its commit never began or
+// cannot be finished. NotWritten: dropped, or no journal; Placed: the journal stays, or the folder
+// did not sync; Written: every file in place and on the disk.
+Commit finishJournal(const QString& folder, const QString& base)
+{
+    const QString journal = folder + QLatin1Char('/') + base + JournalExtension;
+    const QFileInfo info(journal);
+    if (!info.exists() && !info.isSymLink())
+        return Commit::NotWritten;
+    QByteArray text;
+    QFile file(journal);
+    if (info.isFile() && file.open(QIODevice::ReadOnly))
+        text = file.read(MaxJournalBytes + 1);
+    else if (info.isFile())
+        return Commit::Placed;   // there, but unreadable for now: kept for a later try
+    file.close();
+
+    QList<JournalEntry> entries;
+    // Each file waits in its temporary file or stands in place already; or it is lost.
+    bool whole = readJournal(text, nameOf(base), entries);
+    bool unknown = false;
+    std::vector<bool> waiting;
+    for (const JournalEntry& entry : std::as_const(entries)) {
+        if (!whole)
+            break;
+        const QString temporary = folder + QLatin1Char('/') + QFile::decodeName(entry.temporary);
+        const Holds inTemporary = holdsEntry(temporary, entry);
+        Holds inPlace = Holds::No;
+        if (inTemporary == Holds::No && !QFileInfo::exists(temporary))
+            inPlace = holdsEntry(temporary.chopped(TemporarySuffixSize), entry);
+        waiting.push_back(inTemporary == Holds::Yes);
+        unknown = unknown || inTemporary == Holds::Unknown || inPlace == Holds::Unknown;
+        whole = inTemporary == Holds::Yes || inPlace == Holds::Yes || inTemporary == Holds::Unknown
+                || inPlace == Holds::Unknown;
+    }
+    if (whole && unknown)
+        return Commit::Placed;   // a file that cannot be read now: kept for a later try
+    if (whole) {
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QByteArray temporary = nameOf(folder) + '/' + entries[i].temporary;
+            if (waiting[i] && disk().rename(temporary, temporary.chopped(TemporarySuffixSize)) != 0)
+                return Commit::Placed;
+        }
+        if (disk().syncFolder(nameOf(folder)) != 0)
+            return Commit::Placed;
+        disk().unlink(nameOf(journal));
+        return Commit::Written;
+    }
+    for (const JournalEntry& entry : std::as_const(entries))
+        disk().unlink(nameOf(folder) + '/' + entry.temporary);
+    disk().unlink(nameOf(journal));
+    return Commit::NotWritten;
+}
+
+// A temporary file of the commit: beside its target, "<name>.XXXXXX".
+struct Temporary {
+    QByteArray path;
+    int fd = -1;
+    bool exists = false;
+};
+
+// Creates a temporary file beside `target` with a name that did not exist; false when none can be
+// made.
+bool createTemporary(const QString& target, Temporary& temporary)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = nameOf(target) + '.';
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+        const int fd = disk().createNew(name);
+        if (fd >= 0) {
+            temporary = {name, fd, true};
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;   // not a clash of names: the folder cannot take the file
+    }
+    return false;
+}
+
+// The permissions a new file takes: those of the file it replaces, else read and write for the
+// owner and read for everyone else.
+unsigned modeFor(const QString& target)
+{
+    struct stat status {};
+    if (::stat(nameOf(target).constData(), &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_mode & 07777;
+    return 0644;
+}
+
 } // namespace
 
-bool writeWholeFiles(const QList<WholeFile>& files)
+void setDiskCalls(DiskCalls* calls)
 {
-    // Each file whose bytes are not on the disk already is written to a temporary file beside it,
-    // which replaces the file only once every temporary file is complete and on the disk.
+    diskCalls = calls;
+}
+
+Commit commitFiles(const QList<WholeFile>& files)
+{
+    QString folder;
+    QString base;
+    if (!groupOf(files, folder, base))
+        return Commit::NotWritten;
+    // A commit of this group that a kill or a failure left unfinished goes first: its journal
+    // must be gone before this commit writes one.
+    const QString journal = folder + QLatin1Char('/') + base + JournalExtension;
+    finishJournal(folder, base);
+    if (QFileInfo::exists(journal) || QFileInfo(journal).isSymLink())
+        return Commit::NotWritten;
+
     QList<WholeFile> changed;
     for (const WholeFile& whole : files) {
-        if (whole.path.isEmpty())
-            return false;
         if (!alreadyOnDisk(whole))
             changed.append(whole);
     }
-    Temporaries temporaries;
-    for (const WholeFile& whole : changed) {
-        forgetWritten(whole.path);
-        temporaries.files.push_back(std::make_unique<QFile>());
-        temporaries.placed.push_back(false);
-        QFile& file = *temporaries.files.back();
-        if (!openTemporaryBeside(whole.path, file) || !writeAll(file, whole.bytes))
-            return false;
-        const QFileInfo old(whole.path);
-        file.setPermissions(old.exists() ? old.permissions()
-                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                               | QFileDevice::ReadOther);
+    if (changed.isEmpty())
+        return Commit::Written;
+
+    std::vector<Temporary> temporaries(changed.size());
+    bool journalMade = false;
+    // Before the journal stands, a failure takes back everything this commit made.
+    const auto abandon = [&] {
+        const int error = errno;
+        if (journalMade)
+            disk().unlink(nameOf(journal));
+        for (Temporary& temporary : temporaries) {
+            if (temporary.fd >= 0)
+                ::close(temporary.fd);
+            if (temporary.exists)
+                disk().unlink(temporary.path);
+        }
+        errno = error;
+        return Commit::NotWritten;
+    };
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        forgetWritten(changed[i].path);
+        Temporary& temporary = temporaries[i];
+        if (!createTemporary(changed[i].path, temporary) || !writeAll(temporary.fd, changed[i].bytes)
+            || disk().setMode(temporary.fd, modeFor(changed[i].path)) != 0)
+            return abandon();
 #ifdef __linux__
         // Starts this file on its way to the disk now, so the files travel together and the
         // syncs below mostly wait for writes already under way.
-        ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(temporary.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
 #endif
     }
-    for (const std::unique_ptr<QFile>& file : temporaries.files) {
-        const bool synced = ::fdatasync(file->handle()) == 0;
-        file->close();
-        if (!synced || file->error() != QFileDevice::NoError)
-            return false;
+    for (Temporary& temporary : temporaries) {
+        const bool synced = disk().syncFile(temporary.fd) == 0;
+        ::close(temporary.fd);
+        temporary.fd = -1;
+        if (!synced)
+            return abandon();
     }
-    // The replacements follow one another at once. Once one fails, the files after it keep their
-    // old content too.
+
+    const bool journaled = changed.size() > 1;
+    if (journaled) {
+        QList<JournalEntry> entries;
+        for (qsizetype i = 0; i < changed.size(); ++i) {
+            const QByteArray& path = temporaries[i].path;
+            entries.append({path.mid(path.lastIndexOf('/') + 1), changed[i].bytes.size(),
+                            fingerprint(changed[i].bytes)});
+        }
+        const int fd = disk().createNew(nameOf(journal));
+        if (fd < 0)
+            return abandon();
+        journalMade = true;
+        const bool written = writeAll(fd, journalText(entries)) && disk().syncFile(fd) == 0;
+        ::close(fd);
+        if (!written || disk().syncFolder(nameOf(folder)) != 0)
+            return abandon();
+    }
+
     for (qsizetype i = 0; i < changed.size(); ++i) {
-        const QByteArray from = QFile::encodeName(temporaries.files[i]->fileName());
-        const QByteArray to = QFile::encodeName(changed[i].path);
-        if (::rename(from.constData(), to.constData()) != 0)
-            return false;
-        temporaries.placed[i] = true;
-        rememberWritten(changed[i]);
+        const QByteArray& from = temporaries[i].path;
+        if (disk().rename(from, from.chopped(TemporarySuffixSize)) == 0) {
+            temporaries[i].exists = false;
+            continue;
+        }
+        if (!journaled)
+            return abandon();
+        // The journal stands: the commit goes forward, as a recovery would take it.
+        const Commit finished = finishJournal(folder, base);
+        if (finished == Commit::Written) {
+            for (const WholeFile& whole : changed)
+                rememberWritten(whole);
+        }
+        return finished;
     }
-    return true;
+    if (disk().syncFolder(nameOf(folder)) != 0) {
+        if (journaled)
+            disk().unlink(nameOf(journal));
+        return Commit::Placed;
+    }
+    // A journal that stays (its removal failed) names files all in place: the next recovery
+    // removes it.
+    if (journaled)
+        disk().unlink(nameOf(journal));
+    for (const WholeFile& whole : changed)
+        rememberWritten(whole);
+    return Commit::Written;
+}
+
+bool writeWholeFile(const QString& path, const QByteArray& bytes)
+{
+    return commitFiles({WholeFile{path, bytes}}) == Commit::Written;
+}
+
+QStringList recoverFolder(const QString& folder, const QStringList& extensions)
+{
+    QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        if (name.endsWith(JournalExtension) && name.size() > JournalExtension.size())
+            finishJournal(folder, name.chopped(JournalExtension.size()));
+    }
+    // The writer's temporary files take the target's name and six letters or digits; those of a
+    // group whose journal stays are kept for its next recovery.
+    static const QRegularExpression leftover(QStringLiteral("^(.+)\\.([^.]+)\\.[A-Za-z0-9]{6}$"));
+    QStringList removed;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const QRegularExpressionMatch match = leftover.match(name);
+        if (!match.hasMatch() || !extensions.contains(match.captured(2), Qt::CaseInsensitive))
+            continue;
+        if (QFileInfo::exists(dir.filePath(match.captured(1) + JournalExtension)))
+            continue;
+        if (QFileInfo(dir.filePath(name)).isFile() && disk().unlink(nameOf(dir.filePath(name))) == 0)
+            removed << name;
+    }
+    return removed;
 }
 
 bool usableFileName(const QString& name)
@@ -433,25 +774,7 @@ bool usableFileName(const QString& name)
         return false;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
         return false;
-    // The whole-file writer's temporary name adds seven characters.
-    return QFile::encodeName(name).size() + 7 <= MaxFileNameBytes;
-}
-
-QStringList removeLeftoverTemporaryFiles(const QString& folder, const QStringList& extensions)
-{
-    // The writer's temporary files take the target's name and six letters or digits.
-    static const QRegularExpression leftover(QStringLiteral("^.+\\.([^.]+)\\.[A-Za-z0-9]{6}$"));
-    QStringList removed;
-    QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        const QRegularExpressionMatch match = leftover.match(name);
-        if (!match.hasMatch() || !extensions.contains(match.captured(1), Qt::CaseInsensitive))
-            continue;
-        if (QFileInfo(dir.filePath(name)).isFile() && dir.remove(name))
-            removed << name;
-    }
-    return removed;
+    return QFile::encodeName(name).size() + TemporarySuffixSize <= MaxFileNameBytes;
 }
 
 bool writeWholeFile(const QString& path, const QStringList& lines)

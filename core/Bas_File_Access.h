@@ -79,33 +79,72 @@ void writeLine(QIODevice& device, const QString& text);
 bool readLines(const QString& path, QStringList& lines);
 // The first line of a file; empty when it is missing or empty.
 QString readFirstLine(const QString& path);
-// Appends lines to a file, creating it when missing; false unless every byte reached the file.
-bool appendLines(const QString& path, const QStringList& lines);
-// Writes a whole file at once: either the new content lands complete or the old file stays.
-// Every write, the flush and the device's state are checked before the file replaces the old one.
-bool writeWholeFile(const QString& path, const QByteArray& bytes);
-// Several whole files written as one step: every temporary file is written completely before the
-// first replaces its old file, and the replacements follow back to back. Nothing is replaced when
-// any write fails; false unless every file landed.
+// --- Whole files, written as one commit ------------------------------------------------------
+
+// The calls through which the whole-file writer changes the disk. Each answers as its POSIX
+// namesake: -1 with errno set when it fails. Tests put their own in place to fail a commit, or to
+// cut it short as a kill would, at any call.
+class DiskCalls {
+public:
+    virtual ~DiskCalls() = default;
+    // Creates a file that did not exist and opens it for writing (open with O_CREAT | O_EXCL).
+    virtual int createNew(const QByteArray& path);
+    virtual qint64 write(int fd, const char* data, qint64 size);
+    // Gives the file its permissions (fchmod).
+    virtual int setMode(int fd, unsigned mode);
+    // Puts the file's bytes and size on the disk (fsync).
+    virtual int syncFile(int fd);
+    virtual int rename(const QByteArray& from, const QByteArray& to);
+    virtual int unlink(const QByteArray& path);
+    // Puts the folder's entries, the names renames and removals changed, on the disk.
+    virtual int syncFolder(const QByteArray& folder);
+};
+// Installs the calls the writer makes (nullptr: the real ones). The caller keeps ownership.
+void setDiskCalls(DiskCalls* calls);
+
 struct WholeFile {
     QString path;
     QByteArray bytes;
 };
+
+// What a commit left on the disk.
+enum class Commit {
+    NotWritten,   // every file keeps its old bytes
+    Placed,       // the new bytes are in place, or a journal puts them there at the next recovery,
+                  // but not all of it is known to be on the disk
+    Written,      // every file holds its new bytes, on the disk
+};
+
+// Writes files of one folder that share a base name ("Nyx.tvr", "Nyx.msk", "Nyx.tvs") as one
+// step. Each file whose bytes are not on the disk already is written to a temporary file beside it
+// ("<name>.XXXXXX"), given its permissions and synced. One such file then simply replaces its old
+// file. Two or more are first named in the group's journal ("Nyx.jnl", written and synced, with
+// the folder): from then on the commit goes forward. The replacements follow, then the folder is
+// synced and the journal removed. A failure before the journal removes the temporary files and
+// leaves every old file; after a kill, recoverFolder completes the commit or drops it.
 // A file that still holds the bytes this writer last wrote and synced there is left as it is.
-bool writeWholeFiles(const QList<WholeFile>& files);
+Commit commitFiles(const QList<WholeFile>& files);
+// One file as above; true when it is written and on the disk.
+bool writeWholeFile(const QString& path, const QByteArray& bytes);
 bool writeWholeFile(const QString& path, const QStringList& lines);
 bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer);
 
+// The journal's extension: the group "<base>.*" has the journal "<base>.jnl".
+inline constexpr QLatin1StringView JournalExtension(".jnl");
+
+// What a cut commit left in a folder, put right: every journal is completed when all the files
+// it names are there, else dropped with its temporary files; then the temporary files of these
+// extensions ("<base>.<ext>.XXXXXX") that no journal still holds are removed. The names removed.
+QStringList recoverFolder(const QString& folder, const QStringList& extensions);
+
 // Longest file name (in bytes, as the file system stores it) a folder can hold.
 constexpr qsizetype MaxFileNameBytes = 255;
+// Characters the whole-file writer adds to a name for its temporary file (".XXXXXX").
+constexpr qsizetype TemporarySuffixSize = 7;
 // True when a name can be a file of a folder that the whole-file writer writes: no separator or
 // NUL, not "." or "..", and short enough once encoded for the file system to take it and the
-// writer's temporary name beside it (the name and seven more characters).
+// writer's temporary name beside it.
 bool usableFileName(const QString& name);
-
-// Files the whole-file writer left behind when the process died between writing and replacing
-// ("<name>.XXXXXX" beside "<name>"): removed from the folder; the names removed.
-QStringList removeLeftoverTemporaryFiles(const QString& folder, const QStringList& extensions);
 
 // A disk that fills up: every write fails once this many more bytes have been written (a negative
 // room means no limit). Lets a check show what a full disk does without filling one.

@@ -10,7 +10,9 @@
 #include "core/Bas_File_Access.h"
 #include "world/Bas_Target_Generation.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Bas_Dark_Market {
 
@@ -31,13 +33,34 @@ QString ledgerPath()
     return Bas_Saved_Folder::agentFilePath(QStringLiteral(".tvs"));
 }
 
+std::optional<QByteArray> ledgerRecords()
+{
+    const QString path = ledgerPath();
+    if (path.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return QByteArray();
+    QFile ledger(path);
+    if (!Bas_Scrambled_Lines::openForReading(ledger))
+        return std::nullopt;
+    QByteArray bytes = ledger.readAll();
+    if (ledger.error() != QFileDevice::NoError)
+        return std::nullopt;
+    // A line ends at CR, LF or CR LF, as every reader of the game's files takes it.
+    bytes.truncate(qMax(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n')) + 1);
+    return bytes;
+}
+
 qint16 Sell_Price(const QString& name, qint16 value)
 {
     const QString key = ledgerKey(name);
-    QFile ledger(ledgerPath());
-    if (ledgerPath().isEmpty() || !Bas_Scrambled_Lines::openForReading(ledger))
+    std::optional<QByteArray> records = ledgerRecords();
+    if (!records)
         return value;
-    Bas_File_Access::LineReader reader(&ledger);
+    QBuffer buffer(&*records);
+    buffer.open(QIODevice::ReadOnly);
+    Bas_File_Access::LineReader reader(&buffer);
     QByteArray plain;
     while (!reader.atEnd()) {
         Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
@@ -50,33 +73,47 @@ qint16 Sell_Price(const QString& name, qint16 value)
     return value;
 }
 
-bool Record_Sale(const QString& name)
+QByteArray Record_Sale(const QByteArray& records, const QString& name)
 {
-    const QString line = Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name));
-    return Bas_File_Access::appendLines(ledgerPath(), {line});
+    return records + Bas_File_Access::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
 }
 
-qint16 Sell_File(const QString& shownName)
+bool Sell_File(const QString& shownName)
 {
     GameState& game = Game();
     const QString held = game.gxfile;
+    const QString selected = game.gfile;
+    const qint32 cash = game.AgentProfile.score;
     const qint16 price = Sell_Price(shownName, Bas_Target_Generation::Read_File_Value(held));
-    const bool recorded = Record_Sale(shownName);
-    game.AgentProfile.score = Bas_Upgrade::addToCash(game.AgentProfile.score, price);
-    desktop().serverFiles().hideSoldFile(ledgerKey(held));
+    // A ledger that is there but cannot be read cannot be written whole with the sale in it.
+    const std::optional<QByteArray> records = ledgerRecords();
+    if (!records) {
+        desktop().traceDisplay().Show_Notice(saleFailedNotice());
+        return false;
+    }
+    // The saved game takes the cash and no longer holds the sold file.
+    game.AgentProfile.score = Bas_Upgrade::addToCash(cash, price);
     game.gxfile.clear();
     game.gfile.clear();
-    if (!recorded) {
-        // Saved after the payment, so the saved game holds the cash and no longer the sold file.
-        Bas_Save_Load_1::Recreate_Save_Folder();
-        desktop().traceDisplay().Show_Notice(unrecordedNotice());
+    Bas_File_Access::makeFolder(Bas_Saved_Folder::saveFolder());
+    const Bas_File_Access::Commit saved = Bas_Save_Load_1::Save_Game_With_Ledger(Record_Sale(*records, shownName));
+    if (saved == Bas_File_Access::Commit::NotWritten) {
+        game.AgentProfile.score = cash;
+        game.gxfile = held;
+        game.gfile = selected;
+        desktop().traceDisplay().Show_Notice(saleFailedNotice());
+        return false;
     }
-    return price;
+    desktop().serverFiles().hideSoldFile(ledgerKey(held));
+    // Sold and in place, but the disk did not confirm it.
+    if (saved == Bas_File_Access::Commit::Placed)
+        desktop().traceDisplay().Show_Notice(Bas_Save_Load_1::saveFailedNotice());
+    return true;
 }
 
-QString unrecordedNotice()
+QString saleFailedNotice()
 {
-    return QStringLiteral("Sale paid but not recorded: the ledger could not be written");
+    return QStringLiteral("Sale failed: the career could not be saved");
 }
 
 } // namespace Bas_Dark_Market

@@ -3,24 +3,32 @@
 // saved/<codename>.tvs), the price of a file, which halves once its name is in the ledger, and the
 // sale of the held file.
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace Bas_Dark_Market {
 
 // The agent's ledger; empty when the codename cannot name a file in the saved folder.
 QString ledgerPath();
+// The ledger's bytes up to the end of its last whole line: a last line without its ending (a
+// write cut short) is not part of it. Empty when there is no ledger; nothing when there is one
+// that cannot be read.
+std::optional<QByteArray> ledgerRecords();
 // The file's value, or Int(value / 2) + 1 when the ledger holds its name (case and surrounding
 // spaces aside). A missing or unreadable ledger holds nothing.
 qint16 Sell_Price(const QString& name, qint16 value);
-// Appends the name, trimmed and lower-cased, to the ledger; false when it could not be written.
-bool Record_Sale(const QString& name);
-// Sells the held file under the name the market shows: the price as the market shows it, the
-// record, the cash, the sold file gone from an open server files window, the held and selected
-// files emptied. A sale the ledger could not take still pays; the game is saved afterwards and the
-// control center says the sale went unrecorded. Returns the price paid.
-qint16 Sell_File(const QString& shownName);
+// The whole ledger after the sale of this name: its records, then the name, trimmed and
+// lower-cased, on a line of its own.
+QByteArray Record_Sale(const QByteArray& records, const QString& name);
+// Sells the held file under the name the market shows: the price as the market shows it, the cash
+// and the record saved together with the career as one commit, the held and selected files
+// emptied, the sold file gone from an open server files window. When the commit cannot be made
+// nothing is sold (the cash, the ledger and the held file stay) and the control center says so.
+// True when the file is sold.
+bool Sell_File(const QString& shownName);
 
-// The notice line of a sale the ledger could not take.
-QString unrecordedNotice();
+// The notice line of a sale that could not be saved.
+QString saleFailedNotice();
 
 } // namespace Bas_Dark_Market

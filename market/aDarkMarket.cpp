@@ -159,7 +159,8 @@ void aDarkMarket::sellFile()
         hideSellOffer();
         return;
     }
-    Bas_Dark_Market::Sell_File(theFile->text());
+    if (!Bas_Dark_Market::Sell_File(theFile->text()))
+        return;
     if (sFileRipper* ripper = findFileRipper())
         ripper->fileSold();
 }

@@ -9,7 +9,9 @@
 #include "world/Bas_Servers.h"
 #include "world/Bas_Target_Generation.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 namespace Bas_Save_Load_1 {
 
@@ -96,13 +98,49 @@ QString saveFailedNotice()
     return QStringLiteral("Save Failed [") + Game().AgentProfile.agent + QStringLiteral(".tvr]");
 }
 
-bool Save_Game()
+namespace {
+// The career's files as one commit: after a kill or a failure anywhere, the next load finds all
+// of the old files or all of the new ones.
+Bas_File_Access::Commit saveCareer(const QByteArray* ledger)
 {
     Game().Sweep_Cracked();
-    // Both files are written in full before either replaces its old one, so a failed save leaves
-    // the previous pair and an interrupted one can only fall between the two replacements.
-    return Bas_File_Access::writeWholeFiles({{agentFilePath(QStringLiteral(".tvr")), savedGameBytes()},
-                                             {agentFilePath(QStringLiteral(".msk")), Bas_Mask_File::maskFileBytes()}});
+    // Never a file under a name other than the career's own.
+    if (!Bas_Saved_Folder::codenameAllowed(Game().AgentProfile.agent))
+        return Bas_File_Access::Commit::NotWritten;
+    QList<Bas_File_Access::WholeFile> files{{agentFilePath(QStringLiteral(".tvr")), savedGameBytes()},
+                                            {agentFilePath(QStringLiteral(".msk")), Bas_Mask_File::maskFileBytes()}};
+    if (ledger)
+        files.append({agentFilePath(QStringLiteral(".tvs")), *ledger});
+    return Bas_File_Access::commitFiles(files);
+}
+
+// The codename of a saved game's bytes as a load takes it: the last "agent:" line.
+QString savedAgent(QByteArray& bytes)
+{
+    using namespace Qt::StringLiterals;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Bas_File_Access::LineReader reader(&buffer);
+    QByteArray plain;
+    QByteArrayView value;
+    QString agent;
+    while (!reader.atEnd()) {
+        Bas_Scrambled_Lines::decodeInto(trimSpaces(reader.readLineView()), plain);
+        if (Bas_Scrambled_Lines::take(plain, "agent:"_L1, value))
+            agent = QString::fromLatin1(value);
+    }
+    return agent;
+}
+} // namespace
+
+bool Save_Game()
+{
+    return saveCareer(nullptr) == Bas_File_Access::Commit::Written;
+}
+
+Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger)
+{
+    return saveCareer(&ledger);
 }
 
 AgentSummary Read_Saved_Game(QIODevice* device)
@@ -178,9 +216,24 @@ AgentSummary Read_Saved_Game(const QString& path)
     return Read_Saved_Game(&file);
 }
 
-void Load_Game(const QString& path)
+bool Load_Game(const QString& path)
 {
-    const AgentSummary summary = Read_Saved_Game(path);
+    const QFileInfo info(path);
+    Bas_Saved_Folder::recoverSavedFolder(info.path());
+    // The check and the load read the same bytes.
+    QByteArray bytes;
+    QFile file(path);
+    if (Bas_Scrambled_Lines::openForReading(file))
+        bytes = file.readAll();
+    file.close();
+    const QString refusal = Bas_Saved_Folder::loadRefusal(info.fileName(), savedAgent(bytes));
+    if (!refusal.isEmpty()) {
+        desktop().Show_Message(QStringLiteral("Load Failed"), refusal, 0);
+        return false;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const AgentSummary summary = Read_Saved_Game(&buffer);
     AgentProfileRecord& agent = Game().AgentProfile;
     agent.agent = summary.agent;
     agent.email = summary.email;
@@ -196,6 +249,7 @@ void Load_Game(const QString& path)
     if (desktop().controlCenterOpen())
         desktop().mainMenu().minimizeMainMenu();
     desktop().controlCenter().Set_Stats();
+    return true;
 }
 
 bool Recreate_Save_Folder()

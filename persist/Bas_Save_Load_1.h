@@ -1,6 +1,8 @@
 #pragma once
 // The saved game: one scrambled ".tvr" file per agent in the "saved" folder.
 
+#include "core/Bas_File_Access.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -18,15 +20,21 @@ struct AgentSummary {
     qint32 cpuspeed = 0;
 };
 
-// Writes the agent's .tvr file and the mask file; false, with the previous files left as they
-// were, when either cannot be written whole.
+// Writes the agent's .tvr file and the mask file as one commit; false when they are not both
+// written and on the disk (a failure before the commit leaves the previous files as they were).
+// A codename that cannot name a career (Bas_Saved_Folder::codenameAllowed) writes nothing.
 bool Save_Game();
+// Saves the career as Save_Game does, with the sold-file ledger's whole new bytes in the same
+// commit, so that a sale's cash and its record land together or not at all.
+Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger);
 // The control center's notice of a save that failed: "Save Failed [<agent>.tvr]".
 QString saveFailedNotice();
 // Reads a .tvr file: returns its agent figures and replaces the world tables.
 AgentSummary Read_Saved_Game(const QString& path);
-// Loads the career of a .tvr file and opens the control center.
-void Load_Game(const QString& path);
+// Loads the career of a .tvr file and opens the control center. A file whose agent line cannot
+// own it (Bas_Saved_Folder::loadRefusal) is refused with a message box saying why, and nothing
+// changes; false then.
+bool Load_Game(const QString& path);
 // The eleven flag characters of the "tools:" line (ten tools, then the afternoon flag).
 QString Tools_String();
 void Parse_Tools_String(const QString& text);

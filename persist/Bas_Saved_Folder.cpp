@@ -2,11 +2,42 @@
 
 #include "core/Bas_File_Access.h"
 #include "core/GameState.h"
+#include "persist/Bas_Encode_Decode.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace Bas_Saved_Folder {
+
+namespace {
+
+const QStringList CareerExtensions{QStringLiteral("tvr"), QStringLiteral("msk"), QStringLiteral("tvs")};
+
+enum class CodenameFault { None, Empty, BadCharacter, TooLong };
+
+CodenameFault codenameFault(const QString& codename)
+{
+    static const QString Forbidden = QStringLiteral("/\\:|<>?*\"");
+    if (codename.isEmpty())
+        return CodenameFault::Empty;
+    if (codename == QLatin1String(".") || codename == QLatin1String("..") || codename.trimmed() != codename)
+        return CodenameFault::BadCharacter;
+    for (const QChar c : codename) {
+        // A character above the scrambling's range would be dropped from the saved game's agent
+        // line, which then no longer names its own file.
+        if (c.category() == QChar::Other_Control || Forbidden.contains(c)
+            || c.unicode() > 255 - Bas_Encode_Decode::ScrambleOffset)
+            return CodenameFault::BadCharacter;
+    }
+    // Every file of a career has a four-character extension (".tvr", ".msk", ".tvs", ".jnl"); the
+    // longest name the writer makes is a temporary file's.
+    const qsizetype longest = QFile::encodeName(codename + QStringLiteral(".tvr")).size()
+                              + Bas_File_Access::TemporarySuffixSize;
+    return longest <= Bas_File_Access::MaxFileNameBytes ? CodenameFault::None : CodenameFault::TooLong;
+}
+
+} // namespace
 
 QString saveFolder()
 {
@@ -21,19 +52,47 @@ QString saveFolder()
 
 QString agentFilePath(const QString& extension)
 {
-    const QString name = Game().AgentProfile.agent + extension;
+    const QString& agent = Game().AgentProfile.agent;
     // A codename read from a damaged or edited file must not place the career elsewhere.
-    if (!Bas_File_Access::usableFileName(name))
+    if (!codenameAllowed(agent))
         return {};
-    return saveFolder() + QLatin1Char('/') + name;
+    return saveFolder() + QLatin1Char('/') + agent + extension;
+}
+
+void recoverSavedFolder(const QString& folder)
+{
+    Bas_File_Access::recoverFolder(folder.isEmpty() ? saveFolder() : folder, CareerExtensions);
 }
 
 QStringList listSavedGames()
 {
     const QString folder = saveFolder();
-    Bas_File_Access::removeLeftoverTemporaryFiles(folder,
-                                                  {QStringLiteral("tvr"), QStringLiteral("msk"), QStringLiteral("tvs")});
+    recoverSavedFolder(folder);
     return Bas_File_Access::listFolder(folder, QStringLiteral("*.tvr"));
+}
+
+bool codenameAllowed(const QString& codename)
+{
+    return codenameFault(codename) == CodenameFault::None;
+}
+
+QString loadRefusal(const QString& fileName, const QString& agent)
+{
+    switch (codenameFault(agent)) {
+    case CodenameFault::Empty:
+        return QStringLiteral("This saved game holds no agent name.");
+    case CodenameFault::BadCharacter:
+        return QStringLiteral("The agent name in this saved game is not a valid codename.");
+    case CodenameFault::TooLong:
+        return QStringLiteral("The agent name in this saved game is too long for a codename.");
+    case CodenameFault::None:
+        break;
+    }
+    const QString ownName = agent + QStringLiteral(".tvr");
+    if (fileName != ownName)
+        return QStringLiteral("This saved game belongs to agent ") + agent + QStringLiteral(". To play it, rename the file to ")
+               + ownName + QLatin1Char('.');
+    return {};
 }
 
 } // namespace Bas_Saved_Folder

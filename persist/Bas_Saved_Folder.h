@@ -1,5 +1,6 @@
 #pragma once
-// Where careers live: the "saved" folder and the names of a career's files in it.
+// Where careers live: the "saved" folder, the names of a career's files in it, and which codenames
+// can own them.
 
 #include <QString>
 #include <QStringList>
@@ -10,10 +11,23 @@ namespace Bas_Saved_Folder {
 // user's data folder.
 QString saveFolder();
 // The agent's file with this extension (".tvr", ".msk", ".tvs") in the saved folder; empty when
-// the codename cannot name a file there (a separator, NUL, or too long for the file system).
+// the codename cannot name a career (codenameAllowed).
 QString agentFilePath(const QString& extension);
-// The saved games (".tvr" names) of the saved folder in alphabetical order, once the leftovers of
-// saves cut short by a crash are removed from it.
+// The saved games (".tvr" names) of the saved folder in alphabetical order, once the folder is put
+// right after saves cut short (recoverSavedFolder).
 QStringList listSavedGames();
+// Finishes or drops the commits that saves cut short left in a folder of careers (the saved
+// folder when none is named), and removes their leftover temporary files.
+void recoverSavedFolder(const QString& folder = QString());
+
+// True when a codename can name a career's files, as the sign-up accepts it: not empty, no spaces
+// around it, no control character, none of / \ : | < > ? * ", not "." or "..", every character
+// one the saved game keeps, and short enough for every file of the career, its temporary files
+// and its journal included, to be made in the saved folder.
+bool codenameAllowed(const QString& codename);
+// Why a saved game file (its name in the saved folder) whose agent line reads `agent` cannot be
+// loaded, as the message box says it; empty when it can. A career loads only from the file of its
+// own codename, so that it always saves over itself.
+QString loadRefusal(const QString& fileName, const QString& agent);
 
 } // namespace Bas_Saved_Folder

@@ -571,7 +571,8 @@ void aMenu::Load_It()
         desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
         return;
     }
-    Bas_Save_Load_1::Load_Game(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + name);
+    if (!Bas_Save_Load_1::Load_Game(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + name))
+        return;
     ShowBox(WelcomeBox);
     if (Bas_Settings::PlayMusic()) {
         Bas_Sound::Stop_Music();

@@ -13,11 +13,12 @@ TEST_F(NewCareerTest, ACodenameMustNameAFileOfTheSavedFolder)
         QString codename;
         bool allowed;
     } cases[] = {
-        {QString(251, QLatin1Char('n')), true},      // 255 bytes with ".tvr"
-        {QString(252, QLatin1Char('n')), false},
-        {QString(125, QChar(0xe9)), true},           // two bytes each in a file name
-        {QString(126, QChar(0xe9)), false},
+        {QString(244, QLatin1Char('n')), true},      // 255 bytes as a save's temporary "<name>.tvr.XXXXXX"
+        {QString(245, QLatin1Char('n')), false},
+        {QString(122, QChar(0xe9)), true},           // two bytes each in a file name
+        {QString(123, QChar(0xe9)), false},
         {QStringLiteral("zero.cool"), true},
+        {QStringLiteral(".."), false},
         {QStringLiteral("a\x7f"), false},
         {QStringLiteral("a\nb"), false},
         {QStringLiteral("a|b"), false},

@@ -1,7 +1,9 @@
 #include "core/Bas_File_Access.h"
 #include "core/Bas_Settings.h"
+#include "support/faultyDisk.h"
 #include "support/gameFixture.h"
 
+#include <QDir>
 #include <QBuffer>
 #include <QFile>
 #include <cstring>
@@ -101,15 +103,6 @@ TEST_F(FileAccessTest, WritingUsesOneByteACharacterAndCrLf)
     makeFolder(path("saved"));
     ASSERT_TRUE(writeWholeFile(file, {QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac1")}));
     EXPECT_EQ(readRaw("saved/out.txt"), QByteArray("caf\xe9\r\n?1\r\n"));
-    ASSERT_TRUE(appendLines(file, {QStringLiteral("more")}));
-    EXPECT_EQ(readRaw("saved/out.txt"), QByteArray("caf\xe9\r\n?1\r\nmore\r\n"));
-}
-
-TEST_F(FileAccessTest, AppendingCreatesAMissingFile)
-{
-    makeFolder(path("saved"));
-    ASSERT_TRUE(appendLines(path("saved/ledger.tvs"), {QStringLiteral("x")}));
-    EXPECT_EQ(readRaw("saved/ledger.tvs"), QByteArray("x\r\n"));
 }
 
 TEST_F(FileAccessTest, FoldersListAlphabeticallyAndFailuresAreQuiet)
@@ -176,12 +169,12 @@ TEST_F(FileAccessTest, BytesAlreadyOnTheDiskAreNotWrittenAgainUntilTheFileChange
     makeFolder(path("saved"));
     const QString game = path("saved/a.tvr");
     const QString mask = path("saved/a.msk");
-    ASSERT_TRUE(writeWholeFiles({{game, "game 1"}, {mask, "mask 1"}}));
+    ASSERT_EQ(commitFiles({{game, "game 1"}, {mask, "mask 1"}}), Commit::Written);
     const ino_t maskFile = inodeOf(mask);
     const ino_t gameFile = inodeOf(game);
 
     // The same mask beside a new saved game: only the saved game is replaced.
-    ASSERT_TRUE(writeWholeFiles({{game, "game 2"}, {mask, "mask 1"}}));
+    ASSERT_EQ(commitFiles({{game, "game 2"}, {mask, "mask 1"}}), Commit::Written);
     EXPECT_EQ(inodeOf(mask), maskFile);
     EXPECT_NE(inodeOf(game), gameFile);
     EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray("game 2"));
@@ -193,9 +186,67 @@ TEST_F(FileAccessTest, BytesAlreadyOnTheDiskAreNotWrittenAgainUntilTheFileChange
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_EQ(file.write("MASK 9"), 6);
     }
-    ASSERT_TRUE(writeWholeFiles({{game, "game 2"}, {mask, "mask 1"}}));
+    ASSERT_EQ(commitFiles({{game, "game 2"}, {mask, "mask 1"}}), Commit::Written);
     EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
     ASSERT_TRUE(QFile::remove(mask));
-    ASSERT_TRUE(writeWholeFiles({{game, "game 2"}, {mask, "mask 1"}}));
+    ASSERT_EQ(commitFiles({{game, "game 2"}, {mask, "mask 1"}}), Commit::Written);
     EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
+}
+
+// A commit cut short by a kill leaves a journal beside its temporary files; recovery finishes it
+// when everything it names is there, and otherwise drops it with its temporary files.
+TEST_F(FileAccessTest, ACutCommitIsFinishedWholeOrDroppedWhole)
+{
+    const QString saved = path("saved");
+    const QList<WholeFile> newer{{saved + "/a.tvr", "game 2"}, {saved + "/a.msk", "mask 2"}};
+    const auto names = [&](const QString& pattern) { return QDir(saved).entryList({pattern}, QDir::Files, QDir::Name); };
+    const auto editJournal = [&](const QByteArray& from, const QByteArray& to) {
+        QByteArray text = readRaw("saved/a.jnl");
+        writeRaw("saved/a.jnl", text.replace(from, to));
+    };
+    const struct {
+        const char* what;
+        int rename;   // the rename the kill stops at
+        std::function<void()> tamper;
+        bool finished;
+    } cases[] = {
+        {"killed before the first rename", 1, [] {}, true},
+        {"killed between the renames", 2, [] {}, true},
+        {"the journal cut short", 1, [&] { editJournal("\nend ", "\nen"); }, false},
+        {"a temporary file gone", 1, [&] { QFile::remove(saved + "/" + names("a.msk.*").value(0)); }, false},
+        {"a name outside the group", 1,
+         [&] {
+             const QByteArray name = names("a.msk.*").value(0).toLatin1();
+             writeRaw("b.msk.AAAAAA", "other");
+             editJournal(name, "../b.msk.AAAAAA");
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(saved).removeRecursively();
+        makeFolder(saved);
+        writeRaw("saved/a.tvr", "game 1");
+        writeRaw("saved/a.msk", "mask 1");
+        FaultyDisk counter;
+        setDiskCalls(&counter);
+        ASSERT_EQ(commitFiles(newer), Commit::Written);
+        writeRaw("saved/a.tvr", "game 1");
+        writeRaw("saved/a.msk", "mask 1");
+        int at = 0;
+        for (int seen = 0; seen < c.rename; ++at)
+            seen += counter.made[at] == QStringLiteral("rename") ? 1 : 0;
+        FaultyDisk killer(at, FaultyDisk::Fault::Kill);
+        setDiskCalls(&killer);
+        EXPECT_NE(commitFiles(newer), Commit::Written);
+        setDiskCalls(nullptr);
+        ASSERT_EQ(names("a.jnl").size(), 1);
+        c.tamper();
+
+        recoverFolder(saved, {"tvr", "msk"});
+        EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray(c.finished ? "game 2" : "game 1"));
+        EXPECT_EQ(readRaw("saved/a.msk"), QByteArray(c.finished ? "mask 2" : "mask 1"));
+        EXPECT_EQ(names("*"), (QStringList{"a.msk", "a.tvr"}));
+    }
+    EXPECT_EQ(readRaw("b.msk.AAAAAA"), QByteArray("other"));
 }

@@ -1,8 +1,9 @@
 // A separate process that saves the full career through the game's own save, for checks that
 // must kill a save or run it on a disk of its own.
-//   zl_save_helper loop FOLDER SEED      saves variant 0, says "ready", then saves variants 1, 0,
-//                                        1, ... until a thread of its own sends it SIGKILL at a
-//                                        moment drawn from SEED
+//   zl_save_helper loop FOLDER SEED      saves variant 0 with its ledger, says "ready", then
+//                                        variants 1, 0, 1, ... (each its saved game, mask file and
+//                                        ledger as one commit, as a sale saves them) until a thread
+//                                        of its own sends it SIGKILL at a moment drawn from SEED
 //   zl_save_helper fulldisk FOLDER       mounts a small tmpfs on FOLDER/saved (its own mount
 //                                        namespace), saves, fills the disk, saves again; exit 0
 //                                        when the second save failed and left the first intact,
@@ -108,9 +109,10 @@ int saveLoop(unsigned seed)
     GameState& game = Game();
     fillFullCareer(game);
     setCareerVariant(game, 0);
+    const QByteArray ledgers[2] = {careerLedger(0), careerLedger(1)};
     QElapsedTimer timer;
     timer.start();
-    if (!Bas_Save_Load_1::Save_Game())
+    if (Bas_Save_Load_1::Save_Game_With_Ledger(ledgers[0]) != Bas_File_Access::Commit::Written)
         return fail("the first save failed");
     const long saveMicros = qMax<qint64>(1, timer.nsecsElapsed() / 1000);
     std::printf("ready\n");
@@ -126,7 +128,7 @@ int saveLoop(unsigned seed)
     killer.detach();
     for (int variant = 1;; variant ^= 1) {
         setCareerVariant(game, variant);
-        Bas_Save_Load_1::Save_Game();
+        Bas_Save_Load_1::Save_Game_With_Ledger(ledgers[variant]);
     }
 }
 

@@ -2,6 +2,7 @@
 // into the ripper, offered and sold at the market (its refresh called directly), and the ledger
 // that halves the price of a name sold before.
 
+#include "core/Bas_File_Access.h"
 #include "market/Bas_Dark_Market.h"
 #include "market/aDarkMarket.h"
 #include "market/sFileRipper.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTimer>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -180,7 +182,10 @@ TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
         {"huge line, then a record", huge + "\r\n" + ledgerLine("report.txt"), 251},
         {"huge line without an end", huge, 500},
         {"binary bytes", binary, 500},
-        {"binary bytes, then a record", binary + "\n" + ledgerLine("report.txt").chopped(2), 251},
+        {"binary bytes, then a record", binary + "\n" + ledgerLine("report.txt"), 251},
+        // A last line without its ending was cut short: it is not part of the ledger.
+        {"binary bytes, then a record cut short", binary + "\n" + ledgerLine("report.txt").chopped(2), 500},
+        {"a record cut short in its line end", ledgerLine("report.txt").chopped(1), 251},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,19 +198,49 @@ TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
     EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 500);
 }
 
-TEST_F(Market, UnwritableLedgerStillPaysSavesAndSaysSo)
+TEST_F(Market, ASaleIsSavedWithItsRecordAndNeverGluedOntoACutLine)
 {
-    QDir().mkpath(path(Ledger));   // a folder where the ledger should be
-    game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
+    // The ledger's last record was cut short by an older write: not counted, and rewritten whole.
+    writeRaw(Ledger, ledgerLine("notes.txt") + ledgerLine("report.txt").chopped(2));
+    game.AgentProfile.score = 100;
     ripFile(QStringLiteral("report.txt"));
     auto* market = showTool<aDarkMarket>();
+    EXPECT_EQ(shown(market).price, QStringLiteral("500"));
     click(market->i1);
-    EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max());
-    EXPECT_TRUE(game.gxfile.isEmpty());
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::unrecordedNotice())));
+    EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt") + ledgerLine("report.txt"));
+    // The cash and the emptied hand are saved with it.
     const auto saved = Bas_Save_Load_1::Read_Saved_Game(path(QStringLiteral("saved/Nightjar.tvr")));
-    EXPECT_EQ(saved.score, std::numeric_limits<qint32>::max());
+    EXPECT_EQ(saved.score, 600);
     EXPECT_TRUE(game.gxfile.isEmpty());
+}
+
+TEST_F(Market, ASaleThatCannotBeSavedPaysNothingAndKeepsTheFile)
+{
+    const struct {
+        const char* what;
+        std::function<void()> breakDisk;
+    } cases[] = {
+        {"a folder where the ledger should be", [&] { QDir().mkpath(path(Ledger)); }},
+        {"a full disk", [] { Bas_File_Access::setDiskRoom(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path(QStringLiteral("saved"))).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("saved")));
+        recorder.calls.clear();
+        game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
+        ripFile(QStringLiteral("report.txt"));
+        auto* market = showTool<aDarkMarket>();
+        c.breakDisk();
+        click(market->i1);
+        Bas_File_Access::setDiskRoom(-1);
+        EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max() - 100);
+        EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
+        EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::saleFailedNotice())));
+        EXPECT_FALSE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/Nightjar.tvr"))));
+        EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files), QStringList());
+    }
 }
 
 TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)

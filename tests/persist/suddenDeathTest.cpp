@@ -45,55 +45,51 @@ int killRounds()
 
 } // namespace
 
-TEST_F(SuddenDeathTest, AKilledSaveLeavesEachFileOldOrNewAndLoadable)
+TEST_F(SuddenDeathTest, AKilledSaveLeavesTheCareersFilesAllOldOrAllNew)
 {
-    // The two versions the helper writes in turn, built here from the same career.
-    QByteArray tvr[2];
-    QByteArray msk[2];
+    // The two versions the helper writes in turn, built here from the same career: its saved
+    // game, mask file and ledger, written as one commit.
+    struct Story {
+        QByteArray tvr;
+        QByteArray msk;
+        QByteArray tvs;
+        bool operator==(const Story&) const = default;
+    };
+    Story stories[2];
     for (int variant : {0, 1}) {
         fillFullCareer(game);
         setCareerVariant(game, variant);
         game.Sweep_Cracked();
-        tvr[variant] = Bas_Save_Load_1::savedGameBytes();
-        msk[variant] = Bas_Mask_File::maskFileBytes();
+        stories[variant] = {Bas_Save_Load_1::savedGameBytes(), Bas_Mask_File::maskFileBytes(), careerLedger(variant)};
     }
-    ASSERT_NE(tvr[0], tvr[1]);
-    ASSERT_NE(msk[0], msk[1]);
-    // The career's ledger of sold files, beside the files the save replaces.
-    game.AgentProfile.agent = QStringLiteral("Nyx");
-    for (int sale = 1; sale <= 30; ++sale)
-        ASSERT_TRUE(Bas_Dark_Market::Record_Sale(QStringLiteral("file%1.txt").arg(sale)));
-    const QByteArray ledger = readRaw(QStringLiteral("saved/Nyx.tvs"));
+    ASSERT_NE(stories[0].tvr, stories[1].tvr);
+    ASSERT_NE(stories[0].msk, stories[1].msk);
+    ASSERT_NE(stories[0].tvs, stories[1].tvs);
 
     const int rounds = killRounds();
-    int outOfStep = 0;
+    int newer = 0;
     for (int round = 1; round <= rounds; ++round) {
         QByteArray output;
         ASSERT_EQ(runHelper({QStringLiteral("loop"), folder(), QString::number(round)}, &output), -1) << round;
         ASSERT_TRUE(output.startsWith("ready")) << round;
 
-        const QByteArray tvrNow = readRaw(QStringLiteral("saved/Nyx.tvr"));
-        const QByteArray mskNow = readRaw(QStringLiteral("saved/Nyx.msk"));
-        ASSERT_TRUE(tvrNow == tvr[0] || tvrNow == tvr[1]) << "round " << round << ": " << tvrNow.size() << " bytes";
-        ASSERT_TRUE(mskNow == msk[0] || mskNow == msk[1]) << "round " << round << ": " << mskNow.size() << " bytes";
-        if ((tvrNow == tvr[0]) != (mskNow == msk[0]))
-            ++outOfStep;
-
-        // Both load, and the folder shows the one career and nothing the cut save left.
-        game.Reset();
-        const Bas_Save_Load_1::AgentSummary summary = Bas_Save_Load_1::Read_Saved_Game(path(QStringLiteral("saved/Nyx.tvr")));
-        game.AgentProfile.agent = summary.agent;
-        Bas_Mask_File::Read_Mask_File();
-        ASSERT_EQ(summary.agent, QStringLiteral("Nyx")) << round;
-        ASSERT_EQ(game.crackedcount, CrackedListSize) << round;
-        ASSERT_EQ(readRaw(QStringLiteral("saved/Nyx.tvs")), ledger) << round;
-        ASSERT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("file30.txt"), 100), 51) << round;
+        // The next start lists the careers, which finishes or drops the commit the kill cut short
+        // and clears what it left: then the three files tell one story.
         ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")}) << round;
         ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 3) << round;
+        const Story now{readRaw(QStringLiteral("saved/Nyx.tvr")), readRaw(QStringLiteral("saved/Nyx.msk")),
+                        readRaw(QStringLiteral("saved/Nyx.tvs"))};
+        ASSERT_TRUE(now == stories[0] || now == stories[1])
+            << "round " << round << ": " << now.tvr.size() << ", " << now.msk.size() << ", " << now.tvs.size() << " bytes";
+        newer += now == stories[1] ? 1 : 0;
+
+        game.Reset();
+        ASSERT_TRUE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Nyx.tvr")))) << round;
+        ASSERT_EQ(game.AgentProfile.agent, QStringLiteral("Nyx")) << round;
+        ASSERT_EQ(game.crackedcount, CrackedListSize) << round;
+        ASSERT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("file31.txt"), 100), now == stories[1] ? 51 : 100) << round;
     }
-    // Only a kill between the two replacements can leave the pair a save apart.
-    RecordProperty("outOfStep", outOfStep);
-    std::printf("%d kills, %d left the two files one save apart\n", rounds, outOfStep);
+    std::printf("%d kills, %d left the newer story\n", rounds, newer);
 }
 
 TEST_F(SuddenDeathTest, ASaveOntoAFullDiskFailsAndKeepsThePreviousFiles)

@@ -1,5 +1,7 @@
 #include "support/fullCareer.h"
 
+#include "market/Bas_Dark_Market.h"
+
 namespace {
 QString address(int a, int b)
 {
@@ -60,4 +62,12 @@ void setCareerVariant(GameState& game, int variant)
     game.ServerTable[1].money = second ? 77 : 1237;
     game.CrackedList[1].password = second ? QStringLiteral("bravobbb") : QStringLiteral("alphaaaa");
     game.CrackedList[CrackedListSize].money = second ? 5 : 6;
+}
+
+QByteArray careerLedger(int variant)
+{
+    QByteArray ledger;
+    for (int sale = 1; sale <= 30 + variant % 2; ++sale)
+        ledger = Bas_Dark_Market::Record_Sale(ledger, QStringLiteral("file%1.txt").arg(sale));
+    return ledger;
 }

@@ -8,3 +8,5 @@
 void fillFullCareer(GameState& game);
 // One of two versions of the full career (0 or 1), differing in both of its files.
 void setCareerVariant(GameState& game, int variant);
+// The career's sold-file ledger in the same two versions: 30 sales, and one more.
+QByteArray careerLedger(int variant);

@@ -31,6 +31,7 @@ void GameFixture::TearDown()
     setDesktop(nullptr);
     rndClearScript();
     Bas_File_Access::setDiskRoom(-1);
+    Bas_File_Access::setDiskCalls(nullptr);
     Bas_File_Access::setProgramFolder(QString());
     Bas_Target_Generation::reloadWordList();
     Bas_Data_Folder::reloadFileListing();
