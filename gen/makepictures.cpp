@@ -588,8 +588,7 @@ void aboutBox()
          QStringLiteral("KEYS: ESCAPE LEAVES THE WINDOW YOU ARE IN"), f, kGreen);
     text(p, QRect(20, 380, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
          QStringLiteral("SCREEN: 1024 x 768 OR LARGER"), f, kGreen);
-    text(p, QRect(20, 404, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
-         QStringLiteral("ZEROLITH  -  TERMINAL BUILD 1.0"), font(kSans, 11, true), kWhite);
+    // The main menu writes the game's version on the line at the foot (y 404, 16 high).
     p.end();
     save(img, QStringLiteral("a-05"));
 }
