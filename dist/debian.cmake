@@ -22,3 +22,6 @@ endforeach()
 set(CMAKE_CXX_FLAGS "${flags_CPPFLAGS} ${flags_CXXFLAGS}" CACHE STRING "")
 set(CMAKE_CXX_FLAGS_RELEASE "-DNDEBUG" CACHE STRING "")
 set(CMAKE_EXE_LINKER_FLAGS "${flags_LDFLAGS}" CACHE STRING "")
+# CPack installs what the game target built, without first building every other target (tests, bench).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON CACHE BOOL "")
+set(CMAKE_DISABLE_FIND_PACKAGE_GTest ON CACHE BOOL "")

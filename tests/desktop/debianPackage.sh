@@ -17,7 +17,7 @@ done
 build="$work/build"
 rm -rf "$work/root" "$work/home" "$build"/zerolith_*.deb
 mkdir -p "$build"
-cmake -S "$source" -B "$build" -C "$source/dist/debian.cmake" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+cmake -S "$source" -B "$build" -C "$source/dist/debian.cmake" \
   >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configure failed"; }
 cmake --build "$build" -j "$(nproc)" --target zerolith >"$work/build.log" 2>&1 ||
   { tail -50 "$work/build.log"; fail "build failed"; }
@@ -52,28 +52,29 @@ file "$root/usr/games/zerolith" | grep -q ', stripped' || fail "the program is n
 [ "$("$root/usr/games/zerolith" --version)" = "Zerolith $version" ] || fail "--version of the packaged game"
 
 # 4. The unpacked game on an X server of its own, with a fresh user, to the main menu and out.
-mkdir -p "$work/home"
+mkdir -p "$work/home/runtime"
+chmod 700 "$work/home/runtime"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game=""
 trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
-  XDG_DATA_HOME="$work/home/data" XDG_DATA_DIRS="$work/home/none"
+  XDG_DATA_HOME="$work/home/data" XDG_DATA_DIRS="$work/home/none" XDG_RUNTIME_DIR="$work/home/runtime"
 unset QT_QPA_PLATFORM ZL_DATA_DIR
 "$root/usr/games/zerolith" &
 game=$!
 window=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$game" --name '^Menu$' | head -1)
 [ -n "$window" ] || fail "the packaged game showed no main menu"
-# Pictures from the data folder: without them the menu is one plain black.
-# The window may show a moment before its first paint.
+# Pictures from the data folder: with them the menu shows some 2,400 colours, without them only
+# its texts' few hundred. The window may show a moment before its first paint.
 for _ in $(seq 50); do
   colours=$(import -window "$window" png:- 2>/dev/null | identify -format '%k' - 2>/dev/null)
-  [ "${colours:-0}" -gt 50 ] && break
+  [ "${colours:-0}" -gt 1000 ] && break
   sleep 0.1
 done
 echo "the main menu shows $colours colours"
-[ "${colours:-0}" -gt 50 ] || fail "the main menu shows no pictures: the game did not find its data folder"
+[ "${colours:-0}" -gt 1000 ] || fail "the main menu shows no pictures: the game did not find its data folder"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
 xdotool key --window "$window" Escape
 wait "$game"

@@ -53,7 +53,7 @@ game_pid=$!
 window=$(DISPLAY="$display" timeout 60 xdotool search --sync --all --onlyvisible --pid "$game_pid" --name '^Menu$' | head -1)
 [ -n "$window" ] || { cat "$work/xwayland.err"; fail "no main menu on XWayland's X server"; }
 DISPLAY="$display" xdotool windowactivate --sync "$window" >/dev/null 2>&1
-DISPLAY="$display" xdotool key --window "$window" Escape
+DISPLAY="$display" xdotool key --window "$window" Escape 2>/dev/null
 wait "$game_pid"
 status=$?
 game_pid=""
