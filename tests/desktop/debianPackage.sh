@@ -9,6 +9,17 @@ source="$1"
 work="$2"
 version="$3"
 fail() { echo "FAIL: $*"; exit 1; }
+# The game's main menu window on the X server, polled: a search that meets a window being destroyed
+# (the start-up window's) fails, and the next one goes on.
+find_menu() {
+  local window
+  for _ in $(seq 600); do
+    window=$(xdotool search --all --onlyvisible --pid "$1" --name '^Menu$' 2>/dev/null | head -1)
+    [ -n "$window" ] && { echo "$window"; return; }
+    kill -0 "$1" 2>/dev/null || return
+    sleep 0.1
+  done
+}
 for tool in dpkg-deb dpkg-shlibdeps Xvfb xdotool import; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps.sh --tests"
 done
@@ -64,7 +75,7 @@ export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy HOME="$work/home"
 unset QT_QPA_PLATFORM ZL_DATA_DIR
 "$root/usr/games/zerolith" &
 game=$!
-window=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$game" --name '^Menu$' | head -1)
+window=$(find_menu "$game")
 [ -n "$window" ] || fail "the packaged game showed no main menu"
 # Pictures from the data folder: with them the menu shows some 2,400 colours, without them only
 # its texts' few hundred. The window may show a moment before its first paint.
