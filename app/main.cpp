@@ -54,8 +54,8 @@ std::optional<int> answerCommandLine(int argc, char** argv)
 }
 
 // A player who has not chosen a window system gets X11 wherever an X server answers, XWayland
-// included: there every window keeps the place the game gives it, which Wayland leaves to the
-// compositor. Without any X server the game runs on Wayland itself.
+// included: there the game places its windows as on an X11 desktop, where Wayland leaves every
+// place to the compositor. Without any X server the game runs on Wayland itself.
 void chooseWindowSystem()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
