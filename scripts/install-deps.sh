@@ -11,7 +11,7 @@ case "${1:-}" in
   # The desktop checks run the game on X servers of their own (Xvfb, and weston's XWayland) and on
   # weston's Wayland, look at its windows, and unpack and start the Debian package.
   --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
-                      weston xwayland "${package[@]}") ;;
+                      weston xwayland "${package[@]}" lintian) ;;
   --package) packages+=("${package[@]}" lintian) ;;
   # The bench builds on the tests' support and measures the windows on an X server of its own.
   --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool) ;;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as make package builds it: a release build of its own (dist/debian.cmake, only
-# the game; ccache makes the next run quick), packed by CPack, its control data read, unpacked into
+# the game; the tree stays, so a later run rebuilds only what changed), packed by CPack, its control data read, unpacked into
 # a temporary root, and the unpacked game started on an X server of its own: it must find its data
-# folder (the main menu shows its pictures) and quit with ESCAPE with status 0.
+# folder (the main menu shows its pictures) and quit with ESCAPE with status 0. lintian finds no error.
 # Usage: debianPackage.sh SOURCE WORK VERSION
 set -u
 source="$1"
@@ -20,7 +20,7 @@ find_menu() {
     sleep 0.1
   done
 }
-for tool in dpkg-deb dpkg-shlibdeps Xvfb xdotool import; do
+for tool in dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool import; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps.sh --tests"
 done
 
@@ -48,6 +48,12 @@ depends=$(field Depends)
 for needed in timgm6mb-soundfont fonts-dejavu-core libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-mixer libfluidsynth; do
   echo "$depends" | grep -q -E "(^|, )$needed" || fail "Depends lacks $needed: $depends"
 done
+
+# Debian's own checks find no error in it.
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1
+lint=$?
+grep -v 'running with root privileges' "$work/lintian.log"
+[ "$lint" -eq 0 ] || fail "lintian finds errors in the package"
 
 # 3. Its files in Debian's places, the program stripped.
 root="$work/root"
