@@ -5,12 +5,14 @@
 # make fuzz: build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS (60).
 # make game-check: the sanitized game on an X server of its own, quit with Escape, exits with 0.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
+# make package: the Debian package build-deb/zerolith_<version>_amd64.deb of a release build, checked
+# by lintian.
 # make install [PREFIX=...]: build the release and install it (default ~/.local, no root needed);
 # make uninstall removes what the last install put there.
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps run build test test-build screenshots bench bench-deps pace game-check soak fuzz fuzz-deps install uninstall clean
+.PHONY: deps test-deps package-deps package run build test test-build screenshots bench bench-deps pace game-check soak fuzz fuzz-deps install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +22,9 @@ test-deps:
 
 fuzz-deps:
 	@bash scripts/install-deps.sh --fuzz
+
+package-deps:
+	@bash scripts/install-deps.sh --package
 
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -75,6 +80,13 @@ fuzz: fuzz-deps
 			-artifact_prefix=build-fuzz/findings/$$t- build-fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 
+package: deps package-deps
+	cmake -S . -B build-deb -C dist/debian.cmake >/dev/null
+	cmake --build build-deb -j $(JOBS) --target zerolith
+	rm -f build-deb/zerolith_*.deb
+	cd build-deb && cpack -G DEB
+	lintian build-deb/zerolith_*.deb
+
 install: build
 	cmake --install build --prefix "$(PREFIX)"
 
@@ -84,4 +96,4 @@ uninstall:
 	@echo "Removed the files listed in build/install_manifest.txt"
 
 clean:
-	rm -rf build build-test build-rel build-fuzz
+	rm -rf build build-test build-rel build-fuzz build-deb

@@ -571,6 +571,7 @@ void aboutBox()
     QImage img = blank(s, s);
     Canvas p;
     begin(p, img);
+    // The main menu writes the game's version at the right of the title.
     boxFrame(p, s, QStringLiteral("ABOUT ZEROLITH"), QString());
     paragraph(p, QRect(20, 62, s - 40, 150),
               QStringLiteral("Zerolith is a hacking simulation. You are a new agent of the Telvora Digital Agency: "
@@ -588,8 +589,6 @@ void aboutBox()
          QStringLiteral("KEYS: ESCAPE LEAVES THE WINDOW YOU ARE IN"), f, kGreen);
     text(p, QRect(20, 380, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
          QStringLiteral("SCREEN: 1024 x 768 OR LARGER"), f, kGreen);
-    text(p, QRect(20, 404, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
-         QStringLiteral("ZEROLITH  -  TERMINAL BUILD 1.0"), font(kSans, 11, true), kWhite);
     p.end();
     save(img, QStringLiteral("a-05"));
 }

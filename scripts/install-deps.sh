@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, and with --tests those its tests need as well (with
-# --bench those of make bench, with --fuzz those of the fuzz targets); does nothing when all are
-# present.
+# --package those of make package, with --bench those of make bench, with --fuzz those of the fuzz
+# targets); does nothing when all are present.
 set -eu
-packages=(cmake make g++ pkg-config qt6-base-dev fonts-dejavu-core
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core
           libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont)
+# Building the Debian package: dpkg-shlibdeps and dpkg-buildflags, and file, which CPack asks.
+package=(dpkg-dev file)
 case "${1:-}" in
-  --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream) ;;
+  # The desktop checks run the game on X servers of their own (Xvfb, and weston's XWayland) and on
+  # weston's Wayland, look at its windows, and unpack and start the Debian package.
+  --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
+                      weston xwayland "${package[@]}" lintian) ;;
+  --package) packages+=("${package[@]}" lintian) ;;
   # The bench builds on the tests' support and measures the windows on an X server of its own.
   --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool) ;;
   # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.

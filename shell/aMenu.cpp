@@ -171,10 +171,13 @@ const Control<aMenu> TickerLayout[] = {
 };
 
 // Under the picture's caption "CAREERS ARE SAVED IN": the saved folder, cut in the middle when long.
+// At the right of the box's title: the game's version.
 const Control<aMenu> AboutLayout[] = {
     // name        member            kind         left   top  width height  font  text colour  fill
     {"lblSaved", &aMenu::lblSaved, Kind::Label,   300, 5100, 5895,  255, Text, PaleGreen, NoColour, Centre,
      nullptr, nullptr, true, PlainText},
+    {"lblVersion", {},             Kind::Label,  3600,  360, 2595,  240, Text, PaleGreen, NoColour, Right,
+     nullptr, "TERMINAL BUILD " ZL_VERSION, true, PlainText},
 };
 
 // Box pictures, by box number.

@@ -1,5 +1,6 @@
 #include "ui/windowDrag.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -38,6 +39,9 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
             return false;
         QWindow* handle = m_window->windowHandle();
         if (handle && handle->startSystemMove())
+            return true;
+        // Wayland leaves a window's place to the compositor: where it refuses the move there is none.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             return true;
         m_dragging = true;
         m_pressGlobal = mouse->globalPosition().toPoint();

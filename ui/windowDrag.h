@@ -1,7 +1,8 @@
 #pragma once
 // Moves a borderless window with the mouse: pressing any button on the window's own background or
 // on one of its handles (a title label) hands the move to the window system, or, where the
-// platform refuses (offscreen), follows the mouse until the button is released.
+// platform refuses (offscreen, X11 without a window manager), follows the mouse until the button is
+// released. On Wayland only the compositor moves windows.
 
 #include <QObject>
 #include <QPoint>

@@ -14,17 +14,18 @@ set(expected
   share/zerolith/id/mid/si-1.mid share/zerolith/id/mid/si-3.mid share/zerolith/id/mid/si-5.wav
   share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/48x48/apps/${APP_ID}.png share/icons/hicolor/128x128/apps/${APP_ID}.png
-  share/icons/hicolor/256x256/apps/${APP_ID}.png share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+  share/icons/hicolor/256x256/apps/${APP_ID}.png share/icons/hicolor/scalable/apps/${APP_ID}.svg
+  share/man/man6/zerolith.6.gz share/doc/zerolith/copyright share/doc/zerolith/changelog.gz)
 foreach(f ${expected})
   if(NOT EXISTS ${PREFIX}/${f})
     message(SEND_ERROR "missing after install: ${f}")
   endif()
 endforeach()
 
-# The data folder arrives whole (every file of the build's, the build's stamps excepted).
+# The data folder arrives whole (every file of the build's but its hidden ones: stamps, .gitattributes).
 file(GLOB_RECURSE built RELATIVE ${BUILD}/id ${BUILD}/id/*)
 file(GLOB_RECURSE installed RELATIVE ${PREFIX}/share/zerolith/id ${PREFIX}/share/zerolith/id/*)
-list(FILTER built EXCLUDE REGEX "(^|/)\\.[a-z]+-stamp$")
+list(FILTER built EXCLUDE REGEX "(^|/)\\.")
 list(SORT built)
 list(SORT installed)
 if(NOT built STREQUAL installed)
