@@ -1,5 +1,7 @@
 #include "ui/sdlSoundDevice.h"
 
+#include "ui/renderedMusic.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -29,15 +31,14 @@
 
 namespace {
 
-constexpr int Rate = 44100;
-constexpr int BytesPerFrame = 4;            // 16-bit stereo
+using RenderedMusic::BytesPerFrame;
+using RenderedMusic::Rate;
+
 constexpr int ClickChannel = 0;
 constexpr int ClickVolume = 96;             // of 128: the click sits under the music
 constexpr double SynthGain = 0.5;
 constexpr qint64 TailFrames = 3 * Rate;     // the last notes and the reverb ring on this long
 constexpr int RenderStepFrames = 4096;      // rendered between two looks at the command queue
-constexpr int FadeOutFrames = Rate / 4;     // a stopped piece dies away like released notes
-constexpr int FadeInFrames = Rate / 100;    // a piece resumed mid-way starts without a click
 
 // Everything besides the MIDI file and the soundfont that shapes a rendered piece: a change here
 // gives every piece a new cache file.
@@ -89,19 +90,9 @@ bool writeAll(int fd, const char* data, qint64 bytes, qint64 at)
     return true;
 }
 
-// A piece rendered into a file of 16-bit stereo frames at Rate. The audio callback reads it while
-// the worker may still be writing its later frames; one descriptor serves both, by position.
-struct RenderedPiece {
-    ~RenderedPiece()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int fd = -1;
-    qint64 loopFrames = 0;              // the piece itself: a repeat starts again here
-    qint64 totalFrames = 0;             // with the ringing tail
-    std::atomic<qint64> ready{0};       // frames written so far
-    // The worker's own, while the piece waits to be rendered.
+// A piece waiting to be rendered, or being rendered: its MIDI file and where its frames go.
+struct Render {
+    std::shared_ptr<RenderedMusic::Piece> piece;
     QByteArray midi;
     QString partFile;                   // empty for an unnamed temporary file
     QString finalFile;
@@ -125,17 +116,13 @@ struct SdlSoundDevice::Worker {
 
     // What plays, shared with the audio callback under playMutex.
     std::mutex playMutex;
-    std::shared_ptr<RenderedPiece> playing;
-    bool playingMenu = false;
-    qint64 frame = 0;
-    int fadeIn = 0;
-    int fadeOut = -1;                   // frames left of a stop's fade; -1 while not stopping
+    RenderedMusic::Player music;
 
     // The worker's own.
     QString cacheFolder;
-    std::map<QByteArray, std::shared_ptr<RenderedPiece>> pieces;
-    std::deque<std::shared_ptr<RenderedPiece>> toRender;
-    std::shared_ptr<RenderedPiece> gamePiece;
+    std::map<QByteArray, std::shared_ptr<RenderedMusic::Piece>> pieces;
+    std::deque<Render> toRender;
+    std::shared_ptr<RenderedMusic::Piece> gamePiece;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;
@@ -155,9 +142,10 @@ struct SdlSoundDevice::Worker {
 
     void run()
     {
-        // Rendering a piece is background work: the windows come first.
-        setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
         start();
+        // Rendering a piece is background work: the windows come first. (Only now: the audio
+        // device's own thread, started above, must not inherit this.)
+        setpriority(PRIO_PROCESS, id_t(::gettid()), 10);
         {
             std::lock_guard lock(queueMutex);
             started = true;
@@ -221,9 +209,9 @@ struct SdlSoundDevice::Worker {
         }
         if (click)
             Mix_FreeChunk(click);
-        for (const auto& piece : toRender) {
-            if (!piece->partFile.isEmpty())
-                QFile::remove(piece->partFile);
+        for (const Render& render : toRender) {
+            if (!render.partFile.isEmpty())
+                QFile::remove(render.partFile);
         }
         toRender.clear();
         unloadSynth();
@@ -238,78 +226,27 @@ struct SdlSoundDevice::Worker {
     {
         auto* self = static_cast<Worker*>(data);
         std::unique_lock lock(self->playMutex, std::try_to_lock);
-        if (!lock.owns_lock() || !self->playing)
-            return;     // a piece is being switched: one buffer of silence
-        self->readFrames(reinterpret_cast<qint16*>(stream), length / BytesPerFrame);
+        if (lock.owns_lock() && self->music.playing())
+            self->music.read(reinterpret_cast<qint16*>(stream), length / BytesPerFrame);
     }
 
-    void readFrames(qint16* out, int frames)
-    {
-        int done = 0;
-        while (done < frames && playing) {
-            const qint64 end = playingMenu ? playing->loopFrames : playing->totalFrames;
-            if (frame >= end) {
-                if (playingMenu && end > 0) {
-                    frame = 0;      // the menu music repeats for as long as the menu is shown
-                    continue;
-                }
-                playing.reset();
-                break;
-            }
-            const int count = int(std::min<qint64>(frames - done, end - frame));
-            // Frames not rendered yet stay silent; the piece keeps time with the game's clock.
-            const qint64 have = std::clamp<qint64>(playing->ready.load(std::memory_order_acquire) - frame, 0, count);
-            if (have > 0)
-                (void)::pread(playing->fd, out + 2 * done, size_t(have) * BytesPerFrame, off_t(frame * BytesPerFrame));
-            frame += count;
-            done += count;
-        }
-        if (fadeIn > 0 || fadeOut >= 0)
-            shape(out, done);
-    }
-
-    void shape(qint16* out, int frames)
-    {
-        for (int i = 0; i < frames; ++i) {
-            double gain = 1;
-            if (fadeIn > 0)
-                gain *= 1.0 - double(fadeIn--) / FadeInFrames;
-            if (fadeOut >= 0) {
-                if (fadeOut == 0) {
-                    std::fill(out + 2 * i, out + 2 * frames, qint16(0));
-                    playing.reset();
-                    fadeOut = -1;
-                    return;
-                }
-                gain *= double(fadeOut--) / FadeOutFrames;
-            }
-            out[2 * i] = qint16(std::lround(out[2 * i] * gain));
-            out[2 * i + 1] = qint16(std::lround(out[2 * i + 1] * gain));
-        }
-    }
-
-    void play(const std::shared_ptr<RenderedPiece>& piece, bool menu, double ms)
+    void play(std::shared_ptr<RenderedMusic::Piece> piece, bool menu, double ms)
     {
         std::lock_guard lock(playMutex);
-        playing = piece;
-        playingMenu = menu;
-        frame = std::max<qint64>(0, std::llround(ms * Rate / 1000));
-        fadeIn = frame > 0 ? FadeInFrames : 0;
-        fadeOut = -1;
+        music.play(std::move(piece), menu, ms);
     }
 
     void stop(bool menu)
     {
         std::lock_guard lock(playMutex);
-        if (playing && playingMenu == menu && fadeOut < 0)
-            fadeOut = FadeOutFrames;
+        music.stop(menu);
     }
 
     // --- Rendering ------------------------------------------------------------------------------
 
     // The piece of these MIDI bytes: from the cache when it was rendered before, otherwise queued
     // to be rendered. None without a soundfont, a timeable file or anywhere to write.
-    std::shared_ptr<RenderedPiece> pieceFor(const QString& name, const QByteArray& midi)
+    std::shared_ptr<RenderedMusic::Piece> pieceFor(const QString& name, const QByteArray& midi)
     {
         const QString font = soundFont();
         MidiTempoMap map;
@@ -324,37 +261,36 @@ struct SdlSoundDevice::Worker {
         if (const auto found = pieces.find(key); found != pieces.end())
             return found->second;
 
-        auto piece = std::make_shared<RenderedPiece>();
-        piece->loopFrames = std::llround(map.lengthMs() * Rate / 1000);
-        piece->totalFrames = piece->loopFrames + TailFrames;
-        piece->finalFile = cacheFolder + QLatin1Char('/') + name + QLatin1Char('-') + QLatin1String(key) + QStringLiteral(".pcm");
-        if (QFileInfo(piece->finalFile).size() == piece->totalFrames * BytesPerFrame)
-            piece->fd = ::open(QFile::encodeName(piece->finalFile).constData(), O_RDONLY | O_CLOEXEC);
-        if (piece->fd >= 0) {
-            piece->ready = piece->totalFrames;
-        } else if (!openForRendering(*piece)) {
+        Render render{std::make_shared<RenderedMusic::Piece>(), midi, {}, {}};
+        RenderedMusic::Piece& piece = *render.piece;
+        piece.loopFrames = std::llround(map.lengthMs() * Rate / 1000);
+        piece.totalFrames = piece.loopFrames + TailFrames;
+        render.finalFile = cacheFolder + QLatin1Char('/') + name + QLatin1Char('-') + QLatin1String(key) + QStringLiteral(".pcm");
+        if (!cacheFolder.isEmpty() && QFileInfo(render.finalFile).size() == piece.totalFrames * BytesPerFrame)
+            piece.fd = ::open(QFile::encodeName(render.finalFile).constData(), O_RDONLY | O_CLOEXEC);
+        if (piece.fd >= 0)
+            piece.ready = piece.totalFrames;
+        else if (openForRendering(render))
+            toRender.push_back(render);
+        else
             return {};
-        } else {
-            piece->midi = midi;
-            toRender.push_back(piece);
-        }
-        pieces[key] = piece;
-        return piece;
+        pieces[key] = render.piece;
+        return render.piece;
     }
 
-    bool openForRendering(RenderedPiece& piece)
+    bool openForRendering(Render& render)
     {
+        int& fd = render.piece->fd;
         if (!cacheFolder.isEmpty() && QDir().mkpath(cacheFolder)) {
-            piece.partFile = piece.finalFile + QStringLiteral(".%1.part").arg(::getpid());
-            piece.fd = ::open(QFile::encodeName(piece.partFile).constData(),
-                              O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-            if (piece.fd >= 0)
+            render.partFile = render.finalFile + QStringLiteral(".%1.part").arg(::getpid());
+            fd = ::open(QFile::encodeName(render.partFile).constData(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                        0644);
+            if (fd >= 0)
                 return true;
         }
-        piece.partFile.clear();
-        const QByteArray temp = QFile::encodeName(QDir::tempPath());
-        piece.fd = ::open(temp.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        return piece.fd >= 0;
+        render.partFile.clear();
+        fd = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        return fd >= 0;
     }
 
     bool loadSynth()
@@ -402,28 +338,26 @@ struct SdlSoundDevice::Worker {
     // unloads the soundfont.
     void renderStep()
     {
-        const std::shared_ptr<RenderedPiece> piece = toRender.front();
-        const qint64 done = piece->ready.load();
-        bool ok = true;
-        if (done == 0 && !player)
-            ok = startRendering(*piece);
-        const int count = int(std::min<qint64>(RenderStepFrames, piece->totalFrames - done));
+        Render& render = toRender.front();
+        RenderedMusic::Piece& piece = *render.piece;
+        const qint64 done = piece.ready.load();
+        bool ok = player || startRendering(render.midi);
+        const int count = int(std::min<qint64>(RenderStepFrames, piece.totalFrames - done));
         if (ok && count > 0) {
             renderBuffer.resize(size_t(count) * 2);
             fluid_synth_write_s16(synth, count, renderBuffer.data(), 0, 2, renderBuffer.data(), 1, 2);
-            ok = writeAll(piece->fd, reinterpret_cast<const char*>(renderBuffer.data()), qint64(count) * BytesPerFrame,
+            ok = writeAll(piece.fd, reinterpret_cast<const char*>(renderBuffer.data()), qint64(count) * BytesPerFrame,
                           done * BytesPerFrame);
             if (ok)
-                piece->ready.store(done + count, std::memory_order_release);
+                piece.ready.store(done + count, std::memory_order_release);
         }
-        if (ok && piece->ready.load() < piece->totalFrames)
+        if (ok && piece.ready.load() < piece.totalFrames)
             return;
-        // Finished, or failed (the frames that could not be written stay silent).
+        // Finished, or failed: the frames that could not be rendered stay silent.
         if (player)
             delete_fluid_player(player);
         player = nullptr;
-        keepInCache(*piece, ok);
-        piece->midi.clear();
+        keepInCache(render, ok);
         toRender.pop_front();
         if (toRender.empty()) {
             unloadSynth();
@@ -435,7 +369,7 @@ struct SdlSoundDevice::Worker {
         }
     }
 
-    bool startRendering(const RenderedPiece& piece)
+    bool startRendering(const QByteArray& midi)
     {
         if (!loadSynth())
             return false;
@@ -443,7 +377,7 @@ struct SdlSoundDevice::Worker {
         player = new_fluid_player(synth);
         if (!player)
             return false;
-        if (fluid_player_add_mem(player, piece.midi.constData(), size_t(piece.midi.size())) != FLUID_OK)
+        if (fluid_player_add_mem(player, midi.constData(), size_t(midi.size())) != FLUID_OK)
             return false;
         fluid_player_set_loop(player, 1);
         return fluid_player_play(player) == FLUID_OK;
@@ -451,20 +385,20 @@ struct SdlSoundDevice::Worker {
 
     // Puts a finished piece in place under its final name and removes older renderings of the
     // same file; a failed one leaves nothing behind.
-    void keepInCache(RenderedPiece& piece, bool finished)
+    void keepInCache(const Render& render, bool finished)
     {
-        if (piece.partFile.isEmpty())
+        if (render.partFile.isEmpty())
             return;
         if (!finished) {
-            QFile::remove(piece.partFile);
+            QFile::remove(render.partFile);
             return;
         }
-        const QFileInfo final(piece.finalFile);
-        QFile::remove(piece.finalFile);
-        if (!QFile::rename(piece.partFile, piece.finalFile)) {
-            QFile::remove(piece.partFile);
+        QFile::remove(render.finalFile);
+        if (!QFile::rename(render.partFile, render.finalFile)) {
+            QFile::remove(render.partFile);
             return;
         }
+        const QFileInfo final(render.finalFile);
         const QString prefix = final.fileName().section(QLatin1Char('-'), 0, -2) + QLatin1Char('-');
         const QDateTime stale = QDateTime::currentDateTime().addSecs(-3600);
         for (const QFileInfo& other : QDir(final.path()).entryInfoList({prefix + QLatin1Char('*')}, QDir::Files)) {
