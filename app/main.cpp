@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QIcon>
 
-#include <malloc.h>
-
 namespace {
 
 // The game's icon: drawn beside the program (the build folder), else from the icon theme of an install.
@@ -32,10 +30,6 @@ QIcon gameIcon()
 
 int main(int argc, char** argv)
 {
-    // Blocks of 128 KiB and more (pictures, the soundfont while a piece is rendered) always come
-    // from the system and go back to it when freed: glibc would otherwise raise this threshold at
-    // the first such free and keep later large blocks in heaps that never shrink.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     nameApplication();
     // Every window groups under the game's desktop entry, with its icon.

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QStandardPaths>
 #include <QTimer>
@@ -177,12 +178,15 @@ struct InstalledSound {
     SdlSoundDevice device;
 };
 
-// Says the window mode has settled, then keeps it running while the parent measures it.
+// Says the window mode has settled, then keeps it running while the parent measures it: until the
+// parent closes the standard input, or for a minute beyond the measurement at most.
 int settled(int seconds)
 {
     std::printf("ready\n");
     std::fflush(stdout);
-    runFor((seconds + 5) * 1000);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, qApp, [] { QCoreApplication::exit(0); });
+    runFor((seconds + 60) * 1000);
     return 0;
 }
 
@@ -387,7 +391,13 @@ public:
         m_process.kill();
         m_process.waitForFinished();
     }
-    void waitForEnd(int timeoutMs) { m_process.waitForFinished(timeoutMs); }
+    // Ends a window mode: it stops once its standard input closes.
+    void finish()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(30000))
+            stop();
+    }
 
 private:
     QTemporaryDir m_config;
@@ -512,8 +522,8 @@ int main(int argc, char** argv)
             controlOn = memoryOf(on.pid());
             controlOff = memoryOf(off.pid());
         }
-        on.waitForEnd(30000);
-        off.waitForEnd(30000);
+        on.finish();
+        off.finish();
     }
     printCpuPair("in the control center", controlCpu[0], controlCpu[1]);
     double viewersCpu = -1;
@@ -522,9 +532,9 @@ int main(int argc, char** argv)
         if (viewers.start(QCoreApplication::applicationFilePath(), {QStringLiteral("idle-viewers"), QString::number(idle)})
             && viewers.waitForReady(180000))
             viewersCpu = cpuOf({viewers.pid()}, idle)[0];
-        viewers.waitForEnd(30000);
+        viewers.finish();
     }
-    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU, control center and four viewers (music off)", viewersCpu,
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU, control center, four viewers, off", viewersCpu,
                 "-", "-");
 
     // Memory beside a bare Qt window of the menu's size, built in this run.
@@ -542,9 +552,9 @@ int main(int argc, char** argv)
         if (every.start(QCoreApplication::applicationFilePath(), {QStringLiteral("memory-all"), QStringLiteral("1")})
             && every.waitForReady(180000))
             all = memoryOf(every.pid());
-        every.waitForEnd(30000);
+        every.finish();
     }
-    std::printf("%-44s %23s %22s\n", "memory (RssAnon / RSS)", "measured", "reference");
+    std::printf("%-44s %17s %24s\n", "memory (RssAnon / RSS)", "measured", "reference");
     printMemory(QStringLiteral("memory at the main menu, music off"), menuOff, bare, "RssAnon at most 12 MiB");
     printMemory(QStringLiteral("memory at the main menu, music on"), menuOn, bare, "RssAnon at most 20 MiB");
     printMemory(QStringLiteral("memory in the control center, music off"), controlOff, bare, "-");
