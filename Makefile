@@ -51,7 +51,7 @@ bench-deps:
 
 bench: bench-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_bench zerolith_crack_pace
+	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_bench zerolith_bare_window zerolith_crack_pace
 	bash bench/run.sh build-rel
 
 game-check: bench-deps test-build

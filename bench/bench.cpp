@@ -15,11 +15,16 @@
 #include "shell/appDesktop.h"
 #include "shell/windowRegistry.h"
 #include "tools/xCracker.h"
+#include "core/Bas_Settings.h"
+#include "ui/Bas_Sound.h"
 #include "ui/appSetup.h"
+#include "ui/sdlSoundDevice.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QStandardPaths>
 #include <QTimer>
@@ -31,7 +36,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -142,27 +146,6 @@ double measureGameYear(RecorderDesktop& recorder)
 
 // --- Figures of the real windows, each in a process of its own (the bench runs itself) -------
 
-// CPU time the process has used, in seconds.
-double processSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// The most memory the process has held (VmHWM), in KiB.
-long peakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
 // Runs the event loop for this long.
 void runFor(int milliseconds)
 {
@@ -171,7 +154,8 @@ void runFor(int milliseconds)
     QApplication::exec();
 }
 
-// A career in the control center, with the data folder beside a temporary program folder.
+// A career in the control center, with the data folder beside a temporary program folder, and the
+// in-game music when "PlayMusic" is on, as loading a career starts it.
 bool openCareer(QTemporaryDir& dir)
 {
     if (!dir.isValid() || !linkDataFolder(dir.path()))
@@ -180,23 +164,40 @@ bool openCareer(QTemporaryDir& dir)
     QDir().mkpath(dir.filePath(QStringLiteral("saved")));
     fillFullCareer(Game());
     desktop().openControlCenter();
+    if (Bas_Settings::PlayMusic()) {
+        Bas_Sound::Stop_Music();
+        Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\si-3.mid"));
+    }
     return desktop().controlCenterOpen();
 }
 
-// One figure of a window mode, printed as a number on its own line.
+// The game's sound device, installed for as long as a window mode runs.
+struct InstalledSound {
+    InstalledSound() { setSoundDevice(&device); }
+    ~InstalledSound() { setSoundDevice(nullptr); }
+    SdlSoundDevice device;
+};
+
+// Says the window mode has settled, then keeps it running while the parent measures it: until the
+// parent closes the standard input, or for a minute beyond the measurement at most.
+int settled(int seconds)
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, qApp, [] { QCoreApplication::exit(0); });
+    runFor((seconds + 60) * 1000);
+    return 0;
+}
+
+// A window mode: the control center (with four news viewers) or every window there is, settled
+// (the music rendered) before it says "ready"; or the cracker's mean tick, printed as a number.
 int windowMode(const QString& mode, int seconds)
 {
     setDesktop(&AppDesktop::instance());
     QTemporaryDir dir;
-    if (mode == QLatin1String("memory-bare")) {
-        QWidget window;
-        window.resize(640, 480);
-        window.show();
-        runFor(1000);
-        std::printf("%ld\n", peakKiB());
-        return 0;
-    }
     if (mode == QLatin1String("memory-all")) {
+        InstalledSound sound;
         // The menu, the control center with a full career, and every window there is.
         AppDesktop::instance().showMainMenu();
         if (!openCareer(dir))
@@ -207,24 +208,21 @@ int windowMode(const QString& mode, int seconds)
             window->show();
             windows.push_back(window);
         }
+        sound.device.waitRendered(120000);
         runFor(1000);
-        std::printf("%ld\n", peakKiB());
-        return 0;
+        return settled(seconds);
     }
     if (mode == QLatin1String("idle-control") || mode == QLatin1String("idle-viewers")) {
+        InstalledSound sound;
         if (!openCareer(dir))
             return 1;
         if (mode == QLatin1String("idle-viewers")) {
             for (int i = 1; i <= 4; ++i)
                 desktop().openNewsView(QStringLiteral("News %1").arg(i), Game().NewsServerList[i]);
         }
-        runFor(1000);   // settled
-        const double before = processSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        runFor(seconds * 1000);
-        std::printf("%.2f\n", 100.0 * (processSeconds() - before) / (wall.nsecsElapsed() / 1e9));
-        return 0;
+        sound.device.waitRendered(120000);
+        runFor(1000);
+        return settled(seconds);
     }
     if (mode == QLatin1String("cracker")) {
         // The cracker's engine at a processor speed: its mean tick against the interval it asks for.
@@ -264,59 +262,166 @@ double figureOf(const QString& mode, int seconds, const QStringList& environment
     return ok ? value : -1;
 }
 
-// The CPU share of another process over some seconds, from its /proc counters.
-double cpuOfProcess(qint64 pid, int seconds)
+// What a process holds now, in KiB: its private memory (RssAnon) and all it has resident (VmRSS).
+struct Memory {
+    long anon = -1;
+    long rss = -1;
+};
+
+Memory memoryOf(qint64 pid)
 {
-    auto ticksOf = [pid] {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            return -1.0;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        return fields.size() > 12 ? fields[11].toDouble() + fields[12].toDouble() : -1.0;
-    };
-    const double before = ticksOf();
+    Memory memory;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return memory;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const long kib = line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith("RssAnon:"))
+            memory.anon = kib;
+        else if (line.startsWith("VmRSS:"))
+            memory.rss = kib;
+    }
+    return memory;
+}
+
+// The processor time a process has used, in clock ticks; negative once it is gone.
+double ticksOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toDouble() + fields[12].toDouble() : -1;
+}
+
+// The CPU shares of several processes over the same seconds, in percent of a core.
+std::vector<double> cpuOf(const std::vector<qint64>& pids, int seconds)
+{
+    std::vector<double> before;
+    for (const qint64 pid : pids)
+        before.push_back(ticksOf(pid));
     QElapsedTimer wall;
     wall.start();
     QThread::sleep(seconds);
-    const double after = ticksOf();
-    if (before < 0 || after < 0)
-        return -1;
-    return 100.0 * (after - before) / sysconf(_SC_CLK_TCK) / (wall.nsecsElapsed() / 1e9);
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    std::vector<double> shares;
+    for (size_t i = 0; i < pids.size(); ++i) {
+        const double after = ticksOf(pids[i]);
+        shares.push_back(before[i] < 0 || after < 0 ? -1 : 100.0 * (after - before[i]) / sysconf(_SC_CLK_TCK) / elapsed);
+    }
+    return shares;
 }
 
-struct GameStart {
-    double seconds = -1;
-    double idleMenu = -1;
+// A program measured from outside, with a settings store and a cache folder of its own: "PlayMusic"
+// as asked, and no music rendered before, so the run renders it.
+class Measured {
+public:
+    explicit Measured(bool music)
+    {
+        QDir().mkpath(m_config.filePath(QStringLiteral("Telvora")));
+        QFile settings(m_config.filePath(QStringLiteral("Telvora/Telvora.conf")));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(QByteArray("[Settings]\nPlayMusic=") + (music ? "1" : "0") + "\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_cache.path());
+        m_process.setProcessEnvironment(env);
+    }
+    ~Measured()
+    {
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(1000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    bool start(const QString& program, const QStringList& arguments = {})
+    {
+        m_process.start(program, arguments);
+        return m_process.waitForStarted();
+    }
+    qint64 pid() const { return m_process.state() == QProcess::Running ? m_process.processId() : -1; }
+
+    // Waits for a visible window of the process whose title matches the pattern.
+    bool waitForWindow(const QString& title)
+    {
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool.isEmpty() || pid() < 0)
+            return false;
+        QProcess search;
+        search.start(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"),
+                               QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid()),
+                               QStringLiteral("--name"), title});
+        if (search.waitForFinished(30000))
+            return search.exitCode() == 0;
+        search.kill();
+        search.waitForFinished();
+        return false;
+    }
+
+    // Waits for the line "ready" of a window mode.
+    bool waitForReady(int timeoutMs)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        while (!m_process.canReadLine()) {
+            if (wall.elapsed() > timeoutMs || !m_process.waitForReadyRead(int(std::max<qint64>(1, timeoutMs - wall.elapsed()))))
+                return false;
+        }
+        return m_process.readLine().trimmed() == "ready";
+    }
+
+    // Waits until the music the game plays has been rendered into its cache folder.
+    bool waitForMusic(int timeoutMs)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < timeoutMs) {
+            QDirIterator rendered(m_cache.path(), {QStringLiteral("*.pcm")}, QDir::Files, QDirIterator::Subdirectories);
+            if (rendered.hasNext())
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    // Ends a window mode: it stops once its standard input closes.
+    void finish()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(30000))
+            stop();
+    }
+
+private:
+    QTemporaryDir m_config;
+    QTemporaryDir m_cache;
+    QProcess m_process;
 };
 
-// The game itself: from its start to the main menu shown, then idle at the menu.
-GameStart measureGameStart(int idleSeconds)
+double mib(long kib)
 {
-    GameStart figures;
-    const QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/zerolith");
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (!QFileInfo(game).isExecutable() || xdotool.isEmpty())
-        return figures;
-    QProcess process;
-    QElapsedTimer wall;
-    wall.start();
-    process.start(game, {});
-    if (!process.waitForStarted())
-        return figures;
-    // Waits for a visible window titled "Menu" of this process.
-    QProcess search;
-    search.start(xdotool, {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--pid"), QString::number(process.processId()), QStringLiteral("--name"),
-                           QStringLiteral("^Menu$")});
-    if (search.waitForFinished(30000) && search.exitCode() == 0) {
-        figures.seconds = wall.nsecsElapsed() / 1e9;
-        QThread::sleep(1);
-        figures.idleMenu = cpuOfProcess(process.processId(), idleSeconds);
-    }
-    process.kill();
-    process.waitForFinished();
-    return figures;
+    return kib / 1024.0;
+}
+
+void printCpuPair(const char* place, double on, double off)
+{
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n", qPrintable(QStringLiteral("idle CPU %1, music off").arg(QLatin1String(place))),
+                off, "-", "-");
+    std::printf("%-44s %12.2f %% %15s %4.2f %% %+7.2f  at most +0.3 beside music off\n",
+                qPrintable(QStringLiteral("idle CPU %1, music on").arg(QLatin1String(place))), on, "music off", off, on - off);
+}
+
+void printMemory(const QString& name, Memory memory, Memory bare, const char* goal)
+{
+    std::printf("%-44s %5.1f / %5.1f MiB %7.1f / %5.1f MiB bare %5.2fx %s\n", qPrintable(name), mib(memory.anon),
+                mib(memory.rss), mib(bare.anon), mib(bare.rss), double(memory.rss) / double(bare.rss), goal);
 }
 
 } // namespace
@@ -376,18 +481,85 @@ int main(int argc, char** argv)
         return 0;
     }
     const int idle = qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") : 20;
-    const GameStart start = measureGameStart(idle);
-    std::printf("%-44s %12.2f s %22s %7.2fx at most 1x\n", "start to main menu shown", start.seconds, "designed 2.5 s",
-                start.seconds / 2.5);
-    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU at the main menu", start.idleMenu, "-", "-");
-    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU in the control center",
-                figureOf(QStringLiteral("idle-control"), idle), "-", "-");
-    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU, control center and four viewers",
-                figureOf(QStringLiteral("idle-viewers"), idle), "-", "-");
-    const double bare = figureOf(QStringLiteral("memory-bare"), 1);
-    const double all = figureOf(QStringLiteral("memory-all"), 1);
-    std::printf("%-44s %9.1f MiB %14.1f MiB bare Qt %7.2fx 1.5x or less\n", "peak memory, every window open", all / 1024,
-                bare / 1024, all / bare);
+    const QString folder = QCoreApplication::applicationDirPath();
+
+    // The game itself, with the music on as a new player has it: from its start to the main menu
+    // shown. Then, beside a second game with the music off, idle at the menu once the music has
+    // been rendered and start-up has settled.
+    double startSeconds = -1;
+    std::vector<double> menuCpu{-1, -1};
+    Memory menuOn, menuOff;
+    {
+        Measured on(true), off(false);
+        QElapsedTimer wall;
+        wall.start();
+        if (on.start(folder + QStringLiteral("/zerolith")) && on.waitForWindow(QStringLiteral("^Menu$")))
+            startSeconds = wall.nsecsElapsed() / 1e9;
+        if (startSeconds > 0 && off.start(folder + QStringLiteral("/zerolith")) && off.waitForWindow(QStringLiteral("^Menu$"))
+            && on.waitForMusic(120000)) {
+            QThread::sleep(3);
+            menuCpu = cpuOf({on.pid(), off.pid()}, idle);
+            menuOn = memoryOf(on.pid());
+            menuOff = memoryOf(off.pid());
+        }
+        on.stop();
+        off.stop();
+    }
+    std::printf("%-44s %12.2f s %22s %7.2fx at most 1x\n", "start to main menu shown", startSeconds, "designed 2.5 s",
+                startSeconds / 2.5);
+    printCpuPair("at the main menu", menuCpu[0], menuCpu[1]);
+
+    // The control center with a full career, the same two ways side by side.
+    std::vector<double> controlCpu{-1, -1};
+    Memory controlOn, controlOff;
+    {
+        Measured on(true), off(false);
+        const QStringList arguments{QStringLiteral("idle-control"), QString::number(idle)};
+        if (on.start(QCoreApplication::applicationFilePath(), arguments)
+            && off.start(QCoreApplication::applicationFilePath(), arguments) && on.waitForReady(180000)
+            && off.waitForReady(180000)) {
+            controlCpu = cpuOf({on.pid(), off.pid()}, idle);
+            controlOn = memoryOf(on.pid());
+            controlOff = memoryOf(off.pid());
+        }
+        on.finish();
+        off.finish();
+    }
+    printCpuPair("in the control center", controlCpu[0], controlCpu[1]);
+    double viewersCpu = -1;
+    {
+        Measured viewers(false);
+        if (viewers.start(QCoreApplication::applicationFilePath(), {QStringLiteral("idle-viewers"), QString::number(idle)})
+            && viewers.waitForReady(180000))
+            viewersCpu = cpuOf({viewers.pid()}, idle)[0];
+        viewers.finish();
+    }
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU, control center, four viewers, off", viewersCpu,
+                "-", "-");
+
+    // Memory beside a bare Qt window of the menu's size, built in this run.
+    Memory bare, all;
+    {
+        Measured window(false);
+        if (window.start(folder + QStringLiteral("/zerolith_bare_window")) && window.waitForWindow(QStringLiteral("^Bare$"))) {
+            QThread::sleep(2);
+            bare = memoryOf(window.pid());
+        }
+        window.stop();
+    }
+    {
+        Measured every(true);
+        if (every.start(QCoreApplication::applicationFilePath(), {QStringLiteral("memory-all"), QStringLiteral("1")})
+            && every.waitForReady(180000))
+            all = memoryOf(every.pid());
+        every.finish();
+    }
+    std::printf("%-44s %17s %24s\n", "memory (RssAnon / RSS)", "measured", "reference");
+    printMemory(QStringLiteral("memory at the main menu, music off"), menuOff, bare, "RssAnon at most 12 MiB");
+    printMemory(QStringLiteral("memory at the main menu, music on"), menuOn, bare, "RssAnon at most 20 MiB");
+    printMemory(QStringLiteral("memory in the control center, music off"), controlOff, bare, "-");
+    printMemory(QStringLiteral("memory in the control center, music on"), controlOn, bare, "-");
+    printMemory(QStringLiteral("memory, every window open, music on"), all, bare, "-");
     for (const int speed : {100, 1000}) {
         const double designed = qMax(1, Round(10.0 / speed * 3000));
         const double tick = figureOf(QStringLiteral("cracker"), 3, {QStringLiteral("BENCH_CPU_SPEED=%1").arg(speed)});

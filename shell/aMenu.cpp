@@ -348,7 +348,7 @@ void aMenu::Load_Images()
     iDelete->loadPictures(QStringLiteral("\\id\\m-07.imz"), QStringLiteral("\\id\\m-s07.imz"));
     iConfirm->loadPictures(QStringLiteral("\\id\\m-08.imz"), QStringLiteral("\\id\\m-s08.imz"));
     for (int box = WelcomeBox; box <= AboutBox; ++box)
-        loadBackground(picBox[box], QString::fromLatin1(BoxPictures[box]));
+        loadBackgroundWhileShown(picBox[box], QString::fromLatin1(BoxPictures[box]));
 }
 
 void aMenu::LoadTopLeft()

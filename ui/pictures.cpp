@@ -4,6 +4,7 @@
 #include "ui/palette.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -79,6 +80,50 @@ bool loadBackground(QWidget* window, const QString& relative)
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     return true;
+}
+
+namespace {
+
+// Loads a panel's background when the panel is shown and puts its plain brush back when hidden.
+class BackgroundWhileShown : public QObject {
+public:
+    BackgroundWhileShown(QWidget* panel, const QString& relative)
+        : QObject(panel), m_panel(panel), m_relative(relative), m_plain(panel->palette().brush(QPalette::Window))
+    {
+        panel->installEventFilter(this);
+        if (!panel->isHidden())
+            m_loaded = loadBackground(panel, relative);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_panel)
+            return false;
+        if (event->type() == QEvent::ShowToParent && !m_loaded) {
+            m_loaded = loadBackground(m_panel, m_relative);
+        } else if (event->type() == QEvent::HideToParent && m_loaded) {
+            QPalette palette = m_panel->palette();
+            palette.setBrush(QPalette::Window, m_plain);
+            m_panel->setPalette(palette);
+            m_loaded = false;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_panel;
+    QString m_relative;
+    QBrush m_plain;
+    bool m_loaded = false;
+};
+
+} // namespace
+
+void loadBackgroundWhileShown(QWidget* panel, const QString& relative)
+{
+    if (panel)
+        new BackgroundWhileShown(panel, relative);
 }
 
 QPixmap drawingPixmap(const QSize& size, const QWidget* shownOn)

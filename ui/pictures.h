@@ -21,6 +21,10 @@ QPixmap loadPicture(const QString& relative, const QWidget* shownOn = nullptr);
 bool loadPictureInto(QLabel* label, const QString& relative);
 // Paints the picture as a window's background; a missing picture leaves the window as it was.
 bool loadBackground(QWidget* window, const QString& relative);
+// The same for a panel that is shown only now and then (one of several boxes in one place): the
+// picture is loaded while the panel is not hidden and let go of each time it is hidden, so only
+// the panels on screen hold theirs.
+void loadBackgroundWhileShown(QWidget* panel, const QString& relative);
 
 // A black pixmap of the given size in pixels for drawing in code, as dense as the screen the widget
 // is shown on: a painter on it draws in pixels and the result stays sharp.

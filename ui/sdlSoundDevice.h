@@ -1,26 +1,34 @@
 #pragma once
-// The sound device over SDL2_mixer: MIDI pieces are played by one FluidSynth synthesiser with the
-// system's General MIDI soundfont, mixed in as SDL_mixer's music; the click is an SDL_mixer chunk.
+// The sound device over SDL2_mixer. Each MIDI piece is rendered once by FluidSynth with the
+// system's General MIDI soundfont into a file of the user's cache folder, and afterwards only read
+// from there: playing the music then costs a file read per audio buffer instead of a synthesiser,
+// and the soundfont (ten megabytes and more once loaded) is held only while a piece is being
+// rendered, never with the music off. The click is an SDL_mixer chunk.
 //
-// The audio device and the soundfont (a few megabytes) are opened by a worker thread that starts
-// with the device, so the window thread never waits for them; every command is queued to that
-// thread and carried out in order once it is ready. Lengths come from each file's own tempo map
-// and the position from a monotonic clock since play, because SDL_mixer cannot tell them for MIDI.
-// Without an audio device, a soundfont or a readable file, the commands play nothing.
+// A worker thread opens the audio device, carries out every command in order and renders a
+// piece in small steps between commands, so the window thread never waits; a piece plays while
+// it is still being rendered. Lengths come from each file's own tempo map and the position from
+// a monotonic clock since play, because SDL_mixer cannot tell them for MIDI. Without an audio
+// device, a soundfont or a readable file, the commands play nothing.
 
 #include "ui/MidiTempoMap.h"
 #include "ui/SoundDevice.h"
 
-#include <QByteArray>
 #include <QElapsedTimer>
+#include <QString>
 #include <memory>
 
 class SdlSoundDevice : public SoundDevice {
 public:
-    SdlSoundDevice();
+    // Rendered pieces are kept in cacheFolder (created when first needed); where it cannot be
+    // written, each piece is rendered into an unnamed temporary file for this run only.
+    explicit SdlSoundDevice(const QString& cacheFolder = defaultCacheFolder());
     ~SdlSoundDevice() override;
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
+
+    // The "music" folder of the user's cache folder for this application.
+    static QString defaultCacheFolder();
 
     int openMidi(const QString& path) override;
     void closeMidi() override;
@@ -35,13 +43,18 @@ public:
     void openWave(const QString& path) override;
     void playWave() override;
 
-    // Waits up to timeoutMs until the worker is ready and has carried out every command so far;
-    // for tests and measurements only, the game never calls it.
+    // For tests and measurements only; the game never waits for its sound.
+    // Waits up to timeoutMs until the worker is ready and has carried out every command so far.
     bool waitIdle(int timeoutMs);
+    // The same, and until every piece asked for has been rendered.
+    bool waitRendered(int timeoutMs);
     // True once the audio device is open (false while starting or when there is none).
     bool audioOpen() const;
-    // How long the worker took to open the device and load the soundfont, in milliseconds.
+    // How long the worker took to open the audio device, in milliseconds.
     qint64 startupMs() const;
+    // How many times the soundfont has been loaded, and whether it is loaded now.
+    int soundfontLoads() const;
+    bool soundfontLoaded() const;
 
     struct Worker;
 

@@ -1,8 +1,11 @@
 #include "core/Random.h"
 #include "gen/pictureCatalogue.h"
 #include "core/Bas_File_Access.h"
+#include "shell/aMenu.h"
 #include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
 #include "ui/Bas_Data_Folder.h"
+#include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/xImages.h"
 
@@ -13,6 +16,8 @@
 #include <QRegularExpression>
 #include <QImageReader>
 #include <QSet>
+#include <QTest>
+#include <memory>
 
 using PictureStoreTest = GameFixture;
 
@@ -186,4 +191,30 @@ TEST_F(PictureStoreTest, ControlCenterToolsListsSitOnACleanPanel)
             marked += background.pixelColor(x, y) != QColor(Qt::black) ? 1 : 0;
     }
     EXPECT_EQ(marked, 0);
+}
+
+TEST_F(PictureStoreTest, OnlyTheMainMenuBoxOnScreenHoldsItsPicture)
+{
+    copyRealDataFolder();
+    RecordingSoundDevice sound;
+    auto menu = std::make_unique<aMenu>();
+    menu->show();
+    auto boxesWithPictures = [&] {
+        QList<int> boxes;
+        for (int box = aMenu::WelcomeBox; box <= aMenu::AboutBox; ++box) {
+            const QPixmap picture = menu->picBox[box]->palette().brush(QPalette::Window).texture();
+            if (!picture.isNull()) {
+                EXPECT_EQ(picture.size(), QSize(433, 433)) << box;
+                boxes << box;
+            }
+        }
+        return boxes;
+    };
+    EXPECT_EQ(boxesWithPictures(), QList<int>{aMenu::WelcomeBox});
+    for (const int box : {aMenu::OptionsBox, aMenu::ScoresBox, aMenu::OptionsBox}) {
+        QTest::mouseClick(menu->iMenu[box], Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(boxesWithPictures(), QList<int>{box});
+    }
+    // A box that is hidden lets its picture go and shows the plain black it was built with.
+    EXPECT_EQ(menu->picBox[aMenu::WelcomeBox]->palette().color(QPalette::Window), QColor(Qt::black));
 }

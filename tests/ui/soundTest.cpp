@@ -7,8 +7,10 @@
 #include "tools/Bas_Trace.h"
 #include "ui/Bas_Sound.h"
 #include "ui/MidiTempoMap.h"
+#include "ui/renderedMusic.h"
 #include "ui/sdlSoundDevice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,6 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -219,6 +224,114 @@ TEST(ComposedDataTest, TwoDistinctPiecesOfOneToTwoMinutesAndAShortClick)
     EXPECT_LT(ms, 100);
 }
 
+// --- Playing a rendered piece -----------------------------------------------------------------
+
+namespace {
+
+// A piece whose frame n holds n + 1 on the left and -(n + 1) on the right, all of it written.
+std::shared_ptr<RenderedMusic::Piece> numberedPiece(const QString& file, qint64 loopFrames, qint64 totalFrames)
+{
+    QByteArray bytes;
+    for (qint64 n = 0; n < totalFrames; ++n) {
+        const qint16 value = qint16(n + 1);
+        bytes.append(reinterpret_cast<const char*>(&value), 2);
+        const qint16 negative = qint16(-value);
+        bytes.append(reinterpret_cast<const char*>(&negative), 2);
+    }
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    out.close();
+    auto piece = std::make_shared<RenderedMusic::Piece>();
+    piece->fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+    piece->loopFrames = loopFrames;
+    piece->totalFrames = totalFrames;
+    piece->ready = totalFrames;
+    return piece;
+}
+
+// The left samples of the next frames the player writes over a silent buffer.
+QList<int> nextFrames(RenderedMusic::Player& player, int frames)
+{
+    std::vector<qint16> buffer(size_t(frames) * 2, 0);
+    player.read(buffer.data(), frames);
+    QList<int> left;
+    for (int i = 0; i < frames; ++i) {
+        EXPECT_EQ(buffer[2 * i + 1], -buffer[2 * i]) << i;
+        left << buffer[2 * i];
+    }
+    return left;
+}
+
+QList<int> countFrom(int first, int count)
+{
+    QList<int> values;
+    for (int i = 0; i < count; ++i)
+        values << first + i;
+    return values;
+}
+
+} // namespace
+
+class RenderedMusicTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        piece = numberedPiece(dir.filePath(QStringLiteral("piece.pcm")), 20000, 25000);
+        ASSERT_TRUE(piece && piece->fd >= 0);
+    }
+    QTemporaryDir dir;
+    std::shared_ptr<RenderedMusic::Piece> piece;
+    RenderedMusic::Player player;
+};
+
+TEST_F(RenderedMusicTest, TheMenuPieceRepeatsAtItsEndAndTheGamePieceRingsOnThroughItsTailThenEnds)
+{
+    player.play(piece, true, 0);
+    EXPECT_EQ(nextFrames(player, 19990), countFrom(1, 19990));
+    EXPECT_EQ(nextFrames(player, 20), countFrom(19991, 10) + countFrom(1, 10));
+    EXPECT_TRUE(player.playing());
+
+    player.play(piece, false, 0);
+    nextFrames(player, 19990);
+    EXPECT_EQ(nextFrames(player, 5020), countFrom(19991, 5010) + QList<int>(10, 0));
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(nextFrames(player, 10), QList<int>(10, 0));
+}
+
+TEST_F(RenderedMusicTest, FramesNotYetRenderedAreSilentWhileTheTimeRunsOnButTheStartWaits)
+{
+    piece->ready = 0;
+    player.play(piece, false, 0);
+    EXPECT_EQ(nextFrames(player, 100), QList<int>(100, 0));
+    piece->ready = 60;
+    EXPECT_EQ(nextFrames(player, 100), countFrom(1, 60) + QList<int>(40, 0));   // from its start after all
+    piece->ready = 25000;
+    EXPECT_EQ(nextFrames(player, 10), countFrom(101, 10));
+}
+
+TEST_F(RenderedMusicTest, APieceStartsWhereTheGameAsksFadesInMidWayAndFadesOutWhenStopped)
+{
+    // 100 ms into the piece: frame 4410, from nothing to full within the fade.
+    player.play(piece, false, 100);
+    const QList<int> start = nextFrames(player, RenderedMusic::FadeInFrames + 10);
+    EXPECT_EQ(start.first(), 0);
+    EXPECT_EQ(start.mid(RenderedMusic::FadeInFrames), countFrom(4411 + RenderedMusic::FadeInFrames, 10));
+    for (int i = 1; i < RenderedMusic::FadeInFrames; ++i)
+        EXPECT_GE(start[i], start[i - 1]);
+
+    // Stopping the piece that does not play changes nothing; stopping this one fades it to silence.
+    player.stop(true);
+    EXPECT_EQ(nextFrames(player, 10), countFrom(4421 + RenderedMusic::FadeInFrames, 10));
+    player.stop(false);
+    const QList<int> fade = nextFrames(player, RenderedMusic::FadeOutFrames + 100);
+    EXPECT_GT(fade.first(), 4000);
+    EXPECT_LT(fade[RenderedMusic::FadeOutFrames - 1], 10);
+    EXPECT_EQ(fade.mid(RenderedMusic::FadeOutFrames), QList<int>(100, 0));
+    EXPECT_FALSE(player.playing());
+}
+
 // --- The SDL device ---------------------------------------------------------------------------
 
 namespace {
@@ -256,7 +369,8 @@ private:
 TEST(SdlSoundDeviceTest, MissingFilesAreSilentAndThePositionFollowsTheCommands)
 {
     AudioDriver dummy("dummy");
-    SdlSoundDevice device;
+    QTemporaryDir cache;
+    SdlSoundDevice device(cache.path());
     setSoundDevice(&device);
     EXPECT_EQ(Bas_Sound::Play_Midi(QStringLiteral("/nowhere/si-3.mid")), SoundDevice::CannotOpen);
     Bas_Sound::Loop_Midi();
@@ -330,20 +444,21 @@ TEST(SdlSoundDeviceTest, TheClickAndTheMenuMusicReallyComeOutThroughTheDiskDrive
     qint64 musicAt = 0;
     {
         AudioDriver disk("disk", capture);
-        SdlSoundDevice device;
+        SdlSoundDevice device(dir.filePath(QStringLiteral("cache")));
         setSoundDevice(&device);
         ASSERT_TRUE(device.waitIdle(20000));
         ASSERT_TRUE(device.audioOpen());
-        std::printf("[ measure  ] audio device and soundfont ready after %lld ms\n", qint64(device.startupMs()));
+        std::printf("[ measure  ] audio device ready after %lld ms\n", qint64(device.startupMs()));
 
         clickAt = QFileInfo(capture).size();
         Bas_Sound::Play_Wave(dataFile(QStringLiteral("si-5.wav")));
         ASSERT_TRUE(device.waitIdle(5000));
         ASSERT_TRUE(waitForCapture(capture, clickAt + BytesPerSecond / 5));
 
-        musicAt = QFileInfo(capture).size();
+        // The piece is rendered first (it plays meanwhile); what comes out then is read back.
         device.openPlayer(dataFile(QStringLiteral("si-1.mid")));
-        ASSERT_TRUE(device.waitIdle(5000));
+        ASSERT_TRUE(device.waitRendered(60000));
+        musicAt = QFileInfo(capture).size();
         ASSERT_TRUE(waitForCapture(capture, musicAt + BytesPerSecond + BytesPerSecond / 5));
         Bas_Sound::Stop_Music();
         setSoundDevice(nullptr);
@@ -352,4 +467,98 @@ TEST(SdlSoundDeviceTest, TheClickAndTheMenuMusicReallyComeOutThroughTheDiskDrive
     EXPECT_LT(rms(samples, 0, clickAt), 1.0);                                  // silence before
     EXPECT_GT(rms(samples, clickAt, clickAt + BytesPerSecond / 5), 100.0);      // the click
     EXPECT_GT(rms(samples, musicAt + BytesPerSecond / 5, musicAt + BytesPerSecond + BytesPerSecond / 5), 100.0);
+}
+
+namespace {
+
+// A Standard MIDI File of one piano note held for the given seconds at 120 BPM.
+QByteArray oneNote(int note, int seconds)
+{
+    const quint32 ticks = quint32(seconds) * 960;   // 480 ticks a beat, two beats a second
+    QByteArray track = QByteArray(1, 0) + tempoEvent(500000) + QByteArray("\x00\x90", 2) + char(note) + char(100);
+    track += char(0x80 | ((ticks >> 14) & 0x7F));
+    track += char(0x80 | ((ticks >> 7) & 0x7F));
+    track += char(ticks & 0x7F);
+    track += QByteArray("\x80", 1) + char(note) + char(0) + QByteArray(1, 0) + EndOfTrack;
+    return header(0, 1, 480) + chunk("MTrk", track);
+}
+
+QStringList cacheFiles(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+TEST(SdlSoundDeviceTest, TheSoundfontIsLoadedOnlyWhileAPieceIsRenderedOnceIntoTheCache)
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2")))
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    AudioDriver dummy("dummy");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cache = dir.filePath(QStringLiteral("cache"));
+    const QString tune = dir.filePath(QStringLiteral("tune.mid"));
+    auto writeTune = [&](int note) {
+        QFile file(tune);
+        return file.open(QIODevice::WriteOnly) && file.write(oneNote(note, 2)) > 0;
+    };
+    ASSERT_TRUE(writeTune(60));
+    const qint64 renderedBytes = qint64(2 + 3) * RenderedMusic::Rate * RenderedMusic::BytesPerFrame;   // the piece and its tail
+    QString firstRendering;
+    {
+        SdlSoundDevice device(cache);
+        setSoundDevice(&device);
+        // The click, stopping and the repeat check with nothing open never need the soundfont.
+        Bas_Sound::Play_Wave(dataFile(QStringLiteral("si-5.wav")));
+        Bas_Sound::Loop_Midi();
+        Bas_Sound::Stop_Music();
+        ASSERT_TRUE(device.waitRendered(20000));
+        EXPECT_EQ(device.soundfontLoads(), 0);
+        EXPECT_FALSE(QFileInfo::exists(cache));
+
+        device.openPlayer(tune);
+        ASSERT_TRUE(device.waitRendered(60000));
+        EXPECT_EQ(device.soundfontLoads(), 1);
+        EXPECT_FALSE(device.soundfontLoaded());   // let go of once the piece is rendered
+        const QStringList files = cacheFiles(cache);
+        ASSERT_EQ(files.size(), 1);
+        firstRendering = files.first();
+        EXPECT_TRUE(firstRendering.startsWith(QStringLiteral("tune-")) && firstRendering.endsWith(QStringLiteral(".pcm")));
+        const QByteArray frames = readAll(QDir(cache).filePath(firstRendering));
+        EXPECT_EQ(frames.size(), renderedBytes);
+        EXPECT_GT(rms(frames, 0, RenderedMusic::Rate * RenderedMusic::BytesPerFrame), 100.0);   // the note sounds
+
+        // The same file as the in-game piece is the same rendering.
+        EXPECT_EQ(Bas_Sound::Play_Midi(tune), 0);
+        ASSERT_TRUE(device.waitRendered(20000));
+        EXPECT_EQ(device.soundfontLoads(), 1);
+        Bas_Sound::Stop_Music();
+        setSoundDevice(nullptr);
+    }
+    {
+        // The next run plays it from the cache; a changed file is rendered anew and replaces it.
+        SdlSoundDevice device(cache);
+        device.openPlayer(tune);
+        ASSERT_TRUE(device.waitRendered(20000));
+        EXPECT_EQ(device.soundfontLoads(), 0);
+        ASSERT_TRUE(writeTune(67));
+        device.openPlayer(tune);
+        ASSERT_TRUE(device.waitRendered(60000));
+        EXPECT_EQ(device.soundfontLoads(), 1);
+        const QStringList files = cacheFiles(cache);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_NE(files.first(), firstRendering);
+    }
+    {
+        // A cache folder that cannot be made: the piece is rendered for this run only.
+        QFile blocker(dir.filePath(QStringLiteral("blocked")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SdlSoundDevice device(dir.filePath(QStringLiteral("blocked/music")));
+        device.openPlayer(tune);
+        ASSERT_TRUE(device.waitRendered(60000));
+        EXPECT_EQ(device.soundfontLoads(), 1);
+        EXPECT_FALSE(device.soundfontLoaded());
+    }
 }
