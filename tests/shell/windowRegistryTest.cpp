@@ -83,6 +83,25 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
     flushDeletes();
 }
 
+// A table row that stands for a run builds every control of it with the window, so the loop above
+// checks each of them: the last of every run is there.
+TEST_F(WindowRegistryTest, EveryControlOfARunIsBuiltWithItsWindow)
+{
+    const struct {
+        const char* window;
+        const char* control;
+    } cases[] = {
+        {"xCracker", "Pass(8)"},    {"xCracker", "Shape1(18)"}, {"aControl", "tt36"},       {"aControl", "tt37"},
+        {"aControl", "Tool8"},      {"aMenu", "lblTicker21"},   {"aMenu", "iMenu6"},        {"aDarkMarket", "f(4)"},
+        {"aDarkMarket", "a4"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QWidget> window(windowDescription(QLatin1String(c.window))->build());
+        EXPECT_NE(window->findChild<QWidget*>(QLatin1String(c.control)), nullptr) << c.window << " " << c.control;
+    }
+    flushDeletes();
+}
+
 // Screen readers name a control built from a table by its caption, by the words its picture reads,
 // or by its name without either.
 TEST_F(WindowRegistryTest, TableControlsCarryTheirCaptionOrNameForScreenReaders)
