@@ -1,6 +1,7 @@
 // Zerolith: starts the start-up window; the main menu takes over from there.
 #include "shell/appDesktop.h"
 #include "shell/frmStart.h"
+#include "shell/windowRegistry.h"
 #include "ui/appSetup.h"
 #include "ui/sdlSoundDevice.h"
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(ZL_APP_ID));
     QApplication::setWindowIcon(gameIcon());
     setupApplication();
+    setWindowDescriptions(registeredWindows());
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Opens the audio device and loads the soundfont in the background from here on.

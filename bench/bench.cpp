@@ -203,7 +203,7 @@ int windowMode(const QString& mode, int seconds)
         if (!openCareer(dir))
             return 1;
         std::vector<QWidget*> windows;
-        for (const RegisteredWindow& entry : registeredWindows()) {
+        for (const WindowDescription& entry : windowDescriptions()) {
             QWidget* window = entry.build();
             window->show();
             windows.push_back(window);
@@ -228,7 +228,7 @@ int windowMode(const QString& mode, int seconds)
         // The cracker's engine at a processor speed: its mean tick against the interval it asks for.
         const int speed = qEnvironmentVariableIntValue("BENCH_CPU_SPEED");
         Game().AgentProfile.cpuspeed = speed;
-        const RegisteredWindow* entry = registeredWindow(QStringLiteral("xCracker"));
+        const WindowDescription* entry = windowDescription(QStringLiteral("xCracker"));
         auto* cracker = entry ? qobject_cast<xCracker*>(entry->build()) : nullptr;
         if (!cracker)
             return 1;
@@ -434,6 +434,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setupApplication();
+    setWindowDescriptions(registeredWindows());
     if (argc > 2)
         return windowMode(QString::fromLatin1(argv[1]), QString::fromLatin1(argv[2]).toInt());
     const int rounds = qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 15);

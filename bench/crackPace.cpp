@@ -3,6 +3,7 @@
 // the crack races the trace, so it must keep within 2% of the design.
 
 #include "core/GameState.h"
+#include "shell/windowRegistry.h"
 #include "tools/xCracker.h"
 #include "ui/appSetup.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     setupApplication();
+    setWindowDescriptions(registeredWindows());
     const int rounds = 3;
     std::vector<double> times;
     bool allCracked = true;

@@ -45,22 +45,14 @@ const Control<aDarkMarket> BuyLayout[] = {
     // name       member                  kind                 left   top  width height  font
     {"Label1", {},                        Kind::Label,            0,    0, 2055,  255, {"Verdana", 9.75, true}, White,
      NoColour, {}, nullptr, "View Public Files"},
-    {"f(1)",   {&aDarkMarket::f, 1},      Kind::Label,          480,  480, 2655,  255, {"Verdana", 8.25, true}, White,
-     NoColour, {}, nullptr, nullptr, true, PlainText},
-    {"f(2)",   {&aDarkMarket::f, 2},      Kind::Label,          480,  840, 2655,  255, {"Verdana", 8.25, true}, White,
-     NoColour, {}, nullptr, nullptr, true, PlainText},
-    {"f(3)",   {&aDarkMarket::f, 3},      Kind::Label,          480, 1200, 2535,  255, {"Verdana", 8.25, true}, White,
-     NoColour, {}, nullptr, nullptr, true, PlainText},
-    {"f(4)",   {&aDarkMarket::f, 4},      Kind::Label,          480, 1560, 2535,  255, {"Verdana", 8.25, true}, White,
-     NoColour, {}, nullptr, nullptr, true, PlainText},
-    {"a1",     &aDarkMarket::a1,          Kind::PictureButton,  120,  480,  240,  240, {}, NoColour, NoColour, {},
-     "\\id\\m-17.imz"},
-    {"a2",     &aDarkMarket::a2,          Kind::PictureButton,  120,  840,  240,  240, {}, NoColour, NoColour, {},
-     "\\id\\m-17.imz"},
-    {"a3",     &aDarkMarket::a3,          Kind::PictureButton,  120, 1200,  240,  240, {}, NoColour, NoColour, {},
-     "\\id\\m-17.imz"},
-    {"a4",     &aDarkMarket::a4,          Kind::PictureButton,  120, 1560,  240,  240, {}, NoColour, NoColour, {},
-     "\\id\\m-17.imz"},
+    // the four public file names, 360 twips apart, the last two narrower
+    {"f(%1)",  {&aDarkMarket::f, 1},      Kind::Label,          480,  480, 2655,  255, {"Verdana", 8.25, true}, White,
+     NoColour, {}, nullptr, nullptr, true, PlainText, {2, 0, 360}},
+    {"f(%1)",  {&aDarkMarket::f, 3},      Kind::Label,          480, 1200, 2535,  255, {"Verdana", 8.25, true}, White,
+     NoColour, {}, nullptr, nullptr, true, PlainText, {2, 0, 360}},
+    // the icon beside each
+    {"a%1",    {&aDarkMarket::a, 1},      Kind::PictureButton,  120,  480,  240,  240, {}, NoColour, NoColour, {},
+     "\\id\\m-17.imz", nullptr, true, None, {4, 0, 360}},
 };
 
 } // namespace
@@ -76,9 +68,8 @@ aDarkMarket::aDarkMarket(QWidget* parent)
     connect(Command2, &PictureButton::clicked, this, &aDarkMarket::showSellPanel);
     connect(i1, &PictureButton::clicked, this, &aDarkMarket::sellFile);
     connect(i2, &PictureButton::clicked, this, &aDarkMarket::viewHeldFile);
-    const std::array<PictureButton*, 4> icons = {a1, a2, a3, a4};
     for (int i = 1; i <= 4; ++i)
-        connect(icons[i - 1], &PictureButton::clicked, this, [this, i] { viewPublicFile(i); });
+        connect(a[i], &PictureButton::clicked, this, [this, i] { viewPublicFile(i); });
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

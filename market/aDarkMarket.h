@@ -41,10 +41,7 @@ public:
     PictureButton* i2 = nullptr;
     QWidget* BoxBuy = nullptr;
     std::array<QLabel*, 5> f{};   // f(1) to f(4)
-    PictureButton* a1 = nullptr;
-    PictureButton* a2 = nullptr;
-    PictureButton* a3 = nullptr;
-    PictureButton* a4 = nullptr;
+    std::array<PictureButton*, 5> a{};   // a1 to a4, the icons beside f(1) to f(4)
     QTimer* Timer2 = nullptr;
 
 protected:

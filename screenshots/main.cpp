@@ -66,6 +66,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);   // keep the player's own settings out of the pictures
     QApplication app(argc, argv);
     setupApplication();
+    setWindowDescriptions(registeredWindows());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
     int failures = 0;
@@ -87,7 +88,7 @@ int main(int argc, char** argv)
         return failures == 0 ? 0 : 1;
     }
     std::set<const ScreenshotScene*> rendered;
-    for (const RegisteredWindow& entry : registeredWindows()) {
+    for (const WindowDescription& entry : windowDescriptions()) {
         bool hasScene = false;
         for (const ScreenshotScene* scene : screenshotScenes()) {
             if (!sceneOf(entry.name, scene->name))

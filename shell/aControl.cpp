@@ -563,7 +563,7 @@ void aControl::entryClicked(const QString& entry)
     Show_Data_List();
 }
 
-// Opens the tool window of a tools list entry, as its row of the tool family table says.
+// Opens the tool window of a tools list entry, as its window description says.
 void aControl::openTool(const QString& entry)
 {
     openToolEntry(entry);

@@ -90,20 +90,14 @@ const Control<aMenu> DesignLayout[] = {
 const Control<aMenu> ColumnLayout[] = {
     // name        member               kind                 left   top  width height
     {"picBar1",   {},                  Kind::Panel,            0,  120, 1935,   45, {}, NoColour, BarGreen},
-    {"iMenu1",    {&aMenu::iMenu, 1},  Kind::PictureButton,   30,  240, 1875,  345, {}, NoColour, NoColour, {},
-     nullptr, nullptr, true, Scaled},
-    {"iMenu2",    {&aMenu::iMenu, 2},  Kind::PictureButton,   30,  600, 1875,  345, {}, NoColour, NoColour, {},
-     nullptr, nullptr, true, Scaled},
-    {"iMenu3",    {&aMenu::iMenu, 3},  Kind::PictureButton,   30,  960, 1875,  345, {}, NoColour, NoColour, {},
-     nullptr, nullptr, true, Scaled},
-    {"iMenu4",    {&aMenu::iMenu, 4},  Kind::PictureButton,   30, 1320, 1875,  345, {}, NoColour, NoColour, {},
-     nullptr, nullptr, true, Scaled},
+    // images 1 to 4, 360 twips apart
+    {"iMenu%1",   {&aMenu::iMenu, 1},  Kind::PictureButton,   30,  240, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled, {4, 0, 360}},
     // the empty middle panel is cut at the column's edge
     {"picMiddle", {},                  Kind::Panel,            0, 1800, 1935, 3855, {}, NoColour, Black},
-    {"iMenu5",    {&aMenu::iMenu, 5},  Kind::PictureButton,   30, 5655, 1875,  345, {}, NoColour, NoColour, {},
-     nullptr, nullptr, true, Scaled},
-    {"iMenu6",    {&aMenu::iMenu, 6},  Kind::PictureButton,   30, 6000, 1875,  345, {}, NoColour, NoColour, {},
-     nullptr, nullptr, true, Scaled},
+    // images 5 and 6
+    {"iMenu%1",   {&aMenu::iMenu, 5},  Kind::PictureButton,   30, 5655, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled, {2, 0, 345}},
     {"picBar2",   {},                  Kind::Panel,            0, 6360, 1935,   45, {}, NoColour, BarGreen},
 };
 
@@ -158,16 +152,11 @@ const Control<aMenu> ScoresLayout[] = {
      nullptr, false},
 };
 
-// The ticker's 21 lines, 180 twips apart.
 const Control<aMenu> TickerLayout[] = {
-#define TICKER_LINE(n) \
-    {"lblTicker" #n, {&aMenu::lblTicker, n}, Kind::Label, 0, ((n) - 1) * 180, 2415, 255, TextBold, White, \
-     NoColour, Left, nullptr, nullptr, true, PlainText}
-    TICKER_LINE(1),  TICKER_LINE(2),  TICKER_LINE(3),  TICKER_LINE(4),  TICKER_LINE(5),  TICKER_LINE(6),
-    TICKER_LINE(7),  TICKER_LINE(8),  TICKER_LINE(9),  TICKER_LINE(10), TICKER_LINE(11), TICKER_LINE(12),
-    TICKER_LINE(13), TICKER_LINE(14), TICKER_LINE(15), TICKER_LINE(16), TICKER_LINE(17), TICKER_LINE(18),
-    TICKER_LINE(19), TICKER_LINE(20), TICKER_LINE(21),
-#undef TICKER_LINE
+    // name           member                   kind        left top  width height  font      text colour
+    // the 21 lines, 180 twips apart
+    {"lblTicker%1", {&aMenu::lblTicker, 1}, Kind::Label,   0,   0, 2415,  255, TextBold, White, NoColour, Left,
+     nullptr, nullptr, true, PlainText, {TickerLineCount, 0, 180}},
 };
 
 // Under the picture's caption "CAREERS ARE SAVED IN": the saved folder, cut in the middle when long.

@@ -28,15 +28,22 @@ const Font EntryFont = {"Verdana", 8.25, true};
 // NETWORK image's top; a list that unfolds places them in the design area. The markers lie under
 // the entries.
 constexpr int AreaLeft = MarkLeftX;
+constexpr int EntryGap = 40;
+constexpr int FirstEntryGap = 120;
+constexpr Qt::Alignment EntryAlign = Qt::AlignLeft | Qt::AlignVCenter;
 
 const Control<ToolsMenu> Layout[] = {
-    // name      member              kind            left                    top  width       height
-    {"Tool0",  &ToolsMenu::Tool0,  Kind::Label,    EntryLeft - AreaLeft,   120, EntryWidth, EntryHeight, EntryFont,
-     White, NoColour, Qt::AlignLeft | Qt::AlignVCenter, nullptr, nullptr, false},
-    {"iMarkL", &ToolsMenu::iMarkL, Kind::Picture,  MarkLeftX - AreaLeft,     0, MarkWidth,  MarkHeight, {},
+    // name      member              kind                 left                  top  width       height
+    {"Tool0",  &ToolsMenu::Tool0,  Kind::Label,         EntryLeft - AreaLeft, 120, EntryWidth, EntryHeight, EntryFont,
+     White, NoColour, EntryAlign, nullptr, nullptr, false},
+    {"iMarkL", &ToolsMenu::iMarkL, Kind::Picture,       MarkLeftX - AreaLeft,    0, MarkWidth,  MarkHeight, {},
      NoColour, NoColour, {}, "\\id\\w-marker.imz", nullptr, false},
-    {"iMarkR", &ToolsMenu::iMarkR, Kind::Picture,  MarkRightX - AreaLeft,    0, MarkWidth,  MarkHeight, {},
+    {"iMarkR", &ToolsMenu::iMarkR, Kind::Picture,       MarkRightX - AreaLeft,   0, MarkWidth,  MarkHeight, {},
      NoColour, NoColour, {}, "\\id\\w-marker.imz", nullptr, false},
+    // the entries, as they stand in the longest list
+    {"Tool%1", {&ToolsMenu::Tool, 1}, Kind::PictureButton, EntryLeft - AreaLeft, 120 + EntryHeight + FirstEntryGap,
+     EntryWidth, EntryHeight, EntryFont, White, NoColour, EntryAlign, nullptr, nullptr, false, None,
+     {8, 0, EntryHeight + EntryGap}},
 };
 
 struct ToolEntry {
@@ -71,15 +78,9 @@ ToolsMenu::ToolsMenu(QWidget* parent)
 {
     buildControls(this, this, Layout);
     for (int i = 1; i < static_cast<int>(Tool.size()); ++i) {
-        auto* entry = new PictureButton(this);
-        entry->setObjectName(QStringLiteral("Tool%1").arg(i));
-        entry->setAccessibleName(entry->objectName());
-        entry->setFont(Tool0->font());
+        PictureButton* entry = Tool[i];
         entry->setCursor(Qt::CrossCursor);
         entry->setAutoHover(false);
-        entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColour(entry, Qt::white);
-        entry->hide();
         connect(entry, &PictureButton::hovered, this, [this, i] { hoverEntry(i); });
         connect(entry, &PictureButton::clicked, this, [this, i] {
             if (i <= m_entryCount)
@@ -107,7 +108,7 @@ int ToolsMenu::unfold(bool first, int imageTop)
     for (int k = 0; k < tableSize; ++k) {
         if (table[k].flag && !(owned.*table[k].flag))
             continue;
-        top += EntryHeight + (k == 0 ? 120 : 40);
+        top += EntryHeight + (k == 0 ? FirstEntryGap : EntryGap);
         const int i = ++m_entryCount;
         m_entryText[i] = QString::fromLatin1(table[k].text);
         PictureButton* entry = Tool[i];
@@ -124,7 +125,7 @@ int ToolsMenu::unfold(bool first, int imageTop)
 
 int ToolsMenu::imageTopBelow(int image1Top) const
 {
-    return image1Top + 240 + (EntryHeight + 40) * (m_entryCount + 1);
+    return image1Top + 240 + (EntryHeight + EntryGap) * (m_entryCount + 1);
 }
 
 void ToolsMenu::fold()

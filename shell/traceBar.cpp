@@ -1,17 +1,20 @@
 #include "shell/traceBar.h"
 
-#include "ui/twips.h"
+#include "ui/controlTable.h"
+
+using namespace Controls;
 
 namespace {
 
-const QColor LightGreen(128, 255, 128);
+constexpr QRgb LightGreen = 0xff80ff80;
 
-// Segments 375 x 135 twips, 30 twips apart; the template stands at the bottom, the bar's top is
-// segment 1.
-constexpr int SegWidth = 375;
-constexpr int SegHeight = 135;
-constexpr int SegStep = SegHeight + 30;
-constexpr int TemplateTop = TraceBar::Segments * SegStep;
+// Segment 1 at the bar's top, each next one 30 twips below the one before; the template,
+// segment 37, at the bottom. Only a segment that exists shows, in the colour of its number.
+const Control<TraceBar> Layout[] = {
+    // name    member             kind         left top width height  font text colour  fill
+    {"tt%1", {&TraceBar::tt, 1}, Kind::Panel,    0,   0,  375,  135, {}, NoColour,    LightGreen, {}, nullptr, "Trace",
+     false, None, {TraceBar::Segments + 1, 0, 135 + 30}},
+};
 
 void setFill(QWidget* widget, const QColor& colour)
 {
@@ -28,12 +31,7 @@ TraceBar::TraceBar(QWidget* parent)
 {
     // The bar only shows; clicks and moves reach the design area below it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    tt[Segments + 1] = new QWidget(this);
-    tt[Segments + 1]->setObjectName(QStringLiteral("tt37"));
-    tt[Segments + 1]->setAccessibleName(QStringLiteral("Trace"));
-    tt[Segments + 1]->setGeometry(twRect(0, TemplateTop, SegWidth, SegHeight));
-    tt[Segments + 1]->hide();
-    setFill(tt[Segments + 1], LightGreen);
+    buildControls(this, this, Layout);
 }
 
 bool TraceBar::segmentExists(int n) const
@@ -44,24 +42,13 @@ bool TraceBar::segmentExists(int n) const
 QColor TraceBar::segmentColour(int n) const
 {
     if (n == Segments + 1)
-        return LightGreen;
+        return QColor::fromRgba(LightGreen);
     return segmentExists(n) ? m_segmentColour[n] : QColor();
-}
-
-void TraceBar::placeSegment(int n)
-{
-    tt[n]->setGeometry(twRect(0, (n - 1) * SegStep, SegWidth, SegHeight));
 }
 
 void TraceBar::createSegment(int n, const QColor& colour)
 {
-    if (!tt[n]) {
-        tt[n] = new QWidget(this);
-        tt[n]->setObjectName(QStringLiteral("tt%1").arg(n));
-        tt[n]->setAccessibleName(QStringLiteral("Trace"));
-    }
-    placeSegment(n);
-    if (colour != m_segmentColour[n] || !tt[n]->autoFillBackground()) {
+    if (colour != m_segmentColour[n]) {
         setFill(tt[n], colour);
         m_segmentColour[n] = colour;
     }

@@ -32,7 +32,6 @@ public:
     std::array<QWidget*, Segments + 2> tt{};   // 1..36 segments, 37 the template
 
 private:
-    void placeSegment(int n);
     void createSegment(int n, const QColor& colour);
     void removeSegment(int n);
 

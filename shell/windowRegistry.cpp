@@ -23,43 +23,92 @@
 
 namespace {
 
-const RegisteredWindow Windows[] = {
-    // name          title        width  height  build, overhang (the 1024 x 768 design area of the
-    // large windows; the caught screen's click-catcher)
-    {"frmStart",    "Zerolith",    4920,  2085, [] () -> QWidget* { return new frmStart; }},
-    {"aMenu",       "Menu",       12000,  9000, [] () -> QWidget* { return new aMenu; }, "Picture1"},
-    {"aControl",    "Zerolith",   14130, 11655, [] () -> QWidget* { return new aControl; }, "Picture1"},
-    {"xSay",        "",            3525,  2340, [] () -> QWidget* { return new xSay; }},
-    {"xDie",        "Agent Caught", 5040,  4215, [] () -> QWidget* { return new xDie; }, "Label1"},
-    {"toolWindow",  "",            3765,  3465, [] () -> QWidget* { return new ToolWindow(QStringLiteral("toolWindow")); }},
-    {"sServer",     "Server",      3765,  3465, [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); }},
-    {"sNewsView",   "News",        3765,  3465, [] () -> QWidget* { return new sNewsView; }},
-    {"xMask",       "Mask File",   3765,  3465, [] () -> QWidget* { return new xMask; }},
-    {"sConnect",    "Connect...",  3765,  3465, [] () -> QWidget* { return new sConnect; }},
-    {"xFiles",      "Files ()",    3765,  3465, [] () -> QWidget* { return new xFiles; }},
-    {"xBLookup",    "Basic Lookup", 3765, 3465, [] () -> QWidget* { return new xBLookup; }},
-    {"xALookup",    "Advanced IP Lookup", 3765, 3465, [] () -> QWidget* { return new xALookup; }},
-    {"xCracker",    "Password Cracker", 3765, 3465, [] () -> QWidget* { return new xCracker; }},
-    {"xAutoProxy",  "Autoproxy is Active...", 3765, 1230, [] () -> QWidget* { return new xAutoProxy; }},
-    {"uSoftware",   "Upgrade: Software", 3765, 3465, [] () -> QWidget* { return new uSoftware; }, "lTool lCost"},
-    {"uHardware",   "Upgrade: Hardware", 3765, 3465, [] () -> QWidget* { return new uHardware; }},
-    {"sFileRipper", "File Ripper", 3765,  3465, [] () -> QWidget* { return new sFileRipper; }},
-    {"aDarkMarket", "Dark Market", 3765,  3465, [] () -> QWidget* { return new aDarkMarket; }},
-    {"xChat",       "Chat - ",     3765,  3465, [] () -> QWidget* { return new xChat; }},
+using Watch = ToolFrame::Watch;
+using Escape = ToolFrame::Escape;
+
+template <class W>
+QWidget* built()
+{
+    return new W;
+}
+
+// "News Server" opens the board of mode "News", and so on.
+void openBoardOfEntry(const QString& entry)
+{
+    Open_Board(entry.section(QLatin1Char(' '), 0, 0));
+}
+
+void closeBoards()
+{
+    closeBoard(QStringLiteral("Hacker"));
+    closeBoard(QStringLiteral("Chat"));
+    closeBoard(QStringLiteral("News"));
+}
+
+template <class W>
+void showOnEntry(const QString&)
+{
+    showTool<W>();
+}
+
+template <class W>
+void reopenOnEntry(const QString&)
+{
+    reopenTool<W>();
+}
+
+// Sizes in twips; a tool window without a size has the standard frame's 3765 x 3465. Overhang: the
+// 1024 x 768 design area of the large windows, the caught screen's click-catcher, the shop's
+// columns.
+const WindowDescription Windows[] = {
+    {.name = "frmStart", .title = "Zerolith", .width = 4920, .height = 2085, .build = built<frmStart>},
+    {.name = "aMenu", .title = "Menu", .width = 12000, .height = 9000, .build = built<aMenu>, .overhang = "Picture1"},
+    {.name = "aControl", .title = "Zerolith", .width = 14130, .height = 11655, .build = built<aControl>,
+     .overhang = "Picture1"},
+    {.name = "xSay", .width = 3525, .height = 2340, .build = built<xSay>},
+    {.name = "xDie", .title = "Agent Caught", .width = 5040, .height = 4215, .build = built<xDie>, .overhang = "Label1"},
+
+    // The tool windows.
+    {.name = "toolWindow", .build = [] () -> QWidget* { return new ToolWindow(QStringLiteral("toolWindow")); },
+     .frame = ToolFrame{}},
+    {.name = "sServer", .title = "Server", .build = [] () -> QWidget* { return new sServer(QStringLiteral("Hacker")); },
+     .frame = ToolFrame{.watch = Watch::None, .closeTarget = "Label1", .image6Picture = "\\id\\w-open.imz",
+                        .image6Closes = false},
+     .entries = {"News Server", "Chat Server", "Hacker Server"}, .open = openBoardOfEntry, .closeOrder = 11,
+     .closeAll = closeBoards},
+    {.name = "sNewsView", .title = "News", .build = built<sNewsView>, .frame = ToolFrame{.watch = Watch::Timer2}},
+    {.name = "xMask", .title = "Mask File", .build = built<xMask>,
+     .frame = ToolFrame{.watch = Watch::None, .closeTarget = nullptr}, .closeOrder = 3},
+    {.name = "sConnect", .title = "Connect...", .build = built<sConnect>,
+     .frame = ToolFrame{.escape = Escape::Nothing, .closeTarget = nullptr}, .closeOrder = 1},
+    {.name = "xFiles", .title = "Files ()", .build = built<xFiles>, .frame = ToolFrame{.closeTarget = nullptr},
+     .closeOrder = 10},
+    {.name = "xBLookup", .title = "Basic Lookup", .build = built<xBLookup>, .frame = ToolFrame{},
+     .entries = {"Basic Lookup"}, .open = showOnEntry<xBLookup>, .closeOrder = 8},
+    {.name = "xALookup", .title = "Advanced IP Lookup", .build = built<xALookup>, .frame = ToolFrame{},
+     .entries = {"IP Lookup"}, .open = showOnEntry<xALookup>, .closeOrder = 7},
+    {.name = "xCracker", .title = "Password Cracker", .build = built<xCracker>,
+     .frame = ToolFrame{.escape = Escape::TargetBox, .closeTarget = nullptr, .hover = false},
+     .entries = {"Pass Cracker"}, .open = reopenOnEntry<xCracker>, .closeOrder = 2},
+    {.name = "xAutoProxy", .title = "Autoproxy is Active...", .height = 1230, .build = built<xAutoProxy>,
+     .frame = ToolFrame{.slot = false, .watch = Watch::None, .closeTarget = nullptr, .background = "\\id\\m-09.imz",
+                        .cornerBottom = 840, .image6 = QRect(480, 600, 2850, 150),
+                        .image6Picture = "\\id\\w-about.imz", .image6Closes = false},
+     .entries = {"Auto Proxy"}, .open = reopenOnEntry<xAutoProxy>, .closeOrder = 12},
+    {.name = "uSoftware", .title = "Upgrade: Software", .build = built<uSoftware>, .overhang = "lTool lCost",
+     .frame = ToolFrame{}, .entries = {"Software"}, .open = showOnEntry<uSoftware>, .closeOrder = 6},
+    {.name = "uHardware", .title = "Upgrade: Hardware", .build = built<uHardware>, .frame = ToolFrame{},
+     .entries = {"Hardware"}, .open = showOnEntry<uHardware>, .closeOrder = 5},
+    {.name = "sFileRipper", .title = "File Ripper", .build = built<sFileRipper>, .frame = ToolFrame{},
+     .entries = {"File Ripper"}, .open = showOnEntry<sFileRipper>, .closeOrder = 9},
+    {.name = "aDarkMarket", .title = "Dark Market", .build = built<aDarkMarket>, .frame = ToolFrame{},
+     .entries = {"Dark Market"}, .open = showOnEntry<aDarkMarket>, .closeOrder = 4},
+    {.name = "xChat", .title = "Chat - ", .build = built<xChat>, .frame = ToolFrame{.closeTarget = nullptr}},
 };
 
 } // namespace
 
-std::span<const RegisteredWindow> registeredWindows()
+std::span<const WindowDescription> registeredWindows()
 {
     return Windows;
-}
-
-const RegisteredWindow* registeredWindow(const QString& name)
-{
-    for (const RegisteredWindow& entry : Windows) {
-        if (name == QLatin1String(entry.name))
-            return &entry;
-    }
-    return nullptr;
 }

@@ -42,30 +42,17 @@ const Control<xCracker> Layout[] = {
      nullptr, nullptr, false},
     {"Status",    &xCracker::Status,    Kind::Label,          240, 2460, 3255,  255, Data, PaleGreen, NoColour,
      Qt::AlignCenter, nullptr, "Idle", true, PlainText},
-    {"Shape1(0)", {&xCracker::Shape1, 0}, Kind::Panel,        180, 2760,  135,  255, {}, NoColour, Black},
+    // the activity bar, 180 twips from shape to shape
+    {"Shape1(%1)", {&xCracker::Shape1, 0}, Kind::Panel,       180, 2760,  135,  255, {}, NoColour, Black, {},
+     nullptr, nullptr, true, None, {19, 180, 0}},
 };
 
 const Control<xCracker> BoxLayout[] = {
-    // name      member                kind          left  top width height  font
-    {"Pass(1)", {&xCracker::Pass, 1}, Kind::Label,   120,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
-    {"Pass(2)", {&xCracker::Pass, 2}, Kind::Label,   480,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
-    {"Pass(3)", {&xCracker::Pass, 3}, Kind::Label,   840,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
-    {"Pass(4)", {&xCracker::Pass, 4}, Kind::Label,  1200,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
-    {"Pass(5)", {&xCracker::Pass, 5}, Kind::Label,  1560,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
-    {"Pass(6)", {&xCracker::Pass, 6}, Kind::Label,  1920,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
-    {"Pass(7)", {&xCracker::Pass, 7}, Kind::Label,  2280,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
-    {"Pass(8)", {&xCracker::Pass, 8}, Kind::Label,  2640,  60, 375, 495, Letter, UnknownLetter, NoColour,
-     Qt::AlignCenter, nullptr, "?", true, PlainText},
+    // name       member                kind          left  top width height  font
+    // the eight letter slots, 360 twips apart
+    {"Pass(%1)", {&xCracker::Pass, 1}, Kind::Label,   120,  60, 375, 495, Letter, UnknownLetter, NoColour,
+     Qt::AlignCenter, nullptr, "?", true, PlainText, {8, 360, 0}},
 };
-
-constexpr int ShapeStepTwips = 180;
 
 void setFill(QWidget* widget, const QColor& colour)
 {
@@ -159,24 +146,15 @@ void xCracker::SetUnknown()
 
 void xCracker::fillActivityBar()
 {
-    for (int i = 1; i <= 18; ++i) {
-        if (!Shape1[i]) {
-            Shape1[i] = new QWidget(this);
-            Shape1[i]->setObjectName(QStringLiteral("Shape1(%1)").arg(i));
-            Shape1[i]->resize(Shape1[0]->size());
-        }
-        Shape1[i]->move(Shape1[i - 1]->x() + tw(ShapeStepTwips), Shape1[0]->y());
+    for (int i = 1; i <= 18; ++i)
         Shape1[i]->show();
-    }
     SetSomeColors();
 }
 
 void xCracker::SetSomeColors()
 {
-    for (int i = 0; i <= 18; ++i) {
-        if (Shape1[i])
-            setFill(Shape1[i], QColor(4 * i + 8, 4 * i + 8, 10 * i + 20));
-    }
+    for (int i = 0; i <= 18; ++i)
+        setFill(Shape1[i], QColor(4 * i + 8, 4 * i + 8, 10 * i + 20));
 }
 
 void xCracker::CrackNow()

@@ -21,7 +21,7 @@ public:
 
     // Every letter slot back to "?" in the unknown colour.
     void SetUnknown();
-    // The activity bar whole again: all 19 shapes placed, shown and coloured.
+    // The activity bar whole again: all 19 shapes shown and coloured.
     void fillActivityBar();
     void SetSomeColors();
     // Checks the target and starts the crack and its trace.
@@ -53,7 +53,7 @@ public:
     QWidget* Box = nullptr;
     std::array<QLabel*, 9> Pass{};     // 1..8
     QLabel* Status = nullptr;
-    std::array<QWidget*, 19> Shape1{}; // 0..18; 1..18 made by fillActivityBar
+    std::array<QWidget*, 19> Shape1{}; // 0..18
     QTimer tmrCrack;
     QTimer tmrDown;
     QTimer tmrUp;

@@ -166,6 +166,13 @@ void setUp(QWidget* widget, const ControlSpec& spec)
 
 } // namespace
 
+QByteArray runMemberName(const char* name, int number)
+{
+    QByteArray made(name);
+    Q_ASSERT_X(made.contains("%1"), name, "control table: a run's name holds %1 for the number");
+    return made.replace("%1", QByteArray::number(number));
+}
+
 QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made)
 {
     QWidget* widget = made ? made : newWidget(parent, spec.kind);

@@ -2,13 +2,17 @@
 // A window's controls as one table that reads like its design: one row per control with its name,
 // the member it is kept in, its kind, place and size in twips, font, colours, alignment, picture,
 // initial text and whether it shows at first. buildControls makes the widgets, in row order, and
-// stores each in its member.
+// stores each in its member. A row can stand for a run of like controls at a fixed step, kept in
+// an array member (the letter slots of the password cracker, the segments of the trace bar).
 //
 //   const Control<xSay> Layout[] = {
 //   //  name        member          kind          left   top  width height  font         text colour
 //       {"Subject", &xSay::Subject, Kind::Label,   240,  240, 3015,  375, {"Verdana", 14.25}, White, ...},
 //   };
 //   buildControls(this, this, Layout);
+//
+//   // eight labels Pass(1) to Pass(8), 360 twips apart from left to right, in Pass[1] to Pass[8]
+//   {"Pass(%1)", {&xCracker::Pass, 1}, Kind::Label, 120, 60, 375, 495, ..., Run{8, 360, 0}},
 //
 // New columns go at the end of the row with a default, so existing tables keep compiling.
 
@@ -18,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QByteArray>
 #include <QRgb>
 #include <QWidget>
 #include <array>
@@ -59,6 +64,19 @@ enum Option : unsigned {
     MouseTransparent = 32,   // clicks and moves go to what lies under the control
 };
 
+// A run of controls that one row stands for: count controls, each stepLeft and stepTop twips from
+// the one before. The row's name holds "%1" where each control's number goes, and its member is
+// the run's first element of an array, the run filling the elements from there on; the number is
+// the element's index (counted from 1 for a run without a member).
+struct Run {
+    int count = 1;
+    int stepLeft = 0;
+    int stepTop = 0;
+};
+
+// A run member's name: the row's name with its number in place of "%1".
+QByteArray runMemberName(const char* name, int number);
+
 // Everything of a row but the member: what makeControl needs.
 struct ControlSpec {
     const char* name;
@@ -89,25 +107,33 @@ public:
     template <class T>
     Member(T* W::*member)
         : m_make(&create<T>),
-          m_bind([member](W& window, QWidget* widget) { window.*member = checked<T>(widget); })
+          m_bind([member](W& window, QWidget* widget, std::size_t offset) {
+              Q_ASSERT_X(offset == 0, qPrintable(widget->objectName()), "control table: a run needs an array member");
+              window.*member = checked<T>(widget);
+          })
     {
     }
 
     template <class T, std::size_t N>
     Member(std::array<T*, N> W::*array, std::size_t index)
         : m_make(&create<T>),
-          m_bind([array, index](W& window, QWidget* widget) { (window.*array).at(index) = checked<T>(widget); })
+          m_bind([array, index](W& window, QWidget* widget, std::size_t offset) {
+              (window.*array).at(index + offset) = checked<T>(widget);
+          }),
+          m_index(static_cast<int>(index))
     {
     }
 
     // A new widget of the member's class on parent; nullptr for a row without a member.
     QWidget* make(QWidget* parent) const { return m_make ? m_make(parent) : nullptr; }
-    // Stores the widget in the member.
-    void bind(W& window, QWidget* widget) const
+    // Stores the widget in the member; offset: its place in a run, from 0.
+    void bind(W& window, QWidget* widget, std::size_t offset = 0) const
     {
         if (m_bind)
-            m_bind(window, widget);
+            m_bind(window, widget, offset);
     }
+    // The number in the name of a run's control at offset: the array index it is kept at.
+    int number(int offset) const { return (m_index < 0 ? 1 : m_index) + offset; }
 
 private:
     template <class T>
@@ -127,7 +153,8 @@ private:
     }
 
     QWidget* (*m_make)(QWidget*) = nullptr;
-    std::function<void(W&, QWidget*)> m_bind;
+    std::function<void(W&, QWidget*, std::size_t)> m_bind;
+    int m_index = -1;   // the array element, -1 for a plain member or none
 };
 
 // One row of a window's control table.
@@ -145,6 +172,7 @@ struct Control {
     const char* text = nullptr;
     bool shown = true;
     unsigned options = None;
+    Run run = {};
 
     ControlSpec spec() const
     {
@@ -152,13 +180,32 @@ struct Control {
     }
 };
 
+// Builds the controls of one row as spec says (a run's controls each a step further) and binds
+// them to the row's member of window.
+template <class W>
+void buildRow(W* window, QWidget* parent, const Control<W>& row, const ControlSpec& spec)
+{
+    if (row.run.count == 1) {
+        row.member.bind(*window, makeControl(parent, spec, row.member.make(parent)));
+        return;
+    }
+    for (int k = 0; k < row.run.count; ++k) {
+        const QByteArray name = runMemberName(spec.name, row.member.number(k));
+        ControlSpec member = spec;
+        member.name = name.constData();
+        member.left += k * row.run.stepLeft;
+        member.top += k * row.run.stepTop;
+        row.member.bind(*window, makeControl(parent, member, row.member.make(parent)), k);
+    }
+}
+
 // Builds every row on parent (the window itself or one of its panels) and binds it to its member
 // of window.
 template <class W, std::size_t N>
 void buildControls(W* window, QWidget* parent, const Control<W> (&rows)[N])
 {
     for (const Control<W>& row : rows)
-        row.member.bind(*window, makeControl(parent, row.spec(), row.member.make(parent)));
+        buildRow(window, parent, row, row.spec());
 }
 
 // The same, with each row's spec passed through adjust first, for a window whose rows differ by
@@ -169,7 +216,7 @@ void buildControls(W* window, QWidget* parent, const Control<W> (&rows)[N], Adju
     for (const Control<W>& row : rows) {
         ControlSpec spec = row.spec();
         if (adjust(spec))
-            row.member.bind(*window, makeControl(parent, spec, row.member.make(parent)));
+            buildRow(window, parent, row, spec);
     }
 }
 

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 namespace BWM = Bas_Window_Management;
 
@@ -59,41 +61,45 @@ void TitleLabel::setText(const QString& text)
     window()->setWindowTitle(text);
 }
 
-ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_family(toolFamily(familyName))
+ToolWindow::ToolWindow(const QString& className, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(m_family.name);
+    Q_ASSERT_X(!windowDescriptions().empty(), qPrintable(className),
+               "tool window built before the window descriptions were handed over");
+    const WindowDescription* found = windowDescription(className);
+    const WindowDescription description = found && found->frame ? *found : WindowDescription{.frame = ToolFrame{}};
+    m_frame = *description.frame;
+    m_sizeTwips = QSize(description.width, description.height);
+    setObjectName(className);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(m_family.width), tw(m_family.height));
+    setFixedSize(tw(m_sizeTwips.width()), tw(m_sizeTwips.height()));
     setMouseTracking(true);
     // Black with white titles until the background picture arrives (or when it is missing).
     setBlackLook(this, true);
 
-    const QByteArray closeTarget = m_family.closeTarget.toLatin1();
     buildControls(this, this, FrameLayout, [&](ControlSpec& row) {
         const QLatin1String name(row.name);
         if (name == QLatin1String("Label2")) {
-            row.name = closeTarget.constData();
-            return !closeTarget.isEmpty();
+            row.name = m_frame.closeTarget;
+            return m_frame.closeTarget != nullptr;
         }
         if (name == QLatin1String("Image6")) {
-            row.left = m_family.image6.x();
-            row.top = m_family.image6.y();
-            row.width = m_family.image6.width();
-            row.height = m_family.image6.height();
+            row.left = m_frame.image6.x();
+            row.top = m_frame.image6.y();
+            row.width = m_frame.image6.width();
+            row.height = m_frame.image6.height();
         } else if (name == QLatin1String("Image2") || name == QLatin1String("Image1")) {
-            row.top = m_family.cornerTop;
+            row.top = m_frame.cornerTop;
         } else if (name == QLatin1String("Image4") || name == QLatin1String("Image3")) {
-            row.top = m_family.cornerBottom;
+            row.top = m_frame.cornerBottom;
         }
         return true;
     });
-    Head->setText(m_family.head);
+    Head->setText(QString::fromLatin1(description.title));
     connect(Image5, &PictureButton::clicked, this, &QWidget::close);
     if (closeLabel)
         connect(closeLabel, &PictureButton::clicked, this, &QWidget::close);
-    Image6->loadPictures(m_family.image6Picture);
+    Image6->loadPictures(QString::fromLatin1(m_frame.image6Picture));
     connect(Image6, &PictureButton::clicked, this, [this] { lowerButtonClicked(); });
 
     connect(Image2, &PictureButton::clicked, this, &ToolWindow::Move_TopLeft);
@@ -101,9 +107,9 @@ ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     connect(Image4, &PictureButton::clicked, this, &ToolWindow::Move_BottomLeft);
     connect(Image3, &PictureButton::clicked, this, &ToolWindow::Move_BottomRight);
 
-    if (m_family.watch != ToolFamily::Watch::None) {
+    if (m_frame.watch != ToolFrame::Watch::None) {
         watchTimer = new QTimer(this);
-        if (m_family.watch == ToolFamily::Watch::Timer1) {
+        if (m_frame.watch == ToolFrame::Watch::Timer1) {
             watchTimer->setObjectName(QStringLiteral("Timer1"));
             watchTimer->setInterval(Durations::CloseAllWatchMs);
         } else {
@@ -117,7 +123,7 @@ ToolWindow::ToolWindow(const QString& familyName, QWidget* parent)
     m_drag->addHandle(Head);
 
     // Keyboard preview: ESCAPE anywhere in the window reaches the window first.
-    if (m_family.escape == ToolFamily::Escape::Closes)
+    if (m_frame.escape == ToolFrame::Escape::Closes)
         qApp->installEventFilter(this);
 }
 
@@ -134,7 +140,7 @@ void ToolWindow::runOpeningSteps()
         return;
     m_loaded = true;
     Set_Topmost(this);
-    loadBackground(this, m_family.background);
+    loadBackground(this, QString::fromLatin1(m_frame.background));
     Load_Corners();
     SlotNo = Place_Window();
     for (PictureButton* button : findChildren<PictureButton*>())
@@ -226,7 +232,7 @@ void ToolWindow::Load_Corners()
 
 int ToolWindow::Place_Window()
 {
-    const int slot = m_family.slot ? BWM::takeSlot(this) : 0;
+    const int slot = m_frame.slot ? BWM::takeSlot(this) : 0;
     switch (slot) {
     case 1: Move_TopLeft(); break;
     case 2: Move_TopRight(); break;
@@ -253,7 +259,7 @@ void ToolWindow::closeAllWatchTick()
 
 void ToolWindow::lowerButtonClicked()
 {
-    if (m_family.image6Closes)
+    if (m_frame.image6Closes)
         close();
 }
 
@@ -270,7 +276,7 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape || !isOpen())
         return QWidget::eventFilter(watched, event);
     bool closes = false;
-    if (m_family.escape == ToolFamily::Escape::Closes) {
+    if (m_frame.escape == ToolFrame::Escape::Closes) {
         auto* widget = qobject_cast<QWidget*>(watched);
         closes = widget && widget->window() == this;
     }
@@ -287,7 +293,7 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 void ToolWindow::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
-    if (!m_family.hover || childAt(event->position().toPoint()) != nullptr)
+    if (!m_frame.hover || childAt(event->position().toPoint()) != nullptr)
         return;
     if (desktop().controlCenter().toolsListOpen()) {
         desktop().controlCenter().Hide_Tools_Lists();
@@ -316,6 +322,40 @@ void closeToolWindow(const QString& name)
 {
     for (ToolWindow* window : openToolWindows(name))
         window->close();
+}
+
+bool openToolEntry(const QString& entry)
+{
+    for (const WindowDescription& row : windowDescriptions()) {
+        const bool listed = std::any_of(row.entries.begin(), row.entries.end(),
+                                        [&](const char* text) { return text && entry == QLatin1String(text); });
+        if (!listed)
+            continue;
+        if (row.open)
+            row.open(entry);
+        else
+            windowNotBuiltYet(row.name, entry);
+        return true;
+    }
+    return false;
+}
+
+void closeToolsInOrder()
+{
+    std::vector<const WindowDescription*> rows;
+    for (const WindowDescription& row : windowDescriptions()) {
+        if (row.closeOrder > 0)
+            rows.push_back(&row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const WindowDescription* a, const WindowDescription* b) {
+        return a->closeOrder < b->closeOrder;
+    });
+    for (const WindowDescription* row : rows) {
+        if (row->closeAll)
+            row->closeAll();
+        else
+            closeToolWindow(QLatin1String(row->name));
+    }
 }
 
 void bringToFront(QWidget* window)

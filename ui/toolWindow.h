@@ -3,10 +3,11 @@
 // its title (Head), the close picture (Image5) and its wide close label, the CLOSE picture button
 // (Image6), four corner pictures that move it around the play area, one of four slots, and the
 // close-all watch. A tool window is `class xFoo : public ToolWindow`, built with its class name
-// (its row of the family table, toolFamily.h), adding its own controls in its constructor and its
-// own opening and closing steps in openingSteps and closingSteps.
+// (its row of the window descriptions, windowDescription.h, says how its frame differs), adding its
+// own controls in its constructor and its own opening and closing steps in openingSteps and
+// closingSteps.
 
-#include "ui/toolFamily.h"
+#include "ui/windowDescription.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -28,7 +29,9 @@ public:
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ToolWindow(const QString& familyName, QWidget* parent = nullptr);
+    // className: the window class, whose description gives the title, size and frame; a class
+    // without one gets the standard frame, untitled.
+    explicit ToolWindow(const QString& className, QWidget* parent = nullptr);
     ~ToolWindow() override;
 
     // The opening steps: kept on top, background, corners, slot, rest positions of the picture
@@ -38,7 +41,7 @@ public:
     // Loaded and not yet closed.
     bool isOpen() const { return m_loaded && !m_unloaded; }
 
-    const ToolFamily& family() const { return m_family; }
+    const ToolFrame& frame() const { return m_frame; }
     // The slot taken when the window opened (1-4), 0 for none.
     int SlotNo = 0;
 
@@ -54,7 +57,7 @@ public:
 
     QPoint posTwips() const;
     void moveTwips(const QPoint& twips);
-    QSize sizeTwips() const { return QSize(m_family.width, m_family.height); }
+    QSize sizeTwips() const { return m_sizeTwips; }
 
     // The close-all watch's tick: stops the watch and closes the window once CloseAllTools is set.
     // Timer1 is the usual watch; the news viewer watches on Timer2 and adds its own steps.
@@ -94,7 +97,8 @@ private:
     void closeWatch();
     void releaseSlot();
 
-    ToolFamily m_family;
+    ToolFrame m_frame;
+    QSize m_sizeTwips;
     WindowDrag* m_drag = nullptr;
     QList<QPointer<QWidget>> m_escapeControls;
     bool m_loaded = false;
@@ -107,6 +111,11 @@ ToolWindow* findToolWindow(const QString& name);
 QList<ToolWindow*> openToolWindows(const QString& name);
 // Closes the open tool window of that class, if any.
 void closeToolWindow(const QString& name);
+// Opens the window of a tools list entry as its description says; false when no description
+// lists the entry ("Cancel").
+bool openToolEntry(const QString& entry);
+// Closes every tool window with a place in the close-all order, in that order.
+void closeToolsInOrder();
 // Brings an open window to the front without changing it.
 void bringToFront(QWidget* window);
 

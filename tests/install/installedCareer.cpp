@@ -9,6 +9,7 @@
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "shell/appDesktop.h"
+#include "shell/windowRegistry.h"
 #include "shell/xSay.h"
 #include "ui/pictureButton.h"
 #include "ui/appSetup.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     nameApplication();
     setupApplication();
+    setWindowDescriptions(registeredWindows());
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <data folder> <saved folder>\n", argv[0]);
         return 2;

@@ -280,8 +280,8 @@ TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
     EXPECT_EQ(market->f[1]->text(), QStringLiteral("report.txt"));
     EXPECT_EQ(market->f[4]->text(), QStringLiteral("notes.txt"));
     recorder.calls.clear();
-    click(market->a1);
-    click(market->a2);
+    click(market->a[1]);
+    click(market->a[2]);
     click(market->a3);
     ripFile(QStringLiteral("notes.txt"));
     click(market->Command2);

@@ -4,7 +4,6 @@
 #include "support/windows.h"
 
 #include "core/Bas_Settings.h"
-#include "shell/windowRegistry.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
 
@@ -45,7 +44,7 @@ protected:
 TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUniqueNames)
 {
     QSet<QString> windowNames;
-    for (const RegisteredWindow& entry : registeredWindows()) {
+    for (const WindowDescription& entry : windowDescriptions()) {
         const QString name = QLatin1String(entry.name);
         SCOPED_TRACE(entry.name);
         EXPECT_FALSE(windowNames.contains(name));
@@ -55,7 +54,7 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
         ASSERT_TRUE(window);
         EXPECT_EQ(window->objectName(), name);
         EXPECT_EQ(window->size(), QSize(tw(entry.width), tw(entry.height)));
-        EXPECT_EQ(registeredWindow(name), &entry);
+        EXPECT_EQ(windowDescription(name), &entry);
         // The desktop knows the window by its title, which is what its title label reads.
         EXPECT_EQ(window->windowTitle(), QLatin1String(entry.title));
         // Every window has a title of its own, except the message box, whose title is the subject it
@@ -84,11 +83,30 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
     flushDeletes();
 }
 
+// A table row that stands for a run builds every control of it with the window, so the loop above
+// checks each of them: the last of every run is there.
+TEST_F(WindowRegistryTest, EveryControlOfARunIsBuiltWithItsWindow)
+{
+    const struct {
+        const char* window;
+        const char* control;
+    } cases[] = {
+        {"xCracker", "Pass(8)"},    {"xCracker", "Shape1(18)"}, {"aControl", "tt36"},       {"aControl", "tt37"},
+        {"aControl", "Tool8"},      {"aMenu", "lblTicker21"},   {"aMenu", "iMenu6"},        {"aDarkMarket", "f(4)"},
+        {"aDarkMarket", "a4"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QWidget> window(windowDescription(QLatin1String(c.window))->build());
+        EXPECT_NE(window->findChild<QWidget*>(QLatin1String(c.control)), nullptr) << c.window << " " << c.control;
+    }
+    flushDeletes();
+}
+
 // Screen readers name a control built from a table by its caption, by the words its picture reads,
 // or by its name without either.
 TEST_F(WindowRegistryTest, TableControlsCarryTheirCaptionOrNameForScreenReaders)
 {
-    std::unique_ptr<QWidget> box(registeredWindow(QStringLiteral("xSay"))->build());
+    std::unique_ptr<QWidget> box(windowDescription(QStringLiteral("xSay"))->build());
     const struct {
         const char* control;
         const char* name;
@@ -98,7 +116,7 @@ TEST_F(WindowRegistryTest, TableControlsCarryTheirCaptionOrNameForScreenReaders)
         ASSERT_TRUE(control) << c.control;
         EXPECT_EQ(control->accessibleName(), QLatin1String(c.name));
     }
-    std::unique_ptr<QWidget> mask(registeredWindow(QStringLiteral("xMask"))->build());
+    std::unique_ptr<QWidget> mask(windowDescription(QStringLiteral("xMask"))->build());
     for (QWidget* control : mask->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->accessibleName().isEmpty()) << qPrintable(control->objectName());
     flushDeletes();

@@ -1,4 +1,5 @@
 // Test entry point: an application on the offscreen platform, then every GoogleTest case.
+#include "shell/windowRegistry.h"
 #include "ui/appSetup.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     setupApplication();
+    setWindowDescriptions(registeredWindows());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

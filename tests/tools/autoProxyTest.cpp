@@ -3,7 +3,7 @@
 #include "tools/xAutoProxy.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
-#include "ui/toolFamily.h"
+#include "ui/toolWindow.h"
 
 #include <QPointer>
 

@@ -7,7 +7,7 @@
 #include "tools/xFiles.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
-#include "ui/toolFamily.h"
+#include "ui/toolWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "tools/xBLookup.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
-#include "ui/toolFamily.h"
+#include "ui/toolWindow.h"
 
 #include <QLabel>
 

@@ -196,25 +196,29 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
 
 TEST_F(ToolWindowTest, EscapeFollowsEachFamilyRow)
 {
-    for (const ToolFamily& row : toolFamilies()) {
-        TestTool* window = open(row.name);
+    for (const WindowDescription& row : windowDescriptions()) {
+        if (!row.frame)
+            continue;
+        const QString name = QLatin1String(row.name);
+        const ToolFrame::Escape escape = row.frame->escape;
+        TestTool* window = open(name);
         auto* box = new QLineEdit(window);
         box->setObjectName(QStringLiteral("txtTarget"));
         box->show();
-        if (row.escape == ToolFamily::Escape::TargetBox)
+        if (escape == ToolFrame::Escape::TargetBox)
             window->closeOnEscapeIn(box);
 
         QTest::keyClick(window, Qt::Key_Escape);
         const bool closedByWindowKey = !window->isVisible();
-        EXPECT_EQ(closedByWindowKey, row.escape == ToolFamily::Escape::Closes) << qPrintable(row.name);
+        EXPECT_EQ(closedByWindowKey, escape == ToolFrame::Escape::Closes) << row.name;
         if (!closedByWindowKey) {
             QTest::keyClick(box, Qt::Key_Escape);
-            EXPECT_EQ(!window->isVisible(), row.escape == ToolFamily::Escape::TargetBox) << qPrintable(row.name);
+            EXPECT_EQ(!window->isVisible(), escape == ToolFrame::Escape::TargetBox) << row.name;
         }
         // Other keys never close.
-        TestTool* other = open(row.name);
+        TestTool* other = open(name);
         QTest::keyClick(other, Qt::Key_Return);
-        EXPECT_TRUE(other->isVisible()) << qPrintable(row.name);
+        EXPECT_TRUE(other->isVisible()) << row.name;
         other->close();
         window->close();
         flushDeletes();
@@ -364,20 +368,22 @@ TEST_F(ToolWindowTest, SlotsResetWhileAWindowIsOpenAreNotFreedByItLater)
 
 TEST_F(ToolWindowTest, EveryFamilyRowKeepsItsControlsInsideTheWindowWithUniqueNames)
 {
-    for (const ToolFamily& row : toolFamilies()) {
-        ToolWindow window(row.name);
-        EXPECT_EQ(window.objectName(), row.name);
-        EXPECT_EQ(window.size(), QSize(tw(row.width), tw(row.height))) << qPrintable(row.name);
-        EXPECT_EQ(window.Head->text(), row.head);
+    for (const WindowDescription& row : windowDescriptions()) {
+        if (!row.frame)
+            continue;
+        const QString name = QLatin1String(row.name);
+        ToolWindow window(name);
+        EXPECT_EQ(window.objectName(), name);
+        EXPECT_EQ(window.size(), QSize(tw(row.width), tw(row.height))) << row.name;
+        EXPECT_EQ(window.Head->text(), QLatin1String(row.title));
         QSet<QString> names;
         for (QWidget* child : window.findChildren<QWidget*>()) {
-            EXPECT_FALSE(child->objectName().isEmpty()) << qPrintable(row.name);
-            EXPECT_FALSE(names.contains(child->objectName())) << qPrintable(row.name + QLatin1Char(' ') + child->objectName());
+            EXPECT_FALSE(child->objectName().isEmpty()) << row.name;
+            EXPECT_FALSE(names.contains(child->objectName())) << row.name << " " << qPrintable(child->objectName());
             names.insert(child->objectName());
-            EXPECT_TRUE(window.rect().contains(child->geometry()))
-                << qPrintable(row.name + QLatin1Char(' ') + child->objectName());
+            EXPECT_TRUE(window.rect().contains(child->geometry())) << row.name << " " << qPrintable(child->objectName());
         }
-        EXPECT_EQ(names.contains(QStringLiteral("Label2")), row.closeTarget == QStringLiteral("Label2"));
+        EXPECT_EQ(names.contains(QStringLiteral("Label2")), qstrcmp(row.frame->closeTarget, "Label2") == 0) << row.name;
     }
 }
 
