@@ -116,6 +116,24 @@ private:
     xcb_window_t m_root = XCB_WINDOW_NONE;
 };
 
+// Counts the presses of the real mouse button that reach a control.
+class PressCounter : public QObject {
+public:
+    explicit PressCounter(QWidget* control)
+        : QObject(control)
+    {
+        control->installEventFilter(this);
+    }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
 bool waitUntil(const std::function<bool()>& answered, int ms = AnswerMs)
 {
     return QTest::qWaitFor(answered, ms);
@@ -214,6 +232,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
 {
     // The start-up window, title bar included, in the middle of the screen.
     auto* start = new frmStart;
+    start->Timer1.stop();   // its tick comes by hand
     start->show();
     ASSERT_TRUE(waitUntil([&] { return x.viewable(start) && x.frame(start).size() != start->size(); }))
         << "the start-up window was never framed";
@@ -292,7 +311,18 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
             && xdotool.exitCode() == 0;
     };
     auto movedBy = [&](const QPoint& by) { return x.frame(cracker).topLeft() == before.topLeft() + by; };
+    auto* title = new PressCounter(cracker->Head);
     ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
+    if (!waitUntil([&] { return title->presses == 1; })) {
+        QProcess where;
+        where.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
+        where.waitForFinished();
+        FAIL() << "the press on the title at " << grip.x() << "," << grip.y() << " never reached it; the window at "
+               << cracker->pos().x() << "," << cracker->pos().y() << ", framed at " << x.frame(cracker).x() << ","
+               << x.frame(cracker).y() << "; the pointer: " << where.readAllStandardOutput().simplified().constData()
+               << " the cracker is " << cracker->winId() << ", active: "
+               << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
+    }
     ASSERT_TRUE(pointer({"mousemove_relative", "--", "5", "5"}));
     EXPECT_TRUE(waitUntil([&] { return movedBy({5, 5}); })) << "the tool window does not follow the pointer";
     const QPoint by(-90, 60);
