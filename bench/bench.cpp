@@ -232,15 +232,21 @@ int windowMode(const QString& mode, int seconds)
         auto* cracker = entry ? qobject_cast<xCracker*>(entry->build()) : nullptr;
         if (!cracker)
             return 1;
+        // The mean from the first tick after the first interval (which sets the pace) to the last:
+        // a window of whole ticks, not a count cut at both ends.
         int ticks = 0;
-        QObject::connect(&cracker->tmrCrack, &PaceTimer::timeout, [&ticks] { ++ticks; });
-        cracker->tmrCrack.start();
+        qint64 firstNs = 0;
+        qint64 lastNs = 0;
         QElapsedTimer wall;
-        runFor(200);   // the first tick sets the pace
-        ticks = 0;
+        QObject::connect(&cracker->tmrCrack, &PaceTimer::timeout, [&] {
+            if (++ticks == 1)
+                firstNs = wall.nsecsElapsed();
+            lastNs = wall.nsecsElapsed();
+        });
         wall.start();
+        cracker->tmrCrack.start();
         runFor(seconds * 1000);
-        std::printf("%.3f\n", ticks ? wall.nsecsElapsed() / 1e6 / ticks : 0.0);
+        std::printf("%.3f\n", ticks > 1 ? (lastNs - firstNs) / 1e6 / (ticks - 1) : 0.0);
         return 0;
     }
     return 2;
