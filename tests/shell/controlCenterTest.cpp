@@ -400,9 +400,12 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
 TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
 {
     open();
+    // The minute already due stands; the faster pace follows from it.
+    const qint64 due = cc->tmrClock.nextDeadline();
     QTest::mouseClick(cc->iFast, Qt::LeftButton);
     EXPECT_EQ(cc->tmrClock.interval(), 500);
     EXPECT_TRUE(cc->tmrClock.isActive());
+    EXPECT_EQ(cc->tmrClock.nextDeadline(), due);
     QTest::mouseClick(cc->iNormal, Qt::LeftButton);
     EXPECT_EQ(cc->tmrClock.interval(), 1000);
 
