@@ -18,8 +18,6 @@ using namespace Controls;
 
 namespace {
 
-constexpr int WaitingMode = 92;
-
 // The pointer over the subject or the text reaches the box (normal close picture again): both
 // track the mouse.
 const Control<xSay> Layout[] = {
@@ -120,7 +118,7 @@ xSay* Show_Message(const QString& subject, const QString& text, int mode)
 {
     auto* box = new xSay;
     box->setMessage(subject, text);
-    if (mode == WaitingMode) {
+    if (mode == WaitingBoxMode) {
         box->exec();   // deletes the box once it is closed; timers run meanwhile
         return nullptr;
     }

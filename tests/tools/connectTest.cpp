@@ -132,7 +132,7 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
     connectTo(w, QStringLiteral("33.3.3.3"));
     givePassword(w, QStringLiteral("lanthorn"));
     EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
     EXPECT_EQ(game.TraceState.traceTarget, 0);
     EXPECT_EQ(game.TraceState.traceRemaining, 27);
     EXPECT_EQ(w->tpass->text(), QString());
@@ -355,10 +355,10 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
     ASSERT_NE(cracker, nullptr);
     cracker->txtTarget->setText(QStringLiteral("seven.net"));
     cracker->CrackNow();
-    ASSERT_EQ(game.TraceState.traceOwner, 2);
+    ASSERT_EQ(game.TraceState.traceOwner, TraceOwner::Cracker);
 
     givePassword(w, QStringLiteral("lantern"));
-    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
     EXPECT_EQ(game.TraceState.traceTarget, 0);
     EXPECT_EQ(game.TraceState.traceRemaining, 27);
     cracker->closeAllWatchTick();
@@ -371,7 +371,7 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
         cracker->crackTick();
     EXPECT_EQ(cracker->Status->text(), QStringLiteral("Password Cracked"));
     EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
 }
 
 // The money box's heading names the whole address, the longest one too, in a smaller size where
