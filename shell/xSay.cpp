@@ -132,4 +132,8 @@ void xSay::showEvent(QShowEvent* event)
 {
     keepAboveOwner(this);
     QDialog::showEvent(event);
+    // The box takes the keyboard, so ENTER, SPACE and ESCAPE reach it at once. A window manager
+    // would give a new window the focus; without one nobody else does.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
