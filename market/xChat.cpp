@@ -147,12 +147,10 @@ void xChat::keyPressEvent(QKeyEvent* event)
 
 int xChat::rowWidth() const
 {
-    // The list's text stands inside a margin on each side of a row.
+    // The list's text stands inside a margin on each side of a row. Eleven rows fit the list's
+    // height (its font is sized in pixels), so no scroll bar takes from the width.
     const int margin = List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
-    int width = List1->contentsRect().width() - 2 * margin;
-    // Eleven rows may not fit the list's height: keep room for the scroll bar that then shows.
-    width -= List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
-    return qMax(width, 1);
+    return qMax(List1->contentsRect().width() - 2 * margin, 1);
 }
 
 QStringList xChat::wrapLine(const QString& line) const

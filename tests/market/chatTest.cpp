@@ -195,8 +195,8 @@ TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
             << line.toStdString();
     }
 
-    // A full conversation of long answers: eleven rows, the oldest gone, each row whole also with
-    // the scroll bar the list may then show.
+    // A full conversation of long answers: eleven rows, the oldest gone, each row whole in the
+    // list as it then lays them out.
     list->clear();
     for (const QString& reply : xChat::allReplies())
         chat->addLine(widest + QStringLiteral(": ") + reply);
