@@ -1,8 +1,8 @@
 // Message boxes on a real X server, for the desktop check run with and without a window manager:
 // another window holds the keyboard, a box opens and must take it, and a key pressed on the X
-// server (xdotool, to whatever window has the focus) must close the box. Each of ENTER, keypad
-// Enter, SPACE and ESCAPE on a notice, then ENTER on a waiting box. Exit 0 when every box closed by
-// its key; otherwise says which did not and exits 1.
+// server (xdotool, to whatever window has the focus) must close the box and give the keyboard
+// back. Each of ENTER, keypad Enter, SPACE and ESCAPE on a notice, then ENTER on a waiting box.
+// Exit 0 when every box closed by its key; otherwise says which did not and exits 1.
 #include "shell/xSay.h"
 
 #include <QApplication>
@@ -60,14 +60,14 @@ int main(int argc, char** argv)
         return failed("the other window never took the keyboard", "-");
 
     for (const char* key : {"Return", "KP_Enter", "space", "Escape"}) {
-        other.activateWindow();
-        waitFor([&] { return QGuiApplication::focusWindow() == other.windowHandle(); });
         QPointer<xSay> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
         if (!waitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); }))
             return failed("the notice never took the keyboard", key);
         pressKey(key);
         if (!waitFor([&] { return closed(box); }))
             return failed("the notice stayed open", key);
+        if (!waitFor([&] { return QGuiApplication::focusWindow() == other.windowHandle(); }))
+            return failed("the keyboard did not go back to the other window", key);
         std::printf("notice closed by %s\n", key);
     }
 

@@ -127,6 +127,9 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
         c.act(box);
         // A key goes through the event loop, which may already have deleted the closed box.
         EXPECT_TRUE(box.isNull() || !box->isVisible()) << c.way;
+        // The keyboard is back where it was.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::focusWindow(), other.windowHandle()) << c.way;
         EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")}) << c.way;
         flushDeletes();
         EXPECT_TRUE(box.isNull()) << c.way;
