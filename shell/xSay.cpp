@@ -10,6 +10,7 @@
 #include "ui/windowLook.h"
 #include "ui/xImages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,10 +94,14 @@ void xSay::keyPressEvent(QKeyEvent* event)
 
 void xSay::closeEvent(QCloseEvent* event)
 {
+    const bool hadKeyboard = isActiveWindow();   // closing hides the box first
     QDialog::closeEvent(event);
     if (!event->isAccepted() || m_closed)
         return;
     m_closed = true;
+    // The keyboard goes back to the window that had it, as a window manager would do.
+    if (hadKeyboard && m_previous && m_previous->isVisible())
+        m_previous->activateWindow();
     // Ends a pause; with the clock already running (or no career open) this changes nothing.
     desktop().controlCenter().startClock();
 }
@@ -130,4 +135,10 @@ void xSay::showEvent(QShowEvent* event)
 {
     keepAboveOwner(this);
     QDialog::showEvent(event);
+    // The box takes the keyboard, so ENTER, SPACE and ESCAPE reach it at once. A window manager
+    // would give a new window the focus; without one nobody else does.
+    if (QApplication::activeWindow() != this)
+        m_previous = QApplication::activeWindow();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -196,12 +196,23 @@ void sConnect::Connect_Now()
         tmrx.start();
         return;
     }
-    CurrentServer = *found;
-    // A server without a password has nothing to break: say so rather than stand still.
-    if (CurrentServer.password.trimmed().isEmpty()) {
+    // A server without a password has nothing to break: say so rather than stand still, and leave
+    // nothing of an earlier target on screen (its password box would let an empty password in and
+    // show that target's balance). The connection stays with the server it was with.
+    if (found->password.trimmed().isEmpty()) {
+        tmrError.stop();
+        Label2->hide();
+        PassBox->hide();
+        tpass->clear();
+        Box->hide();
+        MoneyBox->hide();
+        Image9->hide();
+        Image7->show();
         setStatus(StatusBlue, QStringLiteral("No Password Required"));
+        tmrx.start();
         return;
     }
+    CurrentServer = *found;
     lblMoney->setText(QStringLiteral("$") + QString::number(CurrentServer.money));
     setFittedText(lblIP, QStringLiteral("Account Balance: ") + CurrentServer.ip);
     setStatus(StatusBlue, QStringLiteral("Connected to ") + CurrentServer.ip);
