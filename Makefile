@@ -1,7 +1,8 @@
 # make run: install what is missing, build and start the game.
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
-# make pace: a real crack of "abcdefgh" timed against the design's 10.8 s, with its processor use.
+# make pace: real cracks of "abcdefgh" and a minute of the trace timer against their designed pace
+# (within 0.3%), with the worst tick lateness and the processor use.
 # make fuzz: build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS (60).
 # make game-check: the sanitized game on an X server of its own, quit with Escape, exits with 0.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).

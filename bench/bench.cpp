@@ -3,7 +3,6 @@
 
 #include "career/Bas_Time.h"
 #include "core/Desktop.h"
-#include "core/Random.h"
 #include "core/GameState.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
@@ -14,6 +13,7 @@
 
 #include "shell/appDesktop.h"
 #include "shell/windowRegistry.h"
+#include "tools/Bas_Cracker.h"
 #include "tools/xCracker.h"
 #include "core/Bas_Settings.h"
 #include "ui/Bas_Sound.h"
@@ -232,15 +232,21 @@ int windowMode(const QString& mode, int seconds)
         auto* cracker = entry ? qobject_cast<xCracker*>(entry->build()) : nullptr;
         if (!cracker)
             return 1;
+        // The mean from the first tick after the first interval (which sets the pace) to the last:
+        // a window of whole ticks, not a count cut at both ends.
         int ticks = 0;
-        QObject::connect(&cracker->tmrCrack, &QTimer::timeout, [&ticks] { ++ticks; });
-        cracker->tmrCrack.start();
+        qint64 firstNs = 0;
+        qint64 lastNs = 0;
         QElapsedTimer wall;
-        runFor(200);   // the first tick sets the pace
-        ticks = 0;
+        QObject::connect(&cracker->tmrCrack, &PaceTimer::timeout, [&] {
+            if (++ticks == 1)
+                firstNs = wall.nsecsElapsed();
+            lastNs = wall.nsecsElapsed();
+        });
         wall.start();
+        cracker->tmrCrack.start();
         runFor(seconds * 1000);
-        std::printf("%.3f\n", ticks ? wall.nsecsElapsed() / 1e6 / ticks : 0.0);
+        std::printf("%.3f\n", ticks > 1 ? (lastNs - firstNs) / 1e6 / (ticks - 1) : 0.0);
         return 0;
     }
     return 2;
@@ -562,7 +568,7 @@ int main(int argc, char** argv)
     printMemory(QStringLiteral("memory in the control center, music on"), controlOn, bare, "-");
     printMemory(QStringLiteral("memory, every window open, music on"), all, bare, "-");
     for (const int speed : {100, 1000}) {
-        const double designed = qMax(1, Round(10.0 / speed * 3000));
+        const double designed = Bas_Cracker::Tick_Interval_Ms(speed).value_or(0);
         const double tick = figureOf(QStringLiteral("cracker"), 3, {QStringLiteral("BENCH_CPU_SPEED=%1").arg(speed)});
         std::printf("%-44s %11.2f ms %19.0f ms %7.2fx 1x (a letter a tick)\n",
                     qPrintable(QStringLiteral("cracker tick at %1 MHz").arg(speed)), tick, designed, tick / designed);

@@ -1,9 +1,16 @@
-// make pace: a real crack of "abcdefgh" at 100 MHz on the event loop, timed against the design's
-// 10.8 s (36 letters), with the processor time the process spent meanwhile. The pace is the game:
-// the crack races the trace, so it must keep within 2% of the design.
+// make pace: the game's paced timers on the event loop against the pace their rules design. Three
+// real cracks of "abcdefgh" at 100 MHz in fresh cracker windows (the designed time: the first tick
+// after its first interval, then one tick at the processor's interval for each further letter the
+// engine takes), and, running beside them as in a break-in, 60 seconds of the trace timer. The
+// pace is the game: the crack races the trace, so each must keep within 0.3% of its design. Also
+// printed: the worst lateness of a single tick and the processor time the process spent.
 
+#include "core/Durations.h"
 #include "core/GameState.h"
+#include "core/PaceTimer.h"
 #include "shell/windowRegistry.h"
+#include "tools/Bas_Cracker.h"
+#include "tools/Bas_Trace.h"
 #include "tools/xCracker.h"
 #include "ui/appSetup.h"
 
@@ -21,8 +28,19 @@
 
 namespace {
 
-constexpr double DesignSeconds = 10.8;
-constexpr double AllowedShare = 0.02;
+const QString Password = QStringLiteral("abcdefgh");
+constexpr qint32 Speed = 100;
+constexpr int Rounds = 3;
+constexpr int TraceTicks = 60;
+constexpr double AllowedShare = 0.003;
+
+// One clock for the bench and the timers it watches, so a tick's lateness is read on the clock
+// its deadline was set on.
+QElapsedTimer g_clock;
+qint64 now()
+{
+    return g_clock.nsecsElapsed();
+}
 
 double processSeconds()
 {
@@ -31,44 +49,65 @@ double processSeconds()
     return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
-struct Round {
+// Records how late each tick of a pace timer comes after its deadline.
+struct Lateness {
+    qint64 worstNs = 0;
+    void watch(PaceTimer& timer)
+    {
+        timer.setClock(now);
+        // Connected after the tick's own handler: the deadline still is the one this tick had.
+        QObject::connect(&timer, &PaceTimer::timeout, &timer,
+                         [this, &timer] { worstNs = std::max(worstNs, now() - timer.nextDeadline()); });
+    }
+};
+
+struct Crack {
     double seconds;
     double cpuShare;   // of one core
+    int ticks;
     bool cracked;
 };
 
 // One crack in a fresh window, as the player starts it.
-Round crackOnce()
+Crack crackOnce(Lateness& lateness)
 {
     GameState& game = Game();
-    game.Reset();
-    game.AgentProfile.cpuspeed = 100;
+    game.AgentProfile.cpuspeed = Speed;
     game.ServerTable[1].ip = QStringLiteral("10.0.0.1");
-    game.ServerTable[1].password = QStringLiteral("abcdefgh");
+    game.ServerTable[1].password = Password;
     game.ServerTable[1].tracetime = 60;
 
     auto* window = new xCracker;
     window->show();
     QCoreApplication::processEvents();
     window->txtTarget->setText(QStringLiteral("10.0.0.1"));
+    lateness.watch(window->tmrCrack);
 
     QEventLoop loop;
-    QElapsedTimer wall;
-    // Connected after the window's own handler, so this runs once the tick has done its work.
-    QObject::connect(&window->tmrCrack, &QTimer::timeout, &loop, [&] {
-        if (!window->tmrCrack.isActive())
+    int ticks = 0;
+    qint64 endNs = 0;
+    QObject::connect(&window->tmrCrack, &PaceTimer::timeout, &loop, [&] {
+        ++ticks;
+        if (!window->tmrCrack.isActive()) {
+            endNs = now();
             loop.quit();
+        }
     });
     const double cpuStart = processSeconds();
-    wall.start();
+    const qint64 startNs = now();
     window->CrackNow();
     loop.exec();
-    const double seconds = wall.nsecsElapsed() / 1e9;
+    const double seconds = (endNs - startNs) / 1e9;
     const double cpu = processSeconds() - cpuStart;
     const bool cracked = window->Status->text() == QLatin1String("Password Cracked");
     window->close();
     delete window;
-    return {seconds, cpu / seconds, cracked};
+    return {seconds, cpu / seconds, ticks, cracked};
+}
+
+bool within(double measured, double designed)
+{
+    return std::fabs(measured - designed) / designed <= AllowedShare;
 }
 
 } // namespace
@@ -79,24 +118,73 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setupApplication();
     setWindowDescriptions(registeredWindows());
-    const int rounds = 3;
+    g_clock.start();
+    Game().Reset();
+
+    const std::optional<int> designedTicks = Bas_Cracker::Ticks_To_Crack(Password);
+    const std::optional<qint64> designedMs = Bas_Cracker::Designed_Crack_Ms(Password, Speed);
+    if (!designedTicks || !designedMs) {
+        std::printf("the engine never cracks \"%s\"\n", qPrintable(Password));
+        return 1;
+    }
+    const double designedCrack = *designedMs / 1000.0;
+    std::printf("design: a crack of \"%s\" at %d MHz takes %d ticks, the first after %d ms, then every %d ms: "
+                "%.3f s\n",
+                qPrintable(Password), Speed, *designedTicks, Durations::CrackFirstTickMs,
+                Bas_Cracker::Tick_Interval_Ms(Speed).value_or(0), designedCrack);
+
+    // The trace timer as the control center runs it: a second of the running trace each tick.
+    PaceTimer trace;
+    Lateness traceLateness;
+    traceLateness.watch(trace);
+    int traceTicks = 0;
+    qint64 traceEndNs = 0;
+    QObject::connect(&trace, &PaceTimer::timeout, [&] {
+        if (Game().TraceState.traceActive)
+            Bas_Trace::Trace_Tick();
+        if (++traceTicks == TraceTicks) {
+            traceEndNs = now();
+            trace.stop();
+        }
+    });
+    const qint64 traceStartNs = now();
+    trace.start(Durations::TraceMs);
+
+    Lateness crackLateness;
     std::vector<double> times;
     bool allCracked = true;
+    bool ticksAsDesigned = true;
     double worstCpu = 0;
-    for (int i = 0; i < rounds; ++i) {
-        const Round r = crackOnce();
-        std::printf("crack %d: %.3f s, %.1f%% of a core%s\n", i + 1, r.seconds, r.cpuShare * 100,
-                    r.cracked ? "" : " (not cracked)");
-        times.push_back(r.seconds);
-        allCracked = allCracked && r.cracked;
-        worstCpu = std::max(worstCpu, r.cpuShare);
+    for (int i = 0; i < Rounds; ++i) {
+        const Crack c = crackOnce(crackLateness);
+        std::printf("crack %d: %.3f s in %d ticks, %.1f%% of a core%s\n", i + 1, c.seconds, c.ticks,
+                    c.cpuShare * 100, c.cracked ? "" : " (not cracked)");
+        times.push_back(c.seconds);
+        allCracked = allCracked && c.cracked;
+        ticksAsDesigned = ticksAsDesigned && c.ticks == *designedTicks;
+        worstCpu = std::max(worstCpu, c.cpuShare);
     }
+    // The rest of the trace's minute.
+    while (trace.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
-    const double off = (median - DesignSeconds) / DesignSeconds;
-    const bool paced = std::fabs(off) <= AllowedShare;
-    std::printf("crack of \"abcdefgh\" at 100 MHz: median %.3f s against the design's %.1f s (%+.2f%%): %s\n",
-                median, DesignSeconds, off * 100, paced ? "within 2%" : "OUTSIDE 2%");
+    const bool crackPaced = within(median, designedCrack);
+    std::printf("crack of \"%s\" at %d MHz: median %.3f s against the design's %.3f s (%+.3f%%): %s\n",
+                qPrintable(Password), Speed, median, designedCrack, (median - designedCrack) / designedCrack * 100,
+                crackPaced ? "within 0.3%" : "OUTSIDE 0.3%");
+    if (!ticksAsDesigned)
+        std::printf("a crack took other than the engine's %d ticks\n", *designedTicks);
+    std::printf("worst lateness of a cracker tick: %.2f ms\n", crackLateness.worstNs / 1e6);
+
+    const double designedTrace = TraceTicks * Durations::TraceMs / 1000.0;
+    const double traceSeconds = (traceEndNs - traceStartNs) / 1e9;
+    const bool tracePaced = within(traceSeconds, designedTrace);
+    std::printf("%d ticks of the trace timer: %.3f s against the design's %.3f s (%+.3f%%): %s\n", TraceTicks,
+                traceSeconds, designedTrace, (traceSeconds - designedTrace) / designedTrace * 100,
+                tracePaced ? "within 0.3%" : "OUTSIDE 0.3%");
+    std::printf("worst lateness of a trace tick: %.2f ms\n", traceLateness.worstNs / 1e6);
     std::printf("processor during a crack: at most %.1f%% of one core\n", worstCpu * 100);
-    return paced && allCracked ? 0 : 1;
+    return crackPaced && tracePaced && allCracked && ticksAsDesigned ? 0 : 1;
 }

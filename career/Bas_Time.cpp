@@ -8,10 +8,13 @@
 
 #include <array>
 #include <charconv>
-#include <limits>
 
 namespace Bas_Time {
 
+namespace {
+// What the agency takes from the cash every midnight.
+constexpr qint64 DailyPayment = 200;
+} // namespace
 
 void Advance_Clock()
 {
@@ -37,8 +40,8 @@ void Advance_Clock()
     }
 
     if (clock.timeminute == 1) {
-        for (const QString& post : postsDue(clock.timehour, clock.timepm)) {
-            if (post == QLatin1String("news"))
+        for (const Post post : postsDue(clock.timehour, clock.timepm)) {
+            if (post == Post::News)
                 Bas_Target_Generation::Post_News();
             else
                 Bas_Target_Generation::Post_Hacker();
@@ -54,15 +57,12 @@ void Advance_Clock()
 
 void Daily_Payment()
 {
-    AgentProfileRecord& agent = Game().AgentProfile;
-    if (agent.score == 0) {
+    if (Game().AgentProfile.score == 0) {
         desktop().Show_Message(QStringLiteral("Balance Empty"),
                                QStringLiteral("You are not able to make your daily $200 payment to the TDA."), 0);
         Bas_Trace::Agent_Caught();
     }
-    // 32-bit cash: a debt that would pass the lowest value stays there rather than wrapping round.
-    constexpr qint32 lowest = std::numeric_limits<qint32>::min();
-    agent.score = agent.score < lowest + 200 ? lowest : agent.score - 200;
+    Game().Add_To_Cash(-DailyPayment);
 
     desktop().controlCenter().stopClock();
     desktop().Show_Message(QStringLiteral("Daily Payment"),
@@ -72,10 +72,10 @@ void Daily_Payment()
     desktop().controlCenter().startClock();
 }
 
-QStringList postsDue(int hour, bool pm)
+QList<Post> postsDue(int hour, bool pm)
 {
-    const QString news = QStringLiteral("news");
-    const QString hacker = QStringLiteral("hacker");
+    constexpr Post news = Post::News;
+    constexpr Post hacker = Post::Hacker;
     if (pm) {
         switch (hour) {
         case 1: case 6: case 9: return {news};

@@ -2,8 +2,8 @@
 // The game clock: one minute per status refresh, the renewals and posts it drives, the daily
 // payment at midnight and the rank shown beside it.
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace Bas_Time {
 
@@ -14,8 +14,10 @@ void Daily_Payment();
 // The rank name for a number of owned servers.
 QString Rank_Name(int owned);
 
-// The board posts due at one minute past an hour of the dial, in order: "news" and "hacker".
-QStringList postsDue(int hour, bool pm);
+// The two kinds of board post the clock asks for.
+enum class Post { News, Hacker };
+// The board posts due at one minute past an hour of the dial, in order.
+QList<Post> postsDue(int hour, bool pm);
 
 // The dial as the status bar shows it: "12:01 PM " (hour without leading zero).
 QString timeText();

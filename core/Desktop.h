@@ -11,6 +11,9 @@
 
 #include <QString>
 
+// The message box mode that waits until the player closes the box; any other mode returns at once.
+inline constexpr int WaitingBoxMode = 92;
+
 class Desktop {
 public:
     virtual ~Desktop() = default;
@@ -29,7 +32,8 @@ public:
     virtual void Unload_All_Tools() {}
 
     // --- Windows opened afresh by a request ----------------------------------------------------
-    // Shows a titled notice; mode 92 waits until the player closes it, any other mode returns at once.
+    // Shows a titled notice; WaitingBoxMode waits until the player closes it, any other mode returns
+    // at once.
     virtual void Show_Message(const QString& subject, const QString& text, int mode)
     {
         (void)subject; (void)text; (void)mode;

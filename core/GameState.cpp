@@ -3,6 +3,7 @@
 #include "core/Random.h"
 
 #include <array>
+#include <limits>
 
 bool& OwnedToolsRecord::flag(int position)
 {
@@ -34,6 +35,20 @@ GameState& Game()
 void GameState::Reset()
 {
     static_cast<GameData&>(*this) = GameData{};
+}
+
+qint32 GameState::Cash_After(qint32 cash, qint64 amount)
+{
+    constexpr qint64 highest = std::numeric_limits<qint32>::max();
+    constexpr qint64 lowest = std::numeric_limits<qint32>::min();
+    // Summed wide: an amount itself beyond the 32-bit range still lands on the nearer end.
+    const qint64 sum = amount > highest - cash ? highest : amount < lowest - cash ? lowest : cash + amount;
+    return qint32(sum);
+}
+
+void GameState::Add_To_Cash(qint64 amount)
+{
+    AgentProfile.score = Cash_After(AgentProfile.score, amount);
 }
 
 int GameState::Find_Server(const ServerRecord& record) const

@@ -52,13 +52,23 @@ struct OwnedToolsRecord {
     bool flag(int position) const;
 };
 
+// The tool that started the running trace (the numbers are the game's own).
+enum class TraceOwner : qint32 {
+    None = 0,
+    Connection = 1,   // the connection window
+    Cracker = 2,      // the password cracker
+};
+
 struct TraceStateRecord {
-    qint32 traceOwner = 0;   // 0 none, 1 connection window, 2 password cracker
+    TraceOwner traceOwner = TraceOwner::None;
     qint32 traceRemaining = 0;
     bool traceActive = false;
     bool proxyActive = false;
     qint32 traceTarget = 0;
 };
+
+// The agency's bank code: the one a money transfer asks for, shown in the control center's status bar.
+inline constexpr char AgencyBankCode[] = "604938";
 
 constexpr int ServerTableSize = 100;
 constexpr int CrackedListSize = 800;
@@ -99,6 +109,12 @@ public:
 
     // Back to the values at program start: empty texts, zero numbers, false flags, empty tables.
     void Reset();
+
+    // Adds an amount to the agent's cash (a negative one takes it); the cash stops at the ends of
+    // its 32-bit range instead of wrapping round.
+    void Add_To_Cash(qint64 amount);
+    // The cash after such a change.
+    static qint32 Cash_After(qint32 cash, qint64 amount);
 
     int Find_Server(const ServerRecord& record) const;
     void Sweep_Cracked();

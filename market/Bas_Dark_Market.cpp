@@ -3,7 +3,6 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "market/Bas_Upgrade.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
@@ -52,12 +51,12 @@ std::optional<QByteArray> ledgerRecords()
     return bytes;
 }
 
-qint16 Sell_Price(const QString& name, qint16 value)
+QSet<QString> Sold_Names()
 {
-    const QString key = ledgerKey(name);
+    QSet<QString> names;
     std::optional<QByteArray> records = ledgerRecords();
     if (!records)
-        return value;
+        return names;
     QBuffer buffer(&*records);
     buffer.open(QIODevice::ReadOnly);
     Bas_File_Access::LineReader reader(&buffer);
@@ -65,11 +64,21 @@ qint16 Sell_Price(const QString& name, qint16 value)
     while (!reader.atEnd()) {
         Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
         QByteArrayView sold;
-        if (!Bas_Scrambled_Lines::take(plain, SoldKey, sold))
-            continue;
-        if (ledgerKey(Bas_File_Access::fromBytes(sold.toByteArray())) == key)
-            return qint16(Int(value / 2.0) + 1);
+        if (Bas_Scrambled_Lines::take(plain, SoldKey, sold))
+            names.insert(ledgerKey(Bas_File_Access::fromBytes(sold.toByteArray())));
     }
+    return names;
+}
+
+qint16 Sell_Price(const QString& name, qint16 value)
+{
+    return Sell_Price(name, value, Sold_Names());
+}
+
+qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNames)
+{
+    if (soldNames.contains(ledgerKey(name)))
+        return qint16(Int(value / 2.0) + 1);
     return value;
 }
 
@@ -92,7 +101,7 @@ bool Sell_File(const QString& shownName)
         return false;
     }
     // The saved game takes the cash and no longer holds the sold file.
-    game.AgentProfile.score = Bas_Upgrade::addToCash(cash, price);
+    game.Add_To_Cash(price);
     game.gxfile.clear();
     game.gfile.clear();
     Bas_File_Access::makeFolder(Bas_Saved_Folder::saveFolder());

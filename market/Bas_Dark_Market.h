@@ -4,6 +4,7 @@
 // sale of the held file.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -15,9 +16,14 @@ QString ledgerPath();
 // write cut short) is not part of it. Empty when there is no ledger; nothing when there is one
 // that cannot be read.
 std::optional<QByteArray> ledgerRecords();
+// The names the ledger holds, trimmed and lower-cased, read and decoded in one pass. A missing or
+// unreadable ledger holds none.
+QSet<QString> Sold_Names();
 // The file's value, or Int(value / 2) + 1 when the ledger holds its name (case and surrounding
 // spaces aside). A missing or unreadable ledger holds nothing.
 qint16 Sell_Price(const QString& name, qint16 value);
+// The same against names read from the ledger before.
+qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNames);
 // The whole ledger after the sale of this name: its records, then the name, trimmed and
 // lower-cased, on a line of its own.
 QByteArray Record_Sale(const QByteArray& records, const QString& name);

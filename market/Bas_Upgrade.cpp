@@ -25,16 +25,6 @@ qint32 clampToInt32(double value)
 
 } // namespace
 
-qint32 addToCash(qint32 cash, qint64 amount)
-{
-    const qint64 sum = qint64(cash) + amount;
-    if (sum > std::numeric_limits<qint32>::max())
-        return std::numeric_limits<qint32>::max();
-    if (sum < std::numeric_limits<qint32>::min())
-        return std::numeric_limits<qint32>::min();
-    return qint32(sum);
-}
-
 QStringList Load_CPU_List()
 {
     QStringList lines;
@@ -77,7 +67,7 @@ bool Upgrade_CPU(const QString& text, const std::function<void()>& closeShop)
         desktop().Show_Message(Rejected, QStringLiteral("You can not afford this upgrade."), 0);
         return false;
     }
-    agent.score = addToCash(agent.score, -qint64(price));
+    Game().Add_To_Cash(-qint64(price));
     agent.cpuspeed = speed;
     if (closeShop)
         closeShop();

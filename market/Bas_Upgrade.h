@@ -1,16 +1,12 @@
 #pragma once
 // The hardware shop's rules: the processor offer read from the data folder, the price of an offer
-// entry and the purchase of a faster processor. Also the cash arithmetic every shop and the market
-// share, which never carries the cash past the 32-bit range.
+// entry and the purchase of a faster processor.
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace Bas_Upgrade {
-
-// The cash after adding (or, negative, taking) an amount: stops at the ends of the 32-bit range.
-qint32 addToCash(qint32 cash, qint64 amount);
 
 // The offer file's entries, in file order: speed line + " Mhz - $" + price line, both as read. A
 // file ending on a lone speed line gives a last entry with an empty price; a missing or unreadable

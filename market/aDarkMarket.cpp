@@ -79,6 +79,7 @@ aDarkMarket::aDarkMarket(QWidget* parent)
 
 void aDarkMarket::openingSteps()
 {
+    readLedger();
     refreshSellOffer();
     Timer2->start();
 }
@@ -111,6 +112,12 @@ void aDarkMarket::refreshSellOffer()
     showSellOffer();
 }
 
+void aDarkMarket::readLedger()
+{
+    m_soldNames = Bas_Dark_Market::Sold_Names();
+    m_priced = false;
+}
+
 void aDarkMarket::showSellOffer()
 {
     const QString& held = Game().gxfile;
@@ -118,8 +125,12 @@ void aDarkMarket::showSellOffer()
     lSellPrice->show();
     i1->show();
     i2->show();
-    lSellPrice->setText(
-        QString::number(Bas_Dark_Market::Sell_Price(held, Bas_Target_Generation::Read_File_Value(held))));
+    if (!m_priced || m_pricedFile != held) {
+        m_price = Bas_Dark_Market::Sell_Price(held, Bas_Target_Generation::Read_File_Value(held), m_soldNames);
+        m_pricedFile = held;
+        m_priced = true;
+    }
+    lSellPrice->setText(QString::number(m_price));
 }
 
 void aDarkMarket::hideSellOffer()
@@ -150,7 +161,9 @@ void aDarkMarket::sellFile()
         hideSellOffer();
         return;
     }
-    if (!Bas_Dark_Market::Sell_File(theFile->text()))
+    const bool sold = Bas_Dark_Market::Sell_File(theFile->text());
+    readLedger();
+    if (!sold)
         return;
     if (sFileRipper* ripper = findFileRipper())
         ripper->fileSold();

@@ -4,6 +4,8 @@
 
 #include "ui/toolWindow.h"
 
+#include <QSet>
+#include <QString>
 #include <array>
 
 class PictureButton;
@@ -47,4 +49,14 @@ public:
 protected:
     void openingSteps() override;
     void closingSteps() override;
+
+private:
+    // Reads the ledger again: when the window opens and after a sale, not on every refresh.
+    void readLedger();
+
+    QSet<QString> m_soldNames;
+    // The price shown for the held file, worked out once for each file offered.
+    QString m_pricedFile;
+    qint16 m_price = 0;
+    bool m_priced = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
-#include "market/Bas_Upgrade.h"
 #include "core/Bas_File_Access.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
@@ -144,7 +143,7 @@ void uSoftware::PurchaseSoftware(qint16 index)
         desktop().Show_Message(rejected, QStringLiteral("You already have this upgrade."), 0);
         return;
     }
-    agent.score = Bas_Upgrade::addToCash(agent.score, -qint64(price));
+    Game().Add_To_Cash(-qint64(price));
     owned = true;
     desktop().Show_Message(QStringLiteral("Software Installed"), QStringLiteral("It is now on the tools menu."), 0);
     close();

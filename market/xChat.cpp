@@ -7,11 +7,13 @@
 #include "ui/pictureButton.h"
 #include "ui/windowDrag.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
 
 using namespace Controls;
@@ -94,7 +96,8 @@ xChat::xChat(QWidget* parent)
 {
     buildControls(this, this, Layout);
     txtSend->setMaxLength(EntryLength);
-    connect(txtSend, &QLineEdit::returnPressed, Command1, &QPushButton::click);
+    // The send button is the window's default button: ENTER anywhere in the window presses it
+    // (keyPressEvent), in the entry line as on the conversation.
     connect(Command1, &QPushButton::clicked, this, &xChat::sendLine);
     connect(Label1, &PictureButton::clicked, this, &xChat::sendLine);
     // Pressing on the conversation gives the entry line the focus and drags the window.
@@ -133,11 +136,59 @@ bool xChat::eventFilter(QObject* watched, QEvent* event)
     return ToolWindow::eventFilter(watched, event);
 }
 
+void xChat::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Command1->click();
+        return;
+    }
+    ToolWindow::keyPressEvent(event);
+}
+
+int xChat::rowWidth() const
+{
+    // The list's text stands inside a margin on each side of a row. Eleven rows fit the list's
+    // height (its font is sized in pixels), so no scroll bar takes from the width.
+    const int margin = List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
+    return qMax(List1->contentsRect().width() - 2 * margin, 1);
+}
+
+QStringList xChat::wrapLine(const QString& line) const
+{
+    const QFontMetrics metrics(List1->font());
+    const int width = rowWidth();
+    QStringList rows;
+    QString row;
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(longer) <= width) {
+            row = longer;
+            continue;
+        }
+        if (!row.isEmpty())
+            rows << row;
+        row = word;
+        // A word wider than a row is broken where the row ends.
+        while (metrics.horizontalAdvance(row) > width) {
+            int fits = 1;
+            while (fits < row.size() && metrics.horizontalAdvance(row.left(fits + 1)) <= width)
+                ++fits;
+            rows << row.left(fits);
+            row = row.mid(fits);
+        }
+    }
+    if (!row.isEmpty() || rows.isEmpty())
+        rows << row;
+    return rows;
+}
+
 void xChat::addLine(const QString& line)
 {
-    if (List1->count() > ConversationLines - 1)
-        delete List1->takeItem(0);
-    List1->addItem(line);
+    for (const QString& row : wrapLine(line)) {
+        if (List1->count() > ConversationLines - 1)
+            delete List1->takeItem(0);
+        List1->addItem(row);
+    }
     List1->scrollToBottom();
 }
 

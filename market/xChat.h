@@ -21,10 +21,15 @@ public:
     // Written by the opener before the window is shown.
     QString MyTalker;
 
-    // Sends the entry line (the Send label, the send button, ENTER in the entry line).
+    // Sends the entry line (the Send label, the send button, ENTER in the window).
     void sendLine();
-    // Appends a line to the conversation, dropping the oldest beyond eleven.
+    // Appends a line to the conversation, in as many rows as it needs to show whole; each row
+    // counts toward the eleven kept, the oldest dropped first.
     void addLine(const QString& line);
+    // The line broken at spaces into rows that fit the conversation's width.
+    QStringList wrapLine(const QString& line) const;
+    // The width in pixels a row's text may take.
+    int rowWidth() const;
     // The partner's pause is over: its next answer joins the conversation.
     void deliverReply();
 
@@ -47,6 +52,7 @@ protected:
     void closingSteps() override;
     void windowActivated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void startReplyPause();

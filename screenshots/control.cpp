@@ -76,7 +76,7 @@ static ScreenshotScene traceScene("aControl-trace", [] {
     ServerRecord server;
     server.ip = QStringLiteral("17.203.4.255");
     server.tracetime = 20;
-    Bas_Trace::Start_Trace(server, 0, 1);
+    Bas_Trace::Start_Trace(server, 0, TraceOwner::Connection);
     for (int second = 0; second < 7; ++second)
         window->traceTick();
     window->tmrFlash.stop();

@@ -9,9 +9,10 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core
 package=(dpkg-dev file)
 case "${1:-}" in
   # The desktop checks run the game on X servers of their own (Xvfb, and weston's XWayland) and on
-  # weston's Wayland, look at its windows, and unpack and start the Debian package.
+  # weston's Wayland, look at its windows, and unpack and start the Debian package; the message
+  # boxes are tried on Xvfb with no window manager and under openbox.
   --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
-                      weston xwayland "${package[@]}" lintian) ;;
+                      openbox weston xwayland "${package[@]}" lintian) ;;
   --package) packages+=("${package[@]}" lintian) ;;
   # The bench builds on the tests' support and measures the windows on an X server of its own.
   --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool) ;;

@@ -105,7 +105,7 @@ const Control<aControl> Layout[] = {
     {"lblBankCap",   {},                     Kind::Label,          4935, 11055,  1065,  255, Text, White, NoColour, Left,
      nullptr, "Bank Code"},
     {"lblBank",      {},                     Kind::Label,          6000, 11055,  1185,  255, Text, PaleGreen, NoColour,
-     Right, nullptr, "604938"},
+     Right, nullptr, AgencyBankCode},
     {"lblCpuCap",    {},                     Kind::Label,          7650, 10515,  1230,  255, Text, White, NoColour, Left,
      nullptr, "CPU Speed"},
     {"lblCpu",       &aControl::lblCpu,      Kind::Label,          8880, 10515,  1095,  255, Text, PaleGreen, NoColour, Right},
@@ -172,8 +172,8 @@ aControl::aControl(QWidget* parent)
     tmrSave.setInterval(Durations::AutosaveMs);
     tmrCaption.setInterval(Durations::CaptionMs);
     tmrFlash.setInterval(Durations::FlashMs);
-    connect(&tmrClock, &QTimer::timeout, this, &aControl::clockTick);
-    connect(&tmrTrace, &QTimer::timeout, this, &aControl::traceTick);
+    connect(&tmrClock, &PaceTimer::timeout, this, &aControl::clockTick);
+    connect(&tmrTrace, &PaceTimer::timeout, this, &aControl::traceTick);
     connect(&tmrSave, &QTimer::timeout, this, &aControl::autosaveTick);
     connect(&tmrCaption, &QTimer::timeout, this, &aControl::clearCaption);
     connect(&tmrFlash, &QTimer::timeout, this, &aControl::flashTick);
@@ -345,7 +345,7 @@ void aControl::pauseClicked()
     Busy busy(this);
     stopClock();
     desktop().Show_Message(QStringLiteral("Telvora is Paused"),
-                           QStringLiteral("Click \"close\" to close this window and continue."), 92);
+                           QStringLiteral("Click \"close\" to close this window and continue."), WaitingBoxMode);
 }
 
 // --- Caption line ----------------------------------------------------------------------------
@@ -481,7 +481,7 @@ void aControl::menuClicked(int index)
         showSecondToolsList();
         break;
     case 3:
-        if (Game().TraceState.traceOwner == 1) {
+        if (Game().TraceState.traceOwner == TraceOwner::Connection) {
             desktop().Show_Message(
                 QStringLiteral("Already Connected"),
                 QStringLiteral("You are already connected to a computer. Please disconnect from that system first.."),

@@ -4,6 +4,7 @@
 // the data list, the trace display (the bar, traceBar.h), a caption line for notices and the
 // agent's figures.
 
+#include "core/PaceTimer.h"
 #include "core/WindowViews.h"
 
 #include <QColor>
@@ -71,8 +72,9 @@ public:
     bool isClosed() const { return m_closed; }
 
     // --- Timers and their ticks ---
-    QTimer tmrClock;     // one game minute: 1000 ms, 500 ms fast, stopped while paused
-    QTimer tmrTrace;     // the trace's second, or a step of the idle bar animation
+    // The clock and the trace keep the game's pace: each tick falls on its due time.
+    PaceTimer tmrClock;  // one game minute: 1000 ms, 500 ms fast, stopped while paused
+    PaceTimer tmrTrace;  // the trace's second, or a step of the idle bar animation
     QTimer tmrSave;      // autosave every minute
     QTimer tmrCaption;   // clears the caption line
     QTimer tmrFlash;     // one step of the caption flash

@@ -44,7 +44,6 @@ constexpr int SignUpFirstMs = 1000;
 constexpr int SignUpSecondMs = 1400;
 constexpr int SignUpThirdMs = 800;
 constexpr int ConfirmMs = 5000;
-constexpr int WaitingMode = 92;
 constexpr int TickerLineCount = 21;
 constexpr int TickerMaxLines = 300;
 constexpr int ScoresListed = 9;
@@ -496,11 +495,11 @@ void aMenu::Init_New_Agent()
                            QStringLiteral("Congratulations ") + codename + CrLf + CrLf
                                + QStringLiteral("You have been accepted as a new agent to work for the Telvora "
                                                 "Digital Agency. [TDA]"),
-                           WaitingMode);
+                           WaitingBoxMode);
     desktop().Show_Message(QStringLiteral("Welcome to Telvora"),
                            codename + QStringLiteral(", you will now to taken to your control center.") + CrLf + CrLf
                                + QStringLiteral("We hope you enjoy your time while working with us."),
-                           WaitingMode);
+                           WaitingBoxMode);
     const bool saved = Bas_New_Career::Start_New_Career(codename.trimmed(), txtLocation->text().trimmed(),
                                                         txtEmail->text().trimmed());
     desktop().openControlCenter();

@@ -10,6 +10,7 @@
 #include "ui/windowLook.h"
 #include "ui/xImages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,8 +18,6 @@
 using namespace Controls;
 
 namespace {
-
-constexpr int WaitingMode = 92;
 
 // The pointer over the subject or the text reaches the box (normal close picture again): both
 // track the mouse.
@@ -95,10 +94,14 @@ void xSay::keyPressEvent(QKeyEvent* event)
 
 void xSay::closeEvent(QCloseEvent* event)
 {
+    const bool hadKeyboard = isActiveWindow();   // closing hides the box first
     QDialog::closeEvent(event);
     if (!event->isAccepted() || m_closed)
         return;
     m_closed = true;
+    // The keyboard goes back to the window that had it, as a window manager would do.
+    if (hadKeyboard && m_previous && m_previous->isVisible())
+        m_previous->activateWindow();
     // Ends a pause; with the clock already running (or no career open) this changes nothing.
     desktop().controlCenter().startClock();
 }
@@ -120,7 +123,7 @@ xSay* Show_Message(const QString& subject, const QString& text, int mode)
 {
     auto* box = new xSay;
     box->setMessage(subject, text);
-    if (mode == WaitingMode) {
+    if (mode == WaitingBoxMode) {
         box->exec();   // deletes the box once it is closed; timers run meanwhile
         return nullptr;
     }
@@ -132,4 +135,10 @@ void xSay::showEvent(QShowEvent* event)
 {
     keepAboveOwner(this);
     QDialog::showEvent(event);
+    // The box takes the keyboard, so ENTER, SPACE and ESCAPE reach it at once. A window manager
+    // would give a new window the focus; without one nobody else does.
+    if (QApplication::activeWindow() != this)
+        m_previous = QApplication::activeWindow();
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }

@@ -3,6 +3,7 @@
 // center's clock again, which is how the pause ends.
 
 #include <QDialog>
+#include <QPointer>
 
 class PictureButton;
 class QLabel;
@@ -31,6 +32,8 @@ protected:
 private:
     WindowDrag* m_drag = nullptr;
     bool m_closed = false;
+    // The window that had the keyboard when the box opened; it has it again when the box closes.
+    QPointer<QWidget> m_previous;
 };
 
 // Shows a new message box. Mode 92 waits (modal) until the player closes it and returns nullptr;

@@ -16,7 +16,7 @@ constexpr int BarSegments = 36;
 bool g_caughtRunning = false;
 } // namespace
 
-void Start_Trace(const ServerRecord& server, int key, int owner)
+void Start_Trace(const ServerRecord& server, int key, TraceOwner owner)
 {
     TraceStateRecord& trace = Game().TraceState;
     desktop().traceDisplay().Load_Trace_Bar();
@@ -39,7 +39,7 @@ void Stop_Trace(int key)
     TraceStateRecord& trace = Game().TraceState;
     if (key != trace.traceTarget)
         return;
-    trace.traceOwner = 0;
+    trace.traceOwner = TraceOwner::None;
     trace.traceActive = false;
     desktop().traceDisplay().Show_Notice(QStringLiteral("Trace Lost..."));
     desktop().traceDisplay().setTraceCount(QString());
@@ -89,7 +89,7 @@ void Agent_Caught()
     desktop().Unload_All_Tools();
     // A trace whose tool had no window to unload ends with the career all the same.
     TraceStateRecord& trace = Game().TraceState;
-    trace.traceOwner = 0;
+    trace.traceOwner = TraceOwner::None;
     trace.traceActive = false;
     if (desktop().controlCenterOpen())
         desktop().controlCenter().closeControlCenter();

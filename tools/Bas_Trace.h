@@ -6,9 +6,9 @@
 
 namespace Bas_Trace {
 
-// Starts (or replaces) the countdown with the server's trace time; owner 1 is the connection
-// window, 2 the password cracker; key identifies the tool that may stop it.
-void Start_Trace(const ServerRecord& server, int key, int owner);
+// Starts (or replaces) the countdown with the server's trace time for the tool that owns it; key
+// identifies the tool that may stop it.
+void Start_Trace(const ServerRecord& server, int key, TraceOwner owner);
 // Loses the trace, but only for the tool whose key started it.
 void Stop_Trace(int key);
 // One second of a running trace: counter, warnings, red light, shorter bar, or caught.

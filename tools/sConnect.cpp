@@ -18,9 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <limits>
-
 using namespace Controls;
 
 namespace {
@@ -32,7 +29,6 @@ const QColor Traced(255, 0, 0);
 const Font Data{"Verdana", 8.25, true};
 const Font Large{"Verdana", 14.25};
 const Font LargeBold{"Verdana", 14.25, true};
-const QString BankCode = QStringLiteral("604938");
 
 const Control<sConnect> Layout[] = {
     // name         member                kind                 left   top  width height  font
@@ -90,7 +86,7 @@ const Control<sConnect> MoneyLayout[] = {
      "\\id\\w-transfer.imz"},
     {"i11",      &sConnect::i11,      Kind::Picture,       1560,  885,  240,  285},
     {"tAcc",     &sConnect::tAcc,     Kind::TextBox,       1860,  885,  900,  285, Data, PaleGreen, Black,
-     Qt::AlignCenter, nullptr, "604938"},
+     Qt::AlignCenter, nullptr, AgencyBankCode},
     {"i12",      &sConnect::i12,      Kind::PictureButton, 2820,  885,  450,  285, {}, NoColour, NoColour, {},
      "\\id\\w-confirm.imz"},
     {"i8",       &sConnect::i8,       Kind::PictureButton, 2400, 1260,  930,  150, {}, NoColour, NoColour, {},
@@ -201,12 +197,23 @@ void sConnect::Connect_Now()
         tmrx.start();
         return;
     }
-    CurrentServer = *found;
-    // A server without a password has nothing to break: say so rather than stand still.
-    if (CurrentServer.password.trimmed().isEmpty()) {
+    // A server without a password has nothing to break: say so rather than stand still, and leave
+    // nothing of an earlier target on screen (its password box would let an empty password in and
+    // show that target's balance). The connection stays with the server it was with.
+    if (found->password.trimmed().isEmpty()) {
+        tmrError.stop();
+        Label2->hide();
+        PassBox->hide();
+        tpass->clear();
+        Box->hide();
+        MoneyBox->hide();
+        Image9->hide();
+        Image7->show();
         setStatus(StatusBlue, QStringLiteral("No Password Required"));
+        tmrx.start();
         return;
     }
+    CurrentServer = *found;
     lblMoney->setText(QStringLiteral("$") + QString::number(CurrentServer.money));
     setFittedText(lblIP, QStringLiteral("Account Balance: ") + CurrentServer.ip);
     setStatus(StatusBlue, QStringLiteral("Connected to ") + CurrentServer.ip);
@@ -227,8 +234,8 @@ void sConnect::showNotConnected()
 
 void sConnect::CheckPass()
 {
-    if (Game().TraceState.traceOwner != 1)
-        Bas_Trace::Start_Trace(CurrentServer, TraceKey, 1);
+    if (Game().TraceState.traceOwner != TraceOwner::Connection)
+        Bas_Trace::Start_Trace(CurrentServer, TraceKey, TraceOwner::Connection);
     if (tpass->text().trimmed().toLower() == CurrentServer.password.trimmed().toLower()) {
         const bool files = CurrentServer.filecount != 0;
         l2->setVisible(files);
@@ -260,7 +267,7 @@ void sConnect::blinkRefusal()
 void sConnect::showTraceStatus()
 {
     const TraceStateRecord& trace = Game().TraceState;
-    if (trace.traceOwner == 1)
+    if (trace.traceOwner == TraceOwner::Connection)
         setStatus(Traced, QStringLiteral("You are being traced... (") + QString::number(trace.traceRemaining)
                               + QStringLiteral(")"));
 }
@@ -298,7 +305,7 @@ void sConnect::openServerFiles()
 
 void sConnect::submitBankCode()
 {
-    if (tAcc->text() != BankCode) {
+    if (tAcc->text() != QLatin1String(AgencyBankCode)) {
         showMessage("Invalid Account",
                     QStringLiteral("The Bank Code you entered (") + tAcc->text()
                         + QStringLiteral(") is not recognized by our system. You can check your Bank Code at the "
@@ -317,10 +324,7 @@ void sConnect::transferBalance()
 {
     tmrOK.start();
     GameState& game = Game();
-    // Cash that would pass the largest amount stops there instead of wrapping round.
-    const qint64 cash = qint64(game.AgentProfile.score) + CurrentServer.money;
-    game.AgentProfile.score = qint32(std::clamp<qint64>(cash, std::numeric_limits<qint32>::min(),
-                                                        std::numeric_limits<qint32>::max()));
+    game.Add_To_Cash(CurrentServer.money);
     CurrentServer.money = 0;
     const int slot = game.Find_Server(CurrentServer);
     if (slot >= 1 && slot <= ServerTableSize)

@@ -93,12 +93,10 @@ xCracker::xCracker(QWidget* parent)
     connect(Label1, &PictureButton::clicked, this, &xCracker::CrackNow);
     connect(Image9, &PictureButton::clicked, this, &xCracker::Cancel);
 
-    // The engine's pace is the game: precise timers, so a crack takes the time its ticks say.
-    tmrCrack.setTimerType(Qt::PreciseTimer);
     tmrCrack.setInterval(Durations::CrackFirstTickMs);
     tmrDown.setInterval(Durations::FinestTickMs);
     tmrUp.setInterval(Durations::FinestTickMs);
-    connect(&tmrCrack, &QTimer::timeout, this, &xCracker::crackTick);
+    connect(&tmrCrack, &PaceTimer::timeout, this, &xCracker::crackTick);
     connect(&tmrDown, &QTimer::timeout, this, &xCracker::activityBarShrinkTick);
     connect(&tmrUp, &QTimer::timeout, this, &xCracker::activityBarGrowTick);
 }
@@ -139,10 +137,15 @@ bool xCracker::eventFilter(QObject* watched, QEvent* event)
 
 void xCracker::SetUnknown()
 {
-    for (int i = 1; i <= 8; ++i) {
-        Pass[i]->setText(QStringLiteral("?"));
-        setTextColour(Pass[i], QColor(UnknownLetter));
-    }
+    engine.Clear_Slots();
+    for (int slot = 1; slot <= Bas_Cracker::Slots; ++slot)
+        showSlot(slot);
+}
+
+void xCracker::showSlot(int slot)
+{
+    Pass[slot]->setText(QString(engine.letter(slot)));
+    setTextColour(Pass[slot], engine.matched(slot) ? QColor(Qt::white) : QColor(UnknownLetter));
 }
 
 void xCracker::fillActivityBar()
@@ -189,8 +192,7 @@ void xCracker::CrackNow()
     SetSomeColors();
     tmrDown.start();
     Image9->show();
-    SlotPos = 1;
-    LetterNo = 1;
+    engine.Start(CurrentServer.password);
     startCrackTrace();
     Box->show();
     tmrCrack.start();
@@ -198,44 +200,25 @@ void xCracker::CrackNow()
 
 void xCracker::startCrackTrace()
 {
-    Bas_Trace::Start_Trace(CurrentServer, TraceKey, 2);
+    Bas_Trace::Start_Trace(CurrentServer, TraceKey, TraceOwner::Cracker);
 }
 
 void xCracker::crackTick()
 {
-    const int speed = Game().AgentProfile.cpuspeed;
-    // A processor speed of 0 or less has no pace: the interval stays as it stands.
-    if (speed > 0)
-        tmrCrack.setInterval(qMax(1, Round(10.0 / speed * 3000)));
+    // The pace of the next tick; a processor speed of 0 or less leaves it as it stands.
+    if (const std::optional<int> interval = Bas_Cracker::Tick_Interval_Ms(Game().AgentProfile.cpuspeed))
+        tmrCrack.setInterval(*interval);
+    const Bas_Cracker::Tick tick = engine.Crack_Tick();
+    if (tick.slot != 0)
+        showSlot(tick.slot);
     const TraceStateRecord& trace = Game().TraceState;
-    // Past the eighth slot nothing changes any more; the countdown goes on showing.
-    const bool inSlot = SlotPos >= 1 && SlotPos <= 8;
-    if (inSlot)
-        Pass[SlotPos]->setText(QString(QChar(64 + LetterNo)));
-    ++LetterNo;
-    if (trace.traceOwner == 2) {
+    if (trace.traceOwner == TraceOwner::Cracker) {
         setTextColour(Status, Traced);
         Status->setText(QStringLiteral("You are being traced... (") + QString::number(trace.traceRemaining)
                         + QStringLiteral(")"));
     }
-    if (!inSlot)
-        return;
-    const QString password = CurrentServer.password.trimmed().toLower();
-    const QString wanted = SlotPos <= password.size() ? QString(password.at(SlotPos - 1)) : QString();
-    if (Pass[SlotPos]->text().trimmed().toLower() == wanted) {
-        setTextColour(Pass[SlotPos], Qt::white);
-        if (SlotPos != 8) {
-            ++SlotPos;
-            LetterNo = 1;
-            return;
-        }
+    if (tick.complete)
         completeCrack();
-        return;
-    }
-    if (LetterNo == 27) {
-        ++SlotPos;
-        LetterNo = 1;
-    }
 }
 
 void xCracker::completeCrack()
@@ -249,10 +232,7 @@ void xCracker::completeCrack()
     fillActivityBar();
     Status->setText(QStringLiteral("Password Cracked"));
     Image9->hide();
-    QString found;
-    for (int i = 1; i <= 8; ++i)
-        found += Pass[i]->text().toLower();
-    noteInDataList(found);
+    noteInDataList(engine.Found_Password());
 }
 
 // The window keeps its slot while it stays open, so no later tool is placed over it.
@@ -295,5 +275,5 @@ void xCracker::activityBarGrowTick()
 void xCracker::closeAllWatchTick()
 {
     ToolWindow::closeAllWatchTick();
-    txtTarget->setEnabled(Game().TraceState.traceOwner != 2);
+    txtTarget->setEnabled(Game().TraceState.traceOwner != TraceOwner::Cracker);
 }

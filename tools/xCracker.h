@@ -4,6 +4,8 @@
 // success the address and the found password go into the data list.
 
 #include "core/GameState.h"
+#include "core/PaceTimer.h"
+#include "tools/Bas_Cracker.h"
 #include "ui/toolWindow.h"
 
 #include <QTimer>
@@ -21,6 +23,8 @@ public:
 
     // Every letter slot back to "?" in the unknown colour.
     void SetUnknown();
+    // The letter slots as the engine holds them.
+    void showSlot(int slot);
     // The activity bar whole again: all 19 shapes shown and coloured.
     void fillActivityBar();
     void SetSomeColors();
@@ -39,8 +43,7 @@ public:
 
     ServerRecord CurrentServer;
     int TraceKey = 0;
-    int SlotPos = 1;
-    int LetterNo = 1;
+    Bas_Cracker::Engine engine;   // the slots, SlotPos and LetterNo
     int BarPos = 18;
     int ListPos = 0;
 
@@ -54,7 +57,7 @@ public:
     std::array<QLabel*, 9> Pass{};     // 1..8
     QLabel* Status = nullptr;
     std::array<QWidget*, 19> Shape1{}; // 0..18
-    QTimer tmrCrack;
+    PaceTimer tmrCrack;   // the engine's tick: its pace is the race against the trace
     QTimer tmrDown;
     QTimer tmrUp;
 

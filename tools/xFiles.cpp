@@ -122,13 +122,15 @@ void xFiles::InitSet()
 
 void xFiles::hideSoldFile(const QString& name)
 {
+    // Names compare trimmed and without regard to case, on both sides.
+    const QString sold = name.trimmed().toLower();
     const struct {
         PictureButton* label;
         QFrame* shape;
         bool* onOffer;
     } entries[] = {{f1, Shape1, &gone1}, {f2, Shape2, &gone2}};
     for (const auto& entry : entries) {
-        if (entry.label->text().trimmed().toLower() != name)
+        if (entry.label->text().trimmed().toLower() != sold)
             continue;
         entry.label->hide();
         entry.shape->hide();

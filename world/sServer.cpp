@@ -43,6 +43,37 @@ void drawBoardLabel(PictureButton* button)
     button->setPictures(boardLabelPicture(row.width, row.height, QLatin1String(row.text)));
 }
 
+// Each row keeps the whole slot text it shows: the post (or nickname) the player sees there, so
+// the row still stands for that post when the board has moved on behind it.
+constexpr int PostRole = Qt::UserRole;
+
+// The board's twelve slots, numbered from 1; nullptr for an unknown kind.
+const TextSlots<BoardListSize>* boardSlotsOf(int kind)
+{
+    const GameState& game = Game();
+    if (kind == Bas_Servers::HackerBoard)
+        return &game.HackerServerList;
+    if (kind == Bas_Servers::NewsBoard)
+        return &game.NewsServerList;
+    if (kind == Bas_Servers::ChatBoard)
+        return &game.ChatServerList;
+    return nullptr;
+}
+
+QString rowPost(const QListWidgetItem* item)
+{
+    return item->data(PostRole).toString();
+}
+
+// Which of the rows standing for the same post the item is (0 for the first): nicknames repeat.
+int occurrence(const QListWidget* list, const QListWidgetItem* item)
+{
+    int before = 0;
+    for (int row = 0; row < list->row(item); ++row)
+        before += rowPost(list->item(row)) == rowPost(item) ? 1 : 0;
+    return before;
+}
+
 int kindOf(const QString& mode)
 {
     if (mode == QLatin1String("Hacker"))
@@ -142,14 +173,25 @@ void sServer::openSelectedEntry()
         desktop().openChatWindow(item->text());
         return;
     }
+    const TextSlots<BoardListSize>* boardSlots = boardSlotsOf(kind);
+    if (!boardSlots)
+        return;
     int slot = 0;
     if (kind == Bas_Servers::HackerBoard)
         slot = Revise(m_matrix.entry(r + 1));
     else if (kind == Bas_Servers::NewsBoard)
         slot = r + 1;
-    if (slot < 1 || slot > BoardListSize)
+    // A post that arrived since the list was filled moves the others to other slots: the row opens
+    // the post it shows, wherever that now is.
+    const QString shown = rowPost(item);
+    if (slot < 1 || slot > BoardListSize || (*boardSlots)[slot] != shown) {
+        slot = 0;
+        for (int at = 1; at <= BoardListSize && slot == 0; ++at)
+            slot = (*boardSlots)[at] == shown ? at : 0;
+    }
+    if (slot == 0)
         return;
-    const QString post = kind == Bas_Servers::HackerBoard ? Game().HackerServerList[slot] : Game().NewsServerList[slot];
+    const QString post = (*boardSlots)[slot];
     // A list that emptied behind the window (a load) leaves nothing to open.
     if (post.trimmed().isEmpty())
         return;
@@ -188,25 +230,36 @@ void sServer::refreshBoard()
 
 void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows)
 {
-    if (!list)
+    const TextSlots<BoardListSize>* boardSlots = boardSlotsOf(kind);
+    if (!list || !boardSlots)
         return;
     const auto rows = Bas_Servers::boardRows(kind);
     bool same = keepRows && list->count() == int(rows.size());
     for (int i = 0; same && i < list->count(); ++i)
-        same = list->item(i)->text() == rows[i].text;
-    const QString selected = keepRows && list->currentItem() ? list->currentItem()->text() : QString();
+        same = rowPost(list->item(i)) == (*boardSlots)[rows[i].slot];
+    // The selected post, to select again wherever the refill puts it.
+    const QListWidgetItem* current = keepRows ? list->currentItem() : nullptr;
+    const bool hadSelection = current && current->isSelected();
+    const QString selectedPost = hadSelection ? rowPost(current) : QString();
+    const int selectedOccurrence = hadSelection ? occurrence(list, current) : 0;
     if (!same)
         list->clear();
     for (const Bas_Servers::BoardRow& row : rows) {
-        if (!same)
-            list->addItem(row.text);
+        if (!same) {
+            auto* item = new QListWidgetItem(row.text, list);
+            item->setData(PostRole, (*boardSlots)[row.slot]);
+        }
         if (window && (kind == Bas_Servers::NewsBoard || kind == Bas_Servers::HackerBoard))
             window->addRowSlot(row.slot);
     }
-    if (!same && !selected.isEmpty()) {
-        const QList<QListWidgetItem*> found = list->findItems(selected, Qt::MatchExactly);
-        if (!found.isEmpty())
-            list->setCurrentItem(found.front());
+    if (same || !hadSelection)
+        return;
+    int seen = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        if (rowPost(list->item(i)) != selectedPost || seen++ != selectedOccurrence)
+            continue;
+        list->setCurrentRow(i);
+        return;
     }
 }
 

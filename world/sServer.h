@@ -17,14 +17,16 @@ public:
     QString ServerMode;
 
     // Fills the heading and the list from the board as it is now; the selection is lost.
-    // keepRows: rows already shown stay as they are (activation), so a selection or a click survives.
+    // keepRows (activation): rows already shown stay as they are, so a selection or a click
+    // survives; when posts arrived, the selection follows its post to its new row.
     void fillBoard(bool keepRows = false);
     // The row-to-slot table.
     void clearRowSlots();
     void addRowSlot(int slot);
     void shiftRowSlotsBack();
     int matrixEntry(int i) const { return m_matrix.entry(i); }
-    // Opens the selected entry: a post in a news viewer, a nickname in a chat window.
+    // Opens the selected entry: a post in a news viewer (the post the row shows, also when the
+    // board moved on since the list was filled), a nickname in a chat window.
     void openSelectedEntry();
     int Revise(int t) const;
     // Rows of the list that are not blank, among the first 12.
@@ -47,7 +49,7 @@ private:
 };
 
 // Lists the board's entries in the list box; for the hacker and news boards it fills the window's
-// row-to-slot table as it goes.
+// row-to-slot table as it goes. keepRows: as sServer::fillBoard.
 void Fill_Board_List(int kind, QListWidget* list, sServer* window, bool keepRows = false);
 
 // The open board window of that mode, nullptr when none is open.

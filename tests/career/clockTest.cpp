@@ -125,14 +125,16 @@ TEST_F(ClockTest, PaymentAtTheLowestCashStaysThereInsteadOfWrappingRound)
 
 TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)
 {
-    const QStringList none;
-    const QStringList news{QStringLiteral("news")};
-    const QStringList hacker{QStringLiteral("hacker")};
-    const QStringList newsThenHacker{QStringLiteral("news"), QStringLiteral("hacker")};
-    const QStringList hackerThenNews{QStringLiteral("hacker"), QStringLiteral("news")};
-    //                                  1       2       3               4               5       6     7     8       9     10      11              12
-    const QStringList afternoon[12] = {news, hacker, none, newsThenHacker, hacker, news, none, hacker, news, hacker, newsThenHacker, none};
-    const QStringList morning[12] = {news, hacker, hackerThenNews, news, hacker, none, none, hackerThenNews, none, none, hackerThenNews, none};
+    using Bas_Time::Post;
+    using Posts = QList<Post>;
+    const Posts none;
+    const Posts news{Post::News};
+    const Posts hacker{Post::Hacker};
+    const Posts newsThenHacker{Post::News, Post::Hacker};
+    const Posts hackerThenNews{Post::Hacker, Post::News};
+    //                            1       2       3               4               5       6     7     8       9     10      11              12
+    const Posts afternoon[12] = {news, hacker, none, newsThenHacker, hacker, news, none, hacker, news, hacker, newsThenHacker, none};
+    const Posts morning[12] = {news, hacker, hackerThenNews, news, hacker, none, none, hackerThenNews, none, none, hackerThenNews, none};
     for (int hour = 1; hour <= 12; ++hour) {
         EXPECT_EQ(Bas_Time::postsDue(hour, true), afternoon[hour - 1]) << hour << " PM";
         EXPECT_EQ(Bas_Time::postsDue(hour, false), morning[hour - 1]) << hour << " AM";

@@ -3,6 +3,7 @@
 #include "support/gameFixture.h"
 
 #include <QString>
+#include <limits>
 
 using GameStateTest = GameFixture;
 
@@ -17,6 +18,30 @@ TEST_F(GameStateTest, ProgramStartHasEmptyTablesAndZeroFigures)
     EXPECT_TRUE(game.DataList.isEmpty());
     EXPECT_FALSE(game.OwnedTools.newsServer);
     EXPECT_EQ(&Game(), &game);
+}
+
+TEST_F(GameStateTest, CashStopsAtTheEndsOfItsRange)
+{
+    constexpr qint32 Max = std::numeric_limits<qint32>::max();
+    constexpr qint32 Min = std::numeric_limits<qint32>::min();
+    constexpr qint64 Wide = std::numeric_limits<qint64>::max();
+    const struct {
+        qint32 cash;
+        qint64 amount;
+        qint32 after;
+    } cases[] = {
+        {-10, 251, 241},       {2000, -200, 1800},     {150, -200, -50},
+        {Max - 1, 1, Max},     {Max - 1, 5, Max},      {Max, 1, Max},         {Max, -1, Max - 1},
+        {Min + 1, -1, Min},    {Min + 1, -5, Min},     {Min, -200, Min},      {Min, 1, Min + 1},
+        {Min, qint64(Max) - Min, Max},                 {0, Wide, Max},        {0, -Wide - 1, Min},
+        {Max, -Wide - 1, Min}, {Min, Wide, Max},
+    };
+    for (const auto& c : cases) {
+        game.AgentProfile.score = c.cash;
+        game.Add_To_Cash(c.amount);
+        EXPECT_EQ(game.AgentProfile.score, c.after) << c.cash << " + " << c.amount;
+        EXPECT_EQ(GameState::Cash_After(c.cash, c.amount), c.after) << c.cash << " + " << c.amount;
+    }
 }
 
 TEST_F(GameStateTest, ToolFlagsFollowTheSavedOrder)

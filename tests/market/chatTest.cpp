@@ -5,8 +5,11 @@
 #include "market/xChat.h"
 #include "marketWindows.h"
 #include "shell/appDesktop.h"
+#include "world/Bas_Servers.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -154,4 +157,67 @@ TEST_F(Chat, PressingOnTheConversationGivesTheEntryLineTheFocus)
     QTest::mousePress(chat->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(chat->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(chat->focusWidget(), chat->txtSend);
+}
+
+// Every answer, beside the widest nickname of the chat board, is shown whole: rows broken at
+// spaces that each fit the conversation as the list lays it out, none cut with "...".
+TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
+{
+    xChat* chat = chatWith(QStringLiteral("root"));
+    QListWidget* list = chat->List1;
+    const QFontMetrics metrics(list->font());
+    QString widest;
+    for (int k = 1; k <= Bas_Servers::NicknameCount; ++k) {
+        const QString nickname = Bas_Servers::nicknameEntry(k);
+        if (metrics.horizontalAdvance(nickname) > metrics.horizontalAdvance(widest))
+            widest = nickname;
+    }
+    // The text of a row stands inside a margin on either side of its rectangle.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    auto rowsFit = [&](const QString& what) {
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect shown = list->visualItemRect(list->item(i)).intersected(list->viewport()->rect());
+            const int room = shown.width() - 2 * margin;
+            EXPECT_LE(metrics.horizontalAdvance(list->item(i)->text()), room) << what.toStdString();
+        }
+    };
+
+    const QString agent = QStringLiteral("Averyveryveryverylongcodenamewithnospacesatall");
+    QStringList all = xChat::allReplies();
+    all << QStringLiteral("hello");   // the agent's own line under a codename wider than a row
+    for (const QString& reply : all) {
+        const QString line = (reply == QLatin1String("hello") ? agent : widest) + QStringLiteral(": ") + reply;
+        list->clear();
+        chat->addLine(line);
+        rowsFit(line);
+        QStringList shown = rows(list);
+        EXPECT_EQ(shown.join(QLatin1Char(' ')).remove(QLatin1Char(' ')), QString(line).remove(QLatin1Char(' ')))
+            << line.toStdString();
+    }
+
+    // A full conversation of long answers: eleven rows, the oldest gone, each row whole in the
+    // list as it then lays them out.
+    list->clear();
+    for (const QString& reply : xChat::allReplies())
+        chat->addLine(widest + QStringLiteral(": ") + reply);
+    EXPECT_EQ(list->count(), 11);
+    rowsFit(QStringLiteral("full conversation"));
+    EXPECT_TRUE(rows(list).last().endsWith(xChat::allReplies().last().section(QLatin1Char(' '), -1)));
+}
+
+// SEND is the window's default button: ENTER sends from the conversation list as from the entry
+// line.
+TEST_F(Chat, EnterSendsAlsoFromTheConversation)
+{
+    game.AgentProfile.agent = QStringLiteral("Nyx");
+    xChat* chat = chatWith(QStringLiteral("root"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        chat->List1->clear();
+        QTest::keyClicks(chat->txtSend, QStringLiteral("anyone here"));
+        chat->List1->setFocus();
+        QTest::keyClick(chat->List1, key);
+        EXPECT_EQ(rows(chat->List1), QStringList{QStringLiteral("Nyx: anyone here")}) << key;
+        EXPECT_TRUE(chat->txtSend->text().isEmpty());
+        EXPECT_TRUE(chat->replyTimer->isActive());
+    }
 }

@@ -122,6 +122,7 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     EXPECT_EQ(shown(market).file, NoFile);
     EXPECT_FALSE(shown(market).offered);
 
+    // The ledger read again after the sale: the same name now sells for half.
     ripFile(QStringLiteral("report.txt"));
     market->sellPanelTick();
     EXPECT_EQ(shown(market).price, QStringLiteral("251"));
@@ -243,6 +244,23 @@ TEST_F(Market, ASaleThatCannotBeSavedPaysNothingAndKeepsTheFile)
     }
 }
 
+TEST_F(Market, TheLedgerIsReadWhenTheMarketOpensNotOnEveryRefresh)
+{
+    ripFile(QStringLiteral("report.txt"));
+    auto* market = showTool<aDarkMarket>();
+    EXPECT_EQ(shown(market).price, QStringLiteral("500"));
+
+    // A record written behind the open market's back is not seen by its refreshes.
+    writeRaw(Ledger, ledgerLine("report.txt"));
+    for (int i = 0; i < 3; ++i)
+        market->sellPanelTick();
+    EXPECT_EQ(shown(market).price, QStringLiteral("500"));
+
+    // The market opened again reads it. (After a sale it reads it too: see the second sale above.)
+    market = reopenTool<aDarkMarket>();
+    EXPECT_EQ(shown(market).price, QStringLiteral("251"));
+}
+
 TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
 {
     sFileRipper* ripper = ripFile(QStringLiteral("report.txt"));
@@ -282,7 +300,7 @@ TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
     recorder.calls.clear();
     click(market->a[1]);
     click(market->a[2]);
-    click(market->a3);
+    click(market->a[3]);
     ripFile(QStringLiteral("notes.txt"));
     click(market->Command2);
     market->sellPanelTick();

@@ -206,15 +206,6 @@ TEST_F(Shops, UpgradeButtonShowsOnlyAfterAnEntryIsClicked)
     EXPECT_TRUE(shop->CPUBOX->isVisible());
 }
 
-TEST_F(Shops, CashStopsAtTheEndsOfItsRange)
-{
-    constexpr qint32 Max = std::numeric_limits<qint32>::max();
-    constexpr qint32 Min = std::numeric_limits<qint32>::min();
-    EXPECT_EQ(Bas_Upgrade::addToCash(Max - 1, 5), Max);
-    EXPECT_EQ(Bas_Upgrade::addToCash(Min + 1, -5), Min);
-    EXPECT_EQ(Bas_Upgrade::addToCash(-10, 251), 241);
-}
-
 TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
 {
     ASSERT_TRUE(openToolEntry(QStringLiteral("Software")));

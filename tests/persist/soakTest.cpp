@@ -64,12 +64,12 @@ protected:
         const auto server = someServer();
         if (!server)
             return;
-        Bas_Trace::Start_Trace(*server, CrackerKey, 2);
+        Bas_Trace::Start_Trace(*server, CrackerKey, TraceOwner::Cracker);
         for (int second = pick(0, qMax(0, server->tracetime - 2)); second > 0; --second)
             Bas_Trace::Trace_Tick();
         ASSERT_TRUE(game.TraceState.traceActive);
         Bas_Trace::Stop_Trace(CrackerKey);
-        game.AgentProfile.score = Bas_Upgrade::addToCash(game.AgentProfile.score, server->money);
+        game.Add_To_Cash(server->money);
         Bas_Mask_File::Add_Cracked_Server(*server);
         if (const int slot = game.Find_Server(*server); slot > 0)
             game.ServerTable[slot].money = 0;
@@ -82,7 +82,7 @@ protected:
         if (!server)
             return;
         recorder.calls.clear();
-        Bas_Trace::Start_Trace(*server, CrackerKey, 2);
+        Bas_Trace::Start_Trace(*server, CrackerKey, TraceOwner::Cracker);
         for (int second = 0; second <= server->tracetime + 1 && game.TraceState.traceActive; ++second)
             Bas_Trace::Trace_Tick();
         ASSERT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));

@@ -400,9 +400,12 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
 TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
 {
     open();
+    // The minute already due stands; the faster pace follows from it.
+    const qint64 due = cc->tmrClock.nextDeadline();
     QTest::mouseClick(cc->iFast, Qt::LeftButton);
     EXPECT_EQ(cc->tmrClock.interval(), 500);
     EXPECT_TRUE(cc->tmrClock.isActive());
+    EXPECT_EQ(cc->tmrClock.nextDeadline(), due);
     QTest::mouseClick(cc->iNormal, Qt::LeftButton);
     EXPECT_EQ(cc->tmrClock.interval(), 1000);
 
@@ -430,13 +433,12 @@ TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
 TEST_F(ControlCenterTest, ANoticeClosedWhileTheClockRunsLeavesTheClockAlone)
 {
     open();
-    int clockChanges = 0;
-    const auto watch = cc->tmrClock.bindableActive().onValueChanged([&] { ++clockChanges; });
+    const qint64 nextMinute = cc->tmrClock.nextDeadline();
 
     // A running clock is neither stopped nor restarted, so its next minute stays where it was.
     QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
     EXPECT_TRUE(cc->tmrClock.isActive());
-    EXPECT_EQ(clockChanges, 0);
+    EXPECT_EQ(cc->tmrClock.nextDeadline(), nextMinute);
 
     // A paused clock starts again when any box closes.
     QTest::mouseClick(cc->iPause, Qt::LeftButton);
@@ -559,7 +561,7 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
     EXPECT_NE(findToolWindow(QStringLiteral("xMask")), mask.data());
     closeToolWindow(QStringLiteral("xMask"));
 
-    game.TraceState.traceOwner = 1;
+    game.TraceState.traceOwner = TraceOwner::Connection;
     desk.calls.clear();
     QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
     EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Already Connected|You are already connected to a "
@@ -658,7 +660,7 @@ TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
 TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterIt)
 {
     open();
-    Bas_Trace::Start_Trace(serverWithTrace(40), 0, 1);
+    Bas_Trace::Start_Trace(serverWithTrace(40), 0, TraceOwner::Connection);
     EXPECT_EQ(segmentCount(), 36);
     for (int tick = 0; tick < 4; ++tick)
         cc->traceTick();
@@ -707,7 +709,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     ASSERT_TRUE(mask && board && viewer);
     viewer->watchTimer->stop();   // its watch is ticked by hand below, never by the clock
 
-    Bas_Trace::Start_Trace(serverWithTrace(1), 5, 2);
+    Bas_Trace::Start_Trace(serverWithTrace(1), 5, TraceOwner::Cracker);
     cc->traceTick();
     ASSERT_EQ(game.TraceState.traceRemaining, 0);
 
@@ -760,7 +762,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
 TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen)
 {
     open();
-    Bas_Trace::Start_Trace(serverWithTrace(0), 5, 2);   // no tool window owns this trace
+    Bas_Trace::Start_Trace(serverWithTrace(0), 5, TraceOwner::Cracker);   // no tool window owns this trace
     bool clockStopped = false;
     bool autosaveStopped = false;
     bool clockStayedStopped = false;
@@ -851,12 +853,12 @@ TEST_F(ControlCenterTest, MenuImageThreeOpensTheConnectionWindowAfresh)
     ASSERT_TRUE(first);
 
     // While the connection's own trace runs the open window stays as it is.
-    game.TraceState.traceOwner = 1;
+    game.TraceState.traceOwner = TraceOwner::Connection;
     QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
     flushDeletes();
     EXPECT_EQ(findToolWindow(QStringLiteral("sConnect")), first.data());
 
-    game.TraceState.traceOwner = 0;
+    game.TraceState.traceOwner = TraceOwner::None;
     QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
     flushDeletes();
     EXPECT_TRUE(first.isNull());

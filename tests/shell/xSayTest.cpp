@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -25,6 +26,23 @@ QList<xSay*> openBoxes()
     return boxes;
 }
 
+
+// A key as the window system delivers it: to the window that has the keyboard focus.
+void pressKey(Qt::Key key)
+{
+    QWindow* focused = QGuiApplication::focusWindow();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key);
+}
+
+// Another window has the keyboard, as when the player was typing elsewhere.
+void focusElsewhere(QWidget& other)
+{
+    other.show();
+    other.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), other.windowHandle());
+}
 
 QPixmap solid(const QColor& colour)
 {
@@ -93,16 +111,25 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
     const Case cases[] = {
         {"continue label", [](xSay* b) { QTest::mouseClick(b->Continue, Qt::LeftButton); }},
         {"close image", [](xSay* b) { QTest::mouseClick(b->CloseImage, Qt::LeftButton); }},
-        {"escape", [](xSay* b) { QTest::keyClick(b, Qt::Key_Escape); }},
-        {"return", [](xSay* b) { QTest::keyClick(b, Qt::Key_Return); }},
-        {"enter", [](xSay* b) { QTest::keyClick(b, Qt::Key_Enter); }},
-        {"space", [](xSay* b) { QTest::keyClick(b, Qt::Key_Space); }},
+        {"escape", [](xSay*) { pressKey(Qt::Key_Escape); }},
+        {"return", [](xSay*) { pressKey(Qt::Key_Return); }},
+        {"enter", [](xSay*) { pressKey(Qt::Key_Enter); }},
+        {"space", [](xSay*) { pressKey(Qt::Key_Space); }},
     };
+    QWidget other;
     for (const Case& c : cases) {
+        focusElsewhere(other);
         recorder.calls.clear();
         QPointer<xSay> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+        // The box takes the keyboard as it opens.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::focusWindow(), box->windowHandle()) << c.way;
         c.act(box);
-        EXPECT_FALSE(box->isVisible()) << c.way;
+        // A key goes through the event loop, which may already have deleted the closed box.
+        EXPECT_TRUE(box.isNull() || !box->isVisible()) << c.way;
+        // The keyboard is back where it was.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::focusWindow(), other.windowHandle()) << c.way;
         EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")}) << c.way;
         flushDeletes();
         EXPECT_TRUE(box.isNull()) << c.way;
@@ -141,6 +168,30 @@ TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(openBoxes().isEmpty());
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
+}
+
+// The waiting box takes the keyboard too: ENTER closes it and the call returns.
+TEST_F(xSayTest, AWaitingBoxClosesOnEnter)
+{
+    QWidget other;
+    focusElsewhere(other);
+    bool focused = false;
+    bool closedByKey = false;
+    QTimer::singleShot(0, [&] {
+        const QList<xSay*> boxes = openBoxes();
+        ASSERT_EQ(boxes.size(), 1);
+        QCoreApplication::processEvents();
+        focused = QGuiApplication::focusWindow() == boxes.front()->windowHandle();
+        pressKey(Qt::Key_Return);
+        closedByKey = openBoxes().isEmpty();
+        // A box the key missed is closed anyway, so the test ends.
+        for (xSay* box : openBoxes())
+            box->closeBox();
+    });
+    Show_Message(QStringLiteral("Welcome to Telvora"), QStringLiteral("Congratulations Nyx"), 92);
+    EXPECT_TRUE(focused);
+    EXPECT_TRUE(closedByKey);
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
 }
 

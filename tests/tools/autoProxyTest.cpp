@@ -28,7 +28,7 @@ TEST_F(AutoProxyTest, OpenWindowLengthensTracesThatStartMeanwhile)
             ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
         }
         EXPECT_EQ(game.TraceState.proxyActive, c.open);
-        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, 1);
+        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
         EXPECT_EQ(game.TraceState.traceRemaining, c.length) << c.tracetime;
         Bas_Trace::Stop_Trace(0);
         if (proxy())
@@ -41,7 +41,7 @@ TEST_F(AutoProxyTest, OpenWindowLengthensTracesThatStartMeanwhile)
 TEST_F(AutoProxyTest, ClosingDuringATraceDoesNotShortenIt)
 {
     ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
-    Bas_Trace::Start_Trace(serverWithTrace(30), 0, 1);
+    Bas_Trace::Start_Trace(serverWithTrace(30), 0, TraceOwner::Connection);
     QTest::keyClick(proxy(), Qt::Key_Escape);
     EXPECT_EQ(proxy(), nullptr);
     EXPECT_FALSE(game.TraceState.proxyActive);

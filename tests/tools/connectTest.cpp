@@ -126,13 +126,59 @@ TEST_F(ConnectTest, TargetsThatCannotConnect)
     EXPECT_FALSE(game.TraceState.traceActive);
 }
 
+// A server without a password after another target's password box: nothing of that target stays
+// to be used against the new one, and the connection stays with the earlier server.
+TEST_F(ConnectTest, ABlankPasswordLeavesNoEarlierTargetOnScreen)
+{
+    sConnect* w = open();
+    connectTo(w, QStringLiteral("33.3.3.3"));
+    ASSERT_TRUE(w->PassBox->isVisible());
+    type(w->tpass, QStringLiteral("lant"));
+
+    connectTo(w, QStringLiteral("open.org"));
+    EXPECT_EQ(w->Status->text(), QStringLiteral("No Password Required"));
+    EXPECT_EQ(colour(w->Status), Blue);
+    EXPECT_FALSE(w->PassBox->isVisible());
+    EXPECT_FALSE(w->Box->isVisible());
+    EXPECT_FALSE(w->MoneyBox->isVisible());
+    EXPECT_FALSE(w->Image9->isVisible());
+    EXPECT_TRUE(w->Image7->isVisible());
+    EXPECT_EQ(w->tpass->text(), QString());
+    EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
+    EXPECT_FALSE(game.TraceState.traceActive);
+    ASSERT_TRUE(w->tmrx.isActive());
+    w->showNotConnected();
+    EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
+
+    // Back at the earlier target: its own balance, and an empty password is refused.
+    connectTo(w, QStringLiteral("33.3.3.3"));
+    EXPECT_EQ(w->lblMoney->text(), QStringLiteral("$900"));
+    click(w->Image8);
+    EXPECT_FALSE(w->Box->isVisible());
+    EXPECT_TRUE(w->Label2->isVisible());
+}
+
+// The connection window has no ESCAPE: neither its target box, its password box nor the window
+// closes on it.
+TEST_F(ConnectTest, EscapeLeavesTheWindowOpen)
+{
+    sConnect* w = open();
+    QTest::keyClick(w->txtTarget, Qt::Key_Escape);
+    QTest::keyClick(w, Qt::Key_Escape);
+    connectTo(w, QStringLiteral("33.3.3.3"));
+    QTest::keyClick(w->tpass, Qt::Key_Escape);
+    EXPECT_EQ(findToolWindow(QStringLiteral("sConnect")), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->PassBox->isVisible());
+}
+
 TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
 {
     sConnect* w = open();
     connectTo(w, QStringLiteral("33.3.3.3"));
     givePassword(w, QStringLiteral("lanthorn"));
     EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
     EXPECT_EQ(game.TraceState.traceTarget, 0);
     EXPECT_EQ(game.TraceState.traceRemaining, 27);
     EXPECT_EQ(w->tpass->text(), QString());
@@ -355,10 +401,10 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
     ASSERT_NE(cracker, nullptr);
     cracker->txtTarget->setText(QStringLiteral("seven.net"));
     cracker->CrackNow();
-    ASSERT_EQ(game.TraceState.traceOwner, 2);
+    ASSERT_EQ(game.TraceState.traceOwner, TraceOwner::Cracker);
 
     givePassword(w, QStringLiteral("lantern"));
-    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
     EXPECT_EQ(game.TraceState.traceTarget, 0);
     EXPECT_EQ(game.TraceState.traceRemaining, 27);
     cracker->closeAllWatchTick();
@@ -371,7 +417,7 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
         cracker->crackTick();
     EXPECT_EQ(cracker->Status->text(), QStringLiteral("Password Cracked"));
     EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
 }
 
 // The money box's heading names the whole address, the longest one too, in a smaller size where

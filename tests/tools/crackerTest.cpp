@@ -1,5 +1,7 @@
-// The password cracker driven as a player does, its engine ticked by hand.
+// The password cracker's engine on its own, and the cracker window driven as a player does, its
+// engine ticked by hand.
 #include "core/Random.h"
+#include "tools/Bas_Cracker.h"
 #include "tools/xCracker.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
@@ -71,7 +73,7 @@ TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
     EXPECT_EQ(w->tmrCrack.interval(), 100);
     EXPECT_TRUE(w->Image9->isVisible());
     EXPECT_TRUE(w->Box->isVisible());
-    EXPECT_EQ(game.TraceState.traceOwner, 2);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Cracker);
     EXPECT_EQ(game.TraceState.traceTarget, 6);
     EXPECT_EQ(game.TraceState.traceRemaining, 60);
 
@@ -111,6 +113,30 @@ TEST_F(CrackerTest, ProcessorSpeedSetsThePaceFromTheNextTick)
     click(w->Image9);
     crack(w, QStringLiteral("44.4.4.4"));
     EXPECT_EQ(w->tmrCrack.interval(), 226);
+}
+
+TEST_F(CrackerTest, TicksFallOnTheirDeadlinesWhateverTheLateness)
+{
+    // The engine's timer on a clock the test moves: each tick sets the pace of the next without
+    // restarting the schedule from the moment it ran.
+    constexpr qint64 Ms = 1000000;
+    qint64 now = 0;
+    xCracker* w = open();
+    w->tmrCrack.setClock([&now] { return now; });
+    crack(w, QStringLiteral("44.4.4.4"));
+    EXPECT_EQ(w->tmrCrack.nextDeadline(), 100 * Ms);
+    for (const qint64 lateMs : {5, 40, 0, 120}) {
+        now = w->tmrCrack.nextDeadline() + lateMs * Ms;
+        w->tmrCrack.fire();
+    }
+    EXPECT_EQ(letters(w), QStringLiteral("ABA?????"));
+    EXPECT_EQ(w->tmrCrack.nextDeadline(), 1300 * Ms);   // 100 ms, then 300 ms a tick
+    // A faster processor: the next tick one new interval after the last deadline.
+    game.AgentProfile.cpuspeed = 200;
+    now = w->tmrCrack.nextDeadline() + 10 * Ms;
+    w->tmrCrack.fire();
+    EXPECT_EQ(w->tmrCrack.nextDeadline(), 1450 * Ms);
+    w->tmrCrack.setClock({});
 }
 
 TEST_F(CrackerTest, ChecksBeforeACrackStarts)
@@ -168,7 +194,7 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
     EXPECT_EQ(letters(w), QStringLiteral("????????"));
     w->crackTick();
     EXPECT_EQ(letters(w), QStringLiteral("A???????"));
-    EXPECT_EQ(w->SlotPos, 2);
+    EXPECT_EQ(w->engine.SlotPos, 2);
 }
 
 TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
@@ -186,7 +212,7 @@ TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->TraceKey, 10);
     EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 0);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::None);
     crack(second, QStringLiteral("44.4.4.4"));
     EXPECT_EQ(game.TraceState.traceTarget, 10);
 }
@@ -230,10 +256,10 @@ TEST_F(CrackerTest, WatchLocksTheTargetBoxAndClosesOnCloseAll)
     crack(w, QStringLiteral("44.4.4.4"));
     w->closeAllWatchTick();
     EXPECT_FALSE(w->txtTarget->isEnabled());
-    game.TraceState.traceOwner = 1;   // a connection's password attempt took the trace over
+    game.TraceState.traceOwner = TraceOwner::Connection;   // a connection's password attempt took the trace over
     w->closeAllWatchTick();
     EXPECT_TRUE(w->txtTarget->isEnabled());
-    game.TraceState.traceOwner = 2;
+    game.TraceState.traceOwner = TraceOwner::Cracker;
 
     // The catch: the window closes from inside its own tick and is released only afterwards.
     game.CloseAllTools = true;
@@ -286,4 +312,108 @@ TEST_F(CrackerTest, ActivityBarSweepsBetweenFiveAndEighteen)
     for (int i = 0; i <= 18; ++i)
         EXPECT_TRUE(w->Shape1[i]->isVisible()) << i;
     EXPECT_EQ(w->Shape1[18]->x() - w->Shape1[17]->x(), 12);
+}
+
+TEST(CrackEngineTest, EachSlotTakesItsLetterPositionInTicks)
+{
+    const struct {
+        const char* password;
+        std::optional<int> ticks;   // until the crack completes; nothing: it never does
+        const char* found;
+    } cases[] = {
+        {"abcdefgh", 36, "abcdefgh"},
+        {"aaaaaaaa", 8, "aaaaaaaa"},
+        {"zzzzzzzz", 208, "zzzzzzzz"},
+        {"  AbCdEfGh ", 36, "abcdefgh"},
+        {"abcdefghij", 36, "abcdefgh"},     // only the first eight count
+        {"ab1defgh", 1 + 2 + 26 + 4 + 5 + 6 + 7 + 8, "abzdefgh"},   // a slot left at "Z"
+        {"abcdefg", std::nullopt, nullptr},  // the eighth slot waits for a letter that never comes
+        {"abcdefg!", std::nullopt, nullptr},
+        {"", std::nullopt, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.password);
+        EXPECT_EQ(Bas_Cracker::Ticks_To_Crack(QLatin1String(c.password)), c.ticks);
+        if (!c.found)
+            continue;
+        Bas_Cracker::Engine engine;
+        engine.Start(QLatin1String(c.password));
+        while (!engine.complete())
+            engine.Crack_Tick();
+        EXPECT_EQ(engine.Found_Password(), QLatin1String(c.found));
+    }
+}
+
+TEST(CrackEngineTest, SlotsShowTheirLettersAndOnlyMatchesCount)
+{
+    Bas_Cracker::Engine engine;
+    engine.Start(QStringLiteral("b!cdefgh"));
+    // "A", then "B" matches: the second slot begins.
+    EXPECT_EQ(engine.Crack_Tick().slot, 1);
+    const Bas_Cracker::Tick second = engine.Crack_Tick();
+    EXPECT_EQ(second.slot, 1);
+    EXPECT_TRUE(second.matched);
+    EXPECT_EQ(engine.SlotPos, 2);
+    EXPECT_EQ(engine.LetterNo, 1);
+    // The second slot runs to "Z" without a match and is left so.
+    for (int i = 0; i < 26; ++i)
+        EXPECT_FALSE(engine.Crack_Tick().matched);
+    EXPECT_EQ(engine.SlotPos, 3);
+    EXPECT_EQ(engine.letter(1), QLatin1Char('B'));
+    EXPECT_TRUE(engine.matched(1));
+    EXPECT_EQ(engine.letter(2), QLatin1Char('Z'));
+    EXPECT_FALSE(engine.matched(2));
+    EXPECT_EQ(engine.letter(3), QLatin1Char('?'));
+
+    // Clearing the slots leaves where the crack stands; a new start begins at the first slot.
+    engine.Clear_Slots();
+    EXPECT_EQ(engine.letter(1), QLatin1Char('?'));
+    EXPECT_FALSE(engine.matched(1));
+    EXPECT_EQ(engine.SlotPos, 3);
+    engine.Start(QStringLiteral("abcdefgh"));
+    EXPECT_EQ(engine.SlotPos, 1);
+    EXPECT_EQ(engine.LetterNo, 1);
+}
+
+TEST(CrackEngineTest, PastTheEighthSlotNothingChanges)
+{
+    Bas_Cracker::Engine engine;
+    engine.Start(QStringLiteral("aaaaaaa"));   // seven letters: the eighth slot never matches
+    for (int i = 0; i < 7 + 26; ++i)
+        engine.Crack_Tick();
+    EXPECT_EQ(engine.SlotPos, 9);
+    const QString shown = engine.Found_Password();
+    EXPECT_EQ(shown, QStringLiteral("aaaaaaaz"));
+    for (int i = 0; i < 100; ++i) {
+        const Bas_Cracker::Tick tick = engine.Crack_Tick();
+        EXPECT_EQ(tick.slot, 0);
+        EXPECT_FALSE(tick.complete);
+    }
+    EXPECT_EQ(engine.Found_Password(), shown);
+    EXPECT_FALSE(engine.complete());
+}
+
+TEST(CrackEngineTest, PaceFollowsTheProcessorSpeed)
+{
+    const struct {
+        qint32 cpuspeed;
+        std::optional<int> interval;
+    } cases[] = {
+        {100, 300}, {200, 150}, {1000, 30}, {133, 226}, {1, 30000},
+        {800, 38}, {480, 62},                 // 37.5 and 62.5: halves go to the even neighbour
+        {30000, 1}, {100000, 1},              // never below 1 ms
+        {0, std::nullopt}, {-5, std::nullopt},   // no pace: the interval stays as it stands
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Bas_Cracker::Tick_Interval_Ms(c.cpuspeed), c.interval) << c.cpuspeed;
+}
+
+TEST(CrackEngineTest, DesignedTimeIsTheFirstIntervalThenOneProcessorIntervalPerLetter)
+{
+    // "abcdefgh": 36 ticks, the first after 100 ms, 35 more 300 ms apart at 100 MHz.
+    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefgh"), 100), 100 + 35 * 300);
+    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefgh"), 1000), 100 + 35 * 30);
+    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("aaaaaaaa"), 200), 100 + 7 * 150);
+    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefg"), 100), std::nullopt);
+    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefgh"), 0), std::nullopt);
 }

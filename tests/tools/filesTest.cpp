@@ -19,13 +19,10 @@ protected:
         return showTool<xFiles>();
     }
 
-    // As the Dark Market does after selling the file.
+    // The Dark Market's word after selling the file.
     static void sell(xFiles* w, int file)
     {
-        (file == 1 ? w->f1 : w->f2)->hide();
-        (file == 1 ? w->Shape1 : w->Shape2)->hide();
-        w->FileSel->hide();
-        (file == 1 ? w->gone1 : w->gone2) = false;
+        w->hideSoldFile(file == 1 ? QStringLiteral("payroll.txt") : QStringLiteral("memo.txt"));
     }
 };
 
@@ -92,4 +89,44 @@ TEST_F(FilesTest, SelectingAFileAndTheBackground)
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_EQ(findToolWindow(QStringLiteral("xFiles")), nullptr);
     EXPECT_EQ(game.gfile, QString());
+}
+
+// A sale at the Dark Market while the window is open: the file of that name leaves the window at
+// once (its frame, its name and the marker), and the count line says so at the next activation.
+TEST_F(FilesTest, ASoldFileLeavesTheOpenWindow)
+{
+    const struct {
+        const char* sold;
+        bool shown1, shown2;
+        const char* count;
+    } cases[] = {
+        {"payroll.txt", false, true, "2 Files (One Already Ripped)"},
+        {"  PayRoll.TXT ", false, true, "2 Files (One Already Ripped)"},
+        {"Memo.txt  ", true, false, "2 Files (One Already Ripped)"},
+        {"payroll", true, true, "2 Files"},
+        {"memo.txt.bak", true, true, "2 Files"},
+    };
+    for (const auto& c : cases) {
+        xFiles* w = open(2);
+        click(w->f2);
+        ASSERT_TRUE(w->FileSel->isVisible()) << c.sold;
+        const bool matches = !c.shown1 || !c.shown2;
+
+        w->hideSoldFile(QLatin1String(c.sold));
+        EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.sold;
+        EXPECT_EQ(w->Shape1->isVisible(), c.shown1) << c.sold;
+        EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.sold;
+        EXPECT_EQ(w->Shape2->isVisible(), c.shown2) << c.sold;
+        EXPECT_EQ(w->gone1, c.shown1) << c.sold;
+        EXPECT_EQ(w->gone2, c.shown2) << c.sold;
+        EXPECT_EQ(w->FileSel->isVisible(), !matches) << c.sold;
+
+        // Back in the window: activation redraws it.
+        w->InitSet();
+        EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.sold;
+        EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.sold;
+        EXPECT_EQ(w->ff->text(), QLatin1String(c.count)) << c.sold;
+        w->close();
+        flushDeletes();
+    }
 }

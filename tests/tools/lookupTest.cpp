@@ -148,7 +148,7 @@ TEST_F(LookupTest, EmptyAndUnknownTargetsSayUnableToConnect)
 
 TEST_F(LookupTest, LookupDuringATraceLeavesTheTraceAlone)
 {
-    Bas_Trace::Start_Trace(game.ServerTable[9], 4, 2);
+    Bas_Trace::Start_Trace(game.ServerTable[9], 4, TraceOwner::Cracker);
     const TraceStateRecord before = game.TraceState;
     xBLookup* w = showTool<xBLookup>();
     w->txtTarget->setText(QStringLiteral("vault.org"));

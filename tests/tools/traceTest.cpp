@@ -24,12 +24,12 @@ protected:
 
 TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(20), 7, 2);
+    Bas_Trace::Start_Trace(serverWithTrace(20), 7, TraceOwner::Cracker);
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Load_Trace_Bar"), QStringLiteral("Show_Orange_Light"),
                                            QStringLiteral("Show_Notice(Warning: Trace in progress...)")}));
     const TraceStateRecord& trace = game.TraceState;
     EXPECT_TRUE(trace.traceActive);
-    EXPECT_EQ(trace.traceOwner, 2);
+    EXPECT_EQ(trace.traceOwner, TraceOwner::Cracker);
     EXPECT_EQ(trace.traceTarget, 7);
     EXPECT_EQ(trace.traceRemaining, 20);
 }
@@ -37,7 +37,7 @@ TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
 TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
 {
     recorder.m_controlCenterOpen = true;
-    Bas_Trace::Start_Trace(serverWithTrace(20), 3, 1);
+    Bas_Trace::Start_Trace(serverWithTrace(20), 3, TraceOwner::Connection);
     const QStringList warning{QStringLiteral("Show_Notice(Trace Warning)"), QStringLiteral("setCaptionColor(255,0,0)"),
                               QStringLiteral("Flash_Caption")};
     for (int shown = 19; shown >= 0; --shown) {
@@ -61,7 +61,7 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
 
 TEST_F(TraceTest, ALongTraceKeepsTheFullBarUntilItComesDownTo35)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(40), 0, 1);
+    Bas_Trace::Start_Trace(serverWithTrace(40), 0, TraceOwner::Connection);
     EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 39
     EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 38
     EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 37
@@ -72,7 +72,7 @@ TEST_F(TraceTest, ALongTraceKeepsTheFullBarUntilItComesDownTo35)
 
 TEST_F(TraceTest, ATraceOfZeroSecondsCatchesOnTheFirstTick)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(0), 0, 1);
+    Bas_Trace::Start_Trace(serverWithTrace(0), 0, TraceOwner::Connection);
     EXPECT_TRUE(tick().contains(QStringLiteral("showCaughtScreen")));
 }
 
@@ -81,7 +81,7 @@ TEST_F(TraceTest, TheAutomaticProxyLengthensNewTracesByHalfRoundedToEven)
     const int cases[][2] = {{30, 45}, {25, 37}, {27, 41}, {5, 7}, {3, 5}, {1, 1}, {0, 0}};
     for (const auto& c : cases) {
         game.TraceState.proxyActive = true;
-        Bas_Trace::Start_Trace(serverWithTrace(c[0]), 0, 1);
+        Bas_Trace::Start_Trace(serverWithTrace(c[0]), 0, TraceOwner::Connection);
         EXPECT_EQ(game.TraceState.traceRemaining, c[1]) << c[0];
     }
     // Closing the proxy while the trace runs changes nothing in it.
@@ -92,29 +92,29 @@ TEST_F(TraceTest, TheAutomaticProxyLengthensNewTracesByHalfRoundedToEven)
 
 TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(30), 6, 2);
+    Bas_Trace::Start_Trace(serverWithTrace(30), 6, TraceOwner::Cracker);
     recorder.calls.clear();
     Bas_Trace::Stop_Trace(0);
     Bas_Trace::Stop_Trace(5);
     EXPECT_TRUE(recorder.calls.isEmpty());
     EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 2);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Cracker);
 
     Bas_Trace::Stop_Trace(6);
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
                                            QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
     EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 0);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::None);
     EXPECT_EQ(game.TraceState.traceRemaining, 30);   // kept after the trace ends
 }
 
 TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerStopsIt)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(60), 4, 2);
+    Bas_Trace::Start_Trace(serverWithTrace(60), 4, TraceOwner::Cracker);
     tick();
-    Bas_Trace::Start_Trace(serverWithTrace(25), 0, 1);
+    Bas_Trace::Start_Trace(serverWithTrace(25), 0, TraceOwner::Connection);
     EXPECT_EQ(game.TraceState.traceRemaining, 25);
-    EXPECT_EQ(game.TraceState.traceOwner, 1);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
     Bas_Trace::Stop_Trace(4);
     EXPECT_TRUE(game.TraceState.traceActive);
 }
@@ -144,10 +144,10 @@ TEST_F(TraceTest, CaughtSequenceClosesEverythingAndSavesNothing)
 
 TEST_F(TraceTest, ACatchEndsATraceThatNoToolWindowOwns)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(0), 4, 1);
+    Bas_Trace::Start_Trace(serverWithTrace(0), 4, TraceOwner::Connection);
     EXPECT_TRUE(tick().contains(QStringLiteral("showCaughtScreen")));
     EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, 0);
+    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::None);
 }
 
 TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
@@ -169,7 +169,7 @@ TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
     };
     for (const auto& c : cases) {
         game.TraceState.proxyActive = c.proxy;
-        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, 1);
+        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
         EXPECT_EQ(game.TraceState.traceRemaining, c.started) << c.tracetime;
         EXPECT_EQ(tick().contains(QStringLiteral("showCaughtScreen")), c.caughtOnFirstTick) << c.tracetime;
     }

@@ -242,3 +242,72 @@ TEST_F(BoardWindow, ALongRowEndsInAnEllipsisInsideTheList)
     EXPECT_LE(row.right(), list->viewport()->width());
     EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
 }
+
+// A post arriving after the player chose a row: OPEN and a double-click open the post the row
+// shows, whether the list was filled again in between or not; the refill keeps the chosen post
+// selected on its new row.
+TEST_F(BoardWindow, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
+{
+    const struct {
+        const char* mode;
+        int kind;
+        int posts;   // on the board before the new one; twelve hacker posts make the new one shift them
+    } cases[] = {{"News", NewsBoard, 3}, {"Hacker", HackerBoard, 12}};
+    // The one viewer opened since `before`, its whole post; empty when none or several opened.
+    auto openedPost = [](const QList<sNewsView*>& before) {
+        const QList<sNewsView*> opened = viewersSince(before);
+        return opened.size() == 1 ? opened.front()->MyMain : QString();
+    };
+    QWidget other;
+    other.show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Clear_Boards();
+        for (int i = 1; i <= c.posts; ++i)
+            Add_Board_Entry(hackerPost(i), c.kind);
+        sServer* board = openBoard(QLatin1String(c.mode));
+        QApplication::setActiveWindow(board);
+        QListWidget* list = board->List1;
+        clickRow(list, 1);
+        ASSERT_EQ(list->currentItem()->text(), boardRowText(hackerPost(c.posts - 1)));
+
+        // The list as the player still sees it, the new post behind it.
+        Add_Board_Entry(hackerPost(c.posts + 1), c.kind);
+        QList<sNewsView*> before = viewers();
+        click(board->Image6);
+        EXPECT_EQ(openedPost(before), hackerPost(c.posts - 1));
+        before = viewers();
+        doubleClickRow(list, 2);
+        EXPECT_EQ(openedPost(before), hackerPost(c.posts - 2));
+
+        // Back in the board after another window: the new post on top, the choice one row down.
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(board);
+        EXPECT_EQ(list->item(0)->text(), boardRowText(hackerPost(c.posts + 1)));
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentRow(), 3);
+        EXPECT_EQ(list->currentItem()->text(), boardRowText(hackerPost(c.posts - 2)));
+        before = viewers();
+        click(board->Image6);
+        EXPECT_EQ(openedPost(before), hackerPost(c.posts - 2));
+
+        // A double-click on a row that shifted opens what the row shows now.
+        before = viewers();
+        doubleClickRow(list, 1);
+        EXPECT_EQ(openedPost(before), hackerPost(c.posts));
+        deleteWindows<sNewsView>();
+    }
+}
+
+// The chosen post left the board (the thirteenth news post drops the oldest): nothing opens.
+TEST_F(BoardWindow, APostThatLeftTheBoardOpensNothing)
+{
+    for (int i = 1; i <= 12; ++i)
+        Add_Board_Entry(hackerPost(i), NewsBoard);
+    sServer* board = openBoard(QStringLiteral("News"));
+    QApplication::setActiveWindow(board);
+    clickRow(board->List1, 11);
+    Add_Board_Entry(hackerPost(13), NewsBoard);
+    click(board->Image6);
+    EXPECT_TRUE(viewers().isEmpty());
+}

@@ -6,6 +6,13 @@
 #include "world/sNewsView.h"
 
 #include <QApplication>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class WorldWindows : public ToolWindowFixture {
 protected:
