@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -148,11 +149,13 @@ W* shown()
     return nullptr;
 }
 
-// How far the middle of the window as the player sees it lies from the middle of the screen.
+// How far the middle of the window as the player sees it lies from the middle of the screen, in
+// half pixels (a window of an odd size stands half a pixel off at best).
 QPoint offCentre(const QRect& frame)
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    return (frame.topLeft() * 2 + QPoint(frame.width(), frame.height())) - (screen.topLeft() * 2 + QPoint(screen.width(), screen.height()));
+    const QPoint twiceMiddle = frame.topLeft() * 2 + QPoint(frame.width(), frame.height());
+    return twiceMiddle - (screen.topLeft() * 2 + QPoint(screen.width(), screen.height()));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-# An X server of its own for a desktop check (Xvfb), and with "openbox" a window manager on it, as a
+# An X server of its own for a desktop check (Xvfb), and a window manager on it (openbox), as a
 # player's desktop has one. Sourced by the checks; never touches the machine's own session.
-#   start_x_server [openbox]   sets DISPLAY; fails when the server or the window manager does not come up
-#   stop_x_server              stops what start_x_server started, by process id (also on the check's EXIT)
+#   start_x_server [openbox]   sets DISPLAY; with "openbox", start_openbox as well
+#   start_openbox              openbox on that server with its packaged settings only
+#   stop_x_server              stops what these started, by process id
+# Each fails with a message when what it starts does not come up.
 
 x_server_pid=""
 window_manager_pid=""
@@ -30,12 +32,16 @@ start_x_server() {
   [ -s "$x_server_work/display" ] || { echo "Xvfb did not start"; return 1; }
   export DISPLAY=":$(cat "$x_server_work/display")"
   [ "${1:-}" = openbox ] || return 0
-  # openbox with its packaged settings only: no user's configuration, no session manager.
+  start_openbox
+}
+
+start_openbox() {
+  # No user's configuration, no session manager.
   mkdir -p "$x_server_work/config"
   XDG_CONFIG_HOME="$x_server_work/config" openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
     >"$x_server_work/openbox.log" 2>&1 &
   window_manager_pid=$!
-  # The window manager is up once it names its check window on the root window.
+  # openbox has taken the screen once it names its check window on the root window.
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     kill -0 "$window_manager_pid" 2>/dev/null || break
