@@ -24,7 +24,9 @@ echo "openbox on $DISPLAY"
 # The suite's programs on that desktop instead of the offscreen platform.
 suite=(env ZL_TEST_PLATFORM=xcb SDL_AUDIODRIVER=dummy ZL_DATA_DIR="$data" ASAN_OPTIONS=detect_leaks=1
        LSAN_OPTIONS="suppressions=$suppressions")
-"${suite[@]}" "$test_shell" --gtest_filter='${ROAD:-RoadTest.*}' || fail "the road tests under openbox"
+# A filter that matches no test must not pass unseen.
+"${suite[@]}" "$test_shell" --gtest_filter='RoadTest.*' 2>&1 | tee "$x_server_work/road.log"
+[ "${PIPESTATUS[0]}" -eq 0 ] && grep -q 'PASSED  \] [1-9]' "$x_server_work/road.log" || fail "the road tests under openbox"
 "${suite[@]}" "$check" || fail "the window manager check"
 stop_x_server
 
