@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
@@ -309,7 +310,19 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     const QByteArray world = worldSnapshot();
     const QMap<QString, QByteArray> files = folderSnapshot();
 
-    // However the menu came back on the screen, every action a player could take in it.
+    // However the menu came back on the screen, every action a player could take in it. A message
+    // box would be answered at once and counted: none may come.
+    int boxes = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<xSay*>(window); box && box->isVisible()) {
+                ++boxes;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        }
+    });
+    answer.start(0);
     home->show();
     QTest::mouseClick(home->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
     home->txtAgent->setText(QStringLiteral("ghost"));
@@ -338,8 +351,8 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     EXPECT_EQ(worldSnapshot(), world);
     EXPECT_EQ(folderSnapshot(), files);
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("neo.tvr"), QStringLiteral("trinity.tvr")}));
-    for (QWidget* window : QApplication::topLevelWidgets())
-        EXPECT_FALSE(window->isVisible() && qobject_cast<xSay*>(window)) << "a message box is open";
+    answer.stop();
+    EXPECT_EQ(boxes, 0);
 
     // Closed by the window system, the control center leaves the career and the menu comes back.
     home->hide();
