@@ -58,6 +58,7 @@ bool Career_Running()
 
 bool Start_Career(const QString& codename, const QString& location, const QString& email)
 {
+    // A second submit while the welcome letters wait finds this start under way.
     if (Career_Running())
         return false;
     const QScopedValueRollback<bool> opening(g_opening, true);

@@ -3,7 +3,6 @@
 #include "career/Bas_Career.h"
 #include "career/Bas_New_Career.h"
 #include "core/Desktop.h"
-#include "core/GameState.h"
 #include "core/Random.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "core/Bas_File_Access.h"

@@ -282,7 +282,7 @@ TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
     recorder.calls.clear();
     click(market->a[1]);
     click(market->a[2]);
-    click(market->a3);
+    click(market->a[3]);
     ripFile(QStringLiteral("notes.txt"));
     click(market->Command2);
     market->sellPanelTick();
