@@ -103,7 +103,7 @@ TEST_F(CareerTest, WhileACareerRunsNothingStartsLoadsOrDeletesAndAPreviewReadsBe
     savedCareer(QStringLiteral("Nyx"), 2500);
     ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
     game.DataList = game.LoadedDataList;
-    game.TraceState = {2, 17, true, false, 7};
+    game.TraceState = {TraceOwner::Cracker, 17, true, false, 7};
     const QByteArray world = worldBytes();
     const QMap<QString, QByteArray> files = folderBytes(path(QStringLiteral("saved")));
     recorder.calls.clear();

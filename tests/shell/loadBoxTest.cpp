@@ -96,7 +96,7 @@ protected:
     {
         const TraceStateRecord& trace = game.TraceState;
         QStringList held{game.LoadedDataList.join(QLatin1Char('|')), game.gfile, game.gxfile,
-                         QString::number(trace.traceOwner), QString::number(trace.traceRemaining),
+                         QString::number(static_cast<int>(trace.traceOwner)), QString::number(trace.traceRemaining),
                          QString::number(trace.traceActive), QString::number(trace.traceTarget)};
         for (int slot = 1; slot <= BoardListSize; ++slot)
             held << game.ChatServerList[slot];
@@ -304,9 +304,11 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     // anything.
     game.AgentProfile.score = 7777;
     game.DataList << QStringLiteral("noted.net");
-    game.TraceState = {2, 17, true, false, 7};
-    for (QTimer* timer : {&center->tmrClock, &center->tmrTrace, &center->tmrSave, &center->tmrCaption})
-        timer->stop();
+    game.TraceState = {TraceOwner::Cracker, 17, true, false, 7};
+    center->tmrClock.stop();
+    center->tmrTrace.stop();
+    center->tmrSave.stop();
+    center->tmrCaption.stop();
     const QByteArray world = worldSnapshot();
     const QMap<QString, QByteArray> files = folderSnapshot();
 
