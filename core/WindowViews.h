@@ -12,6 +12,9 @@ public:
     virtual ~MainMenuView() = default;
     virtual void minimizeMainMenu() {}
     virtual void restoreMainMenu() {}
+    // A career's control center has opened: the menu leaves the screen (hidden, not in the task
+    // bar, so nothing in it can reach the running career) until restoreMainMenu brings it back.
+    virtual void hideMainMenu() {}
 };
 
 // The control center: its status bar, clock, data list, tools lists and leaving.

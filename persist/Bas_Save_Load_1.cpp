@@ -113,24 +113,6 @@ Bas_File_Access::Commit saveCareer(const QByteArray* ledger)
         files.append({agentFilePath(QStringLiteral(".tvs")), *ledger});
     return Bas_File_Access::commitFiles(files);
 }
-
-// The codename of a saved game's bytes as a load takes it: the last "agent:" line.
-QString savedAgent(QByteArray& bytes)
-{
-    using namespace Qt::StringLiterals;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    Bas_File_Access::LineReader reader(&buffer);
-    QByteArray plain;
-    QByteArrayView value;
-    QString agent;
-    while (!reader.atEnd()) {
-        Bas_Scrambled_Lines::decodeInto(trimSpaces(reader.readLineView()), plain);
-        if (Bas_Scrambled_Lines::take(plain, "agent:"_L1, value))
-            agent = QString::fromLatin1(value);
-    }
-    return agent;
-}
 } // namespace
 
 bool Save_Game()
@@ -143,14 +125,21 @@ Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger)
     return saveCareer(&ledger);
 }
 
-AgentSummary Read_Saved_Game(QIODevice* device)
+namespace {
+// The one reader of a saved game. It always takes the agent's figures, each from the line whose key
+// it is (the last such line); reading into the game, it first empties the boards, the server table
+// and the loaded data list and then reads the rest of the career into GameState. Without the game
+// it touches nothing but the summary.
+AgentSummary readSavedGame(QIODevice* device, bool intoGame)
 {
     using namespace Qt::StringLiterals;
     using Bas_Scrambled_Lines::take;
     GameState& game = Game();
-    Bas_Servers::Clear_Boards();
-    Bas_Target_Generation::Clear_Server_Table();
-    game.LoadedDataList.clear();
+    if (intoGame) {
+        Bas_Servers::Clear_Boards();
+        Bas_Target_Generation::Clear_Server_Table();
+        game.LoadedDataList.clear();
+    }
 
     AgentSummary summary;
     ServerRecord current = Bas_Target_Generation::Empty_Server_Record();
@@ -178,6 +167,8 @@ AgentSummary Read_Saved_Game(QIODevice* device)
         }
         else if (take(line, "cpuspeed:"_L1, v))
             summary.cpuspeed = Number(v);
+        else if (!intoGame)
+            continue;
         else if (take(line, "tools:"_L1, v))
             Parse_Tools_String(QString::fromLatin1(v));
         else if (take(line, "timeday:"_L1, v))
@@ -208,12 +199,33 @@ AgentSummary Read_Saved_Game(QIODevice* device)
     return summary;
 }
 
-AgentSummary Read_Saved_Game(const QString& path)
+AgentSummary readSavedFile(const QString& path, bool intoGame)
 {
     QFile file(path);
     if (!Bas_Scrambled_Lines::openForReading(file))
-        return Read_Saved_Game(static_cast<QIODevice*>(nullptr));
-    return Read_Saved_Game(&file);
+        return readSavedGame(nullptr, intoGame);
+    return readSavedGame(&file, intoGame);
+}
+} // namespace
+
+AgentSummary Read_Saved_Game(QIODevice* device)
+{
+    return readSavedGame(device, true);
+}
+
+AgentSummary Read_Agent_Summary(QIODevice* device)
+{
+    return readSavedGame(device, false);
+}
+
+AgentSummary Read_Agent_Summary(const QString& path)
+{
+    return readSavedFile(path, false);
+}
+
+AgentSummary Read_Saved_Game(const QString& path)
+{
+    return readSavedFile(path, true);
 }
 
 bool Load_Game(const QString& path)
@@ -226,13 +238,14 @@ bool Load_Game(const QString& path)
     if (Bas_Scrambled_Lines::openForReading(file))
         bytes = file.readAll();
     file.close();
-    const QString refusal = Bas_Saved_Folder::loadRefusal(info.fileName(), savedAgent(bytes));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QString refusal = Bas_Saved_Folder::loadRefusal(info.fileName(), Read_Agent_Summary(&buffer).agent);
     if (!refusal.isEmpty()) {
         desktop().Show_Message(QStringLiteral("Load Failed"), refusal, 0);
         return false;
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(0);
     const AgentSummary summary = Read_Saved_Game(&buffer);
     AgentProfileRecord& agent = Game().AgentProfile;
     agent.agent = summary.agent;
@@ -244,11 +257,6 @@ bool Load_Game(const QString& path)
     Bas_Servers::Seed_Chat_Users();
     Bas_Servers::Refresh_Market_Files();
     Bas_Mask_File::Read_Mask_File();
-    desktop().openControlCenter();
-    // A career that ended while the control center opened has already brought the menu back.
-    if (desktop().controlCenterOpen())
-        desktop().mainMenu().minimizeMainMenu();
-    desktop().controlCenter().Set_Stats();
     return true;
 }
 

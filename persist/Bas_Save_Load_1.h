@@ -31,9 +31,13 @@ Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger);
 QString saveFailedNotice();
 // Reads a .tvr file: returns its agent figures and replaces the world tables.
 AgentSummary Read_Saved_Game(const QString& path);
-// Loads the career of a .tvr file and opens the control center. A file whose agent line cannot
-// own it (Bas_Saved_Folder::loadRefusal) is refused with a message box saying why, and nothing
-// changes; false then.
+// Reads only the agent figures of a .tvr file, each from the line whose key it is, with the same
+// reader as a load; GameState is not touched. A missing or unreadable file gives an empty summary.
+AgentSummary Read_Agent_Summary(const QString& path);
+// Loads the career of a .tvr file into GameState (the control center fills DataList from
+// LoadedDataList when it opens). A file whose agent line cannot own it
+// (Bas_Saved_Folder::loadRefusal) is refused with a message box saying why, and nothing changes;
+// false then. Opening the career's windows is the career service's (Bas_Career::Load_Career).
 bool Load_Game(const QString& path);
 // The eleven flag characters of the "tools:" line (ten tools, then the afternoon flag).
 QString Tools_String();
@@ -48,5 +52,8 @@ void writeSavedGame(QIODevice& device);
 // Reads saved game lines from an open device (null: nothing to read) after emptying the boards,
 // the server table and the loaded data list.
 AgentSummary Read_Saved_Game(QIODevice* device);
+// The agent figures of saved game lines from an open device (null: nothing to read), touching
+// nothing else.
+AgentSummary Read_Agent_Summary(QIODevice* device);
 
 } // namespace Bas_Save_Load_1

@@ -59,6 +59,15 @@ QString agentFilePath(const QString& extension)
     return saveFolder() + QLatin1Char('/') + agent + extension;
 }
 
+QStringList careerFiles(const QString& savedGameName)
+{
+    const QString folder = saveFolder() + QLatin1Char('/');
+    QString base = savedGameName;
+    if (base.endsWith(QLatin1String(".tvr"), Qt::CaseInsensitive))
+        base.chop(4);
+    return {folder + savedGameName, folder + base + QStringLiteral(".msk"), folder + base + QStringLiteral(".tvs")};
+}
+
 void recoverSavedFolder(const QString& folder)
 {
     Bas_File_Access::recoverFolder(folder.isEmpty() ? saveFolder() : folder, CareerExtensions);

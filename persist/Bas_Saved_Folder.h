@@ -13,6 +13,10 @@ QString saveFolder();
 // The agent's file with this extension (".tvr", ".msk", ".tvs") in the saved folder; empty when
 // the codename cannot name a career (codenameAllowed).
 QString agentFilePath(const QString& extension);
+// The files of the career whose saved game has this name in the saved folder: the saved game, and
+// the mask file and ledger named after its whole codename (the name without ".tvr"), so that a
+// codename with a dot in it never reaches the files of a career named as its start.
+QStringList careerFiles(const QString& savedGameName);
 // The saved games (".tvr" names) of the saved folder in alphabetical order, once the folder is put
 // right after saves cut short (recoverSavedFolder).
 QStringList listSavedGames();

@@ -1,5 +1,6 @@
 #include "shell/aControl.h"
 
+#include "career/Bas_Career.h"
 #include "career/Bas_Time.h"
 #include "core/Desktop.h"
 #include "core/Durations.h"
@@ -625,11 +626,7 @@ void aControl::leaveCareer()
         return;
     Busy busy(this);
     m_leaving = true;
-    // Leaving with a save that failed is said in a message box, as the control center closes.
-    if (Bas_Settings::SaveOnExit() && !Bas_Save_Load_1::Save_Game())
-        desktop().Show_Message(QStringLiteral("Error"),
-                               QStringLiteral("Unable to save game, the last saved game is kept."), 0);
-    desktop().mainMenu().restoreMainMenu();
+    Bas_Career::Leave_Career();
     QCoreApplication::processEvents();
     desktop().Unload_All_Tools();
     close();
@@ -639,6 +636,13 @@ void aControl::leaveCareer()
 
 void aControl::closeEvent(QCloseEvent* event)
 {
+    // The window system's close (its shortcut, the task bar) leaves the career as ESCAPE does, so
+    // the main menu comes back; the leave closes this window once the request has returned.
+    if (event->spontaneous() && !m_closed) {
+        event->ignore();
+        QMetaObject::invokeMethod(this, &aControl::leaveCareer, Qt::QueuedConnection);
+        return;
+    }
     event->accept();
     if (m_closed)
         return;

@@ -1,12 +1,10 @@
 #include "shell/aMenu.h"
 
+#include "career/Bas_Career.h"
 #include "career/Bas_New_Career.h"
 #include "core/Desktop.h"
-#include "core/GameState.h"
 #include "core/Random.h"
-#include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
-#include "persist/Bas_Scrambled_Lines.h"
 #include "core/Bas_File_Access.h"
 #include "core/Bas_Settings.h"
 #include "ui/display.h"
@@ -23,7 +21,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,7 +29,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 
 using namespace Controls;
@@ -46,11 +42,8 @@ constexpr int SignUpThirdMs = 800;
 constexpr int ConfirmMs = 5000;
 constexpr int TickerLineCount = 21;
 constexpr int TickerMaxLines = 300;
-constexpr int ScoresListed = 9;
 
 const QString ClickSound = QStringLiteral("\\id\\mid\\si-5.wav");
-const QString GameMusic = QStringLiteral("\\id\\mid\\si-3.mid");
-const QString CrLf = QStringLiteral("\r\n");
 
 const Font Text = {"Verdana", 8.25};
 const Font TextBold = {"Verdana", 8.25, true};
@@ -253,8 +246,8 @@ void aMenu::buildLayout()
         field->setAlignment(Qt::AlignRight);
         field->installEventFilter(this);
     }
-    connect(txtAgent, &QLineEdit::returnPressed, this, [this] { txtLocation->setFocus(Qt::OtherFocusReason); });
-    connect(txtLocation, &QLineEdit::returnPressed, this, [this] { txtEmail->setFocus(Qt::OtherFocusReason); });
+    connect(txtAgent, &QLineEdit::returnPressed, this, [this] { focusField(txtLocation); });
+    connect(txtLocation, &QLineEdit::returnPressed, this, [this] { focusField(txtEmail); });
     connect(txtEmail, &QLineEdit::returnPressed, this, &aMenu::submitSignUp);
     connect(iOK, &PictureButton::clicked, this, &aMenu::submitSignUp);
 
@@ -262,7 +255,7 @@ void aMenu::buildLayout()
     // A click on the file already chosen reads it again: the career may have been saved since.
     connect(File1, &QListWidget::itemClicked, this, [this] { fileChosen(); });
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Load_It(); });
-    connect(iLoad, &PictureButton::clicked, this, &aMenu::loadClicked);
+    connect(iLoad, &PictureButton::clicked, this, &aMenu::Load_It);
     connect(iDelete, &PictureButton::clicked, this, &aMenu::deleteClicked);
     connect(iConfirm, &PictureButton::clicked, this, &aMenu::confirmClicked);
 
@@ -400,7 +393,7 @@ void aMenu::ShowBox(int index)
     for (int box = WelcomeBox; box <= AboutBox; ++box)
         picBox[box]->setVisible(box == index);
     if (index == SignUpBox)
-        txtAgent->setFocus(Qt::OtherFocusReason);
+        focusField(txtAgent);
     else if (index == ScoresBox)
         LoadTop8AgentScores();
 }
@@ -420,14 +413,41 @@ bool aMenu::eventFilter(QObject* watched, QEvent* event)
         if (!qobject_cast<PictureButton*>(picColumn->childAt(at)))
             SetSel(0);
     }
-    else if (event->type() == QEvent::FocusIn) {
-        // A field that takes the focus has its whole text selected, after a click placed the caret.
-        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
-            field->selectAll();
-            QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
-        }
+    else if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+        // A click reaches the field with the focus already given, so the field last selected tells
+        // whether this one is taking the focus.
+        if (event->type() == QEvent::FocusIn || (event->type() == QEvent::MouseButtonPress && field != m_focusedField))
+            selectField(field);
+        else if (event->type() == QEvent::FocusOut && field == m_focusedField)
+            m_focusedField = nullptr;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A sign-up field that takes the focus, by whatever means, has its whole text selected, so typing
+// replaces it. Qt reports focus changes only inside the active window, while keys and clicks may
+// reach the menu before it is one, so every way of moving the focus selects as well.
+void aMenu::focusField(QLineEdit* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    selectField(field);
+}
+
+void aMenu::selectField(QLineEdit* field)
+{
+    m_focusedField = field;
+    field->selectAll();
+    // Once more after the event that gave the focus: a click places the caret after it.
+    QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
+}
+
+bool aMenu::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    if (field && field != m_focusedField)
+        selectField(field);
+    return moved;
 }
 
 // --- The ticker --------------------------------------------------------------------------------
@@ -481,42 +501,10 @@ void aMenu::signUpReceivedTick()
 
 void aMenu::Init_New_Agent()
 {
-    // A second submit while the welcome boxes wait must not start a second career.
-    if (picBox[SignUpBox]->isHidden() || m_signingUp)
+    if (picBox[SignUpBox]->isHidden())
         return;
-    const QScopedValueRollback<bool> busy(m_signingUp, true);
-    const QString codename = txtAgent->text();
-    const QString reason = Bas_New_Career::refusal(codename, txtLocation->text(), txtEmail->text());
-    if (!reason.isEmpty()) {
-        desktop().Show_Message(QStringLiteral("Telvora response..."), Bas_New_Career::refusalText(reason), 0);
-        return;
-    }
-    desktop().Show_Message(QStringLiteral("Welcome to Telvora"),
-                           QStringLiteral("Congratulations ") + codename + CrLf + CrLf
-                               + QStringLiteral("You have been accepted as a new agent to work for the Telvora "
-                                                "Digital Agency. [TDA]"),
-                           WaitingBoxMode);
-    desktop().Show_Message(QStringLiteral("Welcome to Telvora"),
-                           codename + QStringLiteral(", you will now to taken to your control center.") + CrLf + CrLf
-                               + QStringLiteral("We hope you enjoy your time while working with us."),
-                           WaitingBoxMode);
-    const bool saved = Bas_New_Career::Start_New_Career(codename.trimmed(), txtLocation->text().trimmed(),
-                                                        txtEmail->text().trimmed());
-    desktop().openControlCenter();
-    // A career whose first save failed plays on; the notice line says so from the start.
-    if (!saved)
-        desktop().traceDisplay().Show_Notice(Bas_Save_Load_1::saveFailedNotice());
-    desktop().mainMenu().minimizeMainMenu();
-    ShowBox(WelcomeBox);
-    desktop().controlCenter().Set_Stats();
-    desktop().openNewsView(QStringLiteral("Welcome to Telvora"), Bas_New_Career::Load_Welcome_Text());
-    Bas_Target_Generation::Post_Hacker();
-    Bas_Target_Generation::Post_News();
-    Bas_Target_Generation::Post_News();
-    if (Bas_Settings::PlayMusic()) {
-        Bas_Sound::Stop_Music();
-        Bas_Sound::Play_Midi(GameMusic);
-    }
+    if (Bas_Career::Start_Career(txtAgent->text(), txtLocation->text(), txtEmail->text()))
+        ShowBox(WelcomeBox);
 }
 
 // --- The load box ------------------------------------------------------------------------------
@@ -543,16 +531,15 @@ void aMenu::fileChosen()
     const QString name = chosenFile();
     if (name.isEmpty())
         return;
-    const Bas_Save_Load_1::AgentSummary summary =
-        Bas_Save_Load_1::Read_Saved_Game(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + name);
+    const Bas_Save_Load_1::AgentSummary summary = Bas_Career::Preview_Career(name);
     lblAgent->setText(summary.agent);
     lblCash->setText(QString::number(summary.score));
 }
 
-void aMenu::loadClicked()
+void aMenu::clearPreview()
 {
-    Game().DataList.clear();
-    Load_It();
+    lblAgent->setText(QString::fromLatin1(controlRow(LoadLayout, "lblAgent").text));
+    lblCash->setText(QString::fromLatin1(controlRow(LoadLayout, "lblCash").text));
 }
 
 void aMenu::Load_It()
@@ -562,13 +549,8 @@ void aMenu::Load_It()
         desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
         return;
     }
-    if (!Bas_Save_Load_1::Load_Game(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + name))
-        return;
-    ShowBox(WelcomeBox);
-    if (Bas_Settings::PlayMusic()) {
-        Bas_Sound::Stop_Music();
-        Bas_Sound::Play_Midi(GameMusic);
-    }
+    if (Bas_Career::Load_Career(name))
+        ShowBox(WelcomeBox);
 }
 
 void aMenu::deleteClicked()
@@ -593,14 +575,11 @@ void aMenu::confirmClicked()
                                0);
         return;
     }
-    // The mask and ledger files share the career's whole name: a codename with a dot in it must
-    // never reach the files of another career whose name is its start.
-    const QString folder = Bas_Saved_Folder::saveFolder() + QLatin1Char('/');
-    const QString base = name.left(name.size() - 4);
-    Bas_File_Access::deleteFile(folder + name);
-    Bas_File_Access::deleteFile(folder + base + QStringLiteral(".msk"));
-    Bas_File_Access::deleteFile(folder + base + QStringLiteral(".tvs"));
+    if (!Bas_Career::Delete_Career(name))
+        return;
     refreshFileList();
+    // The deleted career is no longer there to preview.
+    clearPreview();
 }
 
 // --- The scores box ----------------------------------------------------------------------------
@@ -609,61 +588,17 @@ void aMenu::LoadTop8AgentScores()
 {
     File2->clear();
     File2->addItems(Bas_Saved_Folder::listSavedGames());
+    QStringList files;
+    for (int row = 0; row < File2->count(); ++row)
+        files << File2->item(row)->text();
     const QSignalBlocker quietNames(lstNames);
     const QSignalBlocker quietCash(lstCash);
     lstNames->clear();
     lstCash->clear();
-    const int count = qMin(File2->count(), ScoresListed);
-    for (int k = 0; k < count; ++k) {
-        const QString file = File2->item(k)->text();
-        const qint32 score = ExtractScore(file);
-        const QString name = ExtractName(file);
-        int at = lstCash->count();
-        for (int row = 0; row < lstCash->count(); ++row) {
-            if (Bas_File_Access::Val(lstCash->item(row)->text()) < score) {
-                at = row;
-                break;
-            }
-        }
-        lstCash->insertItem(at, QString::number(score));
-        lstNames->insertItem(at, name);
+    for (const Bas_Career::CareerScore& score : Bas_Career::Top_Scores(files)) {
+        lstNames->addItem(score.agent);
+        lstCash->addItem(ByteMe(QString::number(score.cash)));
     }
-    for (int row = 0; row < lstCash->count(); ++row)
-        lstCash->item(row)->setText(ByteMe(lstCash->item(row)->text()));
-}
-
-namespace {
-
-// The value of the first line, unscrambled, that holds the key anywhere: from its seventh character.
-bool findKeyLine(const QString& file, const char* key, QByteArray& value)
-{
-    QFile in(Bas_Saved_Folder::saveFolder() + QLatin1Char('/') + file);
-    if (!Bas_Scrambled_Lines::openForReading(in))
-        return false;
-    Bas_File_Access::LineReader reader(&in);
-    QByteArray plain;
-    while (!reader.atEnd()) {
-        Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
-        if (plain.contains(key)) {
-            value = plain.mid(6);
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-qint32 aMenu::ExtractScore(const QString& file)
-{
-    QByteArray value;
-    return findKeyLine(file, "score:", value) ? Bas_Scrambled_Lines::Number(QByteArrayView(value)) : 0;
-}
-
-QString aMenu::ExtractName(const QString& file)
-{
-    QByteArray value;
-    return findKeyLine(file, "agent:", value) ? QString::fromLatin1(value) : QString();
 }
 
 QString aMenu::ByteMe(const QString& text)
@@ -698,9 +633,17 @@ void aMenu::selectAlongside(QListWidget* from, QListWidget* to)
 
 void aMenu::minimizeMainMenu()
 {
+    // A menu hidden for the running career stays hidden: minimised, the task bar would bring it back.
+    if (isHidden())
+        return;
     showMinimized();
     // Where no window manager honours minimising, the menu at least goes below the control center.
     lower();
+}
+
+void aMenu::hideMainMenu()
+{
+    hide();
 }
 
 void aMenu::restoreMainMenu()

@@ -37,13 +37,12 @@ public:
     void Init_New_Agent();
     void pushTickerLine(const QString& text);
     void LoadTop8AgentScores();
-    static qint32 ExtractScore(const QString& file);
-    static QString ExtractName(const QString& file);
     // Groups the digits of a number in threes; a minus sign stays in front of the digits.
     static QString ByteMe(const QString& text);
 
-    // MainMenuView: a running career minimises the menu; its end restores it.
+    // MainMenuView: a running career hides the menu; its end restores it.
     void minimizeMainMenu() override;
+    void hideMainMenu() override;
     void restoreMainMenu() override;
 
     // --- Window state ---
@@ -100,6 +99,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildLayout();
@@ -109,13 +109,17 @@ private:
     // The chosen saved game's file name in the load box; empty when none is chosen.
     QString chosenFile() const;
     void fileChosen();
-    void loadClicked();
+    // The load box's agent and cash go back to their texts before any file was chosen.
+    void clearPreview();
     void deleteClicked();
     void confirmClicked();
     void menuHovered(int index);
     void menuReleased();
     void menuClicked(int index);
     void writeSettings();
+    // Gives a sign-up field the focus with its whole text selected.
+    void focusField(QLineEdit* field);
+    void selectField(QLineEdit* field);
     void selectAlongside(QListWidget* from, QListWidget* to);
 
     int m_highlighted = 0;
@@ -123,5 +127,6 @@ private:
     QStringList m_tickerLines;
     int m_tickerPosition = 0;
     bool m_ended = false;
-    bool m_signingUp = false;
+    // The sign-up field whose text was last selected as it took the focus.
+    QLineEdit* m_focusedField = nullptr;
 };

@@ -158,25 +158,38 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
     EXPECT_EQ(game.ServerTable[1], slot1);
     EXPECT_EQ(game.ServerTable[2], slot3);
     EXPECT_TRUE(game.ServerTable[3].ip.isEmpty());
-    EXPECT_EQ(recorder.calls, (QStringList{"openControlCenter", "minimizeMainMenu", "Set_Stats"}));
+    // Opening the career's windows is the career service's: the load itself reaches none.
+    EXPECT_TRUE(recorder.calls.isEmpty()) << recorder.calls.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(SaveLoadTest, ACareerThatEndsWhileTheControlCenterOpensLeavesTheMenuRestored)
+TEST_F(SaveLoadTest, TheAgentSummaryAloneTakesEachFigureFromItsKeyAndTouchesNothingElse)
 {
-    // Saved at 11:59 PM with no cash: the control center's opening takes the payment and catches.
-    struct EndingDesktop : RecorderDesktop {
-        void openControlCenter() override
-        {
-            calls << QStringLiteral("openControlCenter");
-            restoreMainMenu();
-        }
-    } ending;
     newCareer();
-    Save_Game();
-    setDesktop(&ending);
-    Load_Game(tvr());
-    setDesktop(&recorder);
-    EXPECT_EQ(ending.calls.filter(QStringLiteral("MainMenu")), QStringList{QStringLiteral("restoreMainMenu")});
+    game.ServerTable[5] = makeServer(QStringLiteral("1.2.3.4"), QStringLiteral("kept.net"), QStringLiteral("pw"), 9);
+    game.HackerServerList[12] = QStringLiteral("kept post");
+    game.LoadedDataList = {QStringLiteral("kept")};
+    game.gxfile = QStringLiteral("kept.txt");
+    const QByteArray world = savedGameBytes();
+
+    // Texts that hold other keys inside them change nothing but their own field.
+    QByteArray bytes = scrambledBytes({"agent:Ann", "email:score:99@agent.net", "owned:3", "location:score:7",
+                                       "score:1500", "cpuspeed:450", "timeday:2", "tools:11111111111",
+                                       "hackerserver:new post", "datalist:9.9.9.9", "gxfile:other.txt", "[server]",
+                                       "serverip:5.5.5.5", "[endserver]"});
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const AgentSummary summary = Read_Agent_Summary(&buffer);
+    EXPECT_EQ(summary.agent, QStringLiteral("Ann"));
+    EXPECT_EQ(summary.email, QStringLiteral("score:99@agent.net"));
+    EXPECT_EQ(summary.location, QStringLiteral("score:7"));
+    EXPECT_EQ(summary.score, 1500);
+    EXPECT_EQ(summary.owned, 3);
+    EXPECT_EQ(summary.cpuspeed, 450);
+
+    EXPECT_EQ(savedGameBytes(), world);
+    EXPECT_EQ(game.LoadedDataList, QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("Nyx"));
+    EXPECT_TRUE(Read_Agent_Summary(tvr(QStringLiteral("Nobody"))).agent.isEmpty());
 }
 
 TEST_F(SaveLoadTest, DataListRestoresOnlyTheFirstThirty)

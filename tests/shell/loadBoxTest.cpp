@@ -2,17 +2,26 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/xSay.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
 #include "ui/pictureButton.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 class LoadBoxTest : public GameFixture {
@@ -73,18 +82,54 @@ protected:
         return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files, QDir::Name);
     }
 
+    // The game's own main menu, through the game's own desktop.
+    aMenu* openAppMenu()
+    {
+        setDesktop(&AppDesktop::instance());
+        AppDesktop::instance().showMainMenu();
+        menu.reset(AppDesktop::instance().menuWindow());
+        return menu.get();
+    }
+
+    // The game in memory: what a save would write, and what it holds beside that.
+    QByteArray worldSnapshot() const
+    {
+        const TraceStateRecord& trace = game.TraceState;
+        QStringList held{game.LoadedDataList.join(QLatin1Char('|')), game.gfile, game.gxfile,
+                         QString::number(static_cast<int>(trace.traceOwner)), QString::number(trace.traceRemaining),
+                         QString::number(trace.traceActive), QString::number(trace.traceTarget)};
+        for (int slot = 1; slot <= BoardListSize; ++slot)
+            held << game.ChatServerList[slot];
+        for (int slot = 1; slot <= MarketListSize; ++slot)
+            held << game.MarketFileList[slot];
+        return Bas_Save_Load_1::savedGameBytes() + Bas_Mask_File::maskFileBytes()
+               + held.join(QLatin1Char('|')).toUtf8();
+    }
+
+    // Every file of the saved folder with its bytes.
+    QMap<QString, QByteArray> folderSnapshot() const
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden))
+            files.insert(name, readRaw(QStringLiteral("saved/") + name));
+        return files;
+    }
+
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
     std::unique_ptr<aMenu> menu;
 };
 
-TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndKeepsTheProfile)
+TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), -350);
     career(QStringLiteral("trinity.tvr"), QStringLiteral("trinity"), 12000);
     writeRaw(QStringLiteral("saved/notes.txt"), "not a career");
-    game.AgentProfile.agent = QStringLiteral("current");
     openLoadBox();
+    game.AgentProfile.agent = QStringLiteral("current");
+    game.HackerServerList[12] = QStringLiteral("current post");
+    game.ServerTable[1].ip = QStringLiteral("1.2.3.4");
+    game.GameClock = {9, 3, 41, false};
     EXPECT_EQ(listed(), QStringList({QStringLiteral("neo.tvr"), QStringLiteral("trinity.tvr")}));
     EXPECT_EQ(menu->lblAgent->text(), QStringLiteral("None Specified"));
     EXPECT_EQ(menu->lblCash->text(), QStringLiteral("0"));
@@ -98,8 +143,10 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndKeepsTheProfile)
         choose(QLatin1String(c.file));
         EXPECT_EQ(menu->lblAgent->text(), QLatin1String(c.agent));
         EXPECT_EQ(menu->lblCash->text(), QLatin1String(c.cash));
-        // The reader replaced the world of the last one read; the profile stays.
-        EXPECT_EQ(game.HackerServerList[12], QStringLiteral("from ") + QLatin1String(c.agent));
+        // The preview is read beside the game, which stays as it was.
+        EXPECT_EQ(game.HackerServerList[12], QStringLiteral("current post"));
+        EXPECT_EQ(game.ServerTable[1].ip, QStringLiteral("1.2.3.4"));
+        EXPECT_EQ(game.GameClock.timeday, 9);
         EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("current"));
     }
 }
@@ -133,7 +180,7 @@ TEST_F(LoadBoxTest, TheLoadImageOpensTheCareerWithItsFirstThirtyNotes)
     ASSERT_EQ(game.DataList.size(), 30);
     EXPECT_EQ(game.DataList.first(), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(game.DataList.last(), QStringLiteral("10.0.0.30"));
-    EXPECT_TRUE(desk.calls.contains(QStringLiteral("minimizeMainMenu")));
+    EXPECT_TRUE(desk.calls.contains(QStringLiteral("hideMainMenu")));
     EXPECT_EQ(menu->shownBox(), aMenu::WelcomeBox);
     EXPECT_TRUE(sound.calls.contains("openMidi " + folder() + "/id/mid/si-3.mid"));
 }
@@ -162,7 +209,7 @@ TEST_F(LoadBoxTest, LoadOrDeleteWithoutAChosenFileOnlySaysSo)
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("neo.tvr")});
 }
 
-TEST_F(LoadBoxTest, ConfirmWithinFiveSecondsDeletesTheCareersOwnFilesOnly)
+TEST_F(LoadBoxTest, ConfirmWithinFiveSecondsDeletesTheCareersOwnFilesOnlyAndClearsThePreview)
 {
     // A codename with a dot, beside a career named as its start.
     for (const char* base : {"zero", "zero.cool"}) {
@@ -183,7 +230,9 @@ TEST_F(LoadBoxTest, ConfirmWithinFiveSecondsDeletesTheCareersOwnFilesOnly)
     EXPECT_FALSE(menu->tmrConfirm.isActive());
     EXPECT_EQ(savedFiles(), QStringList({QStringLiteral("zero.msk"), QStringLiteral("zero.tvr"), QStringLiteral("zero.tvs")}));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("zero.tvr")});
-    EXPECT_EQ(menu->lblAgent->text(), QStringLiteral("zero.cool"));
+    EXPECT_EQ(menu->File1->currentItem(), nullptr);
+    EXPECT_EQ(menu->lblAgent->text(), QStringLiteral("None Specified"));
+    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("0"));
     EXPECT_TRUE(desk.calls.isEmpty());
 }
 
@@ -215,20 +264,21 @@ TEST_F(LoadBoxTest, AFileThatIsNoCareerPreviewsEmptyAndStaysAsItWas)
     EXPECT_EQ(readRaw(QStringLiteral("saved/junk.tvr")), junk);
 }
 
-TEST_F(LoadBoxTest, TheMenuIsMinimisedWhileTheCareerRunsAndComesBackWhenItEnds)
+TEST_F(LoadBoxTest, TheMenuIsHiddenWhileTheCareerRunsAndComesBackWhenItEnds)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
-    setDesktop(&AppDesktop::instance());
-    AppDesktop::instance().showMainMenu();
-    aMenu* home = AppDesktop::instance().menuWindow();
-    ASSERT_NE(home, nullptr);
+    aMenu* home = openAppMenu();
     QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
-    const QRect place = home->File1->visualItemRect(home->File1->item(0));
-    QTest::mouseClick(home->File1->viewport(), Qt::LeftButton, {}, place.center());
+    choose(QStringLiteral("neo.tvr"));
     QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_TRUE(home->isMinimized());
+    // Hidden, not minimised: the task bar cannot bring it back while the career runs.
+    EXPECT_TRUE(home->isHidden());
+    EXPECT_FALSE(home->isMinimized());
     EXPECT_EQ(home->shownBox(), aMenu::WelcomeBox);
+    // The caught screen's minimising keeps it hidden.
+    home->minimizeMainMenu();
+    EXPECT_TRUE(home->isHidden());
 
     aControl::current()->leaveCareer();
     flushDeletes();
@@ -236,6 +286,84 @@ TEST_F(LoadBoxTest, TheMenuIsMinimisedWhileTheCareerRunsAndComesBackWhenItEnds)
     EXPECT_FALSE(home->isMinimized());
     EXPECT_TRUE(home->isVisible());
     EXPECT_EQ(home->shownBox(), aMenu::WelcomeBox);
-    setDesktop(&desk);
-    delete home;
+}
+
+TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
+{
+    career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000, 3);
+    career(QStringLiteral("trinity.tvr"), QStringLiteral("trinity"), 12000);
+    writeRaw(QStringLiteral("saved/neo.msk"), scrambledBytes({}));
+    writeRaw(QStringLiteral("saved/neo.tvs"), "ledger\r\n");
+    aMenu* home = openAppMenu();
+    QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    choose(QStringLiteral("neo.tvr"));
+    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QPointer<aControl> center = aControl::current();
+    ASSERT_NE(center, nullptr);
+    // The career plays on and a trace runs; the timers are held so that only the menu could change
+    // anything.
+    game.AgentProfile.score = 7777;
+    game.DataList << QStringLiteral("noted.net");
+    game.TraceState = {TraceOwner::Cracker, 17, true, false, 7};
+    center->tmrClock.stop();
+    center->tmrTrace.stop();
+    center->tmrSave.stop();
+    center->tmrCaption.stop();
+    const QByteArray world = worldSnapshot();
+    const QMap<QString, QByteArray> files = folderSnapshot();
+
+    // However the menu came back on the screen, every action a player could take in it. A message
+    // box would be answered at once and counted: none may come.
+    int boxes = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<xSay*>(window); box && box->isVisible()) {
+                ++boxes;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        }
+    });
+    answer.start(0);
+    home->show();
+    QTest::mouseClick(home->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+    home->txtAgent->setText(QStringLiteral("ghost"));
+    QTest::mouseClick(home->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    home->signUpConnectedTick();
+    home->signUpSentTick();
+    home->signUpReceivedTick();
+    QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    choose(QStringLiteral("trinity.tvr"));
+    EXPECT_EQ(home->lblAgent->text(), QStringLiteral("trinity"));
+    EXPECT_EQ(home->lblCash->text(), QStringLiteral("12000"));
+    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    choose(QStringLiteral("neo.tvr"));
+    EXPECT_EQ(home->lblCash->text(), QStringLiteral("5000"));
+    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseDClick(home->File1->viewport(), Qt::LeftButton, {},
+                       home->File1->visualItemRect(home->File1->currentItem()).center());
+    QTest::mouseClick(home->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->iMenu[4], Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(home->lstNames->count(), 2);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(aControl::current(), center.data());
+    EXPECT_TRUE(center->isVisible());
+    EXPECT_EQ(worldSnapshot(), world);
+    EXPECT_EQ(folderSnapshot(), files);
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("neo.tvr"), QStringLiteral("trinity.tvr")}));
+    answer.stop();
+    EXPECT_EQ(boxes, 0);
+
+    // Closed by the window system, the control center leaves the career and the menu comes back.
+    home->hide();
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QCoreApplication::instance()->notify(center, &request);
+    EXPECT_FALSE(request.isAccepted());   // closed by the leave, once the request has returned
+    QCoreApplication::processEvents();
+    flushDeletes();
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_TRUE(home->isVisible());
 }

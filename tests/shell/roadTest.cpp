@@ -342,6 +342,9 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     ASSERT_TRUE(menu->isVisible());
     aControl* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
+    // Hidden, not minimised, while the career runs: nothing in the menu can reach it.
+    EXPECT_TRUE(menu->isHidden());
+    EXPECT_FALSE(menu->isMinimized());
     const QByteArray savedAtSignUp = readRaw(QStringLiteral("saved/ghost.tvr"));
     ASSERT_FALSE(savedAtSignUp.isEmpty());
     const QString target = game.ServerTable[1].ip;

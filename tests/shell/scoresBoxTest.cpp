@@ -64,8 +64,24 @@ TEST_F(ScoresBoxTest, UnreadableOrKeylessFilesScoreNothingAndAnEmptyFolderListsN
     writeRaw(QStringLiteral("saved/blank.tvr"), QByteArray());
     career(QStringLiteral("rich"), QStringLiteral("2500.5"));
     EXPECT_EQ(shownScores(), QStringList({"rich 2,500", " 0"}));
-    EXPECT_EQ(aMenu::ExtractScore(QStringLiteral("missing.tvr")), 0);
-    EXPECT_EQ(aMenu::ExtractName(QStringLiteral("missing.tvr")), QString());
+}
+
+TEST_F(ScoresBoxTest, EachFigureComesFromTheLineOfItsOwnKey)
+{
+    // An e-mail or a location holding another key changes nothing; the e-mail line comes before the
+    // cash line in every saved game.
+    const struct {
+        const char* email;
+        const char* location;
+    } cases[] = {{"score:99@x.net", "Oslo"}, {"a@b.c", "score:7"}, {"agent:smith@x.net", "agent:Rome"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.email);
+        writeRaw(QStringLiteral("saved/neo.tvr"),
+                 scrambledBytes({QStringLiteral("agent:neo"), QStringLiteral("email:") + QLatin1String(c.email),
+                                 QStringLiteral("owned:0"), QStringLiteral("location:") + QLatin1String(c.location),
+                                 QStringLiteral("score:1500")}));
+        EXPECT_EQ(shownScores(), QStringList{"neo 1,500"});
+    }
 }
 
 TEST_F(ScoresBoxTest, ByteMeGroupsDigitsInThreesAndKeepsTheMinusInFront)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -108,6 +109,68 @@ TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("openControlCenter")));
 }
 
+TEST_F(SignUpTest, TypingReplacesTheTextOfAFieldHoweverItTookTheFocus)
+{
+    // Keys reach the window as the window system delivers them, to whichever field has the focus,
+    // also while another window is still the active one.
+    if (!menu->isActiveWindow())
+        GTEST_SKIP() << "the platform gives no active window";
+    QWindow* window = menu->windowHandle();
+    const auto type = [window](const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+        QCoreApplication::processEvents();
+    };
+    const auto key = [window](Qt::Key k) {
+        QTest::keyClick(window, k);
+        QCoreApplication::processEvents();
+    };
+    const auto click = [](QWidget* field) {
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(6, 6));
+        QCoreApplication::processEvents();
+    };
+
+    QWidget other;
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active window" : "another window active");
+        fill(QStringLiteral("new agent"), QStringLiteral("unknown"), QStringLiteral("agent@telvora-mail.net"));
+        QTest::mouseClick(menu->iMenu[3], Qt::LeftButton, {}, QPoint(4, 4));
+        if (!active) {
+            other.show();
+            other.activateWindow();
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(menu->isActiveWindow());
+        }
+        QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(menu->focusWidget(), menu->txtAgent);
+        type("ghost");
+        key(Qt::Key_Return);
+        ASSERT_EQ(menu->focusWidget(), menu->txtLocation);
+        type("Berlin");
+        key(Qt::Key_Tab);
+        ASSERT_EQ(menu->focusWidget(), menu->txtEmail);
+        type("g@b.net");
+        click(menu->txtAgent);
+        ASSERT_EQ(menu->focusWidget(), menu->txtAgent);
+        type("neo");
+        // A click in the field that has the focus places the caret.
+        click(menu->txtAgent);
+        EXPECT_FALSE(menu->txtAgent->hasSelectedText());
+        EXPECT_EQ(menu->txtAgent->text(), QStringLiteral("neo"));
+        EXPECT_EQ(menu->txtLocation->text(), QStringLiteral("Berlin"));
+        EXPECT_EQ(menu->txtEmail->text(), QStringLiteral("g@b.net"));
+
+        // ENTER in the e-mail field submits.
+        click(menu->txtEmail);
+        menu->Timer1.stop();
+        key(Qt::Key_Return);
+        EXPECT_TRUE(menu->Timer1.isActive());
+        EXPECT_EQ(menu->lblStatus->text(), QStringLiteral("connecting to server..."));
+    }
+    menu->Timer1.stop();
+}
+
 TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetterAndThreePosts)
 {
     // A leading space: greeted as typed, saved trimmed.
@@ -126,7 +189,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
                                           "control center.\r\n\r\nWe hope you enjoy your time while working with us.|92)"));
     const QString letter = Bas_New_Career::Load_Welcome_Text();
     EXPECT_FALSE(letter.isEmpty());
-    const QStringList order{QStringLiteral("openControlCenter"), QStringLiteral("minimizeMainMenu"),
+    const QStringList order{QStringLiteral("openControlCenter"), QStringLiteral("hideMainMenu"),
                             QStringLiteral("Set_Stats"),
                             QStringLiteral("openNewsView(Welcome to Telvora|") + letter + QLatin1Char(')')};
     QStringList seen;

@@ -1,8 +1,8 @@
 #pragma once
 // A desktop for tests: it stands in for every window view and remembers every request the rules
-// made of the windows, in order. Given a desktop to pass through (routeWindowsTo), the control
-// center's, the trace display's, the server files' and the caught screen's requests also reach
-// that desktop's real windows, after being recorded.
+// made of the windows, in order. Given a desktop to pass through (routeWindowsTo), the main menu's,
+// the control center's, the trace display's, the server files' and the caught screen's requests
+// also reach that desktop's real windows, after being recorded.
 
 #include "core/Desktop.h"
 
@@ -61,8 +61,12 @@ public:
     }
 
     // --- Main menu ---
-    void minimizeMainMenu() override { calls << QStringLiteral("minimizeMainMenu"); }
-    void restoreMainMenu() override { calls << QStringLiteral("restoreMainMenu"); }
+    void minimizeMainMenu() override
+    {
+        mainMenuCall(QStringLiteral("minimizeMainMenu"), &MainMenuView::minimizeMainMenu);
+    }
+    void restoreMainMenu() override { mainMenuCall(QStringLiteral("restoreMainMenu"), &MainMenuView::restoreMainMenu); }
+    void hideMainMenu() override { mainMenuCall(QStringLiteral("hideMainMenu"), &MainMenuView::hideMainMenu); }
 
     // --- Control center ---
     bool controlCenterOpen() const override
@@ -186,6 +190,12 @@ private:
     {
         if (m_windows)
             call(m_windows->traceDisplay());
+    }
+    void mainMenuCall(const QString& call, void (MainMenuView::*method)())
+    {
+        calls << call;
+        if (m_windows)
+            (m_windows->mainMenu().*method)();
     }
     void record(const QString& call, void (ControlCenterView::*method)())
     {

@@ -1,0 +1,154 @@
+// The career service on its own: what a load asks of the windows, and that while a career runs no
+// start, load or delete reaches it and a preview reads beside it.
+#include "career/Bas_Career.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "support/gameFixture.h"
+#include "support/records.h"
+#include "support/recordingSoundDevice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+namespace {
+
+// Every career file of the saved folder with its bytes.
+QMap<QString, QByteArray> folderBytes(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+} // namespace
+
+class CareerTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        QDir().mkpath(path(QStringLiteral("saved")));
+    }
+
+    // A career saved under its codename, with a noted address, a board post and a cracked server.
+    void savedCareer(const QString& agent, qint32 score)
+    {
+        game.Reset();
+        game.AgentProfile = {agent, agent + QStringLiteral("@tda.net"), QStringLiteral("Oslo"), 0, score, 300};
+        game.GameClock = {4, 7, 30, false};
+        game.OwnedTools.passCracker = true;
+        game.DataList = {QStringLiteral("10.0.0.") + QString::number(score % 200)};
+        game.HackerServerList[12] = QStringLiteral("post of ") + agent;
+        game.ServerTable[1] = makeServer(QStringLiteral("10.9.9.9"), agent + QStringLiteral(".net"),
+                                         QStringLiteral("pw"), 500);
+        Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("1.1.1.1"), QStringLiteral("a.net"),
+                                                     QStringLiteral("pw1"), 10));
+        ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+    }
+
+    // What a save of the game in memory would write, and what the saved career files hold.
+    QByteArray worldBytes() const
+    {
+        return Bas_Save_Load_1::savedGameBytes() + Bas_Mask_File::maskFileBytes()
+               + game.LoadedDataList.join(QLatin1Char('|')).toLatin1();
+    }
+
+    RecordingSoundDevice sound;
+};
+
+TEST_F(CareerTest, ALoadOpensTheControlCenterHidesTheMenuAndPlaysTheGameMusic)
+{
+    savedCareer(QStringLiteral("Nyx"), 4321);
+    game.Reset();
+    game.DataList = {QStringLiteral("left over")};
+    EXPECT_FALSE(Bas_Career::Career_Running());
+
+    ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+    EXPECT_EQ(recorder.calls, (QStringList{"openControlCenter", "hideMainMenu", "Set_Stats"}));
+    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("Nyx"));
+    EXPECT_EQ(game.AgentProfile.score, 4321);
+    EXPECT_EQ(game.AgentProfile.owned, 1);
+    EXPECT_EQ(game.LoadedDataList, QStringList{QStringLiteral("10.0.0.121")});
+    EXPECT_TRUE(game.DataList.isEmpty());   // the control center fills it from the loaded list
+    EXPECT_TRUE(sound.calls.contains("openMidi " + folder() + "/id/mid/si-3.mid"));
+    EXPECT_TRUE(Bas_Career::Career_Running());
+}
+
+TEST_F(CareerTest, ACareerThatEndsWhileTheControlCenterOpensLeavesTheMenuRestored)
+{
+    // Saved at 11:59 PM with no cash: the control center's opening takes the payment and catches.
+    struct EndingDesktop : RecorderDesktop {
+        void openControlCenter() override
+        {
+            calls << QStringLiteral("openControlCenter");
+            restoreMainMenu();
+        }
+    } ending;
+    savedCareer(QStringLiteral("Nyx"), 0);
+    setDesktop(&ending);
+    EXPECT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+    setDesktop(&recorder);
+    EXPECT_EQ(ending.calls.filter(QStringLiteral("MainMenu")), QStringList{QStringLiteral("restoreMainMenu")});
+    EXPECT_FALSE(Bas_Career::Career_Running());
+}
+
+TEST_F(CareerTest, WhileACareerRunsNothingStartsLoadsOrDeletesAndAPreviewReadsBesideIt)
+{
+    savedCareer(QStringLiteral("Ann"), 12000);
+    savedCareer(QStringLiteral("Nyx"), 2500);
+    ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+    game.DataList = game.LoadedDataList;
+    game.TraceState = {TraceOwner::Cracker, 17, true, false, 7};
+    const QByteArray world = worldBytes();
+    const QMap<QString, QByteArray> files = folderBytes(path(QStringLiteral("saved")));
+    recorder.calls.clear();
+
+    EXPECT_FALSE(Bas_Career::Start_Career(QStringLiteral("ghost"), QStringLiteral("Rome"), QStringLiteral("g@x.net")));
+    EXPECT_FALSE(Bas_Career::Load_Career(QStringLiteral("Ann.tvr")));
+    EXPECT_FALSE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+    EXPECT_FALSE(Bas_Career::Delete_Career(QStringLiteral("Nyx.tvr")));
+    EXPECT_FALSE(Bas_Career::Delete_Career(QStringLiteral("Ann.tvr")));
+    const Bas_Save_Load_1::AgentSummary preview = Bas_Career::Preview_Career(QStringLiteral("Ann.tvr"));
+    EXPECT_EQ(preview.agent, QStringLiteral("Ann"));
+    EXPECT_EQ(preview.score, 12000);
+    ASSERT_EQ(Bas_Career::Top_Scores({QStringLiteral("Ann.tvr"), QStringLiteral("Nyx.tvr")}).size(), 2);
+
+    EXPECT_TRUE(recorder.calls.isEmpty()) << recorder.calls.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(worldBytes(), world);
+    EXPECT_EQ(game.DataList, game.LoadedDataList);
+    EXPECT_EQ(game.TraceState.traceRemaining, 17);
+    EXPECT_TRUE(game.TraceState.traceActive);
+    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("Nyx"));
+    EXPECT_EQ(folderBytes(path(QStringLiteral("saved"))), files);
+
+    // Once the career has ended, the other one can go.
+    recorder.closeControlCenter();
+    EXPECT_FALSE(Bas_Career::Career_Running());
+    EXPECT_TRUE(Bas_Career::Delete_Career(QStringLiteral("Ann.tvr")));
+    EXPECT_EQ(folderBytes(path(QStringLiteral("saved"))).keys(), (QStringList{"Nyx.msk", "Nyx.tvr"}));
+}
+
+TEST_F(CareerTest, ScoresListTheFirstNineByCashWithEqualAmountsInListOrder)
+{
+    const struct {
+        const char* agent;
+        qint32 cash;
+    } careers[] = {{"a1", 500}, {"b2", 2000}, {"c3", 2000}, {"d4", -150}, {"e5", 12000}};
+    QStringList files;
+    for (const auto& c : careers) {
+        savedCareer(QLatin1String(c.agent), c.cash);
+        files << QLatin1String(c.agent) + QStringLiteral(".tvr");
+    }
+    files << QStringLiteral("missing.tvr");
+    QStringList shown;
+    for (const Bas_Career::CareerScore& score : Bas_Career::Top_Scores(files))
+        shown << score.agent + QLatin1Char(' ') + QString::number(score.cash);
+    EXPECT_EQ(shown, (QStringList{"e5 12000", "b2 2000", "c3 2000", "a1 500", " 0", "d4 -150"}));
+    // Only the first nine of the list are read.
+    EXPECT_EQ(Bas_Career::Top_Scores(QStringList(9, QStringLiteral("missing.tvr")) + files).size(), 9);
+}
