@@ -72,6 +72,9 @@ xMask::xMask(QWidget* parent)
     loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), Qt::UpArrow, iup));
     loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), Qt::DownArrow, idown));
     loadOrDraw(Image9, QStringLiteral("\\id\\w-help.imz"), platePicture(Image9->size(), QStringLiteral("[ HELP ]"), Image9));
+    iup->setAccessibleName(QStringLiteral("Scroll up"));
+    idown->setAccessibleName(QStringLiteral("Scroll down"));
+    Image9->setAccessibleName(QStringLiteral("Help"));
     iup->raise();
     idown->raise();
 

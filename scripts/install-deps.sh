@@ -10,9 +10,10 @@ package=(dpkg-dev file)
 case "${1:-}" in
   # The desktop checks run the game on X servers of their own (Xvfb, and weston's XWayland) and on
   # weston's Wayland, look at its windows, and unpack and start the Debian package; the message
-  # boxes are tried on Xvfb with no window manager and under openbox.
+  # boxes are tried on Xvfb with no window manager and under openbox, and the game's windows under
+  # openbox are read back from the X server (XCB).
   --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
-                      openbox weston xwayland "${package[@]}" lintian) ;;
+                      openbox libxcb1-dev weston xwayland "${package[@]}" lintian) ;;
   --package) packages+=("${package[@]}" lintian) ;;
   # The bench builds on the tests' support and measures the windows on an X server of its own.
   --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool) ;;

@@ -409,6 +409,7 @@ void aControl::setLight(Light light)
         z1->clear();
     else
         z1->setPixmap(picture);
+    z1->setAccessibleName(pictureSays(picture));
 }
 
 void aControl::Show_Blue_Light() { setLight(Light::Blue); }

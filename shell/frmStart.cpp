@@ -25,8 +25,11 @@ const Control<frmStart> Layout[] = {
 
 } // namespace
 
+// A title bar with only its close button: a window manager that follows the window's hints (GNOME's,
+// KDE's) leaves the minimise and maximise buttons out.
 frmStart::frmStart(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Zerolith"));

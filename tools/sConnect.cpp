@@ -114,6 +114,7 @@ sConnect::sConnect(QWidget* parent)
     tpass->setMaxLength(50);
     tAcc->setMaxLength(6);
     i11->setPixmap(arrowPicture(i11->size(), Qt::RightArrow, i11));
+    i11->setAccessibleName(QStringLiteral("Arrow"));
 
     wireDataListArrows(lo, ko, txtTarget, &ListPos);
     wireDataListArrows(lo2, ko2, tpass, &ListPos);

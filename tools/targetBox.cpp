@@ -35,6 +35,8 @@ void wireDataListArrows(PictureButton* previous, PictureButton* next, QLineEdit*
 {
     previous->setPictures(arrowPicture(previous->size(), Qt::LeftArrow, previous));
     next->setPictures(arrowPicture(next->size(), Qt::RightArrow, next));
+    previous->setAccessibleName(QStringLiteral("Previous in data list"));
+    next->setAccessibleName(QStringLiteral("Next in data list"));
     QObject::connect(previous, &PictureButton::clicked, box,
                      [box, listPos] { box->setText(Bas_Targets::stepDataList(*listPos, -1)); });
     QObject::connect(next, &PictureButton::clicked, box,

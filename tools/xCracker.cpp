@@ -82,6 +82,7 @@ xCracker::xCracker(QWidget* parent)
     buildControls(this, Box, BoxLayout);
     // Label1 lies over the CRACK picture and takes its clicks; the picture shows the press.
     Label1->raise();
+    Label1->setAccessibleName(Image7->accessibleName());
     wireDataListArrows(lo, ko, txtTarget, &ListPos);
     clearPromptOnFocus(txtTarget);
     closeOnEscapeIn(txtTarget);

@@ -1,6 +1,7 @@
 #include "ui/Bas_Sound.h"
 
 #include "core/Bas_File_Access.h"
+#include "core/Desktop.h"
 #include "ui/SoundDevice.h"
 
 #include <QDir>
@@ -82,6 +83,11 @@ void Play_Wave(const QString& path)
 
 void Play_Menu_Music()
 {
+    // The in-game music plays as long as a career's control center is open. A window manager tells
+    // of the main menu's activations late (after the welcome boxes of a sign-up close, once the
+    // control center has started its music): such an activation leaves the in-game music playing.
+    if (desktop().controlCenterOpen())
+        return;
     Stop_Music();
     soundDevice().openPlayer(Bas_File_Access::programPath(QStringLiteral("\\id\\mid\\si-1.mid")));
 }

@@ -20,6 +20,7 @@ int Play_Midi(const QString& path);
 void Loop_Midi();
 void Stop_Music();
 void Play_Wave(const QString& path);
+// Stop_Music, then the menu music from its beginning; nothing while a career's control center is open.
 void Play_Menu_Music();
 QString Mci_Error_Text(int error);
 

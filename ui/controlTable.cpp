@@ -1,7 +1,5 @@
 #include "ui/controlTable.h"
 
-#include "gen/pictureCatalogue.h"
-
 #include "ui/palette.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -48,45 +46,6 @@ QWidget* newWidget(QWidget* parent, Kind kind)
     return new QWidget(parent);
 }
 
-// The words a button picture reads ("\\id\\w-connect.imz" reads "CONNECT"): the quoted or capitalised
-// words of its catalogue entry; empty for a picture that reads nothing.
-QString pictureWords(const char* path)
-{
-    QString stem = QString::fromLatin1(path).section(QLatin1Char('\\'), -1);
-    stem.chop(stem.endsWith(QLatin1String(".imz")) ? 4 : 0);
-    for (const CataloguedPicture& entry : PictureCatalogue) {
-        if (stem != QLatin1String(entry.name))
-            continue;
-        const QString shows = QString::fromLatin1(entry.shows);
-        const qsizetype open = shows.indexOf(QLatin1Char('"'));
-        if (open >= 0)
-            return shows.mid(open + 1, shows.indexOf(QLatin1Char('"'), open + 1) - open - 1).toUpper();
-        QStringList words;
-        for (const QString& word : shows.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const bool capitals = word.size() > 1 && word == word.toUpper() && word.front().isLetter();
-            if (capitals)
-                words << word;
-            else if (!words.isEmpty())
-                break;
-        }
-        return words.join(QLatin1Char(' '));
-    }
-    return {};
-}
-
-// What a screen reader calls the control: its caption, the words its picture reads, or its name.
-QString accessibleNameOf(const ControlSpec& spec)
-{
-    if (spec.text && *spec.text)
-        return QString::fromLatin1(spec.text);
-    if (spec.picture && (spec.kind == Kind::PictureButton || spec.kind == Kind::Picture)) {
-        const QString words = pictureWords(spec.picture);
-        if (!words.isEmpty())
-            return words;
-    }
-    return QLatin1String(spec.name);
-}
-
 void setUp(QWidget* widget, const ControlSpec& spec)
 {
     const QString text = spec.text ? QString::fromLatin1(spec.text) : QString();
@@ -117,7 +76,7 @@ void setUp(QWidget* widget, const ControlSpec& spec)
         if (spec.picture)
             button->loadPictures(QString::fromLatin1(spec.picture));
         if (!text.isEmpty())
-            button->setText(text);
+            button->setCaption(text);
         if (spec.align)
             button->setAlignment(spec.align);
         setColour(button, QPalette::WindowText, spec.fore);
@@ -177,8 +136,9 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made)
 {
     QWidget* widget = made ? made : newWidget(parent, spec.kind);
     setUp(widget, spec);
+    // The design name is the control's object name only: assistive technology hears what the
+    // control shows (a text's live text, what a picture or picture button's picture says).
     widget->setObjectName(QLatin1String(spec.name));
-    widget->setAccessibleName(accessibleNameOf(spec));
     widget->setGeometry(twRect(spec.left, spec.top, spec.width, spec.height));
     if (spec.font.family) {
         QFont font = designFont(spec.font.family, spec.font.points, spec.font.bold);

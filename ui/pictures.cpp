@@ -1,10 +1,12 @@
 #include "ui/pictures.h"
 
 #include "core/Bas_File_Access.h"
+#include "gen/pictureCatalogue.h"
 #include "ui/palette.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
@@ -67,7 +69,52 @@ bool loadPictureInto(QLabel* label, const QString& relative)
     if (!label || picture.isNull())
         return false;
     label->setPixmap(picture);
+    if (const QString says = pictureSays(relative); !says.isEmpty())
+        label->setAccessibleName(says);
     return true;
+}
+
+QString pictureSays(const QString& relative)
+{
+    QString stem = relative.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
+    if (stem.endsWith(QLatin1String(".imz")))
+        stem.chop(4);
+    for (const CataloguedPicture& entry : PictureCatalogue) {
+        if (stem == QLatin1String(entry.name))
+            return entry.says ? QString::fromLatin1(entry.says) : QString();
+    }
+    return {};
+}
+
+namespace {
+
+// The key of the pixmap last loaded as shared from each picture, which every copy of the pixmap
+// keeps: one entry per picture of the catalogue at most.
+QHash<QString, qint64>& sharedKeys()
+{
+    static QHash<QString, qint64> keys;
+    return keys;
+}
+
+} // namespace
+
+QPixmap loadSharedPicture(const QString& relative)
+{
+    const QPixmap picture = loadPicture(relative);
+    if (!picture.isNull() && !pictureSays(relative).isEmpty())
+        sharedKeys().insert(relative, picture.cacheKey());
+    return picture;
+}
+
+QString pictureSays(const QPixmap& picture)
+{
+    if (picture.isNull())
+        return {};
+    for (auto shared = sharedKeys().cbegin(); shared != sharedKeys().cend(); ++shared) {
+        if (shared.value() == picture.cacheKey())
+            return pictureSays(shared.key());
+    }
+    return {};
 }
 
 bool loadBackground(QWidget* window, const QString& relative)

@@ -17,8 +17,19 @@ qreal screenPixelRatio(const QWidget* shownOn = nullptr);
 // when that is not 2; either way the pixmap keeps the picture's own size in pixels (its device
 // pixel ratio says how dense it is).
 QPixmap loadPicture(const QString& relative, const QWidget* shownOn = nullptr);
-// Puts the picture on a label; a picture that cannot be loaded leaves the label as it was.
+// Puts the picture on a label; a picture that cannot be loaded leaves the label as it was. The label
+// is then named for screen readers by what the picture shows (pictureSays).
 bool loadPictureInto(QLabel* label, const QString& relative);
+
+// What a screen reader calls a control showing the data folder's picture ("\id\w-lookup.imz": "Look
+// up"): what the button does or the picture shows, from the picture catalogue; empty for a picture
+// that says nothing (a background).
+QString pictureSays(const QString& relative);
+// The same for a picture that a store keeps and hands out to controls (the menu images): loaded as
+// loadPicture loads it, and remembered so that the control it is given to can tell what it says.
+QPixmap loadSharedPicture(const QString& relative);
+// What a shared picture says; empty for any other picture.
+QString pictureSays(const QPixmap& picture);
 // Paints the picture as a window's background; a missing picture leaves the window as it was.
 bool loadBackground(QWidget* window, const QString& relative);
 // The same for a panel that is shown only now and then (one of several boxes in one place): the

@@ -97,8 +97,10 @@ ToolWindow::ToolWindow(const QString& className, QWidget* parent)
     });
     Head->setText(QString::fromLatin1(description.title));
     connect(Image5, &PictureButton::clicked, this, &QWidget::close);
-    if (closeLabel)
+    if (closeLabel) {
         connect(closeLabel, &PictureButton::clicked, this, &QWidget::close);
+        closeLabel->setAccessibleName(Image5->accessibleName());   // the wide target over the small X
+    }
     Image6->loadPictures(QString::fromLatin1(m_frame.image6Picture));
     connect(Image6, &PictureButton::clicked, this, [this] { lowerButtonClicked(); });
 

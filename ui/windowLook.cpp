@@ -19,10 +19,52 @@ void setBlackLook(QWidget* window, bool whiteText)
     window->setAutoFillBackground(true);
 }
 
-void centreOnScreen(QWidget* window)
+namespace {
+
+// The window's frame (its own rectangle where it has none) in the middle of the screen: a move
+// places the frame's top-left corner.
+void placeCentred(QWidget* window)
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->geometry().center() - window->rect().center());
+        window->move(screen->geometry().center() - QRect(QPoint(), window->frameGeometry().size()).center());
+}
+
+// Centres the window once more when the window manager has framed it (its frame is known only
+// then), and from then on leaves it where the player puts it.
+class CentreWhenFramed : public QObject {
+    Q_OBJECT
+public:
+    explicit CentreWhenFramed(QWidget* window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Move && type != QEvent::Show && type != QEvent::Resize)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isVisible() && window->frameGeometry() != window->geometry()) {
+            window->removeEventFilter(this);
+            placeCentred(window);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+#include "windowLook.moc"
+
+void centreOnScreen(QWidget* window)
+{
+    placeCentred(window);
+    if (!window->isVisible() && !window->findChild<CentreWhenFramed*>(QString(), Qt::FindDirectChildrenOnly))
+        new CentreWhenFramed(window);
 }
 
 void keepAboveOwner(QWidget* window)

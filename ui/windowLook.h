@@ -8,7 +8,9 @@ class QWidget;
 
 // A black window (its background filled black); with whiteText its own text is white as well.
 void setBlackLook(QWidget* window, bool whiteText = false);
-// Centres the window on the primary screen.
+// Centres the window on the primary screen as the player sees it, the frame a window manager puts
+// around it included: a window not shown yet, whose frame is not known, is centred again once the
+// frame is there.
 void centreOnScreen(QWidget* window);
 // Makes a tool window, box or screen transient for the window that owns it (the control center,
 // else the main menu), so a window manager keeps it above its owner and groups it there. Its place

@@ -4,10 +4,11 @@
 #include "ui/pictures.h"
 
 namespace {
-// Keeps the old picture when the new one cannot be loaded.
+// Keeps the old picture when the new one cannot be loaded. The controls the store's pictures are
+// given to tell screen readers what they say.
 void loadInto(QPixmap& target, const QString& relative)
 {
-    const QPixmap picture = loadPicture(relative);
+    const QPixmap picture = loadSharedPicture(relative);
     if (!picture.isNull())
         target = picture;
 }

@@ -87,6 +87,7 @@ sNewsView::sNewsView(QWidget* parent)
         const Control<sNewsView>& row = controlRow(Layout, qPrintable(arrow->objectName()));
         arrow->setPictures(boardArrowPicture(row.width, row.height, arrow == iup));
         arrow->setAutoHover(false);
+        arrow->setAccessibleName(arrow == iup ? QStringLiteral("Scroll up") : QStringLiteral("Scroll down"));
     }
     connect(iup, &PictureButton::pressed, this, [this] { m_up = true; });
     connect(iup, &PictureButton::released, this, [this] { m_up = false; });

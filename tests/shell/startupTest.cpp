@@ -5,6 +5,7 @@
 #include "support/windows.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
@@ -18,6 +19,10 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     start->show();
     EXPECT_EQ(start->windowTitle(), QStringLiteral("Zerolith"));
     EXPECT_EQ(start->size(), QSize(328, 139));
+    // A title bar with its close button only, where a window manager follows the window's hints.
+    EXPECT_TRUE(start->windowFlags() & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(start->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(start->frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(start->Timer1.interval(), 2500);
     EXPECT_TRUE(start->Timer1.isActive());
     QTest::keyClick(start, Qt::Key_Escape);   // means nothing while the start-up window is up

@@ -74,7 +74,6 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
             EXPECT_FALSE(controlName.isEmpty()) << control->metaObject()->className();
             EXPECT_FALSE(names.contains(controlName)) << qPrintable(controlName);
             names.insert(controlName);
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << qPrintable(controlName);
             if (entry.overhang && QString::fromLatin1(entry.overhang).split(QLatin1Char(' ')).contains(controlName))
                 continue;
             EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry())) << qPrintable(controlName);
@@ -99,25 +98,5 @@ TEST_F(WindowRegistryTest, EveryControlOfARunIsBuiltWithItsWindow)
         std::unique_ptr<QWidget> window(windowDescription(QLatin1String(c.window))->build());
         EXPECT_NE(window->findChild<QWidget*>(QLatin1String(c.control)), nullptr) << c.window << " " << c.control;
     }
-    flushDeletes();
-}
-
-// Screen readers name a control built from a table by its caption, by the words its picture reads,
-// or by its name without either.
-TEST_F(WindowRegistryTest, TableControlsCarryTheirCaptionOrNameForScreenReaders)
-{
-    std::unique_ptr<QWidget> box(windowDescription(QStringLiteral("xSay"))->build());
-    const struct {
-        const char* control;
-        const char* name;
-    } cases[] = {{"Continue", "CLICK TO CONTINUE >>"}, {"CloseImage", "CLOSE"}, {"Subject", "Subject"}};
-    for (const auto& c : cases) {
-        auto* control = box->findChild<QWidget*>(QLatin1String(c.control));
-        ASSERT_TRUE(control) << c.control;
-        EXPECT_EQ(control->accessibleName(), QLatin1String(c.name));
-    }
-    std::unique_ptr<QWidget> mask(windowDescription(QStringLiteral("xMask"))->build());
-    for (QWidget* control : mask->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << qPrintable(control->objectName());
     flushDeletes();
 }

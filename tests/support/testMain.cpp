@@ -1,4 +1,5 @@
-// Test entry point: an application on the offscreen platform, then every GoogleTest case.
+// Test entry point: an application on the offscreen platform (or, for the desktop checks, the one
+// ZL_TEST_PLATFORM names), then every GoogleTest case.
 #include "shell/windowRegistry.h"
 #include "ui/appSetup.h"
 
@@ -20,7 +21,8 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietMessages);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("ZL_TEST_PLATFORM") ? QByteArray("offscreen")
+                                                                              : qgetenv("ZL_TEST_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     setupApplication();

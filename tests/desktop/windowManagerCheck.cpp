@@ -1,0 +1,378 @@
+// The game's windows under a real window manager (openbox on an X server of its own, started by
+// openbox.sh), read back from the X server as the player sees them: where the frames stand, which
+// lies above which, which are on screen. The game is driven in this process as the road test drives
+// it (clicks and keys on its windows, timer ticks by hand); a drag goes through the real pointer
+// (xdotool), since only the window manager moves a window. The window manager answers in its own
+// time, so every check waits for its answer, up to a few seconds.
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
+#include "support/windows.h"
+
+#include "core/Random.h"
+#include "shell/aControl.h"
+#include "shell/aMenu.h"
+#include "shell/appDesktop.h"
+#include "shell/frmStart.h"
+#include "shell/toolsMenu.h"
+#include "shell/xSay.h"
+#include "tools/xCracker.h"
+#include "ui/Bas_Window_Management.h"
+#include "ui/pictureButton.h"
+#include "ui/toolWindow.h"
+#include "ui/xDie.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <xcb/xcb.h>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+constexpr int AnswerMs = 5000;   // how long the window manager may take to answer
+
+// The X server as the game's own connection sees it.
+class XServer {
+public:
+    XServer()
+    {
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            m_connection = x11->connection();
+        if (m_connection)
+            m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    }
+    bool connected() const { return m_connection != nullptr; }
+
+    // On screen: mapped, and every window it lies in mapped as well.
+    bool viewable(const QWidget* window) const
+    {
+        if (!window->testAttribute(Qt::WA_WState_Created))
+            return false;
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window->winId()), nullptr),
+            &free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // The window as the player sees it: the window manager's frame around it (the window itself
+    // where it has none), in screen coordinates.
+    QRect frame(const QWidget* window) const
+    {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, topLevel(window->winId())), nullptr), &free);
+        return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
+    }
+
+    // The window's place in the stacking order of the screen, bottom first.
+    int stackingPlace(const QWidget* window) const
+    {
+        const xcb_window_t frame = topLevel(window->winId());
+        const QList<xcb_window_t> order = children(m_root);
+        return int(order.indexOf(frame));
+    }
+
+private:
+    QList<xcb_window_t> children(xcb_window_t window, xcb_window_t* parent = nullptr) const
+    {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr), &free);
+        QList<xcb_window_t> list;
+        if (!tree)
+            return list;
+        if (parent)
+            *parent = tree->parent;
+        const xcb_window_t* child = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            list << child[i];
+        return list;
+    }
+
+    // The child of the root window that holds the window: the window manager's frame.
+    xcb_window_t topLevel(xcb_window_t window) const
+    {
+        for (int depth = 0; depth < 16; ++depth) {
+            xcb_window_t parent = XCB_WINDOW_NONE;
+            children(window, &parent);
+            if (parent == m_root || parent == XCB_WINDOW_NONE)
+                return window;
+            window = parent;
+        }
+        return window;
+    }
+
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+};
+
+// Counts the presses of the real mouse button that reach a control.
+class PressCounter : public QObject {
+public:
+    explicit PressCounter(QWidget* control)
+        : QObject(control)
+    {
+        control->installEventFilter(this);
+    }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        presses += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
+bool waitUntil(const std::function<bool()>& answered, int ms = AnswerMs)
+{
+    return QTest::qWaitFor(answered, ms);
+}
+
+template <class W>
+W* shown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<W*>(widget); w && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// How far the middle of the window as the player sees it lies from the middle of the screen, in
+// half pixels (a window of an odd size stands half a pixel off at best).
+QPoint offCentre(const QRect& frame)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint twiceMiddle = frame.topLeft() * 2 + QPoint(frame.width(), frame.height());
+    return twiceMiddle - (screen.topLeft() * 2 + QPoint(screen.width(), screen.height()));
+}
+
+} // namespace
+
+class WindowManagerCheck : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run by tests/desktop/openbox.sh";
+        ASSERT_TRUE(x.connected());
+        copyRealDataFolder();
+        setDesktop(&AppDesktop::instance());
+        Bas_Window_Management::Init_Windows();
+    }
+    void TearDown() override
+    {
+        player.stop();
+        deleteWindows<ToolWindow>();
+        deleteWindows<aControl>();
+        deleteWindows<xSay>();
+        deleteWindows<aMenu>();
+        deleteWindows<frmStart>();
+        setDesktop(&recorder);
+        GameFixture::TearDown();
+    }
+
+    static void click(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+        QCoreApplication::processEvents();
+    }
+
+    // The game's windows on screen other than this one.
+    QList<QWidget*> otherWindowsOnScreen(const QWidget* window) const
+    {
+        QList<QWidget*> others;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget != window && widget->isVisible() && x.viewable(widget))
+                others << widget;
+        }
+        return others;
+    }
+
+    // Whether the window lies above every one of those windows on the screen.
+    bool above(const QWidget* window, const QList<QWidget*>& below) const
+    {
+        const int place = x.stackingPlace(window);
+        for (const QWidget* other : below) {
+            if (x.stackingPlace(other) >= place)
+                return false;
+        }
+        return place >= 0;
+    }
+
+    // What plays now: the last piece opened and not stopped since.
+    QString playing() const
+    {
+        for (qsizetype i = sound.calls.size() - 1; i >= 0; --i) {
+            const QString& call = sound.calls[i];
+            if (call == QLatin1String("stopPlayer") || call == QLatin1String("closeMidi"))
+                return {};
+            if (call.startsWith(QLatin1String("openPlayer ")) || call.startsWith(QLatin1String("openMidi ")))
+                return call.section(QLatin1Char('/'), -1);
+        }
+        return {};
+    }
+
+    XServer x;
+    RecordingSoundDevice sound;
+    QTimer player;
+};
+
+// Start-up, the main menu, a sign-up with its welcome boxes, the control center with a tool window
+// dragged by its frame and a message box, caught by a trace, and back to the main menu.
+TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
+{
+    // The start-up window, title bar included, in the middle of the screen.
+    auto* start = new frmStart;
+    start->Timer1.stop();   // its tick comes by hand
+    start->show();
+    ASSERT_TRUE(waitUntil([&] { return x.viewable(start) && x.frame(start).size() != start->size(); }))
+        << "the start-up window was never framed";
+    EXPECT_TRUE(waitUntil([&] { return offCentre(x.frame(start)).manhattanLength() <= 2; }))
+        << "the start-up window stands " << offCentre(x.frame(start)).y() / 2 << " px below the middle";
+    start->showMainMenuTick();
+    flushDeletes();
+    aMenu* menu = AppDesktop::instance().menuWindow();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return x.viewable(menu); }));
+
+    // The player answers each welcome box of the sign-up once the window manager shows it, and
+    // notes where it stood: in the middle of the screen, above the main menu it belongs to.
+    int boxes = 0;
+    QStringList boxFaults;
+    const QMetaObject::Connection answerBoxes = QObject::connect(&player, &QTimer::timeout, [&] {
+        xSay* box = shown<xSay>();
+        if (!box || !x.viewable(box))
+            return;
+        player.stop();
+        ++boxes;
+        if (!waitUntil([&] { return above(box, {menu}); }))
+            boxFaults << QStringLiteral("box %1 lies below the main menu").arg(boxes);
+        if (offCentre(x.frame(box)).manhattanLength() > 2)
+            boxFaults << QStringLiteral("box %1 stands off the middle of the screen").arg(boxes);
+        QTest::keyClick(box, Qt::Key_Return);
+        player.start();
+    });
+    player.start(20);
+    click(menu->iMenu[1]);
+    menu->txtAgent->setText(QStringLiteral("ghost"));
+    menu->txtLocation->setText(QStringLiteral("Oslo"));
+    menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    rndScript(std::vector<double>(400, 0.0));   // every post names a server
+    click(menu->iOK);
+    menu->signUpConnectedTick();
+    menu->signUpSentTick();
+    menu->signUpReceivedTick();
+    player.stop();
+    QObject::disconnect(answerBoxes);
+    EXPECT_EQ(boxes, 2);
+    EXPECT_TRUE(boxFaults.isEmpty()) << qPrintable(boxFaults.join(QLatin1String("; ")));
+
+    // The control center on screen, the main menu gone from it; the in-game music plays on after
+    // every activation the window manager sends late.
+    aControl* center = aControl::current();
+    ASSERT_NE(center, nullptr);
+    center->tmrClock.stop();
+    center->tmrTrace.stop();
+    center->tmrSave.stop();
+    ASSERT_TRUE(waitUntil([&] { return x.viewable(center); }));
+    EXPECT_TRUE(waitUntil([&] { return !x.viewable(menu); })) << "the main menu stays on screen during the career";
+    QTest::qWait(500);
+    EXPECT_FALSE(x.viewable(menu));
+    EXPECT_EQ(playing(), QStringLiteral("si-3.mid")) << qPrintable(sound.calls.join(QLatin1String(", ")));
+    deleteWindows<ToolWindow>();   // the welcome letter, read
+
+    // A tool window from the tools list: above the control center.
+    click(center->iMenu[2]);
+    const int entry = center->toolsMenu->entries().indexOf(QStringLiteral("Pass Cracker"));
+    ASSERT_GE(entry, 0) << qPrintable(center->toolsMenu->entries().join(QLatin1Char('|')));
+    click(center->toolsMenu->Tool[entry + 1]);
+    xCracker* cracker = shown<xCracker>();
+    ASSERT_NE(cracker, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return x.viewable(cracker); }));
+    EXPECT_TRUE(waitUntil([&] { return above(cracker, {center}); })) << "the tool window lies below the control center";
+
+    // Dragged by its title with the real pointer, it follows the pointer: the window manager moves
+    // it while the button is held, and it stays where the button is let go.
+    const QRect before = x.frame(cracker);
+    const QPoint grip = cracker->Head->mapToGlobal(cracker->Head->rect().center());
+    auto pointer = [&](const QStringList& steps) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), steps);
+        return xdotool.waitForStarted() && waitUntil([&] { return xdotool.state() == QProcess::NotRunning; })
+            && xdotool.exitCode() == 0;
+    };
+    auto movedBy = [&](const QPoint& by) { return x.frame(cracker).topLeft() == before.topLeft() + by; };
+    auto* title = new PressCounter(cracker->Head);
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
+    if (!waitUntil([&] { return title->presses == 1; })) {
+        QProcess where;
+        where.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
+        where.waitForFinished();
+        FAIL() << "the press on the title at " << grip.x() << "," << grip.y() << " never reached it; the window at "
+               << cracker->pos().x() << "," << cracker->pos().y() << ", framed at " << x.frame(cracker).x() << ","
+               << x.frame(cracker).y() << "; the pointer: " << where.readAllStandardOutput().simplified().constData()
+               << " the cracker is " << cracker->winId() << ", active: "
+               << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
+    }
+    ASSERT_TRUE(pointer({"mousemove_relative", "--", "5", "5"}));
+    EXPECT_TRUE(waitUntil([&] { return movedBy({5, 5}); })) << "the tool window does not follow the pointer";
+    const QPoint by(-90, 60);
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x() + by.x()), QString::number(grip.y() + by.y())}));
+    EXPECT_TRUE(waitUntil([&] { return movedBy(by); }));
+    ASSERT_TRUE(pointer({"mouseup", "1"}));
+    EXPECT_TRUE(waitUntil([&] { return cracker->pos() == before.topLeft() + by; }));
+    EXPECT_TRUE(movedBy(by)) << "the tool window went back to " << x.frame(cracker).x() << "," << x.frame(cracker).y();
+
+    // A message box above the tool window and the control center it belongs to, in the middle of
+    // the screen.
+    cracker->txtTarget->setText(QStringLiteral("nowhere.net"));
+    click(cracker->Label1);
+    xSay* box = shown<xSay>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return x.viewable(box); }));
+    EXPECT_TRUE(waitUntil([&] { return above(box, {center, cracker}); }))
+        << "the message box lies below the windows it belongs to";
+    EXPECT_LE(offCentre(x.frame(box)).manhattanLength(), 2) << "the message box stands off the middle of the screen";
+    QTest::keyClick(box, Qt::Key_Return);
+    flushDeletes();
+
+    // Caught: the caught screen lies above every other window of the game until it is clicked away.
+    int caughtScreens = 0;
+    bool caughtOnTop = false;
+    QObject::connect(&player, &QTimer::timeout, [&] {
+        xDie* caught = shown<xDie>();
+        if (!caught || !x.viewable(caught))
+            return;
+        player.stop();
+        ++caughtScreens;
+        caughtOnTop = waitUntil([&] { return above(caught, otherWindowsOnScreen(caught)); });
+        QTest::mouseClick(caught->Label1, Qt::LeftButton);
+    });
+    player.start(20);
+    cracker->txtTarget->setText(game.ServerTable[1].ip);
+    ASSERT_FALSE(game.ServerTable[1].ip.isEmpty());
+    click(cracker->Label1);
+    for (int tick = 0; tick < 400 && aControl::current(); ++tick)
+        center->traceTick();
+    player.stop();
+    flushDeletes();
+    EXPECT_EQ(caughtScreens, 1);
+    EXPECT_TRUE(caughtOnTop) << "the caught screen lies below another window of the game";
+
+    // Back at the main menu, on screen again.
+    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return x.viewable(menu); })) << "the main menu did not come back";
+    EXPECT_EQ(playing(), QStringLiteral("si-1.mid"));
+}

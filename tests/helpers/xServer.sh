@@ -1,0 +1,53 @@
+# An X server of its own for a desktop check (Xvfb), and a window manager on it (openbox), as a
+# player's desktop has one. Sourced by the checks; never touches the machine's own session.
+#   start_x_server [openbox]   sets DISPLAY; with "openbox", start_openbox as well
+#   start_openbox              openbox on that server with its packaged settings only
+#   stop_x_server              stops what these started, by process id
+# Each fails with a message when what it starts does not come up.
+
+x_server_pid=""
+window_manager_pid=""
+x_server_work=""
+
+stop_x_server() {
+  if [ -n "$window_manager_pid" ]; then
+    kill "$window_manager_pid" 2>/dev/null
+    wait "$window_manager_pid" 2>/dev/null
+  fi
+  if [ -n "$x_server_pid" ]; then
+    kill "$x_server_pid" 2>/dev/null
+    wait "$x_server_pid" 2>/dev/null
+  fi
+  [ -n "$x_server_work" ] && rm -rf "$x_server_work"
+  window_manager_pid=""
+  x_server_pid=""
+  x_server_work=""
+}
+
+start_x_server() {
+  x_server_work=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_server_work/display" >/dev/null 2>&1 &
+  x_server_pid=$!
+  for _ in $(seq 100); do [ -s "$x_server_work/display" ] && break; sleep 0.1; done
+  [ -s "$x_server_work/display" ] || { echo "Xvfb did not start"; return 1; }
+  export DISPLAY=":$(cat "$x_server_work/display")"
+  [ "${1:-}" = openbox ] || return 0
+  start_openbox
+}
+
+start_openbox() {
+  # No user's configuration, no session manager.
+  mkdir -p "$x_server_work/config"
+  XDG_CONFIG_HOME="$x_server_work/config" openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
+    >"$x_server_work/openbox.log" 2>&1 &
+  window_manager_pid=$!
+  # openbox has taken the screen once it names its check window on the root window.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$window_manager_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$x_server_work/openbox.log"
+  echo "openbox did not start"
+  return 1
+}

@@ -1,0 +1,106 @@
+// The music around a career when the window system tells of activations late, as a window manager
+// does: the main menu's activation can arrive after the control center started the in-game music.
+#include "controlCenterDesktop.h"
+
+#include "core/Random.h"
+#include "shell/aControl.h"
+#include "shell/aMenu.h"
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
+#include "support/windows.h"
+#include "ui/pictureButton.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+class MenuMusicTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        copyRealDataFolder();
+        setDesktop(&desk);
+        menu = std::make_unique<aMenu>();
+        menu->show();
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        deleteWindows<aControl>();
+        setDesktop(&recorder);
+        GameFixture::TearDown();
+    }
+
+    // The sign-up of a new career, its three timers ticked by hand.
+    void signUp()
+    {
+        QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+        menu->txtAgent->setText(QStringLiteral("ghost"));
+        menu->txtLocation->setText(QStringLiteral("Oslo"));
+        menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+        rndScript(std::vector<double>(400, 0.0));
+        QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+        menu->signUpConnectedTick();
+        menu->signUpSentTick();
+        menu->signUpReceivedTick();
+    }
+
+    // The window system's word that the main menu became the active window, as it comes late:
+    // after everything the game did before it.
+    void menuActivatedLate()
+    {
+        QApplication::setActiveWindow(menu.get());
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(menu.get(), &activation);
+    }
+
+    QString music(const char* file) const { return folder() + QStringLiteral("/id/mid/") + QLatin1String(file); }
+    // What plays now: the last piece opened and not stopped since.
+    QString playing() const
+    {
+        for (qsizetype i = sound.calls.size() - 1; i >= 0; --i) {
+            const QString& call = sound.calls[i];
+            if (call == QLatin1String("stopPlayer") || call == QLatin1String("closeMidi"))
+                return {};
+            if (call.startsWith(QLatin1String("openPlayer ")) || call.startsWith(QLatin1String("openMidi ")))
+                return call.section(QLatin1Char(' '), 1);
+        }
+        return {};
+    }
+
+    ControlCenterDesktop desk;
+    RecordingSoundDevice sound;
+    std::unique_ptr<aMenu> menu;
+};
+
+// After the welcome boxes of a sign-up the main menu's activation comes in once the control center
+// plays the in-game music: that music goes on. Once the career is left, the menu's activation plays
+// the menu's music again.
+TEST_F(MenuMusicTest, ALateMenuActivationDuringACareerLeavesTheInGameMusicPlaying)
+{
+    signUp();
+    aControl* center = aControl::current();
+    ASSERT_NE(center, nullptr);
+    ASSERT_EQ(playing(), music("si-3.mid"));
+
+    menuActivatedLate();
+    EXPECT_EQ(playing(), music("si-3.mid")) << qPrintable(sound.calls.join(QLatin1String(", ")));
+
+    QTest::keyClick(center, Qt::Key_Escape);
+    flushDeletes();
+    ASSERT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(playing(), music("si-1.mid"));
+    sound.calls.clear();
+    menuActivatedLate();
+    EXPECT_EQ(playing(), music("si-1.mid"));
+}
