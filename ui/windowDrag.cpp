@@ -37,26 +37,39 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (!startsDrag(watched, mouse->position().toPoint()))
             return false;
-        QWindow* handle = m_window->windowHandle();
-        if (handle && handle->startSystemMove())
-            return true;
-        // Wayland leaves a window's place to the compositor: where it refuses the move there is none.
-        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            return true;
-        m_dragging = true;
+        m_pressed = true;
+        m_dragging = false;
         m_pressGlobal = mouse->globalPosition().toPoint();
         m_startPos = m_window->pos();
         return true;
     }
-    case QEvent::MouseMove:
-        if (!m_dragging)
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!m_pressed || mouse->buttons() == Qt::NoButton)
             return false;
-        m_window->move(m_startPos + static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressGlobal);
+        const QPoint to = m_startPos + mouse->globalPosition().toPoint() - m_pressGlobal;
+        if (!m_dragging) {
+            if (to == m_startPos)
+                return true;
+            // The window system moves the window from here on, from where the pointer is now, and
+            // keeps the release. Wayland leaves a window's place to the compositor: where it
+            // refuses the move there is none.
+            QWindow* handle = m_window->windowHandle();
+            const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+            if ((handle && handle->startSystemMove()) || wayland) {
+                m_pressed = false;
+                return true;
+            }
+            m_dragging = true;
+        }
+        m_window->move(to);
         return true;
+    }
     case QEvent::MouseButtonRelease:
-        if (!m_dragging)
+        if (!m_pressed)
             return false;
         // Pixel positions are whole twips already, so the window stays where the mouse left it.
+        m_pressed = false;
         m_dragging = false;
         return true;
     default:

@@ -298,35 +298,51 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     EXPECT_TRUE(waitUntil([&] { return above(cracker, {center}); })) << "the tool window lies below the control center";
 
     // Dragged by its title with the real pointer, it follows the pointer: the window manager moves
-    // it while the button is held, and it stays where the button is let go.
+    // it while the button is held (from the pointer's first step on, a pixel here), and it stays
+    // where the button is let go.
+    // The window's place as the game knows it catches up with the window manager's in its own time.
+    ASSERT_TRUE(waitUntil([&] { return cracker->pos() == x.frame(cracker).topLeft(); }));
     const QRect before = x.frame(cracker);
-    const QPoint grip = cracker->Head->mapToGlobal(cracker->Head->rect().center());
+    const QPoint grip = before.topLeft() + cracker->Head->mapTo(cracker, cracker->Head->rect().center());
     auto pointer = [&](const QStringList& steps) {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), steps);
         return xdotool.waitForStarted() && waitUntil([&] { return xdotool.state() == QProcess::NotRunning; })
             && xdotool.exitCode() == 0;
     };
-    auto movedBy = [&](const QPoint& by) { return x.frame(cracker).topLeft() == before.topLeft() + by; };
+    auto movedBy = [&](const QPoint& by) {
+        return (x.frame(cracker).topLeft() - before.topLeft() - by).manhattanLength() <= 2;
+    };
     auto* title = new PressCounter(cracker->Head);
-    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
-    if (!waitUntil([&] { return title->presses == 1; })) {
+    // Where the pointer and the window are, for a press that went astray.
+    auto astray = [&] {
         QProcess where;
         where.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
         where.waitForFinished();
-        FAIL() << "the press on the title at " << grip.x() << "," << grip.y() << " never reached it; the window at "
-               << cracker->pos().x() << "," << cracker->pos().y() << ", framed at " << x.frame(cracker).x() << ","
-               << x.frame(cracker).y() << "; the pointer: " << where.readAllStandardOutput().simplified().constData()
-               << " the cracker is " << cracker->winId() << ", active: "
-               << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->objectName()) : "none");
-    }
-    ASSERT_TRUE(pointer({"mousemove_relative", "--", "5", "5"}));
-    EXPECT_TRUE(waitUntil([&] { return movedBy({5, 5}); })) << "the tool window does not follow the pointer";
+        return QStringLiteral("the title at %1,%2 in the window at %3,%4, framed at %5,%6 (X window %7); the pointer: %8")
+            .arg(grip.x()).arg(grip.y()).arg(cracker->x()).arg(cracker->y()).arg(x.frame(cracker).x())
+            .arg(x.frame(cracker).y()).arg(cracker->winId())
+            .arg(QString::fromLatin1(where.readAllStandardOutput().simplified()))
+            .toStdString();
+    };
+    // A click on the title alone (a touchpad's tap: the press and the release at once) moves
+    // nothing, however the pointer moves on after it.
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "1"}));
+    ASSERT_TRUE(waitUntil([&] { return title->presses == 1; })) << "the click never reached " << astray();
+    ASSERT_TRUE(pointer({"mousemove_relative", "--", "80", "60"}));
+    EXPECT_FALSE(waitUntil([&] { return !movedBy({0, 0}); }, 1000))
+        << "after a click on its title the tool window follows the pointer to " << x.frame(cracker).x() << ","
+        << x.frame(cracker).y();
+    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
+    ASSERT_TRUE(waitUntil([&] { return title->presses == 2; })) << "the press never reached " << astray();
+    ASSERT_TRUE(pointer({"mousemove_relative", "--", "1", "0"}));
     const QPoint by(-90, 60);
     ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x() + by.x()), QString::number(grip.y() + by.y())}));
-    EXPECT_TRUE(waitUntil([&] { return movedBy(by); }));
+    EXPECT_TRUE(waitUntil([&] { return movedBy(by); }))
+        << "the tool window moved from " << before.x() << "," << before.y() << " to " << x.frame(cracker).x() << ","
+        << x.frame(cracker).y() << " as the pointer moved by " << by.x() << "," << by.y();
     ASSERT_TRUE(pointer({"mouseup", "1"}));
-    EXPECT_TRUE(waitUntil([&] { return cracker->pos() == before.topLeft() + by; }));
+    EXPECT_TRUE(waitUntil([&] { return cracker->pos() == x.frame(cracker).topLeft(); }));
     EXPECT_TRUE(movedBy(by)) << "the tool window went back to " << x.frame(cracker).x() << "," << x.frame(cracker).y();
 
     // A message box above the tool window and the control center it belongs to, in the middle of

@@ -14,11 +14,12 @@ start_x_server "${3:-}" || exit 1
 export SDL_AUDIODRIVER=dummy HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$suppressions"
 unset QT_QPA_PLATFORM
-"$game" &
+"$game" 2>"$work/stderr" &
 pid=$!
-window=$(timeout 60 xdotool search --sync --all --onlyvisible --pid "$pid" --name '^Menu$' | head -1)
+window=$(shown_window "$pid" '^Menu$')
 if [ -z "$window" ]; then
-  echo "the main menu never showed"
+  echo "the main menu never showed; the game said:"
+  cat "$work/stderr"
   exit 1
 fi
 xdotool windowactivate --sync "$window" >/dev/null 2>&1
@@ -26,5 +27,6 @@ xdotool key --window "$window" Escape
 wait "$pid"
 status=$?
 pid=""
+cat "$work/stderr" >&2
 echo "the game quit with status $status${3:+ under $3}"
 exit "$status"

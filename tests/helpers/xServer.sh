@@ -3,7 +3,9 @@
 #   start_x_server [openbox]   sets DISPLAY; with "openbox", start_openbox as well
 #   start_openbox              openbox on that server with its packaged settings only
 #   stop_x_server              stops what these started, by process id
-# Each fails with a message when what it starts does not come up.
+#   shown_window PID TITLE     the first window of that process on screen whose title matches, polled
+#                              for up to a minute while the process lives; nothing when none shows
+# The starts fail with a message when what they start does not come up.
 
 x_server_pid=""
 window_manager_pid=""
@@ -49,5 +51,17 @@ start_openbox() {
   done
   cat "$x_server_work/openbox.log"
   echo "openbox did not start"
+  return 1
+}
+
+shown_window() {
+  local window
+  for _ in $(seq 600); do
+    # A search that meets a window being destroyed (the start-up window's) fails; the next one goes on.
+    window=$(xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1)
+    [ -n "$window" ] && { echo "$window"; return 0; }
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
   return 1
 }
