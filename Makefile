@@ -2,7 +2,8 @@
 # make test: install what is missing, build with sanitizers and run the whole suite headless.
 # make bench: build the release and print the game's figures beside their references.
 # make pace: real cracks of "abcdefgh" and a minute of the trace timer against their designed pace
-# (within 0.3%), with the worst tick lateness and the processor use.
+# (within 0.3%), with the worst tick lateness and the processor use; then the crack timed from
+# outside the game (the key sent and the data list read through an X server of its own).
 # make fuzz: build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS (60).
 # make game-check: the sanitized game on an X server of its own, quit with Escape, exits with 0.
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
@@ -52,16 +53,18 @@ bench-deps:
 
 bench: bench-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_bench zerolith_bare_window zerolith_crack_pace
+	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_bench zerolith_bare_window zerolith_crack_pace \
+		zerolith_outside_crack
 	bash bench/run.sh build-rel
 
 game-check: bench-deps test-build
 	bash tests/helpers/quitWithEscape.sh build-test/zerolith $(CURDIR)/tests/lsan.supp
 
-pace: deps
+pace: bench-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build-rel -j $(JOBS) --target zerolith_crack_pace
+	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_crack_pace zerolith_outside_crack
 	./build-rel/zerolith_crack_pace
+	bash bench/outsideCrack.sh build-rel
 
 soak: test-build
 	cd build-test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZL_DATA_DIR=$(CURDIR)/build-test \

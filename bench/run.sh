@@ -19,3 +19,8 @@ if [ -x "./$build/zerolith_crack_pace" ]; then
   echo
   "./$build/zerolith_crack_pace"
 fi
+# The same crack seen from outside the game, when the build has the program that times it.
+if [ -x "./$build/zerolith_outside_crack" ]; then
+  echo
+  bash "$(dirname "$0")/outsideCrack.sh" "$build"
+fi

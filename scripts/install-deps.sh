@@ -15,8 +15,9 @@ case "${1:-}" in
   --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
                       openbox libxcb1-dev weston xwayland "${package[@]}" lintian) ;;
   --package) packages+=("${package[@]}" lintian) ;;
-  # The bench builds on the tests' support and measures the windows on an X server of its own.
-  --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool) ;;
+  # The bench builds on the tests' support and measures the windows on an X server of its own; it
+  # times a crack from outside the game through that server (XTest, xwininfo).
+  --bench) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils libxtst-dev) ;;
   # The fuzz targets: clang with libFuzzer and its sanitizer runtimes.
   --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 esac
