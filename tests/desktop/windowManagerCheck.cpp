@@ -205,18 +205,6 @@ protected:
         return place >= 0;
     }
 
-    // What plays now: the file of the last piece opened and not stopped since.
-    std::string playing() const
-    {
-        for (qsizetype i = sound.calls.size() - 1; i >= 0; --i) {
-            const QString& call = sound.calls[i];
-            if (call == QLatin1String("stopPlayer") || call == QLatin1String("closeMidi"))
-                return {};
-            if (call.startsWith(QLatin1String("openPlayer ")) || call.startsWith(QLatin1String("openMidi ")))
-                return call.section(QLatin1Char('/'), -1).toStdString();
-        }
-        return {};
-    }
 
     XServer x;
     RecordingSoundDevice sound;
@@ -284,7 +272,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     EXPECT_TRUE(waitUntil([&] { return !x.viewable(menu); })) << "the main menu stays on screen during the career";
     QTest::qWait(500);
     EXPECT_FALSE(x.viewable(menu));
-    EXPECT_EQ(playing(), "si-3.mid") << qPrintable(sound.calls.join(QLatin1String(", ")));
+    EXPECT_EQ(sound.playingPiece(), "si-3.mid") << qPrintable(sound.calls.join(QLatin1String(", ")));
     deleteWindows<ToolWindow>();   // the welcome letter, read
 
     // A tool window from the tools list: above the control center.
@@ -384,5 +372,5 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     // Back at the main menu, on screen again.
     EXPECT_EQ(aControl::current(), nullptr);
     EXPECT_TRUE(waitUntil([&] { return x.viewable(menu); })) << "the main menu did not come back";
-    EXPECT_EQ(playing(), "si-1.mid");
+    EXPECT_EQ(sound.playingPiece(), "si-1.mid");
 }

@@ -58,18 +58,6 @@ protected:
         QApplication::sendEvent(menu.get(), &activation);
     }
 
-    // What plays now: the file of the last piece opened and not stopped since ("si-3.mid").
-    std::string playing() const
-    {
-        for (qsizetype i = sound.calls.size() - 1; i >= 0; --i) {
-            const QString& call = sound.calls[i];
-            if (call == QLatin1String("stopPlayer") || call == QLatin1String("closeMidi"))
-                return {};
-            if (call.startsWith(QLatin1String("openPlayer ")) || call.startsWith(QLatin1String("openMidi ")))
-                return call.section(QLatin1Char('/'), -1).toStdString();
-        }
-        return {};
-    }
 
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
@@ -84,16 +72,16 @@ TEST_F(MenuMusicTest, ALateMenuActivationDuringACareerLeavesTheInGameMusicPlayin
     signUp();
     aControl* center = aControl::current();
     ASSERT_NE(center, nullptr);
-    ASSERT_EQ(playing(), "si-3.mid");
+    ASSERT_EQ(sound.playingPiece(), "si-3.mid");
 
     menuActivatedLate();
-    EXPECT_EQ(playing(), "si-3.mid") << qPrintable(sound.calls.join(QLatin1String(", ")));
+    EXPECT_EQ(sound.playingPiece(), "si-3.mid") << qPrintable(sound.calls.join(QLatin1String(", ")));
 
     QTest::keyClick(center, Qt::Key_Escape);
     flushDeletes();
     ASSERT_EQ(aControl::current(), nullptr);
-    EXPECT_EQ(playing(), "si-1.mid");
+    EXPECT_EQ(sound.playingPiece(), "si-1.mid");
     sound.calls.clear();
     menuActivatedLate();
-    EXPECT_EQ(playing(), "si-1.mid");
+    EXPECT_EQ(sound.playingPiece(), "si-1.mid");
 }

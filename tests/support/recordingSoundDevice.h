@@ -6,6 +6,7 @@
 #include "ui/SoundDevice.h"
 
 #include <QStringList>
+#include <string>
 
 class RecordingSoundDevice : public SoundDevice {
 public:
@@ -37,4 +38,17 @@ public:
     double position = 0;
 
     static QStringList stopMusic() { return {"stopPlayer", "stopMidi", "closeMidi"}; }
+
+    // What plays now: the file name of the last piece opened and not stopped since ("si-3.mid").
+    std::string playingPiece() const
+    {
+        for (qsizetype i = calls.size() - 1; i >= 0; --i) {
+            const QString& call = calls[i];
+            if (call == QLatin1String("stopPlayer") || call == QLatin1String("closeMidi"))
+                return {};
+            if (call.startsWith(QLatin1String("openPlayer ")) || call.startsWith(QLatin1String("openMidi ")))
+                return call.section(QLatin1Char('/'), -1).toStdString();
+        }
+        return {};
+    }
 };
