@@ -9,17 +9,8 @@ source="$1"
 work="$2"
 version="$3"
 fail() { echo "FAIL: $*"; exit 1; }
-# The game's main menu window on the X server, polled: a search that meets a window being destroyed
-# (the start-up window's) fails, and the next one goes on.
-find_menu() {
-  local window
-  for _ in $(seq 600); do
-    window=$(xdotool search --all --onlyvisible --pid "$1" --name '^Menu$' 2>/dev/null | head -1)
-    [ -n "$window" ] && { echo "$window"; return; }
-    kill -0 "$1" 2>/dev/null || return
-    sleep 0.1
-  done
-}
+# An X server of its own and the game's main menu window on it.
+source "$(dirname "$0")/../helpers/xServer.sh"
 for tool in dpkg-deb dpkg-shlibdeps lintian Xvfb xdotool import; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps.sh --tests"
 done
@@ -71,17 +62,15 @@ file "$root/usr/games/zerolith" | grep -q ', stripped' || fail "the program is n
 # 4. The unpacked game on an X server of its own, with a fresh user, to the main menu and out.
 mkdir -p "$work/home/runtime"
 chmod 700 "$work/home/runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
 game=""
-trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+trap '[ -n "$game" ] && kill $game 2>/dev/null; stop_x_server' EXIT
+start_x_server || fail "no X server"
+export SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
   XDG_DATA_HOME="$work/home/data" XDG_DATA_DIRS="$work/home/none" XDG_RUNTIME_DIR="$work/home/runtime"
 unset QT_QPA_PLATFORM ZL_DATA_DIR
 "$root/usr/games/zerolith" &
 game=$!
-window=$(find_menu "$game")
+window=$(shown_window "$game" '^Menu$')
 [ -n "$window" ] || fail "the packaged game showed no main menu"
 # Pictures from the data folder: with them the menu shows some 2,400 colours, without them only
 # its texts' few hundred. The window may show a moment before its first paint.

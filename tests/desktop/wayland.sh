@@ -9,17 +9,8 @@ set -u
 game="$1"
 suppressions="$2"
 fail() { echo "FAIL: $*"; exit 1; }
-# The game's main menu window on the X server, polled: a search that meets a window being destroyed
-# (the start-up window's) fails, and the next one goes on.
-find_menu() {
-  local window
-  for _ in $(seq 600); do
-    window=$(xdotool search --all --onlyvisible --pid "$1" --name '^Menu$' 2>/dev/null | head -1)
-    [ -n "$window" ] && { echo "$window"; return; }
-    kill -0 "$1" 2>/dev/null || return
-    sleep 0.1
-  done
-}
+# shown_window: the game's main menu window on the X server, polled.
+source "$(dirname "$0")/../helpers/xServer.sh"
 for tool in weston Xwayland xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps.sh --tests"
 done
@@ -61,7 +52,7 @@ session=(HOME="$work/home" XDG_RUNTIME_DIR="$runtime" XDG_SESSION_TYPE=wayland
 # 1. XWayland: the main menu is an X window, and ESCAPE ends the game.
 env -u QT_QPA_PLATFORM "${session[@]}" DISPLAY="$display" "$game" 2>"$work/xwayland.err" &
 game_pid=$!
-window=$(DISPLAY="$display" find_menu "$game_pid")
+window=$(DISPLAY="$display" shown_window "$game_pid" '^Menu$')
 [ -n "$window" ] || { cat "$work/xwayland.err"; fail "no main menu on XWayland's X server"; }
 DISPLAY="$display" xdotool windowactivate --sync "$window" >/dev/null 2>&1
 DISPLAY="$display" xdotool key --window "$window" Escape 2>/dev/null

@@ -177,12 +177,6 @@ protected:
         GameFixture::TearDown();
     }
 
-    static void click(QWidget* widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
-        QCoreApplication::processEvents();
-    }
-
     // The game's windows on screen other than this one.
     QList<QWidget*> otherWindowsOnScreen(const QWidget* window) const
     {
@@ -247,12 +241,12 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
         player.start();
     });
     player.start(20);
-    click(menu->iMenu[1]);
+    clickControl(menu->iMenu[1]);
     menu->txtAgent->setText(QStringLiteral("ghost"));
     menu->txtLocation->setText(QStringLiteral("Oslo"));
     menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
     rndScript(std::vector<double>(400, 0.0));   // every post names a server
-    click(menu->iOK);
+    clickControl(menu->iOK);
     menu->signUpConnectedTick();
     menu->signUpSentTick();
     menu->signUpReceivedTick();
@@ -276,10 +270,10 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     deleteWindows<ToolWindow>();   // the welcome letter, read
 
     // A tool window from the tools list: above the control center.
-    click(center->iMenu[2]);
+    clickControl(center->iMenu[2]);
     const int entry = center->toolsMenu->entries().indexOf(QStringLiteral("Pass Cracker"));
     ASSERT_GE(entry, 0) << qPrintable(center->toolsMenu->entries().join(QLatin1Char('|')));
-    click(center->toolsMenu->Tool[entry + 1]);
+    clickControl(center->toolsMenu->Tool[entry + 1]);
     xCracker* cracker = shown<xCracker>();
     ASSERT_NE(cracker, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(cracker); }));
@@ -336,7 +330,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     // A message box above the tool window and the control center it belongs to, in the middle of
     // the screen.
     cracker->txtTarget->setText(QStringLiteral("nowhere.net"));
-    click(cracker->Label1);
+    clickControl(cracker->Label1);
     xSay* box = shown<xSay>();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(box); }));
@@ -361,7 +355,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     player.start(20);
     cracker->txtTarget->setText(game.ServerTable[1].ip);
     ASSERT_FALSE(game.ServerTable[1].ip.isEmpty());
-    click(cracker->Label1);
+    clickControl(cracker->Label1);
     for (int tick = 0; tick < 400 && aControl::current(); ++tick)
         center->traceTick();
     player.stop();

@@ -65,12 +65,6 @@ protected:
         GameFixture::TearDown();
     }
 
-    static void click(QWidget* widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
-        QCoreApplication::processEvents();
-    }
-
     // Start-up window, its timer, the main menu.
     aMenu* startUp()
     {
@@ -84,13 +78,13 @@ protected:
     // NEW AGENT, the three fields, SUBMIT and the three timers of the sign-up.
     aControl* signUp(aMenu* menu, const QString& codename)
     {
-        click(menu->iMenu[1]);
+        clickControl(menu->iMenu[1]);
         for (QLineEdit* field : {menu->txtAgent, menu->txtLocation, menu->txtEmail}) {
             field->setFocus();
             field->selectAll();
             QTest::keyClicks(field, field == menu->txtAgent ? codename : QStringLiteral("x") + codename);
         }
-        click(menu->iOK);
+        clickControl(menu->iOK);
         menu->signUpConnectedTick();
         menu->signUpSentTick();
         menu->signUpReceivedTick();
@@ -102,10 +96,10 @@ protected:
     static void openFromToolsList(aControl* center, const QString& entry)
     {
         for (int image = 1; image <= 2; ++image) {
-            click(center->iMenu[image]);
+            clickControl(center->iMenu[image]);
             const int at = center->toolsMenu->entries().indexOf(entry);
             if (at >= 0) {
-                click(center->toolsMenu->Tool[at + 1]);
+                clickControl(center->toolsMenu->Tool[at + 1]);
                 return;
             }
         }
@@ -133,7 +127,7 @@ protected:
     static bool arrowTo(QWidget* arrow, QLineEdit* box, const QString& wanted)
     {
         for (int step = 0; step < 40 && box->text() != wanted; ++step)
-            click(arrow);
+            clickControl(arrow);
         return box->text() == wanted;
     }
 
@@ -201,7 +195,7 @@ protected:
         ASSERT_EQ(shop->lTool->text(), entry);
         const qint32 cash = Game().AgentProfile.score;
         const qint32 price = shop->lCost->text().toInt();
-        click(shop->Image7);
+        clickControl(shop->Image7);
         flushDeletes();
         EXPECT_EQ(shown<uSoftware>(), nullptr);
         EXPECT_EQ(Game().AgentProfile.score, cash - price);
@@ -241,7 +235,7 @@ protected:
 
     static void closeTool(ToolWindow* window)
     {
-        click(window->Image5);
+        clickControl(window->Image5);
         flushDeletes();
     }
 
@@ -291,7 +285,7 @@ protected:
         xCracker* crack = cracker();
         ASSERT_NE(crack, nullptr);
         ASSERT_TRUE(arrowTo(crack->ko, crack->txtTarget, target.ip));
-        click(crack->Label1);
+        clickControl(crack->Label1);
         for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
             crack->crackTick();
         ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
@@ -308,7 +302,7 @@ protected:
             return nullptr;
         const qint32 cashBefore = game.AgentProfile.score;
         const qint32 ownedBefore = game.AgentProfile.owned;
-        click(center->iMenu[3]);
+        clickControl(center->iMenu[3]);
         sConnect* connect = shown<sConnect>();
         EXPECT_NE(connect, nullptr);
         if (!connect)
@@ -318,10 +312,10 @@ protected:
         EXPECT_TRUE(arrowTo(connect->ko2, connect->tpass, target.password));
         QTest::keyClick(connect->tpass, Qt::Key_Return);
         EXPECT_TRUE(connect->Box->isVisible());
-        click(connect->f1);
-        click(connect->i10);
+        clickControl(connect->f1);
+        clickControl(connect->i10);
         type(connect->tAcc, QStringLiteral("604938"));
-        click(connect->i12);
+        clickControl(connect->i12);
         connect->finishTransfer();
         EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
         EXPECT_EQ(game.AgentProfile.owned, ownedBefore + 1);
@@ -356,7 +350,7 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     crack->txtTarget->setFocus();
     crack->txtTarget->selectAll();
     QTest::keyClicks(crack->txtTarget, target);
-    click(crack->Label1);
+    clickControl(crack->Label1);
     game.AgentProfile.score = 123456;   // what the career earned since its last save
 
     // The trace runs out before the cracker is done: the caught screen, then the main menu.
@@ -407,7 +401,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
         crack(target);
         sConnect* connect = connectAndTransfer(target);
         ASSERT_NE(connect, nullptr);
-        click(connect->Image9);
+        clickControl(connect->Image9);
         EXPECT_EQ(connect->Status->text(), QStringLiteral("Not Connected"));
         closeTool(connect);
     }
@@ -433,11 +427,11 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
 
     // The connection's files picture opens the server's files; a click selects the one on offer.
     ASSERT_TRUE(connect->f2->isVisible());
-    click(connect->f2);
+    clickControl(connect->f2);
     xFiles* files = shown<xFiles>();
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(files->f1->isVisible());
-    click(files->f1);
+    clickControl(files->f1);
     EXPECT_TRUE(files->FileSel->isVisible());
     EXPECT_EQ(files->ff->text(), QStringLiteral("File #1 Selected"));
     EXPECT_EQ(game.gfile, file);
@@ -448,11 +442,11 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     ASSERT_NE(ripper, nullptr);
     EXPECT_EQ(ripper->theFile->text(), file);
     ASSERT_TRUE(ripper->i7->isVisible());
-    click(ripper->i7);
+    clickControl(ripper->i7);
     EXPECT_TRUE(ripper->Label1->isVisible());
     EXPECT_TRUE(ripper->Label3->isVisible());
     EXPECT_EQ(game.gxfile, file);
-    click(connect->Image9);
+    clickControl(connect->Image9);
     flushDeletes();
     EXPECT_EQ(shown<xFiles>(), nullptr);
     closeTool(connect);
@@ -469,7 +463,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     EXPECT_EQ(market->lSellPrice->text(), QString::number(value));
     ASSERT_TRUE(market->i1->isVisible());
     const qint32 cashBeforeSale = game.AgentProfile.score;
-    click(market->i1);
+    clickControl(market->i1);
     EXPECT_EQ(game.AgentProfile.score, cashBeforeSale + value);
     EXPECT_TRUE(game.gxfile.isEmpty());
     EXPECT_TRUE(game.gfile.isEmpty());
@@ -497,13 +491,13 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
         }
     }
     ASSERT_GT(speed, 0);
-    click(shop->imUP);
+    clickControl(shop->imUP);
     EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
     const qint32 cash = 13107 - 3000 - 5000 + target.money + value - price;
     EXPECT_EQ(game.AgentProfile.score, cash);
 
     // SAVE GAME: the saved cash; the ledger as the sale left it.
-    click(center->iMenu[5]);
+    clickControl(center->iMenu[5]);
     EXPECT_TRUE(decodedLines(readRaw(QStringLiteral("saved/ghost.tvr"))).contains(QStringLiteral("score:%1").arg(cash)));
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
 
@@ -514,11 +508,11 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     game.AgentProfile.score = 0;
     game.AgentProfile.owned = 0;
     game.AgentProfile.cpuspeed = 0;
-    click(menu->iMenu[2]);
+    clickControl(menu->iMenu[2]);
     const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("ghost.tvr"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, menu->File1->visualItemRect(items.first()).center());
-    click(menu->iLoad);
+    clickControl(menu->iLoad);
     ASSERT_NE(aControl::current(), nullptr);
     holdRealTime(aControl::current());
     EXPECT_EQ(game.AgentProfile.score, cash);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 #include <QWidget>
 
 // Runs the deletions waiting in the event queue (windows that closed themselves).
@@ -22,4 +23,11 @@ void deleteWindows()
             delete widget;
     }
     flushDeletes();
+}
+
+// A player's click near a control's top-left corner, and what it sets off.
+inline void clickControl(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+    QCoreApplication::processEvents();
 }
