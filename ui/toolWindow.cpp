@@ -157,6 +157,10 @@ void ToolWindow::showEvent(QShowEvent* event)
     keepAboveOwner(this);
     runOpeningSteps();
     QWidget::showEvent(event);
+    // The window the player opens takes the keyboard, so what is typed next goes into it: a window
+    // manager gives a new tool window no focus of its own accord, and without one nobody does.
+    if (isOpen() && !event->spontaneous())
+        activateWindow();
 }
 
 void ToolWindow::changeEvent(QEvent* event)

@@ -278,6 +278,16 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     ASSERT_NE(cracker, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(cracker); }));
     EXPECT_TRUE(waitUntil([&] { return above(cracker, {center}); })) << "the tool window lies below the control center";
+    // It takes the keyboard as it opens: what the player types next goes into its target box.
+    {
+        QProcess typing;
+        typing.start(QStringLiteral("xdotool"), {"type", "--delay", "20", "10.0.0.9"});
+        ASSERT_TRUE(typing.waitForStarted());
+        EXPECT_TRUE(waitUntil([&] { return cracker->txtTarget->text() == QLatin1String("10.0.0.9"); }))
+            << "the keys typed after opening the cracker went elsewhere; its target box holds \""
+            << qPrintable(cracker->txtTarget->text()) << "\"";
+        waitUntil([&] { return typing.state() == QProcess::NotRunning; });
+    }
 
     // Dragged by its title with the real pointer, it follows the pointer: the window manager moves
     // it while the button is held (from the pointer's first step on, a pixel here), and it stays
