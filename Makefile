@@ -63,8 +63,7 @@ game-check: bench-deps test-build
 pace: bench-deps
 	cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-rel -j $(JOBS) --target zerolith zerolith_crack_pace zerolith_outside_crack
-	./build-rel/zerolith_crack_pace
-	bash bench/outsideCrack.sh build-rel
+	bash bench/run.sh build-rel pace
 
 soak: test-build
 	cd build-test && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy ZL_DATA_DIR=$(CURDIR)/build-test \

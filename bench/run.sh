@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Runs the bench program of a build folder on a display: the current one, or an Xvfb server of its
+# Runs the bench programs of a build folder on a display: the current one, or an Xvfb server of its
 # own (display BENCH_DISPLAY, :99 unless set) that it stops afterwards.
+#   run.sh [BUILD]        every figure (make bench)
+#   run.sh BUILD pace     only the pace of the crack and the trace (make pace)
 set -eu
 build="${1:-build-rel}"
+only="${2:-}"
 export SDL_AUDIODRIVER=dummy
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   display="${BENCH_DISPLAY:-:99}"
@@ -13,10 +16,12 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   export DISPLAY="$display"
 fi
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -sr), $(nproc) cores of $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
-"./$build/zerolith_bench"
+if [ "$only" != pace ]; then
+  "./$build/zerolith_bench"
+  echo
+fi
 # The cracker's pace in a real crack, when the build has its program.
 if [ -x "./$build/zerolith_crack_pace" ]; then
-  echo
   "./$build/zerolith_crack_pace"
 fi
 # The same crack seen from outside the game, when the build has the program that times it.
