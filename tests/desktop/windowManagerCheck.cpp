@@ -199,7 +199,6 @@ protected:
         return place >= 0;
     }
 
-
     XServer x;
     RecordingSoundDevice sound;
     QTimer player;
@@ -278,16 +277,18 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     ASSERT_NE(cracker, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(cracker); }));
     EXPECT_TRUE(waitUntil([&] { return above(cracker, {center}); })) << "the tool window lies below the control center";
+    // The player's pointer and keys, through the X server.
+    auto xdotool = [&](const QStringList& steps) {
+        QProcess run;
+        run.start(QStringLiteral("xdotool"), steps);
+        return run.waitForStarted() && waitUntil([&] { return run.state() == QProcess::NotRunning; })
+            && run.exitCode() == 0;
+    };
     // It takes the keyboard as it opens: what the player types next goes into its target box.
-    {
-        QProcess typing;
-        typing.start(QStringLiteral("xdotool"), {"type", "--delay", "20", "10.0.0.9"});
-        ASSERT_TRUE(typing.waitForStarted());
-        EXPECT_TRUE(waitUntil([&] { return cracker->txtTarget->text() == QLatin1String("10.0.0.9"); }))
-            << "the keys typed after opening the cracker went elsewhere; its target box holds \""
-            << qPrintable(cracker->txtTarget->text()) << "\"";
-        waitUntil([&] { return typing.state() == QProcess::NotRunning; });
-    }
+    ASSERT_TRUE(xdotool({"type", "--delay", "20", "10.0.0.9"}));
+    EXPECT_TRUE(waitUntil([&] { return cracker->txtTarget->text() == QLatin1String("10.0.0.9"); }))
+        << "the keys typed after opening the cracker went elsewhere: its target box holds \""
+        << qPrintable(cracker->txtTarget->text()) << "\"";
 
     // Dragged by its title with the real pointer, it follows the pointer: the window manager moves
     // it while the button is held (from the pointer's first step on, a pixel here), and it stays
@@ -296,12 +297,6 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     ASSERT_TRUE(waitUntil([&] { return cracker->pos() == x.frame(cracker).topLeft(); }));
     const QRect before = x.frame(cracker);
     const QPoint grip = before.topLeft() + cracker->Head->mapTo(cracker, cracker->Head->rect().center());
-    auto pointer = [&](const QStringList& steps) {
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"), steps);
-        return xdotool.waitForStarted() && waitUntil([&] { return xdotool.state() == QProcess::NotRunning; })
-            && xdotool.exitCode() == 0;
-    };
     auto movedBy = [&](const QPoint& by) {
         return (x.frame(cracker).topLeft() - before.topLeft() - by).manhattanLength() <= 2;
     };
@@ -319,21 +314,21 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     };
     // A click on the title alone (a touchpad's tap: the press and the release at once) moves
     // nothing, however the pointer moves on after it.
-    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "1"}));
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "1"}));
     ASSERT_TRUE(waitUntil([&] { return title->presses == 1; })) << "the click never reached " << astray();
-    ASSERT_TRUE(pointer({"mousemove_relative", "--", "80", "60"}));
+    ASSERT_TRUE(xdotool({"mousemove_relative", "--", "80", "60"}));
     EXPECT_FALSE(waitUntil([&] { return !movedBy({0, 0}); }, 1000))
         << "after a click on its title the tool window follows the pointer to " << x.frame(cracker).x() << ","
         << x.frame(cracker).y();
-    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
     ASSERT_TRUE(waitUntil([&] { return title->presses == 2; })) << "the press never reached " << astray();
-    ASSERT_TRUE(pointer({"mousemove_relative", "--", "1", "0"}));
+    ASSERT_TRUE(xdotool({"mousemove_relative", "--", "1", "0"}));
     const QPoint by(-90, 60);
-    ASSERT_TRUE(pointer({"mousemove", QString::number(grip.x() + by.x()), QString::number(grip.y() + by.y())}));
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x() + by.x()), QString::number(grip.y() + by.y())}));
     EXPECT_TRUE(waitUntil([&] { return movedBy(by); }))
         << "the tool window moved from " << before.x() << "," << before.y() << " to " << x.frame(cracker).x() << ","
         << x.frame(cracker).y() << " as the pointer moved by " << by.x() << "," << by.y();
-    ASSERT_TRUE(pointer({"mouseup", "1"}));
+    ASSERT_TRUE(xdotool({"mouseup", "1"}));
     EXPECT_TRUE(waitUntil([&] { return cracker->pos() == x.frame(cracker).topLeft(); }));
     EXPECT_TRUE(movedBy(by)) << "the tool window went back to " << x.frame(cracker).x() << "," << x.frame(cracker).y();
 

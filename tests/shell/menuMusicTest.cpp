@@ -58,7 +58,6 @@ protected:
         QApplication::sendEvent(menu.get(), &activation);
     }
 
-
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
     std::unique_ptr<aMenu> menu;

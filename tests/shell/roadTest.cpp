@@ -106,12 +106,19 @@ protected:
         ADD_FAILURE() << "no tools list entry " << qPrintable(entry);
     }
 
+    // The open window of that class. A window takes the keyboard as it opens, which a window
+    // manager grants a moment later; the player acts on it once it has, so its activation steps
+    // (the cracker selects its target box, the files window shows its count) come first here too.
     template <class W>
     static W* shown()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* w = qobject_cast<W*>(widget); w && w->isVisible())
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* w = qobject_cast<W*>(widget); w && w->isVisible()) {
+                EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, 1000))
+                    << w->metaObject()->className() << " never took the keyboard";
                 return w;
+            }
+        }
         return nullptr;
     }
     static xCracker* cracker() { return shown<xCracker>(); }
