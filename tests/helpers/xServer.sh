@@ -33,6 +33,9 @@ start_x_server() {
   for _ in $(seq 100); do [ -s "$x_server_work/display" ] && break; sleep 0.1; done
   [ -s "$x_server_work/display" ] || { echo "Xvfb did not start"; return 1; }
   export DISPLAY=":$(cat "$x_server_work/display")"
+  # Nothing is started on the server before it answers a client.
+  for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
+  xprop -root >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY does not answer"; return 1; }
   [ "${1:-}" = openbox ] || return 0
   start_openbox
 }
