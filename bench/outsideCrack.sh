@@ -33,7 +33,8 @@ pid=$!
 fail() {
   echo "$1${2:+ under $2}; the game said:"
   cat "$work/stderr"
-  import -window root "$work/screen.png" 2>/dev/null && echo "(screen at the failure: $work/screen.png)" && trap - EXIT
+  local screen="${TMPDIR:-/tmp}/outsideCrack-failure.png"
+  import -window root "$screen" 2>/dev/null && echo "(the screen at the failure: $screen)"
   exit 1
 }
 
