@@ -43,14 +43,23 @@ start_x_server() {
 start_openbox() {
   # No user's configuration, no session manager.
   mkdir -p "$x_server_work/config"
-  XDG_CONFIG_HOME="$x_server_work/config" openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
-    >"$x_server_work/openbox.log" 2>&1 &
-  window_manager_pid=$!
-  # openbox has taken the screen once it names its check window on the root window.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$window_manager_pid" 2>/dev/null || break
-    sleep 0.1
+  # openbox now and then fails to open a display that answers every other client (its connection is
+  # dropped while it is set up, about one start in ten on Xvfb); such a start is tried again.
+  local attempt
+  for attempt in 1 2 3; do
+    XDG_CONFIG_HOME="$x_server_work/config" openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml \
+      >"$x_server_work/openbox.log" 2>&1 &
+    window_manager_pid=$!
+    # openbox has taken the screen once it names its check window on the root window.
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$window_manager_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$window_manager_pid" 2>/dev/null
+    wait "$window_manager_pid" 2>/dev/null
+    window_manager_pid=""
+    grep -q 'Failed to open the display' "$x_server_work/openbox.log" || break
   done
   cat "$x_server_work/openbox.log"
   echo "openbox did not start"
