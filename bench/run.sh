@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the bench programs of a build folder on a display: the current one, or an Xvfb server of its
-# own (display BENCH_DISPLAY, :99 unless set) that it stops afterwards.
+# own (tests/helpers/xServer.sh) that it stops afterwards.
 #   run.sh [BUILD]        every figure (make bench)
 #   run.sh BUILD pace     only the pace of the crack and the trace (make pace)
 set -eu
@@ -8,12 +8,9 @@ build="${1:-build-rel}"
 only="${2:-}"
 export SDL_AUDIODRIVER=dummy
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  display="${BENCH_DISPLAY:-:99}"
-  Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill $xvfb 2>/dev/null || true' EXIT
-  sleep 1
-  export DISPLAY="$display"
+  source "$(dirname "$0")/../tests/helpers/xServer.sh"
+  trap stop_x_server EXIT
+  start_x_server
 fi
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(uname -sr), $(nproc) cores of $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
 if [ "$only" != pace ]; then
