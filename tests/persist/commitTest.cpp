@@ -208,7 +208,7 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
         {"two dots", QStringLiteral(".."), notACodename},
         {"empty", QString(), QStringLiteral("This saved game holds no agent name.")},
         {"one megabyte", QString(1 << 20, QLatin1Char('n')),
-         QStringLiteral("The agent name in this saved game is too long for a codename.")},
+         QStringLiteral("The codename in this saved game is too long.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
