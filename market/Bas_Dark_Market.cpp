@@ -10,8 +10,6 @@
 #include "world/Bas_Target_Generation.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 
 namespace Bas_Dark_Market {
 
@@ -37,18 +35,17 @@ std::optional<QByteArray> ledgerRecords()
     const QString path = ledgerPath();
     if (path.isEmpty())
         return std::nullopt;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    Bas_Save_Load_1::CareerFile ledger = Bas_Save_Load_1::readCareerFile(path);
+    switch (ledger.state) {
+    case Bas_Save_Load_1::FileRead::Read:
+        return std::move(ledger.bytes);
+    case Bas_Save_Load_1::FileRead::Missing:
         return QByteArray();
-    QFile ledger(path);
-    if (!Bas_Scrambled_Lines::openForReading(ledger))
-        return std::nullopt;
-    QByteArray bytes = ledger.readAll();
-    if (ledger.error() != QFileDevice::NoError)
-        return std::nullopt;
-    // A line ends at CR, LF or CR LF, as every reader of the game's files takes it.
-    bytes.truncate(qMax(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n')) + 1);
-    return bytes;
+    case Bas_Save_Load_1::FileRead::Unreadable:
+    case Bas_Save_Load_1::FileRead::TooLarge:
+        break;
+    }
+    return std::nullopt;
 }
 
 QSet<QString> Sold_Names()
@@ -84,7 +81,12 @@ qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNa
 
 QByteArray Record_Sale(const QByteArray& records, const QString& name)
 {
-    return records + Bas_File_Access::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
+    QByteArray ledger = records;
+    if (ledger.endsWith('\r'))
+        ledger += '\n';
+    else if (!ledger.isEmpty() && !ledger.endsWith('\n'))
+        ledger += "\r\n";
+    return ledger + Bas_File_Access::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
 }
 
 bool Sell_File(const QString& shownName)

@@ -9,11 +9,18 @@
 #include "marketWindows.h"
 #include "persist/Bas_Encode_Decode.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Scrambled_Lines.h"
+#include "persist/scrambledFiles.h"
 #include "shell/appDesktop.h"
+#include "support/faultyDisk.h"
 #include "tools/xFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include <limits>
@@ -31,7 +38,44 @@ protected:
         game.AgentProfile.agent = QStringLiteral("Nightjar");
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures", "all red"});
         writeFile(QStringLiteral("id/files/notes.txt"), {"7", "scribbles"});
+        writeFile(QStringLiteral("id/files/plans.txt"), {"80", "floor plans"});
         QDir().mkpath(path(QStringLiteral("saved")));
+    }
+
+    // The held file sold through a market opened afresh, as the player sells it; the notices the
+    // sale put on the control center's line.
+    QStringList sell(const QString& name)
+    {
+        ripFile(name);
+        auto* market = reopenTool<aDarkMarket>();
+        recorder.calls.clear();
+        click(market->i1);
+        return recorder.calls.filter(QStringLiteral("Show_Notice("));
+    }
+
+    // What the saved folder holds: each file's fingerprint, a folder or a link for what it is.
+    QMap<QString, QByteArray> savedFolder() const
+    {
+        QMap<QString, QByteArray> entries;
+        const QDir folder(path(QStringLiteral("saved")));
+        for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                           | QDir::NoDotAndDotDot)) {
+            if (entry.isSymLink())
+                entries.insert(entry.fileName(), "link to " + entry.symLinkTarget().toUtf8());
+            else if (entry.isDir())
+                entries.insert(entry.fileName(), "folder");
+            else
+                entries.insert(entry.fileName(), QCryptographicHash::hash(readRaw("saved/" + entry.fileName()),
+                                                                          QCryptographicHash::Sha1));
+        }
+        return entries;
+    }
+
+    // What the saved game holds of the sale: the cash and the held file.
+    QString savedCareer() const
+    {
+        const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/Nightjar.tvr")));
+        return lines.filter(QRegularExpression(QStringLiteral("^(score|gxfile):"))).join(QLatin1Char(' '));
     }
 
     // The file selected on a server, copied into an open File Ripper.
@@ -184,9 +228,10 @@ TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
         {"huge line without an end", huge, 500},
         {"binary bytes", binary, 500},
         {"binary bytes, then a record", binary + "\n" + ledgerLine("report.txt"), 251},
-        // A last line without its ending was cut short: it is not part of the ledger.
-        {"binary bytes, then a record cut short", binary + "\n" + ledgerLine("report.txt").chopped(2), 500},
+        // A last line without its ending counts like any other.
+        {"binary bytes, then a record without its line end", binary + "\n" + ledgerLine("report.txt").chopped(2), 251},
         {"a record cut short in its line end", ledgerLine("report.txt").chopped(1), 251},
+        {"a record cut short in its name", ledgerLine("report.txt").chopped(3), 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,20 +244,25 @@ TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
     EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 500);
 }
 
-TEST_F(Market, ASaleIsSavedWithItsRecordAndNeverGluedOntoACutLine)
+TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
 {
-    // The ledger's last record was cut short by an older write: not counted, and rewritten whole.
-    writeRaw(Ledger, ledgerLine("notes.txt") + ledgerLine("report.txt").chopped(2));
-    game.AgentProfile.score = 100;
-    ripFile(QStringLiteral("report.txt"));
-    auto* market = showTool<aDarkMarket>();
-    EXPECT_EQ(shown(market).price, QStringLiteral("500"));
-    click(market->i1);
-    EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt") + ledgerLine("report.txt"));
-    // The cash and the emptied hand are saved with it.
-    const auto saved = Bas_Save_Load_1::Read_Saved_Game(path(QStringLiteral("saved/Nightjar.tvr")));
-    EXPECT_EQ(saved.score, 600);
-    EXPECT_TRUE(game.gxfile.isEmpty());
+    // Two records, the last one without its CR LF (or cut between CR and LF).
+    for (const int cut : {2, 1}) {
+        SCOPED_TRACE(cut);
+        writeRaw(Ledger, ledgerLine("notes.txt") + ledgerLine("report.txt").chopped(cut));
+        game.AgentProfile.score = 100;
+        ripFile(QStringLiteral("report.txt"));
+        auto* market = reopenTool<aDarkMarket>();
+        EXPECT_EQ(shown(market).price, QStringLiteral("251"));
+
+        EXPECT_EQ(sell(QStringLiteral("plans.txt")), QStringList());
+        EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt") + ledgerLine("report.txt") + ledgerLine("plans.txt"));
+        EXPECT_EQ(decodedLines(readRaw(Ledger)),
+                  (QStringList{"soldfile:notes.txt", "soldfile:report.txt", "soldfile:plans.txt"}));
+        // The cash and the emptied hand are saved with it.
+        EXPECT_EQ(game.AgentProfile.score, 180);
+        EXPECT_EQ(savedCareer(), QStringLiteral("score:180 gxfile:"));
+    }
 }
 
 TEST_F(Market, ASaleThatCannotBeSavedPaysNothingAndKeepsTheFile)
