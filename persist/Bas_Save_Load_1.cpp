@@ -120,6 +120,11 @@ bool Save_Game()
     return saveCareer(nullptr) == Bas_File_Access::Commit::Written;
 }
 
+Bas_File_Access::Commit Save_Game_Commit()
+{
+    return saveCareer(nullptr);
+}
+
 Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger)
 {
     return saveCareer(&ledger);

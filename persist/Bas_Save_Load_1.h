@@ -24,6 +24,8 @@ struct AgentSummary {
 // written and on the disk (a failure before the commit leaves the previous files as they were).
 // A codename that cannot name a career (Bas_Saved_Folder::codenameAllowed) writes nothing.
 bool Save_Game();
+// Saves the career as Save_Game does and tells what the commit left on the disk.
+Bas_File_Access::Commit Save_Game_Commit();
 // Saves the career as Save_Game does, with the sold-file ledger's whole new bytes in the same
 // commit, so that a sale's cash and its record land together or not at all.
 Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger);
