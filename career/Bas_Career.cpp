@@ -90,10 +90,11 @@ bool Load_Career(const QString& fileName)
     if (Career_Running())
         return false;
     const QScopedValueRollback<bool> opening(g_opening, true);
-    // The control center fills the noted list from what the load read.
-    Game().DataList.clear();
+    // A refused load leaves everything as it was.
     if (!Bas_Save_Load_1::Load_Game(savedFilePath(fileName)))
         return false;
+    // The control center fills the noted list from what the load read.
+    Game().DataList.clear();
     openCareerWindows(true);
     playGameMusic();
     return true;

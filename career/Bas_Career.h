@@ -26,7 +26,7 @@ bool Start_Career(const QString& codename, const QString& location, const QStrin
 
 // Loads the career of a saved game of the saved folder (its file name there) and opens its
 // control center with the main menu out of the way. False when nothing was loaded (the file was
-// refused, or a career is running).
+// refused, or a career is running); the game is then as it was.
 bool Load_Career(const QString& fileName);
 
 // What leaving asks of the rules before the control center closes its tool windows and itself:

@@ -68,6 +68,8 @@ QString refusal(const QString& codename, const QString& location, const QString&
         return QStringLiteral("Codename field invalid or empty.");
     if (contact.isEmpty() || !survivesSaving(contact))
         return QStringLiteral("Email contact field invalid or empty.");
+    if (!Has_Bad_Char(codename) && Bas_Saved_Folder::codenameTooLong(agent))
+        return QStringLiteral("Your codename is too long.");
     if (Has_Bad_Char(codename) || !fileNameAllowed(agent))
         return QStringLiteral("Your codename contains an invalid character.");
     // A new career never replaces a saved one: the player deletes the old career first.

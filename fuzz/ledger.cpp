@@ -1,5 +1,6 @@
 // The sold-file ledger: the price of a file (named by the input's last line) as the ledger sets
-// it, then the whole ledger with one more sale, which must read back as whole lines.
+// it, then the whole ledger with one more sale, which must read back as whole lines holding every
+// name sold before.
 #include "fuzzSupport.h"
 #include "core/GameState.h"
 #include "market/Bas_Dark_Market.h"
@@ -15,13 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint16 price = Bas_Dark_Market::Sell_Price(name, 100);
     if (price != 100 && price != 51)
         __builtin_trap();
+    const QSet<QString> sold = Bas_Dark_Market::Sold_Names();
     const std::optional<QByteArray> records = Bas_Dark_Market::ledgerRecords();
-    if (!records || !bytes.startsWith(*records))
+    if (!records || *records != bytes)   // every line, a last one without its end included
         __builtin_trap();
     // The ledger a sale writes ends with a whole line and keeps every record before it.
     const QByteArray after = Bas_Dark_Market::Record_Sale(*records, name);
     fuzzSupport::writeProgramFile(QStringLiteral("saved/Nyx.tvs"), after);
     if (!after.startsWith(*records) || !after.endsWith("\r\n") || Bas_Dark_Market::ledgerRecords() != after)
+        __builtin_trap();
+    // Nothing glued onto a record, nothing dropped.
+    if (!Bas_Dark_Market::Sold_Names().contains(sold))
         __builtin_trap();
     return 0;
 }

@@ -10,8 +10,6 @@
 #include "world/Bas_Target_Generation.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 
 namespace Bas_Dark_Market {
 
@@ -37,27 +35,25 @@ std::optional<QByteArray> ledgerRecords()
     const QString path = ledgerPath();
     if (path.isEmpty())
         return std::nullopt;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
+    Bas_Save_Load_1::CareerFile ledger = Bas_Save_Load_1::readCareerFile(path);
+    switch (ledger.state) {
+    case Bas_Save_Load_1::FileRead::Read:
+        return std::move(ledger.bytes);
+    case Bas_Save_Load_1::FileRead::Missing:
         return QByteArray();
-    QFile ledger(path);
-    if (!Bas_Scrambled_Lines::openForReading(ledger))
-        return std::nullopt;
-    QByteArray bytes = ledger.readAll();
-    if (ledger.error() != QFileDevice::NoError)
-        return std::nullopt;
-    // A line ends at CR, LF or CR LF, as every reader of the game's files takes it.
-    bytes.truncate(qMax(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n')) + 1);
-    return bytes;
+    case Bas_Save_Load_1::FileRead::Unreadable:
+    case Bas_Save_Load_1::FileRead::TooLarge:
+        break;
+    }
+    return std::nullopt;
 }
 
-QSet<QString> Sold_Names()
+namespace {
+// The names of a ledger's records, trimmed and lower-cased.
+QSet<QString> soldNamesOf(QByteArray records)
 {
     QSet<QString> names;
-    std::optional<QByteArray> records = ledgerRecords();
-    if (!records)
-        return names;
-    QBuffer buffer(&*records);
+    QBuffer buffer(&records);
     buffer.open(QIODevice::ReadOnly);
     Bas_File_Access::LineReader reader(&buffer);
     QByteArray plain;
@@ -68,6 +64,13 @@ QSet<QString> Sold_Names()
             names.insert(ledgerKey(Bas_File_Access::fromBytes(sold.toByteArray())));
     }
     return names;
+}
+} // namespace
+
+QSet<QString> Sold_Names()
+{
+    const std::optional<QByteArray> records = ledgerRecords();
+    return records ? soldNamesOf(*records) : QSet<QString>();
 }
 
 qint16 Sell_Price(const QString& name, qint16 value)
@@ -84,29 +87,40 @@ qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNa
 
 QByteArray Record_Sale(const QByteArray& records, const QString& name)
 {
-    return records + Bas_File_Access::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
+    QByteArray ledger = records;
+    if (ledger.endsWith('\r'))
+        ledger += '\n';
+    else if (!ledger.isEmpty() && !ledger.endsWith('\n'))
+        ledger += "\r\n";
+    return ledger + Bas_File_Access::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
 }
 
 bool Sell_File(const QString& shownName)
 {
+    using Bas_File_Access::Commit;
     GameState& game = Game();
     const QString held = game.gxfile;
     const QString selected = game.gfile;
     const qint32 cash = game.AgentProfile.score;
-    const qint16 price = Sell_Price(shownName, Bas_Target_Generation::Read_File_Value(held));
-    // A ledger that is there but cannot be read cannot be written whole with the sale in it.
+    // The ledger as it stands prices the file (one that cannot be read holds no name, so the file
+    // sells at its full value) and takes the sale's record.
     const std::optional<QByteArray> records = ledgerRecords();
-    if (!records) {
-        desktop().traceDisplay().Show_Notice(saleFailedNotice());
-        return false;
-    }
+    const qint16 price = Sell_Price(shownName, Bas_Target_Generation::Read_File_Value(held),
+                                    records ? soldNamesOf(*records) : QSet<QString>());
     // The saved game takes the cash and no longer holds the sold file.
     game.Add_To_Cash(price);
     game.gxfile.clear();
     game.gfile.clear();
     Bas_File_Access::makeFolder(Bas_Saved_Folder::saveFolder());
-    const Bas_File_Access::Commit saved = Bas_Save_Load_1::Save_Game_With_Ledger(Record_Sale(*records, shownName));
-    if (saved == Bas_File_Access::Commit::NotWritten) {
+    Commit saved = Commit::NotWritten;
+    if (records)
+        saved = Bas_Save_Load_1::Save_Game_With_Ledger(Record_Sale(*records, shownName));
+    // A ledger that cannot take the record costs only the record: the career is saved without it,
+    // and a ledger the game could not read is never written over.
+    const bool recorded = saved != Commit::NotWritten;
+    if (!recorded)
+        saved = Bas_Save_Load_1::Save_Game_Commit();
+    if (saved == Commit::NotWritten) {
         game.AgentProfile.score = cash;
         game.gxfile = held;
         game.gfile = selected;
@@ -114,8 +128,9 @@ bool Sell_File(const QString& shownName)
         return false;
     }
     desktop().serverFiles().hideSoldFile(ledgerKey(held));
-    // Sold and in place, but the disk did not confirm it.
-    if (saved == Bas_File_Access::Commit::Placed)
+    if (!recorded)
+        desktop().traceDisplay().Show_Notice(saleNotRecordedNotice());
+    else if (saved == Commit::Placed)   // sold and in place, but the disk did not confirm it
         desktop().traceDisplay().Show_Notice(Bas_Save_Load_1::saveFailedNotice());
     return true;
 }
@@ -123,6 +138,11 @@ bool Sell_File(const QString& shownName)
 QString saleFailedNotice()
 {
     return QStringLiteral("Sale failed: the career could not be saved");
+}
+
+QString saleNotRecordedNotice()
+{
+    return QStringLiteral("Sale paid: the ledger could not record it");
 }
 
 } // namespace Bas_Dark_Market

@@ -12,9 +12,9 @@ namespace Bas_Dark_Market {
 
 // The agent's ledger; empty when the codename cannot name a file in the saved folder.
 QString ledgerPath();
-// The ledger's bytes up to the end of its last whole line: a last line without its ending (a
-// write cut short) is not part of it. Empty when there is no ledger; nothing when there is one
-// that cannot be read.
+// The ledger's bytes, every line of it, a last line without its ending included. Empty when there
+// is no ledger; nothing when there is one that cannot be read (no permission, a folder or a broken
+// link in its place, a read error, a size no ledger reaches).
 std::optional<QByteArray> ledgerRecords();
 // The names the ledger holds, trimmed and lower-cased, read and decoded in one pass. A missing or
 // unreadable ledger holds none.
@@ -25,16 +25,21 @@ qint16 Sell_Price(const QString& name, qint16 value);
 // The same against names read from the ledger before.
 qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNames);
 // The whole ledger after the sale of this name: its records, then the name, trimmed and
-// lower-cased, on a line of its own.
+// lower-cased, on a line of its own. A last record without its line end (an older game cut off
+// while writing it) is ended first, so that no record is glued onto another or dropped.
 QByteArray Record_Sale(const QByteArray& records, const QString& name);
-// Sells the held file under the name the market shows: the price as the market shows it, the cash
-// and the record saved together with the career as one commit, the held and selected files
-// emptied, the sold file gone from an open server files window. When the commit cannot be made
-// nothing is sold (the cash, the ledger and the held file stay) and the control center says so.
-// True when the file is sold.
+// Sells the held file under the name the market shows, at the price the market shows: the cash
+// and the record saved with the career as one commit, the held and selected files emptied, the
+// sold file gone from an open server files window. When the ledger cannot take the record (it
+// cannot be read, or the commit with it fails: a folder in its place, no room for it), the sale is
+// paid and the career saved without it; the ledger stays as it is and the control center says the
+// sale was not recorded. When the career itself cannot be saved nothing is sold (the cash, the
+// ledger and the held file stay) and the control center says so. True when the file is sold.
 bool Sell_File(const QString& shownName);
 
 // The notice line of a sale that could not be saved.
 QString saleFailedNotice();
+// The notice line of a sale paid and saved whose record the ledger could not take.
+QString saleNotRecordedNotice();
 
 } // namespace Bas_Dark_Market

@@ -17,6 +17,9 @@ QString Build_Mask_Text();
 QByteArray maskBytes();
 // The whole file: the text followed by a line break.
 QByteArray maskFileBytes();
+// Empties the cracked list and refills it from the agent's mask file; a missing or unreadable one
+// gives none. (A load reads the file itself and refuses a career whose mask file is there but
+// cannot be read: Bas_Save_Load_1::Load_Game.)
 void Read_Mask_File();
 void Add_Cracked_Server(const ServerRecord& record);
 // The cracked server with this address as the mask file last saved it; empty when not found.

@@ -120,6 +120,11 @@ bool Save_Game()
     return saveCareer(nullptr) == Bas_File_Access::Commit::Written;
 }
 
+Bas_File_Access::Commit Save_Game_Commit()
+{
+    return saveCareer(nullptr);
+}
+
 Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger)
 {
     return saveCareer(&ledger);
@@ -228,35 +233,69 @@ AgentSummary Read_Saved_Game(const QString& path)
     return readSavedFile(path, true);
 }
 
+CareerFile readCareerFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {FileRead::Missing, {}};
+    if (info.isFile() && info.size() > Bas_Scrambled_Lines::MaxFileBytes)
+        return {FileRead::TooLarge, {}};
+    QFile file(path);
+    if (!Bas_Scrambled_Lines::openForReading(file))
+        return {FileRead::Unreadable, {}};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {FileRead::Unreadable, {}};
+    // It grew since it was measured.
+    if (bytes.size() > Bas_Scrambled_Lines::MaxFileBytes)
+        return {FileRead::TooLarge, {}};
+    return {FileRead::Read, bytes};
+}
+
 bool Load_Game(const QString& path)
 {
     const QFileInfo info(path);
     Bas_Saved_Folder::recoverSavedFolder(info.path());
-    // The check and the load read the same bytes.
-    QByteArray bytes;
-    QFile file(path);
-    if (Bas_Scrambled_Lines::openForReading(file))
-        bytes = file.readAll();
-    file.close();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QString refusal = Bas_Saved_Folder::loadRefusal(info.fileName(), Read_Agent_Summary(&buffer).agent);
-    if (!refusal.isEmpty()) {
-        desktop().Show_Message(QStringLiteral("Load Failed"), refusal, 0);
+    // A refused load says why and leaves the game as it was.
+    const auto refuse = [](const QString& why) {
+        desktop().Show_Message(QStringLiteral("Load Failed"), why, 0);
         return false;
-    }
+    };
+    // The check and the load read the same bytes. (A file gone since it was listed holds no agent.)
+    CareerFile saved = readCareerFile(path);
+    if (saved.state == FileRead::TooLarge)
+        return refuse(QStringLiteral("This saved game is too large to load."));
+    if (saved.state == FileRead::Unreadable)
+        return refuse(QStringLiteral("This saved game cannot be read."));
+    QBuffer buffer(&saved.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QString agent = Read_Agent_Summary(&buffer).agent;
+    const QString refusal = Bas_Saved_Folder::loadRefusal(info.fileName(), agent);
+    if (!refusal.isEmpty())
+        return refuse(refusal);
+    // The mask file the career's saves write. One that is there but cannot be read must not be
+    // taken for "no cracked servers": the next save would write an empty one over it.
+    const QString maskName = agent + QStringLiteral(".msk");
+    CareerFile mask = readCareerFile(saveFolder() + QLatin1Char('/') + maskName);
+    if (mask.state == FileRead::Unreadable || mask.state == FileRead::TooLarge)
+        return refuse(QStringLiteral("The mask file ") + maskName
+                      + QStringLiteral(" cannot be read. Loading the career without it would lose its cracked servers."));
+
     buffer.seek(0);
     const AgentSummary summary = Read_Saved_Game(&buffer);
-    AgentProfileRecord& agent = Game().AgentProfile;
-    agent.agent = summary.agent;
-    agent.email = summary.email;
-    agent.location = summary.location;
-    agent.owned = summary.owned;
-    agent.score = summary.score;
-    agent.cpuspeed = summary.cpuspeed;
+    AgentProfileRecord& profile = Game().AgentProfile;
+    profile.agent = summary.agent;
+    profile.email = summary.email;
+    profile.location = summary.location;
+    profile.owned = summary.owned;
+    profile.score = summary.score;
+    profile.cpuspeed = summary.cpuspeed;
     Bas_Servers::Seed_Chat_Users();
     Bas_Servers::Refresh_Market_Files();
-    Bas_Mask_File::Read_Mask_File();
+    // A missing mask file: no cracked servers.
+    QBuffer cracked(&mask.bytes);
+    cracked.open(QIODevice::ReadOnly);
+    Bas_Mask_File::Read_Mask_File(&cracked);
     return true;
 }
 

@@ -24,6 +24,8 @@ struct AgentSummary {
 // written and on the disk (a failure before the commit leaves the previous files as they were).
 // A codename that cannot name a career (Bas_Saved_Folder::codenameAllowed) writes nothing.
 bool Save_Game();
+// Saves the career as Save_Game does and tells what the commit left on the disk.
+Bas_File_Access::Commit Save_Game_Commit();
 // Saves the career as Save_Game does, with the sold-file ledger's whole new bytes in the same
 // commit, so that a sale's cash and its record land together or not at all.
 Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger);
@@ -35,15 +37,32 @@ AgentSummary Read_Saved_Game(const QString& path);
 // reader as a load; GameState is not touched. A missing or unreadable file gives an empty summary.
 AgentSummary Read_Agent_Summary(const QString& path);
 // Loads the career of a .tvr file into GameState (the control center fills DataList from
-// LoadedDataList when it opens). A file whose agent line cannot own it
-// (Bas_Saved_Folder::loadRefusal) is refused with a message box saying why, and nothing changes;
-// false then. Opening the career's windows is the career service's (Bas_Career::Load_Career).
+// LoadedDataList when it opens). A saved game that cannot be read or is too large, one whose agent
+// line cannot own it (Bas_Saved_Folder::loadRefusal), and a career whose mask file is there but
+// cannot be read (its next save would write an empty one over it) are refused with a message box
+// saying why, and nothing changes; false then. Opening the career's windows is the career
+// service's (Bas_Career::Load_Career).
 bool Load_Game(const QString& path);
 // The eleven flag characters of the "tools:" line (ten tools, then the afternoon flag).
 QString Tools_String();
 void Parse_Tools_String(const QString& text);
 // Creates the "saved" folder when missing, then saves; false when the save failed.
 bool Recreate_Save_Folder();
+
+// One of a career's files read whole, and what stood in the way.
+enum class FileRead {
+    Read,         // the bytes are the file's
+    Missing,      // nothing stands under the name
+    Unreadable,   // something does, but it cannot be read: no permission, a folder, a broken
+                  // link, a read error
+    TooLarge,     // larger than any file the game writes (Bas_Scrambled_Lines::MaxFileBytes)
+};
+struct CareerFile {
+    FileRead state = FileRead::Missing;
+    QByteArray bytes;
+};
+// Reads a career's file whole; a file too large is refused before a byte of it is read.
+CareerFile readCareerFile(const QString& path);
 
 // The saved game's bytes, built in one buffer.
 QByteArray savedGameBytes();

@@ -85,6 +85,11 @@ bool codenameAllowed(const QString& codename)
     return codenameFault(codename) == CodenameFault::None;
 }
 
+bool codenameTooLong(const QString& codename)
+{
+    return codenameFault(codename) == CodenameFault::TooLong;
+}
+
 QString loadRefusal(const QString& fileName, const QString& agent)
 {
     switch (codenameFault(agent)) {
@@ -93,7 +98,7 @@ QString loadRefusal(const QString& fileName, const QString& agent)
     case CodenameFault::BadCharacter:
         return QStringLiteral("The agent name in this saved game is not a valid codename.");
     case CodenameFault::TooLong:
-        return QStringLiteral("The agent name in this saved game is too long for a codename.");
+        return QStringLiteral("The codename in this saved game is too long.");
     case CodenameFault::None:
         break;
     }

@@ -29,6 +29,9 @@ void recoverSavedFolder(const QString& folder = QString());
 // one the saved game keeps, and short enough for every file of the career, its temporary files
 // and its journal included, to be made in the saved folder.
 bool codenameAllowed(const QString& codename);
+// True when a codename passes every check of codenameAllowed but its length: too long for the
+// files of its career, their temporary files and journal, to be made in the saved folder.
+bool codenameTooLong(const QString& codename);
 // Why a saved game file (its name in the saved folder) whose agent line reads `agent` cannot be
 // loaded, as the message box says it; empty when it can. A career loads only from the file of its
 // own codename, so that it always saves over itself.

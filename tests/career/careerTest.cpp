@@ -3,6 +3,7 @@
 #include "career/Bas_Career.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Scrambled_Lines.h"
 #include "support/gameFixture.h"
 #include "support/records.h"
 #include "support/recordingSoundDevice.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <functional>
 
 namespace {
 
@@ -131,6 +133,85 @@ TEST_F(CareerTest, WhileACareerRunsNothingStartsLoadsOrDeletesAndAPreviewReadsBe
     EXPECT_FALSE(Bas_Career::Career_Running());
     EXPECT_TRUE(Bas_Career::Delete_Career(QStringLiteral("Ann.tvr")));
     EXPECT_EQ(folderBytes(path(QStringLiteral("saved"))).keys(), (QStringList{"Nyx.msk", "Nyx.tvr"}));
+}
+
+TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCrackedServers)
+{
+    const QString mask = path(QStringLiteral("saved/Nyx.msk"));
+    const struct {
+        const char* what;
+        std::function<void()> put;
+    } cases[] = {
+        {"a folder in its place", [&] { QDir().mkpath(mask); }},
+        {"a link to nowhere", [&] { QFile::link(path(QStringLiteral("saved/gone.msk")), mask); }},
+        // Reading this file from its start fails with EIO.
+        {"a read error", [&] { QFile::link(QStringLiteral("/proc/self/mem"), mask); }},
+        {"larger than any mask file",
+         [&] {
+             writeRaw(QStringLiteral("saved/Nyx.msk"), "x");
+             QFile(mask).resize(Bas_Scrambled_Lines::MaxFileBytes + 1);
+         }},
+        {"no read permission",
+         [&] {
+             writeRaw(QStringLiteral("saved/Nyx.msk"), "x");
+             QFile(mask).setPermissions(QFileDevice::WriteOwner);
+         }},
+    };
+    savedCareer(QStringLiteral("Nyx"), 4321);
+    const QByteArray cracked = readRaw(QStringLiteral("saved/Nyx.msk"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(mask);
+        c.put();
+        if (QLatin1String(c.what) == QLatin1String("no read permission") && QFile(mask).open(QIODevice::ReadOnly)) {
+            QFile::remove(mask);
+            writeRaw(QStringLiteral("saved/Nyx.msk"), cracked);
+            continue;   // permissions do not bind this user
+        }
+        // The game as the main menu holds it, with leftovers of an earlier career.
+        game.Reset();
+        game.AgentProfile.agent = QStringLiteral("Ann");
+        game.DataList = {QStringLiteral("noted.net")};
+        game.HackerServerList[12] = QStringLiteral("post of Ann");
+        Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"),
+                                                     QStringLiteral("pw2"), 20));
+        const QByteArray world = worldBytes();
+        const QString entries = QDir(path(QStringLiteral("saved")))
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                    .join(QLatin1Char(' '));
+        const QByteArray savedGame = readRaw(QStringLiteral("saved/Nyx.tvr"));
+        recorder.calls.clear();
+
+        EXPECT_FALSE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+        EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The mask file Nyx.msk cannot be "
+                                                             "read. Loading the career without it would lose its "
+                                                             "cracked servers.|0)")});
+        EXPECT_FALSE(Bas_Career::Career_Running());
+        EXPECT_EQ(worldBytes(), world);
+        EXPECT_EQ(game.DataList, QStringList{QStringLiteral("noted.net")});
+        EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), savedGame);
+        EXPECT_EQ(QDir(path(QStringLiteral("saved")))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .join(QLatin1Char(' ')),
+                  entries);
+
+        // Put right, the mask file loads with the career's cracked server.
+        QFile(mask).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QDir(mask).removeRecursively();
+        QFile::remove(mask);
+        writeRaw(QStringLiteral("saved/Nyx.msk"), cracked);
+        ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+        EXPECT_EQ(game.crackedcount, 1);
+        EXPECT_EQ(game.CrackedList[1].password, QStringLiteral("pw1"));
+        recorder.closeControlCenter();
+    }
+
+    // A missing mask file: a career with no cracked servers, as ever.
+    QFile::remove(mask);
+    ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+    EXPECT_EQ(game.crackedcount, 0);
+    EXPECT_EQ(game.AgentProfile.owned, 0);
+    EXPECT_EQ(game.AgentProfile.score, 4321);
 }
 
 TEST_F(CareerTest, ScoresListTheFirstNineByCashWithEqualAmountsInListOrder)

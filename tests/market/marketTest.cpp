@@ -9,11 +9,18 @@
 #include "marketWindows.h"
 #include "persist/Bas_Encode_Decode.h"
 #include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Scrambled_Lines.h"
+#include "persist/scrambledFiles.h"
 #include "shell/appDesktop.h"
+#include "support/faultyDisk.h"
 #include "tools/xFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTimer>
 #include <functional>
 #include <limits>
@@ -31,7 +38,44 @@ protected:
         game.AgentProfile.agent = QStringLiteral("Nightjar");
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures", "all red"});
         writeFile(QStringLiteral("id/files/notes.txt"), {"7", "scribbles"});
+        writeFile(QStringLiteral("id/files/plans.txt"), {"80", "floor plans"});
         QDir().mkpath(path(QStringLiteral("saved")));
+    }
+
+    // The held file sold through a market opened afresh, as the player sells it; the notices the
+    // sale put on the control center's line.
+    QStringList sell(const QString& name)
+    {
+        ripFile(name);
+        auto* market = reopenTool<aDarkMarket>();
+        recorder.calls.clear();
+        click(market->i1);
+        return recorder.calls.filter(QStringLiteral("Show_Notice("));
+    }
+
+    // What the saved folder holds: each file's fingerprint, a folder or a link for what it is.
+    QMap<QString, QByteArray> savedFolder() const
+    {
+        QMap<QString, QByteArray> entries;
+        const QDir folder(path(QStringLiteral("saved")));
+        for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                           | QDir::NoDotAndDotDot)) {
+            if (entry.isSymLink())
+                entries.insert(entry.fileName(), "link to " + entry.symLinkTarget().toUtf8());
+            else if (entry.isDir())
+                entries.insert(entry.fileName(), "folder");
+            else
+                entries.insert(entry.fileName(), QCryptographicHash::hash(readRaw("saved/" + entry.fileName()),
+                                                                          QCryptographicHash::Sha1));
+        }
+        return entries;
+    }
+
+    // What the saved game holds of the sale: the cash and the held file.
+    QString savedCareer() const
+    {
+        const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/Nightjar.tvr")));
+        return lines.filter(QRegularExpression(QStringLiteral("^(score|gxfile):"))).join(QLatin1Char(' '));
     }
 
     // The file selected on a server, copied into an open File Ripper.
@@ -184,9 +228,10 @@ TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
         {"huge line without an end", huge, 500},
         {"binary bytes", binary, 500},
         {"binary bytes, then a record", binary + "\n" + ledgerLine("report.txt"), 251},
-        // A last line without its ending was cut short: it is not part of the ledger.
-        {"binary bytes, then a record cut short", binary + "\n" + ledgerLine("report.txt").chopped(2), 500},
+        // A last line without its ending counts like any other.
+        {"binary bytes, then a record without its line end", binary + "\n" + ledgerLine("report.txt").chopped(2), 251},
         {"a record cut short in its line end", ledgerLine("report.txt").chopped(1), 251},
+        {"a record cut short in its name", ledgerLine("report.txt").chopped(3), 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,48 +244,186 @@ TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
     EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 500);
 }
 
-TEST_F(Market, ASaleIsSavedWithItsRecordAndNeverGluedOntoACutLine)
+TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
 {
-    // The ledger's last record was cut short by an older write: not counted, and rewritten whole.
-    writeRaw(Ledger, ledgerLine("notes.txt") + ledgerLine("report.txt").chopped(2));
-    game.AgentProfile.score = 100;
-    ripFile(QStringLiteral("report.txt"));
-    auto* market = showTool<aDarkMarket>();
-    EXPECT_EQ(shown(market).price, QStringLiteral("500"));
-    click(market->i1);
-    EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt") + ledgerLine("report.txt"));
-    // The cash and the emptied hand are saved with it.
-    const auto saved = Bas_Save_Load_1::Read_Saved_Game(path(QStringLiteral("saved/Nightjar.tvr")));
-    EXPECT_EQ(saved.score, 600);
-    EXPECT_TRUE(game.gxfile.isEmpty());
+    // Two records, the last one without its CR LF (or cut between CR and LF).
+    for (const int cut : {2, 1}) {
+        SCOPED_TRACE(cut);
+        writeRaw(Ledger, ledgerLine("notes.txt") + ledgerLine("report.txt").chopped(cut));
+        game.AgentProfile.score = 100;
+        ripFile(QStringLiteral("report.txt"));
+        auto* market = reopenTool<aDarkMarket>();
+        EXPECT_EQ(shown(market).price, QStringLiteral("251"));
+
+        EXPECT_EQ(sell(QStringLiteral("plans.txt")), QStringList());
+        EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt") + ledgerLine("report.txt") + ledgerLine("plans.txt"));
+        EXPECT_EQ(decodedLines(readRaw(Ledger)),
+                  (QStringList{"soldfile:notes.txt", "soldfile:report.txt", "soldfile:plans.txt"}));
+        // The cash and the emptied hand are saved with it.
+        EXPECT_EQ(game.AgentProfile.score, 180);
+        EXPECT_EQ(savedCareer(), QStringLiteral("score:180 gxfile:"));
+    }
 }
 
-TEST_F(Market, ASaleThatCannotBeSavedPaysNothingAndKeepsTheFile)
+TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
 {
+    const QString notRecorded = QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::saleNotRecordedNotice());
+    // A disk that finds no room for the ledger: its temporary file cannot be made.
+    struct NoRoomForTheLedger : FaultyDisk {
+        int createNew(const QByteArray& file) override
+        {
+            if (file.contains("Nightjar.tvs")) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return FaultyDisk::createNew(file);
+        }
+    } noRoom;
+    // A ledger read as whole lines: its records price the file. One that cannot be read holds
+    // none, so the file sells at its full value.
     const struct {
         const char* what;
-        std::function<void()> breakDisk;
+        std::function<void()> ledger;
+        qint16 price;
     } cases[] = {
-        {"a folder where the ledger should be", [&] { QDir().mkpath(path(Ledger)); }},
-        {"a full disk", [] { Bas_File_Access::setDiskRoom(0); }},
+        {"a folder in its place", [&] { QDir().mkpath(path(Ledger)); }, 500},
+        {"a link to nowhere", [&] { QFile::link(path(QStringLiteral("saved/gone.tvs")), path(Ledger)); }, 500},
+        {"a read error",
+         [&] {
+             // Reading this file from its start fails with EIO.
+             QFile::link(QStringLiteral("/proc/self/mem"), path(Ledger));
+         },
+         500},
+        {"larger than any ledger",
+         [&] {
+             writeRaw(Ledger, ledgerLine("report.txt"));
+             QFile(path(Ledger)).resize(Bas_Scrambled_Lines::MaxFileBytes + 1);
+         },
+         500},
+        {"no read permission",
+         [&] {
+             writeRaw(Ledger, ledgerLine("report.txt"));
+             QFile(path(Ledger)).setPermissions(QFileDevice::WriteOwner);
+         },
+         500},
+        {"no room for it",
+         [&] {
+             writeRaw(Ledger, ledgerLine("report.txt"));
+             Bas_File_Access::setDiskCalls(&noRoom);
+         },
+         251},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(path(QStringLiteral("saved"))).removeRecursively();
         QDir().mkpath(path(QStringLiteral("saved")));
-        recorder.calls.clear();
+        c.ledger();
+        if (QString(c.what) == QLatin1String("no read permission") && QFile(path(Ledger)).open(QIODevice::ReadOnly)) {
+            QFile(path(Ledger)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            continue;   // permissions do not bind this user
+        }
+        const QMap<QString, QByteArray> ledgerBefore = savedFolder();
+        game.AgentProfile.score = 100;
+
+        EXPECT_EQ(sell(QStringLiteral("report.txt")), QStringList{notRecorded});
+        Bas_File_Access::setDiskCalls(nullptr);
+        const qint32 paid = 100 + c.price;
+        EXPECT_EQ(game.AgentProfile.score, paid);
+        EXPECT_TRUE(game.gxfile.isEmpty());
+        EXPECT_TRUE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
+        // The career is saved with its cash; the ledger is as it was, and nothing else is left.
+        EXPECT_EQ(savedCareer(), QStringLiteral("score:%1 gxfile:").arg(paid));
+        QMap<QString, QByteArray> now = savedFolder();
+        EXPECT_TRUE(now.remove(QStringLiteral("Nightjar.tvr")));
+        EXPECT_TRUE(now.remove(QStringLiteral("Nightjar.msk")));
+        EXPECT_EQ(now, ledgerBefore);
+        QFile(path(Ledger)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+TEST_F(Market, ASaleWhoseCareerCannotBeSavedPaysNothingAndKeepsTheFile)
+{
+    const struct {
+        const char* what;
+        std::function<void()> ledger;
+    } cases[] = {
+        {"a ledger with a record", [&] { writeRaw(Ledger, ledgerLine("notes.txt")); }},
+        {"no ledger", [] {}},
+        {"a folder in the ledger's place", [&] { QDir().mkpath(path(Ledger)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path(QStringLiteral("saved"))).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("saved")));
+        c.ledger();
+        const QMap<QString, QByteArray> before = savedFolder();
         game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
         ripFile(QStringLiteral("report.txt"));
-        auto* market = showTool<aDarkMarket>();
-        c.breakDisk();
+        auto* market = reopenTool<aDarkMarket>();
+        recorder.calls.clear();
+        // The disk is full.
+        Bas_File_Access::setDiskRoom(0);
         click(market->i1);
         Bas_File_Access::setDiskRoom(-1);
         EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max() - 100);
         EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
-        EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::saleFailedNotice())));
+        EXPECT_EQ(recorder.calls.filter(QStringLiteral("Show_Notice(")),
+                  QStringList{QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::saleFailedNotice())});
         EXPECT_FALSE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
-        EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/Nightjar.tvr"))));
-        EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files), QStringList());
+        EXPECT_EQ(savedFolder(), before);
+        // Still held and offered: sold once there is room, and recorded.
+        EXPECT_TRUE(shown(market).offered);
+    }
+    game.AgentProfile.score = 0;
+    ripFile(QStringLiteral("report.txt"));
+    click(reopenTool<aDarkMarket>()->i1);
+    EXPECT_EQ(game.AgentProfile.score, 500);
+    EXPECT_TRUE(QFileInfo(path(Ledger)).isDir());   // the folder of the last case stays
+}
+
+TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
+{
+    // The folder sync after the files went in place fails: they are in place, but not known to be
+    // on the disk.
+    struct UnconfirmedDisk : FaultyDisk {
+        int syncFolder(const QByteArray& folder) override
+        {
+            if (made.contains(QStringLiteral("rename"))) {
+                errno = EIO;
+                return -1;
+            }
+            return FaultyDisk::syncFolder(folder);
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void()> ledger;
+        QString notice;
+        QByteArray ledgerAfter;
+    } cases[] = {
+        {"recorded", [&] { writeRaw(Ledger, ledgerLine("notes.txt")); },
+         QStringLiteral("Save Failed [Nightjar.tvr]"), ledgerLine("notes.txt") + ledgerLine("report.txt")},
+        {"not recorded either", [&] { QDir().mkpath(path(Ledger)); }, Bas_Dark_Market::saleNotRecordedNotice(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path(QStringLiteral("saved"))).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("saved")));
+        c.ledger();
+        game.AgentProfile.score = 100;
+        UnconfirmedDisk disk;
+        Bas_File_Access::setDiskCalls(&disk);
+        const QStringList notices = sell(QStringLiteral("report.txt"));
+        Bas_File_Access::setDiskCalls(nullptr);
+        ASSERT_TRUE(disk.made.contains(QStringLiteral("rename")));
+        EXPECT_EQ(notices, QStringList{QStringLiteral("Show_Notice(%1)").arg(c.notice)});
+        EXPECT_EQ(game.AgentProfile.score, 600);
+        EXPECT_TRUE(game.gxfile.isEmpty());
+        EXPECT_EQ(savedCareer(), QStringLiteral("score:600 gxfile:"));
+        EXPECT_EQ(readRaw(Ledger), c.ledgerAfter);
+        EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  c.ledgerAfter.isEmpty() ? QStringList({"Nightjar.msk", "Nightjar.tvr"})
+                                          : QStringList({"Nightjar.msk", "Nightjar.tvr", "Nightjar.tvs"}));
     }
 }
 

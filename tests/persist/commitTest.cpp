@@ -143,6 +143,12 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
         // is synced after them.
         const int firstRename = counter.made.indexOf(QStringLiteral("rename")) + 1;
         ASSERT_GE(firstRename, 1);
+        // A sale whose commit with the ledger fails is paid and saved without its record.
+        const Story unrecorded{after.tvr, after.msk, before.tvs};
+        const Loaded loadedUnrecorded{loadedAfter.score, loadedAfter.firstCrackedPassword, loadedBefore.reportPrice};
+        const auto oneStory = [&](const Story& now) {
+            return now == before || now == after || (scenario.sale && now == unrecorded);
+        };
         EXPECT_GT(counter.made.lastIndexOf(QStringLiteral("syncFolder")),
                   counter.made.lastIndexOf(QStringLiteral("rename")));
 
@@ -160,14 +166,15 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                     // whole: old, or new when the commit went through.
                     EXPECT_EQ(temporaries(), QStringList());
                     const Story now = onDisk();
-                    EXPECT_TRUE(now == before || now == after);
+                    EXPECT_TRUE(oneStory(now));
                     if (done) {
-                        EXPECT_EQ(now, after);
+                        EXPECT_EQ(now, scenario.sale && at < firstRename ? unrecorded : after);
                     }
-                    // Every step before the files go in place counts: its failure is the save's.
+                    // Every step before the files go in place counts: its failure is the save's,
+                    // or the sale's record's.
                     if (at < firstRename) {
-                        EXPECT_FALSE(done);
-                        EXPECT_EQ(now, before);
+                        EXPECT_EQ(done, scenario.sale);
+                        EXPECT_EQ(now, scenario.sale ? unrecorded : before);
                     }
                     if (scenario.sale && !done) {
                         EXPECT_EQ(now, before);   // nothing paid, nothing recorded
@@ -177,8 +184,8 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                 // The next start's load finishes or drops what was cut short.
                 const Loaded loaded = load();
                 const Story now = onDisk();
-                EXPECT_TRUE(now == before || now == after);
-                EXPECT_EQ(loaded, now == before ? loadedBefore : loadedAfter);
+                EXPECT_TRUE(oneStory(now));
+                EXPECT_EQ(loaded, now == before ? loadedBefore : now == after ? loadedAfter : loadedUnrecorded);
                 EXPECT_EQ(strays(), QStringList());
             }
         }
@@ -208,7 +215,7 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
         {"two dots", QStringLiteral(".."), notACodename},
         {"empty", QString(), QStringLiteral("This saved game holds no agent name.")},
         {"one megabyte", QString(1 << 20, QLatin1Char('n')),
-         QStringLiteral("The agent name in this saved game is too long for a codename.")},
+         QStringLiteral("The codename in this saved game is too long.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -14,6 +14,8 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
+#include <functional>
 #include <memory>
 
 class LoadBoxTest : public GameFixture {
@@ -262,6 +265,65 @@ TEST_F(LoadBoxTest, AFileThatIsNoCareerPreviewsEmptyAndStaysAsItWas)
     EXPECT_EQ(menu->lblAgent->text(), QString());
     EXPECT_EQ(menu->lblCash->text(), QStringLiteral("0"));
     EXPECT_EQ(readRaw(QStringLiteral("saved/junk.tvr")), junk);
+}
+
+TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
+{
+    const QString maskUnreadable = QStringLiteral("The mask file Ann.msk cannot be read. Loading the career "
+                                                  "without it would lose its cracked servers.");
+    const struct {
+        const char* file;
+        std::function<void()> make;
+        QString why;
+    } cases[] = {
+        // A copied career, named in lower case.
+        {"nyx.tvr", [&] { career(QStringLiteral("nyx.tvr"), QStringLiteral("Nyx"), 900); },
+         QStringLiteral("This saved game belongs to agent Nyx. To play it, rename the file to Nyx.tvr.")},
+        {"big.tvr",
+         [&] {
+             career(QStringLiteral("big.tvr"), QStringLiteral("big"), 900);
+             QFile(path(QStringLiteral("saved/big.tvr"))).resize(20 << 20);
+         },
+         QStringLiteral("This saved game is too large to load.")},
+        {"Ann.tvr",
+         [&] {
+             career(QStringLiteral("Ann.tvr"), QStringLiteral("Ann"), 900);
+             QDir().mkpath(path(QStringLiteral("saved/Ann.msk")));
+         },
+         maskUnreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QDir(path(QStringLiteral("saved"))).removeRecursively();
+        c.make();
+        openLoadBox();
+        choose(QLatin1String(c.file));
+        // What the game holds from before.
+        game.AgentProfile.agent = QStringLiteral("current");
+        game.AgentProfile.score = 31;
+        game.HackerServerList[12] = QStringLiteral("current post");
+        game.ServerTable[1].ip = QStringLiteral("1.2.3.4");
+        game.DataList = QStringList{QStringLiteral("noted.net")};
+        game.LoadedDataList = QStringList{QStringLiteral("loaded.net")};
+        Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("5.5.5.5"), QStringLiteral("e.net"),
+                                                     QStringLiteral("pw"), 5));
+        const QByteArray world = worldSnapshot();
+        const QStringList noted = game.DataList;
+        const QMap<QString, QByteArray> files = folderSnapshot();
+        desk.calls.clear();
+
+        QTest::mouseClick(menu->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.why)});
+        EXPECT_EQ(aControl::current(), nullptr);
+        EXPECT_EQ(menu->shownBox(), aMenu::LoadBox);
+        EXPECT_EQ(worldSnapshot(), world);
+        EXPECT_EQ(game.DataList, noted);
+        EXPECT_EQ(folderSnapshot(), files);
+        if (QLatin1String(c.file) == QLatin1String("Ann.tvr")) {
+            EXPECT_TRUE(QFileInfo(path(QStringLiteral("saved/Ann.msk"))).isDir());
+        }
+        game.Reset();
+    }
 }
 
 TEST_F(LoadBoxTest, TheMenuIsHiddenWhileTheCareerRunsAndComesBackWhenItEnds)

@@ -260,7 +260,11 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
         {"gh/ost", "Oslo", "a@b.c", "Your codename contains an invalid character."},
         {"gh\"ost", "Oslo", "a@b.c", "Your codename contains an invalid character."},
         {"gh\tost", "Oslo", "a@b.c", "Your codename contains an invalid character."},
-        {longName, "Oslo", "a@b.c", "Your codename contains an invalid character."},
+        // too long for the career's files to be made in the saved folder
+        {longName, "Oslo", "a@b.c", "Your codename is too long."},
+        {QString(245, QLatin1Char('n')), "Oslo", "a@b.c", "Your codename is too long."},
+        {QString(123, QChar(0xe9)), "Oslo", "a@b.c", "Your codename is too long."},
+        {longName + QLatin1Char('/'), "Oslo", "a@b.c", "Your codename contains an invalid character."},
         // would not come back from the saved game as typed
         {QStringLiteral("J\u00fcrgen"), "Oslo", "a@b.c", "Codename field invalid or empty."},
         {QStringLiteral("\u0141ukasz"), "Oslo", "a@b.c", "Codename field invalid or empty."},
