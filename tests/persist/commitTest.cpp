@@ -9,7 +9,6 @@
 #include "support/gameFixture.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <functional>
 
 using Bas_File_Access::Commit;
@@ -32,6 +31,33 @@ struct Loaded {
     bool operator==(const Loaded&) const = default;
 };
 
+struct Scenario {
+    const char* name;
+    std::function<bool(GameState&)> act;   // from the old career; true when it says it is done
+    bool sale;
+};
+
+const Scenario Scenarios[] = {
+    {"a save after a crack",
+     [](GameState& g) {
+         setCareerVariant(g, 1);
+         return Bas_Save_Load_1::Save_Game();
+     },
+     false},
+    {"a save that changes the saved game alone",
+     [](GameState& g) {
+         g.AgentProfile.score += 1;
+         return Bas_Save_Load_1::Save_Game();
+     },
+     false},
+    {"a sale after a crack",
+     [](GameState& g) {
+         setCareerVariant(g, 1);
+         return Bas_Dark_Market::Sell_File(QStringLiteral("report.txt"));
+     },
+     true},
+};
+
 class CommitTest : public GameFixture {
 protected:
     void SetUp() override
@@ -39,6 +65,8 @@ protected:
         GameFixture::SetUp();
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures"});
     }
+
+    QString saved() const { return path(QStringLiteral("saved")); }
 
     Story onDisk() const
     {
@@ -49,7 +77,7 @@ protected:
     // Every file of the saved folder but the career's three.
     QStringList strays() const
     {
-        QStringList names = QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList names = QDir(saved()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         names.removeOne(QStringLiteral("Nyx.msk"));
         names.removeOne(QStringLiteral("Nyx.tvr"));
         names.removeOne(QStringLiteral("Nyx.tvs"));
@@ -58,20 +86,26 @@ protected:
 
     QStringList temporaries() const
     {
-        static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-        return strays().filter(temporary);
+        QStringList names = strays();
+        names.removeIf([](const QString& name) { return !Bas_File_Access::isTemporaryName(QFile::encodeName(name)); });
+        return names;
     }
 
-    // The career before: its three files written by the game, a file held in the File Ripper.
+    // The career before: its three files written by the game, a file held in the File Ripper. (On
+    // a disk that only counts its syncs: what is tested comes after.)
     void startOld()
     {
-        QDir(path(QStringLiteral("saved"))).removeRecursively();
-        QDir().mkpath(path(QStringLiteral("saved")));
+        QDir(saved()).removeRecursively();
+        QDir().mkpath(saved());
         fillFullCareer(game);
         setCareerVariant(game, 0);
         game.gxfile = QStringLiteral("report.txt");
         const QByteArray ledger = Bas_Dark_Market::Record_Sale(Bas_Dark_Market::Record_Sale({}, "memo.doc"), "plan.txt");
+        FaultyDisk quick;
+        quick.watch(saved());
+        Bas_File_Access::setDiskCalls(&quick);
         ASSERT_EQ(Bas_Save_Load_1::Save_Game_With_Ledger(ledger), Commit::Written);
+        Bas_File_Access::setDiskCalls(nullptr);
     }
 
     // A load as the next start makes it, with what it gives back.
@@ -82,38 +116,25 @@ protected:
         return {game.AgentProfile.score, game.CrackedList[1].password,
                 Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500)};
     }
-};
 
-struct Scenario {
-    const char* name;
-    std::function<bool(GameState&)> act;   // from the old career; true when it says it is done
-    bool sale;
+    // The old and the new story of a scenario, and the calls it makes unhindered.
+    void storiesOf(const Scenario& scenario, Story& before, Story& after, FaultyDisk& counter)
+    {
+        startOld();
+        before = onDisk();
+        counter.watch(saved());
+        Bas_File_Access::setDiskCalls(&counter);
+        ASSERT_TRUE(scenario.act(game));
+        Bas_File_Access::setDiskCalls(nullptr);
+        after = onDisk();
+        ASSERT_NE(after, before);
+    }
 };
 
 } // namespace
 
 TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
 {
-    const Scenario scenarios[] = {
-        {"a save after a crack",
-         [](GameState& g) {
-             setCareerVariant(g, 1);
-             return Bas_Save_Load_1::Save_Game();
-         },
-         false},
-        {"a save that changes the saved game alone",
-         [](GameState& g) {
-             g.AgentProfile.score += 1;
-             return Bas_Save_Load_1::Save_Game();
-         },
-         false},
-        {"a sale after a crack",
-         [](GameState& g) {
-             setCareerVariant(g, 1);
-             return Bas_Dark_Market::Sell_File(QStringLiteral("report.txt"));
-         },
-         true},
-    };
     struct Fault {
         const char* name;
         FaultyDisk::Fault fault;
@@ -121,28 +142,30 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
     };
     const Fault faults[] = {{"ENOSPC", FaultyDisk::Fault::Fail, ENOSPC},
                             {"EIO", FaultyDisk::Fault::Fail, EIO},
+                            {"a disk gone bad", FaultyDisk::Fault::Break, EIO},
                             {"kill", FaultyDisk::Fault::Kill, 0}};
 
-    for (const Scenario& scenario : scenarios) {
+    for (const Scenario& scenario : Scenarios) {
         SCOPED_TRACE(scenario.name);
         startOld();
-        const Story before = onDisk();
         const Loaded loadedBefore = load();
 
         // Unhindered, counting the calls.
-        startOld();
+        Story before;
+        Story after;
         FaultyDisk counter;
-        Bas_File_Access::setDiskCalls(&counter);
-        ASSERT_TRUE(scenario.act(game));
-        Bas_File_Access::setDiskCalls(nullptr);
-        const Story after = onDisk();
-        ASSERT_NE(after, before);
+        storiesOf(scenario, before, after, counter);
         const Loaded loadedAfter = load();
         ASSERT_NE(loadedAfter, loadedBefore);
-        // The files go in place only once everything before is written and synced, and the folder
-        // is synced after them.
+        // The files go in place only once every file written, the journal with them, is synced;
+        // with a journal, every name made is on the disk with the folder too. The folder is synced
+        // after them.
         const int firstRename = counter.made.indexOf(QStringLiteral("rename")) + 1;
         ASSERT_GE(firstRename, 1);
+        EXPECT_EQ(counter.filesUnsynced[firstRename - 1], 0);
+        if (counter.made.count(QStringLiteral("create")) > 1) {
+            EXPECT_EQ(counter.namesPending[firstRename - 1], 0);
+        }
         EXPECT_GT(counter.made.lastIndexOf(QStringLiteral("syncFolder")),
                   counter.made.lastIndexOf(QStringLiteral("rename")));
 
@@ -155,7 +178,7 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                 Bas_File_Access::setDiskCalls(&faulty);
                 const bool done = scenario.act(game);
                 Bas_File_Access::setDiskCalls(nullptr);
-                if (!faulty.killed()) {
+                if (fault.fault == FaultyDisk::Fault::Fail) {
                     // A failure takes its temporary files with it at once, and the files stand
                     // whole: old, or new when the commit went through.
                     EXPECT_EQ(temporaries(), QStringList());
@@ -169,10 +192,10 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                         EXPECT_FALSE(done);
                         EXPECT_EQ(now, before);
                     }
-                    if (scenario.sale && !done) {
-                        EXPECT_EQ(now, before);   // nothing paid, nothing recorded
-                        EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
-                    }
+                }
+                if (!faulty.killed() && scenario.sale && !done) {
+                    EXPECT_EQ(onDisk(), before);   // nothing paid, nothing recorded
+                    EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
                 }
                 // The next start's load finishes or drops what was cut short.
                 const Loaded loaded = load();
@@ -180,8 +203,126 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                 EXPECT_TRUE(now == before || now == after);
                 EXPECT_EQ(loaded, now == before ? loadedBefore : loadedAfter);
                 EXPECT_EQ(strays(), QStringList());
+                // What the player was told is what the next start finds: a sale paid stays paid,
+                // a sale taken back never comes true; a save said done is there.
+                if (!faulty.killed() && scenario.sale) {
+                    EXPECT_EQ(now, done ? after : before);
+                } else if (!faulty.killed() && done) {
+                    EXPECT_EQ(now, after);
+                }
             }
         }
+    }
+}
+
+// The power fails at any call of a save or a sale, or just after it: the disk keeps only what was
+// synced, and any of the folder's changes since its last sync. The next start still finds one story,
+// and a save or sale that was done stays done.
+TEST_F(CommitTest, APowerCutAtAnyCallLeavesOneStoryWhateverTheDiskKept)
+{
+    for (const Scenario& scenario : Scenarios) {
+        SCOPED_TRACE(scenario.name);
+        Story before;
+        Story after;
+        FaultyDisk counter;
+        storiesOf(scenario, before, after, counter);
+        // One call more: the cut comes after the last call, once the save has returned.
+        for (int at = 1; at <= counter.made.size() + 1; ++at) {
+            const bool afterwards = at > counter.made.size();
+            const int pending = afterwards ? counter.namesPendingAfter() : counter.namesPending[at - 1];
+            ASSERT_LT(pending, 10);
+            for (quint64 keep = 0; keep < (quint64(1) << pending); ++keep) {
+                SCOPED_TRACE(testing::Message() << "cut at call " << at << " ("
+                                                << (afterwards ? "after the last" : counter.made[at - 1].toStdString())
+                                                << "), kept changes " << keep << " of " << pending);
+                startOld();
+                FaultyDisk cut(at, FaultyDisk::Fault::PowerCut, EIO, keep);
+                cut.watch(saved());
+                Bas_File_Access::setDiskCalls(&cut);
+                const bool done = scenario.act(game);
+                if (afterwards)
+                    cut.cutPower();
+                Bas_File_Access::setDiskCalls(nullptr);
+
+                ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
+                const Story now = onDisk();
+                EXPECT_TRUE(now == before || now == after)
+                    << now.tvr.size() << ", " << now.msk.size() << ", " << now.tvs.size() << " bytes";
+                if (afterwards && done) {
+                    EXPECT_EQ(now, after);
+                }
+                EXPECT_EQ(strays(), QStringList());
+            }
+        }
+    }
+}
+
+// The next start's recovery of a sale cut before its files went in place, on a disk that fails one
+// of its steps: the journal stays with every file it still needs, and the start after that
+// finishes the sale.
+TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
+{
+    const Scenario& sale = Scenarios[2];
+    Story before;
+    Story after;
+    FaultyDisk counter;
+    storiesOf(sale, before, after, counter);
+    const Loaded loadedAfter = load();
+    const int firstRename = counter.made.indexOf(QStringLiteral("rename")) + 1;
+    ASSERT_EQ(counter.made.count(QStringLiteral("rename")), 3);
+
+    const struct {
+        const char* what;
+        const char* call;   // the call of the recovery that fails: its first of that name
+        int skip;           // after this many of them
+        int renamed;        // the files in place after it
+    } cases[] = {
+        {"the first rename fails", "rename", 0, 0},
+        {"the second rename fails", "rename", 1, 1},
+        {"the folder sync fails", "syncFolder", 0, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOld();
+        FaultyDisk kill(firstRename, FaultyDisk::Fault::Kill);
+        Bas_File_Access::setDiskCalls(&kill);
+        sale.act(game);
+        Bas_File_Access::setDiskCalls(nullptr);
+        const QStringList journal{QStringLiteral(".Nyx.zl-commit")};
+        const QStringList waiting = temporaries();
+        ASSERT_EQ(waiting.size(), 3);
+        ASSERT_EQ(strays(), journal + waiting);
+
+        // The recovery's calls, counted on a disk like the cut one.
+        const QString cutFolder = folder() + QStringLiteral("/cut");
+        QDir().mkpath(cutFolder);
+        for (const QString& name : QDir(saved()).entryList(QDir::Files | QDir::Hidden))
+            QFile::copy(saved() + QLatin1Char('/') + name, cutFolder + QLatin1Char('/') + name);
+        FaultyDisk recoveryCounter;
+        Bas_File_Access::setDiskCalls(&recoveryCounter);
+        Bas_Saved_Folder::recoverSavedFolder(cutFolder);
+        Bas_File_Access::setDiskCalls(nullptr);
+        QDir(cutFolder).removeRecursively();
+        int at = 0;
+        for (int seen = 0; seen <= c.skip; ++at)
+            seen += recoveryCounter.made.value(at) == QLatin1String(c.call) ? 1 : 0;
+
+        FaultyDisk failing(at, FaultyDisk::Fault::Fail);
+        Bas_File_Access::setDiskCalls(&failing);
+        EXPECT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
+        Bas_File_Access::setDiskCalls(nullptr);
+        EXPECT_EQ(strays(), journal + temporaries());
+        EXPECT_EQ(temporaries().size(), 3 - c.renamed);
+        for (const QString& name : temporaries())
+            EXPECT_TRUE(waiting.contains(name)) << qPrintable(name);
+        const Story now = onDisk();
+        const Story partly{c.renamed > 0 ? after.tvr : before.tvr, before.msk, before.tvs};
+        EXPECT_EQ(now, c.renamed == 3 ? after : partly);
+
+        // The next start finishes the sale.
+        EXPECT_EQ(load(), loadedAfter);
+        EXPECT_EQ(onDisk(), after);
+        EXPECT_EQ(strays(), QStringList());
     }
 }
 
