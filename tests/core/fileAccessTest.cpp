@@ -265,3 +265,36 @@ TEST_F(FileAccessTest, ACutCommitIsFinishedWholeOrDroppedWhole)
     }
     EXPECT_EQ(readRaw(".zerolith-msk-AAAAAA"), QByteArray("other"));
 }
+
+// A journal is read only for files the writer could have written: an entry larger than any is no
+// entry, and recovery drops its journal without reading the file it names (a stray 600 MB file).
+TEST_F(FileAccessTest, AJournalNamingAFileLargerThanTheWriterWritesIsDropped)
+{
+    const auto journalOf = [](qint64 size) {
+        return journalText({{".zerolith-tvr-Huge01", "a.tvr", size, 0x1234}, {".zerolith-msk-Small1", "a.msk", 6, 0x5678}});
+    };
+    QList<JournalEntry> entries;
+    EXPECT_TRUE(readJournal(journalOf(MaxWholeFileBytes), "a", JournalStyle::Marked, entries));
+    EXPECT_EQ(entries.size(), 2);
+    EXPECT_FALSE(readJournal(journalOf(MaxWholeFileBytes + 1), "a", JournalStyle::Marked, entries));
+    EXPECT_TRUE(entries.isEmpty());
+
+    const qint64 huge = qint64(600) << 20;
+    writeRaw("saved/a.tvr", "game 1");
+    writeRaw("saved/a.msk", "mask 1");
+    writeRaw("saved/.zerolith-msk-Small1", "mask 2");
+    QFile stray(path("saved/.zerolith-tvr-Huge01"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(stray.resize(huge));
+    stray.close();
+    writeRaw("saved/.a.zl-commit", journalOf(huge));
+    recoverFolder(path("saved"), {"tvr", "msk"});
+    EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray("game 1"));
+    EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
+    EXPECT_EQ(QDir(path("saved")).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"a.msk", "a.tvr"}));
+
+    // Nor does the writer write one.
+    EXPECT_EQ(commitFiles({{path("saved/a.tvr"), QByteArray(MaxWholeFileBytes + 1, 'x')}}), Commit::NotWritten);
+    EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray("game 1"));
+    EXPECT_EQ(QDir(path("saved")).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"a.msk", "a.tvr"}));
+}

@@ -268,23 +268,22 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
     FaultyDisk counter;
     storiesOf(sale, before, after, counter);
     const Loaded loadedAfter = load();
-    const int firstRename = counter.made.indexOf(QStringLiteral("rename")) + 1;
     ASSERT_EQ(counter.made.count(QStringLiteral("rename")), 3);
 
     const struct {
         const char* what;
-        const char* call;   // the call of the recovery that fails: its first of that name
-        int skip;           // after this many of them
+        const char* call;   // the recovery's call that fails
+        int nth;
         int renamed;        // the files in place after it
     } cases[] = {
-        {"the first rename fails", "rename", 0, 0},
-        {"the second rename fails", "rename", 1, 1},
-        {"the folder sync fails", "syncFolder", 0, 3},
+        {"the first rename fails", "rename", 1, 0},
+        {"the second rename fails", "rename", 2, 1},
+        {"the folder sync fails", "syncFolder", 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         startOld();
-        FaultyDisk kill(firstRename, FaultyDisk::Fault::Kill);
+        FaultyDisk kill("rename", 1, FaultyDisk::Fault::Kill);
         Bas_File_Access::setDiskCalls(&kill);
         sale.act(game);
         Bas_File_Access::setDiskCalls(nullptr);
@@ -293,21 +292,7 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
         ASSERT_EQ(waiting.size(), 3);
         ASSERT_EQ(strays(), journal + waiting);
 
-        // The recovery's calls, counted on a disk like the cut one.
-        const QString cutFolder = folder() + QStringLiteral("/cut");
-        QDir().mkpath(cutFolder);
-        for (const QString& name : QDir(saved()).entryList(QDir::Files | QDir::Hidden))
-            QFile::copy(saved() + QLatin1Char('/') + name, cutFolder + QLatin1Char('/') + name);
-        FaultyDisk recoveryCounter;
-        Bas_File_Access::setDiskCalls(&recoveryCounter);
-        Bas_Saved_Folder::recoverSavedFolder(cutFolder);
-        Bas_File_Access::setDiskCalls(nullptr);
-        QDir(cutFolder).removeRecursively();
-        int at = 0;
-        for (int seen = 0; seen <= c.skip; ++at)
-            seen += recoveryCounter.made.value(at) == QLatin1String(c.call) ? 1 : 0;
-
-        FaultyDisk failing(at, FaultyDisk::Fault::Fail);
+        FaultyDisk failing(c.call, c.nth, FaultyDisk::Fault::Fail);
         Bas_File_Access::setDiskCalls(&failing);
         EXPECT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
         Bas_File_Access::setDiskCalls(nullptr);
@@ -315,9 +300,8 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
         EXPECT_EQ(temporaries().size(), 3 - c.renamed);
         for (const QString& name : temporaries())
             EXPECT_TRUE(waiting.contains(name)) << qPrintable(name);
-        const Story now = onDisk();
         const Story partly{c.renamed > 0 ? after.tvr : before.tvr, before.msk, before.tvs};
-        EXPECT_EQ(now, c.renamed == 3 ? after : partly);
+        EXPECT_EQ(onDisk(), c.renamed == 3 ? after : partly);
 
         // The next start finishes the sale.
         EXPECT_EQ(load(), loadedAfter);

@@ -42,6 +42,12 @@ public:
     {
     }
 
+    // The same at the `nth` call (from 1) of this name ("rename", "syncFolder", ...).
+    FaultyDisk(const char* call, int nth, Fault fault, int error = EIO)
+        : m_fault(fault), m_error(error), m_atName(QLatin1String(call)), m_nth(nth)
+    {
+    }
+
     // Follows a folder: its files as they stand now are on the disk.
     void watch(const QString& folder)
     {
@@ -193,7 +199,8 @@ private:
         for (const int inode : std::as_const(m_made))
             unsynced += m_written[inode] != m_synced[inode] ? 1 : 0;
         filesUnsynced << unsynced;
-        if (!m_killed && !m_broken && made.size() == m_at) {
+        const bool named = !m_atName.isEmpty() && made.last() == m_atName && made.count(m_atName) == m_nth;
+        if (!m_killed && !m_broken && (made.size() == m_at || named)) {
             m_killed = m_fault == Fault::Kill;
             m_broken = m_fault == Fault::Break;
             if (m_fault == Fault::PowerCut)
@@ -212,6 +219,8 @@ private:
     Fault m_fault = Fault::Fail;
     int m_error = EIO;
     quint64 m_keep = 0;
+    QString m_atName;
+    int m_nth = 0;
     bool m_killed = false;
     bool m_broken = false;
 
