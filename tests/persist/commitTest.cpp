@@ -215,9 +215,9 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
     }
 }
 
-// The power fails at any call of a save or a sale, or just after it: the disk keeps only what was
-// synced, and any of the folder's changes since its last sync. The next start still finds one story,
-// and a save or sale that was done stays done.
+// The power fails at any call of a save or a sale, or just after it, or after a save whose last
+// folder sync failed: the disk keeps only what was synced, and any of the folder's changes since
+// its last sync. The next start still finds one story, and a save or sale that was done stays done.
 TEST_F(CommitTest, APowerCutAtAnyCallLeavesOneStoryWhateverTheDiskKept)
 {
     for (const Scenario& scenario : Scenarios) {
@@ -226,29 +226,48 @@ TEST_F(CommitTest, APowerCutAtAnyCallLeavesOneStoryWhateverTheDiskKept)
         Story after;
         FaultyDisk counter;
         storiesOf(scenario, before, after, counter);
-        // One call more: the cut comes after the last call, once the save has returned.
-        for (int at = 1; at <= counter.made.size() + 1; ++at) {
-            const bool afterwards = at > counter.made.size();
-            const int pending = afterwards ? counter.namesPendingAfter() : counter.namesPending[at - 1];
-            ASSERT_LT(pending, 10);
-            for (quint64 keep = 0; keep < (quint64(1) << pending); ++keep) {
-                SCOPED_TRACE(testing::Message() << "cut at call " << at << " ("
-                                                << (afterwards ? "after the last" : counter.made[at - 1].toStdString())
-                                                << "), kept changes " << keep << " of " << pending);
+        const int calls = int(counter.made.size());
+        const int lastSync = int(counter.made.lastIndexOf(QStringLiteral("syncFolder"))) + 1;
+        // Two cuts past the calls: once the save has returned, and once it has returned after its
+        // last folder sync failed.
+        for (int at = 1; at <= calls + 2; ++at) {
+            const bool afterwards = at > calls;
+            const bool syncFailed = at > calls + 1;
+            const auto diskFor = [&](quint64 keep) {
+                if (syncFailed)
+                    return FaultyDisk(lastSync, FaultyDisk::Fault::Fail, EIO, keep);
+                return FaultyDisk(afterwards ? 0 : at, FaultyDisk::Fault::PowerCut, EIO, keep);
+            };
+            const auto cutOld = [&](FaultyDisk& cut) {
                 startOld();
-                FaultyDisk cut(at, FaultyDisk::Fault::PowerCut, EIO, keep);
                 cut.watch(saved());
                 Bas_File_Access::setDiskCalls(&cut);
                 const bool done = scenario.act(game);
                 if (afterwards)
                     cut.cutPower();
                 Bas_File_Access::setDiskCalls(nullptr);
+                return done;
+            };
+            int pending = afterwards ? counter.namesPendingAfter() : counter.namesPending[at - 1];
+            if (syncFailed) {
+                FaultyDisk probe = diskFor(0);
+                cutOld(probe);
+                pending = probe.namesPendingAfter();
+            }
+            ASSERT_LT(pending, 10);
+            for (quint64 keep = 0; keep < (quint64(1) << pending); ++keep) {
+                SCOPED_TRACE(testing::Message()
+                             << "cut " << (syncFailed ? "after a failed last folder sync" : afterwards ? "after the last call" : "at call ")
+                             << (afterwards ? "" : counter.made[at - 1].toStdString()) << " " << (afterwards ? 0 : at)
+                             << ", kept changes " << keep << " of " << pending);
+                FaultyDisk cut = diskFor(keep);
+                const bool done = cutOld(cut);
 
                 ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
                 const Story now = onDisk();
                 EXPECT_TRUE(now == before || now == after)
                     << now.tvr.size() << ", " << now.msk.size() << ", " << now.tvs.size() << " bytes";
-                if (afterwards && done) {
+                if (afterwards && !syncFailed && done) {
                     EXPECT_EQ(now, after);
                 }
                 EXPECT_EQ(strays(), QStringList());
