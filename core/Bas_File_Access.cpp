@@ -477,7 +477,7 @@ QByteArrayView markedExtension(QByteArrayView name)
         || name[name.size() - 1 - RandomSize] != '-' || !lettersOrDigits(name.last(RandomSize)))
         return {};
     const QByteArrayView extension = name.sliced(mark, name.size() - mark - 1 - RandomSize);
-    if (extension.contains('.') || extension.contains('/'))
+    if (extension.contains('.') || extension.contains('/') || extension.contains('\0'))
         return {};
     return extension;
 }
@@ -495,7 +495,7 @@ QByteArray targetOf(QByteArrayView temporary, const QByteArray& base, JournalSty
         return {};
     const QByteArrayView extension =
         temporary.sliced(base.size() + 1, temporary.size() - base.size() - 1 - EarlierSuffixSize);
-    if (extension.isEmpty() || extension.contains('.') || extension.contains('/')
+    if (extension.isEmpty() || extension.contains('.') || extension.contains('/') || extension.contains('\0')
         || temporary[temporary.size() - EarlierSuffixSize] != '.' || !lettersOrDigits(temporary.last(RandomSize)))
         return {};
     return temporary.first(temporary.size() - EarlierSuffixSize).toByteArray();
