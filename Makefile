@@ -71,7 +71,7 @@ soak: test-build
 		ZL_KILL_ROUNDS=1000 ZL_SOAK_DAYS=1000 ./test_persist --gtest_filter='SuddenDeath*:Soak*'
 
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := savedGame maskFile decodeLine wordList processorOffer textFiles ledger
+FUZZ_TARGETS := savedGame maskFile decodeLine wordList processorOffer textFiles ledger journal
 # New inputs a run finds go to build-fuzz/corpus; the checked-in seeds in fuzz/corpus are read only.
 fuzz: fuzz-deps
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DZL_FUZZ=ON >/dev/null

@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -436,22 +437,95 @@ bool groupOf(const QList<WholeFile>& files, QString& folder, QString& base)
 // --- The journal ---------------------------------------------------------------------------------
 //
 // A text file of LF-ended lines: a first line "zerolith commit", one line per file the commit puts
-// in place ("<size> <fingerprint> <temporary file name>", the fingerprint in 16 hex digits, the
-// name as the file system spells it, without its folder), and a last line "end <fingerprint of
-// every line before it>". A journal without that last line was cut short before the commit began.
+// in place ("<size> <fingerprint> <temporary file name>", the size in decimal, the fingerprint in
+// 16 hex digits, the name as the file system spells it, without its folder), and a last line
+// "end <fingerprint of every line before it>". A journal without that last line was cut short
+// before the commit began.
 
 const QByteArray JournalHead = QByteArrayLiteral("zerolith commit\n");
 constexpr qint64 MaxJournalBytes = 64 * 1024;
-
-struct JournalEntry {
-    QByteArray temporary;   // file name in the folder
-    qint64 size = 0;
-    quint64 print = 0;
-};
+// The letters or digits drawn for a temporary file's name.
+constexpr qsizetype RandomSize = 6;
+// What the earlier version added to a file's name for its temporary file: ".XXXXXX".
+constexpr qsizetype EarlierSuffixSize = 1 + RandomSize;
 
 QByteArray hex16(quint64 value)
 {
     return QByteArray::number(value, 16).rightJustified(16, '0');
+}
+
+bool lettersOrDigits(QByteArrayView text)
+{
+    for (const char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView bytesOf(QLatin1StringView text)
+{
+    return QByteArrayView(text.data(), text.size());
+}
+
+// The extension of the file a temporary file replaces: "tvr" for ".zerolith-tvr-XXXXXX"; empty
+// when the name is not one of the writer's temporary files.
+QByteArrayView markedExtension(QByteArrayView name)
+{
+    const qsizetype mark = TemporaryMark.size();
+    if (name.size() <= mark + 1 + RandomSize || !name.startsWith(bytesOf(TemporaryMark))
+        || name[name.size() - 1 - RandomSize] != '-' || !lettersOrDigits(name.last(RandomSize)))
+        return {};
+    const QByteArrayView extension = name.sliced(mark, name.size() - mark - 1 - RandomSize);
+    if (extension.contains('.') || extension.contains('/') || extension.contains('\0'))
+        return {};
+    return extension;
+}
+
+// The file of the group `base` that a temporary file named in its journal replaces; empty when the
+// name is not a temporary file of that group in the journal's style. The earlier version named
+// them after their file ("<base>.<ext>.XXXXXX").
+QByteArray targetOf(QByteArrayView temporary, const QByteArray& base, JournalStyle style)
+{
+    if (style == JournalStyle::Marked) {
+        const QByteArrayView extension = markedExtension(temporary);
+        return extension.isEmpty() ? QByteArray() : base + '.' + extension.toByteArray();
+    }
+    if (temporary.size() <= base.size() + 1 + EarlierSuffixSize || !temporary.startsWith(base + '.'))
+        return {};
+    const QByteArrayView extension =
+        temporary.sliced(base.size() + 1, temporary.size() - base.size() - 1 - EarlierSuffixSize);
+    if (extension.isEmpty() || extension.contains('.') || extension.contains('/') || extension.contains('\0')
+        || temporary[temporary.size() - EarlierSuffixSize] != '.' || !lettersOrDigits(temporary.last(RandomSize)))
+        return {};
+    return temporary.first(temporary.size() - EarlierSuffixSize).toByteArray();
+}
+
+// A size as the writer writes it: decimal digits without a leading zero, at most MaxWholeFileBytes.
+bool readSize(QByteArrayView text, qint64& size)
+{
+    if (text.isEmpty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })
+        || (text.size() > 1 && text[0] == '0'))
+        return false;
+    size = text.toLongLong();
+    return size <= MaxWholeFileBytes;
+}
+
+// A fingerprint as the writer writes it: 16 hex digits in lower case.
+bool readPrint(QByteArrayView text, quint64& print)
+{
+    if (text.size() != 16
+        || !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        return false;
+    print = text.toULongLong(nullptr, 16);
+    return true;
+}
+
+} // namespace
+
+bool isTemporaryName(QByteArrayView name)
+{
+    return !markedExtension(name).isEmpty();
 }
 
 QByteArray journalText(const QList<JournalEntry>& entries)
@@ -463,29 +537,9 @@ QByteArray journalText(const QList<JournalEntry>& entries)
     return text;
 }
 
-// True when a name is "<base>.<ext>.XXXXXX": a temporary file of the group, of a file "<base>.<ext>"
-// beside it.
-bool temporaryOfGroup(const QByteArray& name, const QByteArray& base)
+bool readJournal(QByteArrayView text, const QByteArray& base, JournalStyle style, QList<JournalEntry>& entries)
 {
-    if (name.size() <= base.size() + 1 + TemporarySuffixSize || !name.startsWith(base + '.'))
-        return false;
-    const QByteArray ext = name.mid(base.size() + 1, name.size() - base.size() - 1 - TemporarySuffixSize);
-    if (ext.isEmpty() || ext.contains('.') || ext.contains('/'))
-        return false;
-    const QByteArray suffix = name.right(TemporarySuffixSize);
-    if (suffix[0] != '.')
-        return false;
-    for (qsizetype i = 1; i < suffix.size(); ++i) {
-        if (!std::isalnum(static_cast<unsigned char>(suffix[i])))
-            return false;
-    }
-    return true;
-}
-
-// Reads a journal's entries; false when it is not a whole journal of this group. The entries read
-// before the first fault are kept, so that their temporary files can be removed.
-bool readJournal(const QByteArray& text, const QByteArray& base, QList<JournalEntry>& entries)
-{
+    entries.clear();
     if (!text.startsWith(JournalHead) || text.size() > MaxJournalBytes)
         return false;
     qsizetype at = JournalHead.size();
@@ -493,27 +547,39 @@ bool readJournal(const QByteArray& text, const QByteArray& base, QList<JournalEn
         const qsizetype end = text.indexOf('\n', at);
         if (end < 0)
             return false;
-        const QByteArray line = text.mid(at, end - at);
+        const QByteArrayView line = text.sliced(at, end - at);
         if (line.startsWith("end ")) {
             return end + 1 == text.size() && !entries.isEmpty()
-                   && line.mid(4) == hex16(fingerprint(QByteArrayView(text).first(at)));
+                   && line.sliced(4) == hex16(fingerprint(text.first(at)));
         }
         const qsizetype first = line.indexOf(' ');
         const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
         if (second < 0)
             return false;
         JournalEntry entry;
-        bool sized = false;
-        bool printed = false;
-        entry.size = line.left(first).toLongLong(&sized);
-        entry.print = line.mid(first + 1, second - first - 1).toULongLong(&printed, 16);
-        entry.temporary = line.mid(second + 1);
-        if (!sized || !printed || !temporaryOfGroup(entry.temporary, base))
+        entry.temporary = line.sliced(second + 1).toByteArray();
+        entry.target = targetOf(entry.temporary, base, style);
+        // A size above any file the writer writes is no entry of its own: no file is read for it.
+        if (entry.target.isEmpty() || !readSize(line.first(first), entry.size)
+            || !readPrint(line.sliced(first + 1, second - first - 1), entry.print))
             return false;
+        for (const JournalEntry& earlier : std::as_const(entries)) {
+            if (earlier.temporary == entry.temporary || earlier.target == entry.target)
+                return false;
+        }
         entries.append(entry);
         at = end + 1;
     }
     return false;
+}
+
+namespace {
+
+QString journalPath(const QString& folder, const QString& base, JournalStyle style)
+{
+    if (style == JournalStyle::Marked)
+        return folder + QStringLiteral("/.") + base + JournalMark;
+    return folder + QLatin1Char('/') + base + EarlierJournalExtension;
 }
 
 enum class Holds { Yes, No, Unknown };
@@ -534,81 +600,114 @@ Holds holdsEntry(const QString& path, const JournalEntry& entry)
     return bytes.size() == entry.size && fingerprint(bytes) == entry.print ? Holds::Yes : Holds::No;
 }
 
+// What became of a journal that recovery found.
+struct Settled {
+    Commit commit = Commit::NotWritten;   // NotWritten: dropped, or no journal there; Placed: the
+                                          // journal stays; Written: every file in place, on the disk
+    QList<JournalEntry> kept;             // the files a journal that stays names,
+    bool keptUnknown = false;             // or true when it cannot be read to say which
+};
+
 // Finishes the commit a journal names: puts each temporary file still waiting in place, syncs the
 // folder, removes the journal. A journal that is not whole, or whose files are not all there
 // (neither waiting nor in place), is dropped with its temporary files: its commit never began or
-// cannot be finished. NotWritten: dropped, or no journal; Placed: the journal stays, or the folder
-// did not sync; Written: every file in place and on the disk.
-Commit finishJournal(const QString& folder, const QString& base)
+// cannot be finished. A journal stays, for a later recovery, while a file it names cannot be
+// read, a rename fails or the folder does not sync: then every file it names stays with it. A
+// file in the place of the earlier version's journal that does not start as a journal is not one.
+Settled finishJournal(const QString& folder, const QString& base, JournalStyle style)
 {
-    const QString journal = folder + QLatin1Char('/') + base + JournalExtension;
+    const QString journal = journalPath(folder, base, style);
     const QFileInfo info(journal);
+    Settled settled;
     if (!info.exists() && !info.isSymLink())
-        return Commit::NotWritten;
+        return settled;
+    if (style == JournalStyle::Earlier && (!info.isFile() || info.isSymLink()))
+        return settled;
     QByteArray text;
-    QFile file(journal);
-    if (info.isFile() && file.open(QIODevice::ReadOnly))
-        text = file.read(MaxJournalBytes + 1);
-    else if (info.isFile())
-        return Commit::Placed;   // there, but unreadable for now: kept for a later try
-    file.close();
+    bool known = true;   // every byte of the journal read
+    if (info.isFile()) {
+        QFile file(journal);
+        known = file.open(QIODevice::ReadOnly);
+        if (known) {
+            text = file.read(MaxJournalBytes + 1);
+            known = file.error() == QFileDevice::NoError;
+        }
+    }
+    if (style == JournalStyle::Earlier && !text.startsWith(JournalHead))
+        return settled;
+    if (!known) {
+        settled.commit = Commit::Placed;   // there, but unreadable for now: kept for a later try
+        settled.keptUnknown = true;
+        return settled;
+    }
 
     QList<JournalEntry> entries;
     // Each file waits in its temporary file or stands in place already; or it is lost.
-    bool whole = readJournal(text, nameOf(base), entries);
+    bool whole = readJournal(text, nameOf(base), style, entries);
     bool unknown = false;
     std::vector<bool> waiting;
+    const QString prefix = folder + QLatin1Char('/');
     for (const JournalEntry& entry : std::as_const(entries)) {
         if (!whole)
             break;
-        const QString temporary = folder + QLatin1Char('/') + QFile::decodeName(entry.temporary);
+        const QString temporary = prefix + QFile::decodeName(entry.temporary);
         const Holds inTemporary = holdsEntry(temporary, entry);
         Holds inPlace = Holds::No;
-        if (inTemporary == Holds::No && !QFileInfo::exists(temporary))
-            inPlace = holdsEntry(temporary.chopped(TemporarySuffixSize), entry);
+        if (inTemporary == Holds::No && !QFileInfo::exists(temporary) && !QFileInfo(temporary).isSymLink())
+            inPlace = holdsEntry(prefix + QFile::decodeName(entry.target), entry);
         waiting.push_back(inTemporary == Holds::Yes);
         unknown = unknown || inTemporary == Holds::Unknown || inPlace == Holds::Unknown;
         whole = inTemporary == Holds::Yes || inPlace == Holds::Yes || inTemporary == Holds::Unknown
                 || inPlace == Holds::Unknown;
     }
-    if (whole && unknown)
-        return Commit::Placed;   // a file that cannot be read now: kept for a later try
+    const QByteArray folderName = nameOf(folder);
     if (whole) {
+        settled.commit = Commit::Placed;
+        settled.kept = entries;
+        if (unknown)
+            return settled;   // a file that cannot be read now: kept for a later try
         for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QByteArray temporary = nameOf(folder) + '/' + entries[i].temporary;
-            if (waiting[i] && disk().rename(temporary, temporary.chopped(TemporarySuffixSize)) != 0)
-                return Commit::Placed;
+            if (waiting[i]
+                && disk().rename(folderName + '/' + entries[i].temporary, folderName + '/' + entries[i].target) != 0)
+                return settled;
         }
-        if (disk().syncFolder(nameOf(folder)) != 0)
-            return Commit::Placed;
+        // Until the folder is on the disk, a crash may take back any of the renames: the journal
+        // stays to put them right.
+        if (disk().syncFolder(folderName) != 0)
+            return settled;
         disk().unlink(nameOf(journal));
-        return Commit::Written;
+        return {Commit::Written, {}, false};
     }
+    // The temporary files go first: a journal that stays then names a file that is gone, and is
+    // dropped again, never completed.
     for (const JournalEntry& entry : std::as_const(entries))
-        disk().unlink(nameOf(folder) + '/' + entry.temporary);
+        disk().unlink(folderName + '/' + entry.temporary);
     disk().unlink(nameOf(journal));
-    return Commit::NotWritten;
+    return settled;
 }
 
-// A temporary file of the commit: beside its target, "<name>.XXXXXX".
+// A temporary file of the commit, beside its target.
 struct Temporary {
     QByteArray path;
+    QByteArray target;
     int fd = -1;
     bool exists = false;
 };
 
-// Creates a temporary file beside `target` with a name that did not exist; false when none can be
-// made.
+// Creates a temporary file for `target` (".zerolith-<ext>-XXXXXX" in its folder) with a name that
+// did not exist; false when none can be made.
 bool createTemporary(const QString& target, Temporary& temporary)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo info(target);
+    const QByteArray start = nameOf(info.path()) + '/' + bytesOf(TemporaryMark).toByteArray() + nameOf(info.suffix()) + '-';
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = nameOf(target) + '.';
-        for (int i = 0; i < 6; ++i)
+        QByteArray name = start;
+        for (qsizetype i = 0; i < RandomSize; ++i)
             name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
         const int fd = disk().createNew(name);
         if (fd >= 0) {
-            temporary = {name, fd, true};
+            temporary = {name, nameOf(target), fd, true};
             return true;
         }
         if (errno != EEXIST)
@@ -640,11 +739,16 @@ Commit commitFiles(const QList<WholeFile>& files)
     QString base;
     if (!groupOf(files, folder, base))
         return Commit::NotWritten;
-    // A commit of this group that a kill or a failure left unfinished goes first: its journal
-    // must be gone before this commit writes one.
-    const QString journal = folder + QLatin1Char('/') + base + JournalExtension;
-    finishJournal(folder, base);
-    if (QFileInfo::exists(journal) || QFileInfo(journal).isSymLink())
+    for (const WholeFile& whole : files) {
+        if (whole.bytes.size() > MaxWholeFileBytes) {
+            errno = EFBIG;
+            return Commit::NotWritten;
+        }
+    }
+    // A commit of this group that a kill or a failure left unfinished goes first. One that stays
+    // could complete later, over this commit's files: then this commit waits.
+    if (finishJournal(folder, base, JournalStyle::Earlier).commit == Commit::Placed
+        || finishJournal(folder, base, JournalStyle::Marked).commit == Commit::Placed)
         return Commit::NotWritten;
 
     QList<WholeFile> changed;
@@ -655,18 +759,33 @@ Commit commitFiles(const QList<WholeFile>& files)
     if (changed.isEmpty())
         return Commit::Written;
 
+    const QString journal = journalPath(folder, base, JournalStyle::Marked);
     std::vector<Temporary> temporaries(changed.size());
     bool journalMade = false;
-    // Before the journal stands, a failure takes back everything this commit made.
+    const auto remember = [&](Commit commit) {
+        if (commit == Commit::Written) {
+            for (const WholeFile& whole : changed)
+                rememberWritten(whole);
+        }
+        return commit;
+    };
+    // Before the journal stands, a failure takes back everything this commit made: the temporary
+    // files first, so that a journal whose removal fails names a file that is gone. A journal
+    // that stays with every file it names makes the commit what any recovery makes of it: so it
+    // is settled at once, and the player is told what the next start will find.
     const auto abandon = [&] {
         const int error = errno;
-        if (journalMade)
-            disk().unlink(nameOf(journal));
         for (Temporary& temporary : temporaries) {
             if (temporary.fd >= 0)
                 ::close(temporary.fd);
-            if (temporary.exists)
-                disk().unlink(temporary.path);
+            temporary.fd = -1;
+            if (temporary.exists && disk().unlink(temporary.path) == 0)
+                temporary.exists = false;
+        }
+        if (journalMade && disk().unlink(nameOf(journal)) != 0 && errno != ENOENT) {
+            const Commit settled = finishJournal(folder, base, JournalStyle::Marked).commit;
+            if (settled != Commit::NotWritten)
+                return remember(settled);
         }
         errno = error;
         return Commit::NotWritten;
@@ -696,8 +815,9 @@ Commit commitFiles(const QList<WholeFile>& files)
         QList<JournalEntry> entries;
         for (qsizetype i = 0; i < changed.size(); ++i) {
             const QByteArray& path = temporaries[i].path;
-            entries.append({path.mid(path.lastIndexOf('/') + 1), changed[i].bytes.size(),
-                            fingerprint(changed[i].bytes)});
+            const QByteArray& target = temporaries[i].target;
+            entries.append({path.mid(path.lastIndexOf('/') + 1), target.mid(target.lastIndexOf('/') + 1),
+                            changed[i].bytes.size(), fingerprint(changed[i].bytes)});
         }
         const int fd = disk().createNew(nameOf(journal));
         if (fd < 0)
@@ -705,38 +825,31 @@ Commit commitFiles(const QList<WholeFile>& files)
         journalMade = true;
         const bool written = writeAll(fd, journalText(entries)) && disk().syncFile(fd) == 0;
         ::close(fd);
+        // The folder sync puts the temporary files' names and the journal's on the disk before
+        // any rename: a crash then finds the journal with every file it names.
         if (!written || disk().syncFolder(nameOf(folder)) != 0)
             return abandon();
     }
 
-    for (qsizetype i = 0; i < changed.size(); ++i) {
-        const QByteArray& from = temporaries[i].path;
-        if (disk().rename(from, from.chopped(TemporarySuffixSize)) == 0) {
-            temporaries[i].exists = false;
+    for (Temporary& temporary : temporaries) {
+        if (disk().rename(temporary.path, temporary.target) == 0) {
+            temporary.exists = false;
             continue;
         }
         if (!journaled)
             return abandon();
         // The journal stands: the commit goes forward, as a recovery would take it.
-        const Commit finished = finishJournal(folder, base);
-        if (finished == Commit::Written) {
-            for (const WholeFile& whole : changed)
-                rememberWritten(whole);
-        }
-        return finished;
+        return remember(finishJournal(folder, base, JournalStyle::Marked).commit);
     }
-    if (disk().syncFolder(nameOf(folder)) != 0) {
-        if (journaled)
-            disk().unlink(nameOf(journal));
+    // Until the folder is on the disk a crash may take back any of the renames; a journal stays
+    // to put them right at the next recovery.
+    if (disk().syncFolder(nameOf(folder)) != 0)
         return Commit::Placed;
-    }
     // A journal that stays (its removal failed) names files all in place: the next recovery
     // removes it.
     if (journaled)
         disk().unlink(nameOf(journal));
-    for (const WholeFile& whole : changed)
-        rememberWritten(whole);
-    return Commit::Written;
+    return remember(Commit::Written);
 }
 
 bool writeWholeFile(const QString& path, const QByteArray& bytes)
@@ -747,25 +860,41 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes)
 QStringList recoverFolder(const QString& folder, const QStringList& extensions)
 {
     QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names) {
-        if (name.endsWith(JournalExtension) && name.size() > JournalExtension.size())
-            finishJournal(folder, name.chopped(JournalExtension.size()));
+    const QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System;
+    // The temporary files of journals that stay are kept for their next recovery.
+    QSet<QByteArray> kept;
+    bool keptUnknown = false;
+    for (const QString& name : dir.entryList(filters, QDir::Name)) {
+        Settled settled;
+        if (name.size() > 1 + JournalMark.size() && name.startsWith(QLatin1Char('.')) && name.endsWith(JournalMark))
+            settled = finishJournal(folder, name.mid(1, name.size() - 1 - JournalMark.size()), JournalStyle::Marked);
+        else if (name.size() > EarlierJournalExtension.size() && name.endsWith(EarlierJournalExtension))
+            settled = finishJournal(folder, name.chopped(EarlierJournalExtension.size()), JournalStyle::Earlier);
+        keptUnknown = keptUnknown || settled.keptUnknown;
+        for (const JournalEntry& entry : std::as_const(settled.kept))
+            kept.insert(entry.temporary);
     }
-    // The writer's temporary files take the target's name and six letters or digits; those of a
-    // group whose journal stays are kept for its next recovery.
-    static const QRegularExpression leftover(QStringLiteral("^(.+)\\.([^.]+)\\.[A-Za-z0-9]{6}$"));
+    // Only the writer's own temporary files, by their mark: a file of the player's beside a career
+    // ("Nyx.tvr.backup") is never one.
     QStringList removed;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
-        const QRegularExpressionMatch match = leftover.match(name);
-        if (!match.hasMatch() || !extensions.contains(match.captured(2), Qt::CaseInsensitive))
-            continue;
-        if (QFileInfo::exists(dir.filePath(match.captured(1) + JournalExtension)))
+    for (const QString& name : dir.entryList(filters, QDir::Name)) {
+        const QByteArray bytes = nameOf(name);
+        const QByteArrayView extension = markedExtension(bytes);
+        if (extension.isEmpty() || !extensions.contains(QString::fromLatin1(extension), Qt::CaseInsensitive)
+            || keptUnknown || kept.contains(bytes))
             continue;
         if (QFileInfo(dir.filePath(name)).isFile() && disk().unlink(nameOf(dir.filePath(name))) == 0)
             removed << name;
     }
     return removed;
+}
+
+qsizetype longestWrittenName(const QByteArray& encodedName)
+{
+    const qsizetype dot = encodedName.lastIndexOf('.');
+    const qsizetype base = dot > 0 ? dot : encodedName.size();
+    const qsizetype extension = dot > 0 ? encodedName.size() - dot - 1 : 0;
+    return std::max({encodedName.size(), 1 + base + JournalMark.size(), TemporaryMark.size() + extension + 1 + RandomSize});
 }
 
 bool usableFileName(const QString& name)
@@ -774,7 +903,7 @@ bool usableFileName(const QString& name)
         return false;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
         return false;
-    return QFile::encodeName(name).size() + TemporarySuffixSize <= MaxFileNameBytes;
+    return longestWrittenName(QFile::encodeName(name)) <= MaxFileNameBytes;
 }
 
 bool writeWholeFile(const QString& path, const QStringList& lines)

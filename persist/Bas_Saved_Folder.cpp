@@ -30,10 +30,9 @@ CodenameFault codenameFault(const QString& codename)
             || c.unicode() > 255 - Bas_Encode_Decode::ScrambleOffset)
             return CodenameFault::BadCharacter;
     }
-    // Every file of a career has a four-character extension (".tvr", ".msk", ".tvs", ".jnl"); the
-    // longest name the writer makes is a temporary file's.
-    const qsizetype longest = QFile::encodeName(codename + QStringLiteral(".tvr")).size()
-                              + Bas_File_Access::TemporarySuffixSize;
+    // Every file of a career has a four-character extension (".tvr", ".msk", ".tvs"); the longest
+    // name the writer makes beside them is the career's journal (".<codename>.zl-commit").
+    const qsizetype longest = Bas_File_Access::longestWrittenName(QFile::encodeName(codename + QStringLiteral(".tvr")));
     return longest <= Bas_File_Access::MaxFileNameBytes ? CodenameFault::None : CodenameFault::TooLong;
 }
 

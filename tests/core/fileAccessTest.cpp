@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QBuffer>
 #include <QFile>
+#include <functional>
 #include <cstring>
 #include <sys/stat.h>
 
@@ -199,10 +200,13 @@ TEST_F(FileAccessTest, ACutCommitIsFinishedWholeOrDroppedWhole)
 {
     const QString saved = path("saved");
     const QList<WholeFile> newer{{saved + "/a.tvr", "game 2"}, {saved + "/a.msk", "mask 2"}};
-    const auto names = [&](const QString& pattern) { return QDir(saved).entryList({pattern}, QDir::Files, QDir::Name); };
-    const auto editJournal = [&](const QByteArray& from, const QByteArray& to) {
-        QByteArray text = readRaw("saved/a.jnl");
-        writeRaw("saved/a.jnl", text.replace(from, to));
+    const auto names = [&](const QString& pattern) {
+        return QDir(saved).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const auto editJournal = [&](const std::function<void(QByteArray&)>& edit) {
+        QByteArray text = readRaw("saved/.a.zl-commit");
+        edit(text);
+        writeRaw("saved/.a.zl-commit", text);
     };
     const struct {
         const char* what;
@@ -212,13 +216,24 @@ TEST_F(FileAccessTest, ACutCommitIsFinishedWholeOrDroppedWhole)
     } cases[] = {
         {"killed before the first rename", 1, [] {}, true},
         {"killed between the renames", 2, [] {}, true},
-        {"the journal cut short", 1, [&] { editJournal("\nend ", "\nen"); }, false},
-        {"a temporary file gone", 1, [&] { QFile::remove(saved + "/" + names("a.msk.*").value(0)); }, false},
-        {"a name outside the group", 1,
+        {"the journal cut short", 1, [&] { editJournal([](QByteArray& text) { text.replace("\nend ", "\nen"); }); },
+         false},
+        // The other entry's file is waiting whole: only the journal's fingerprint tells that the
+        // commit had two files.
+        {"an entry's line removed", 1,
          [&] {
-             const QByteArray name = names("a.msk.*").value(0).toLatin1();
-             writeRaw("b.msk.AAAAAA", "other");
-             editJournal(name, "../b.msk.AAAAAA");
+             editJournal([](QByteArray& text) {
+                 const qsizetype second = text.indexOf('\n', text.indexOf('\n') + 1) + 1;
+                 text.remove(second, text.indexOf('\n', second) + 1 - second);
+             });
+         },
+         false},
+        {"a temporary file gone", 1, [&] { QFile::remove(saved + "/" + names(".zerolith-msk-*").value(0)); }, false},
+        {"a name outside the folder", 1,
+         [&] {
+             const QByteArray name = names(".zerolith-msk-*").value(0).toLatin1();
+             writeRaw(".zerolith-msk-AAAAAA", "other");
+             editJournal([&](QByteArray& text) { text.replace(name, "../.zerolith-msk-AAAAAA"); });
          },
          false},
     };
@@ -240,7 +255,7 @@ TEST_F(FileAccessTest, ACutCommitIsFinishedWholeOrDroppedWhole)
         setDiskCalls(&killer);
         EXPECT_NE(commitFiles(newer), Commit::Written);
         setDiskCalls(nullptr);
-        ASSERT_EQ(names("a.jnl").size(), 1);
+        ASSERT_EQ(names(".a.zl-commit").size(), 1);
         c.tamper();
 
         recoverFolder(saved, {"tvr", "msk"});
@@ -248,5 +263,38 @@ TEST_F(FileAccessTest, ACutCommitIsFinishedWholeOrDroppedWhole)
         EXPECT_EQ(readRaw("saved/a.msk"), QByteArray(c.finished ? "mask 2" : "mask 1"));
         EXPECT_EQ(names("*"), (QStringList{"a.msk", "a.tvr"}));
     }
-    EXPECT_EQ(readRaw("b.msk.AAAAAA"), QByteArray("other"));
+    EXPECT_EQ(readRaw(".zerolith-msk-AAAAAA"), QByteArray("other"));
+}
+
+// A journal is read only for files the writer could have written: an entry larger than any is no
+// entry, and recovery drops its journal without reading the file it names (a stray 600 MB file).
+TEST_F(FileAccessTest, AJournalNamingAFileLargerThanTheWriterWritesIsDropped)
+{
+    const auto journalOf = [](qint64 size) {
+        return journalText({{".zerolith-tvr-Huge01", "a.tvr", size, 0x1234}, {".zerolith-msk-Small1", "a.msk", 6, 0x5678}});
+    };
+    QList<JournalEntry> entries;
+    EXPECT_TRUE(readJournal(journalOf(MaxWholeFileBytes), "a", JournalStyle::Marked, entries));
+    EXPECT_EQ(entries.size(), 2);
+    EXPECT_FALSE(readJournal(journalOf(MaxWholeFileBytes + 1), "a", JournalStyle::Marked, entries));
+    EXPECT_TRUE(entries.isEmpty());
+
+    const qint64 huge = qint64(600) << 20;
+    writeRaw("saved/a.tvr", "game 1");
+    writeRaw("saved/a.msk", "mask 1");
+    writeRaw("saved/.zerolith-msk-Small1", "mask 2");
+    QFile stray(path("saved/.zerolith-tvr-Huge01"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(stray.resize(huge));
+    stray.close();
+    writeRaw("saved/.a.zl-commit", journalOf(huge));
+    recoverFolder(path("saved"), {"tvr", "msk"});
+    EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray("game 1"));
+    EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
+    EXPECT_EQ(QDir(path("saved")).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"a.msk", "a.tvr"}));
+
+    // Nor does the writer write one.
+    EXPECT_EQ(commitFiles({{path("saved/a.tvr"), QByteArray(MaxWholeFileBytes + 1, 'x')}}), Commit::NotWritten);
+    EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray("game 1"));
+    EXPECT_EQ(QDir(path("saved")).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"a.msk", "a.tvr"}));
 }

@@ -98,7 +98,7 @@ int fullDisk(const QString& folder)
         return fail("a save onto a full disk said it succeeded");
     if (readAll(saved + QStringLiteral("/Nyx.tvr")) != tvr || readAll(saved + QStringLiteral("/Nyx.msk")) != msk)
         return fail("a save onto a full disk changed the saved files");
-    const QStringList left = QDir(saved).entryList(QDir::Files, QDir::Name);
+    const QStringList left = QDir(saved).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     if (left != QStringList{QStringLiteral("Nyx.msk"), QStringLiteral("Nyx.tvr"), QStringLiteral("filler")})
         return fail(qPrintable(QStringLiteral("files left: ") + left.join(QLatin1Char(' '))));
     return 0;

@@ -9,7 +9,6 @@
 #include "support/gameFixture.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <functional>
 
 using Bas_File_Access::Commit;
@@ -32,6 +31,33 @@ struct Loaded {
     bool operator==(const Loaded&) const = default;
 };
 
+struct Scenario {
+    const char* name;
+    std::function<bool(GameState&)> act;   // from the old career; true when it says it is done
+    bool sale;
+};
+
+const Scenario Scenarios[] = {
+    {"a save after a crack",
+     [](GameState& g) {
+         setCareerVariant(g, 1);
+         return Bas_Save_Load_1::Save_Game();
+     },
+     false},
+    {"a save that changes the saved game alone",
+     [](GameState& g) {
+         g.AgentProfile.score += 1;
+         return Bas_Save_Load_1::Save_Game();
+     },
+     false},
+    {"a sale after a crack",
+     [](GameState& g) {
+         setCareerVariant(g, 1);
+         return Bas_Dark_Market::Sell_File(QStringLiteral("report.txt"));
+     },
+     true},
+};
+
 class CommitTest : public GameFixture {
 protected:
     void SetUp() override
@@ -39,6 +65,8 @@ protected:
         GameFixture::SetUp();
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures"});
     }
+
+    QString saved() const { return path(QStringLiteral("saved")); }
 
     Story onDisk() const
     {
@@ -49,7 +77,7 @@ protected:
     // Every file of the saved folder but the career's three.
     QStringList strays() const
     {
-        QStringList names = QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList names = QDir(saved()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
         names.removeOne(QStringLiteral("Nyx.msk"));
         names.removeOne(QStringLiteral("Nyx.tvr"));
         names.removeOne(QStringLiteral("Nyx.tvs"));
@@ -58,20 +86,26 @@ protected:
 
     QStringList temporaries() const
     {
-        static const QRegularExpression temporary(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-        return strays().filter(temporary);
+        QStringList names = strays();
+        names.removeIf([](const QString& name) { return !Bas_File_Access::isTemporaryName(QFile::encodeName(name)); });
+        return names;
     }
 
-    // The career before: its three files written by the game, a file held in the File Ripper.
+    // The career before: its three files written by the game, a file held in the File Ripper. (On
+    // a disk that only counts its syncs: what is tested comes after.)
     void startOld()
     {
-        QDir(path(QStringLiteral("saved"))).removeRecursively();
-        QDir().mkpath(path(QStringLiteral("saved")));
+        QDir(saved()).removeRecursively();
+        QDir().mkpath(saved());
         fillFullCareer(game);
         setCareerVariant(game, 0);
         game.gxfile = QStringLiteral("report.txt");
         const QByteArray ledger = Bas_Dark_Market::Record_Sale(Bas_Dark_Market::Record_Sale({}, "memo.doc"), "plan.txt");
+        FaultyDisk quick;
+        quick.watch(saved());
+        Bas_File_Access::setDiskCalls(&quick);
         ASSERT_EQ(Bas_Save_Load_1::Save_Game_With_Ledger(ledger), Commit::Written);
+        Bas_File_Access::setDiskCalls(nullptr);
     }
 
     // A load as the next start makes it, with what it gives back.
@@ -82,38 +116,25 @@ protected:
         return {game.AgentProfile.score, game.CrackedList[1].password,
                 Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500)};
     }
-};
 
-struct Scenario {
-    const char* name;
-    std::function<bool(GameState&)> act;   // from the old career; true when it says it is done
-    bool sale;
+    // The old and the new story of a scenario, and the calls it makes unhindered.
+    void storiesOf(const Scenario& scenario, Story& before, Story& after, FaultyDisk& counter)
+    {
+        startOld();
+        before = onDisk();
+        counter.watch(saved());
+        Bas_File_Access::setDiskCalls(&counter);
+        ASSERT_TRUE(scenario.act(game));
+        Bas_File_Access::setDiskCalls(nullptr);
+        after = onDisk();
+        ASSERT_NE(after, before);
+    }
 };
 
 } // namespace
 
 TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
 {
-    const Scenario scenarios[] = {
-        {"a save after a crack",
-         [](GameState& g) {
-             setCareerVariant(g, 1);
-             return Bas_Save_Load_1::Save_Game();
-         },
-         false},
-        {"a save that changes the saved game alone",
-         [](GameState& g) {
-             g.AgentProfile.score += 1;
-             return Bas_Save_Load_1::Save_Game();
-         },
-         false},
-        {"a sale after a crack",
-         [](GameState& g) {
-             setCareerVariant(g, 1);
-             return Bas_Dark_Market::Sell_File(QStringLiteral("report.txt"));
-         },
-         true},
-    };
     struct Fault {
         const char* name;
         FaultyDisk::Fault fault;
@@ -121,28 +142,30 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
     };
     const Fault faults[] = {{"ENOSPC", FaultyDisk::Fault::Fail, ENOSPC},
                             {"EIO", FaultyDisk::Fault::Fail, EIO},
+                            {"a disk gone bad", FaultyDisk::Fault::Break, EIO},
                             {"kill", FaultyDisk::Fault::Kill, 0}};
 
-    for (const Scenario& scenario : scenarios) {
+    for (const Scenario& scenario : Scenarios) {
         SCOPED_TRACE(scenario.name);
         startOld();
-        const Story before = onDisk();
         const Loaded loadedBefore = load();
 
         // Unhindered, counting the calls.
-        startOld();
+        Story before;
+        Story after;
         FaultyDisk counter;
-        Bas_File_Access::setDiskCalls(&counter);
-        ASSERT_TRUE(scenario.act(game));
-        Bas_File_Access::setDiskCalls(nullptr);
-        const Story after = onDisk();
-        ASSERT_NE(after, before);
+        storiesOf(scenario, before, after, counter);
         const Loaded loadedAfter = load();
         ASSERT_NE(loadedAfter, loadedBefore);
-        // The files go in place only once everything before is written and synced, and the folder
-        // is synced after them.
+        // The files go in place only once every file written, the journal with them, is synced;
+        // with a journal, every name made is on the disk with the folder too. The folder is synced
+        // after them.
         const int firstRename = counter.made.indexOf(QStringLiteral("rename")) + 1;
         ASSERT_GE(firstRename, 1);
+        EXPECT_EQ(counter.filesUnsynced[firstRename - 1], 0);
+        if (counter.made.count(QStringLiteral("create")) > 1) {
+            EXPECT_EQ(counter.namesPending[firstRename - 1], 0);
+        }
         // A sale whose commit with the ledger fails is paid and saved without its record.
         const Story unrecorded{after.tvr, after.msk, before.tvs};
         const Loaded loadedUnrecorded{loadedAfter.score, loadedAfter.firstCrackedPassword, loadedBefore.reportPrice};
@@ -161,7 +184,7 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                 Bas_File_Access::setDiskCalls(&faulty);
                 const bool done = scenario.act(game);
                 Bas_File_Access::setDiskCalls(nullptr);
-                if (!faulty.killed()) {
+                if (fault.fault == FaultyDisk::Fault::Fail) {
                     // A failure takes its temporary files with it at once, and the files stand
                     // whole: old, or new when the commit went through.
                     EXPECT_EQ(temporaries(), QStringList());
@@ -176,10 +199,10 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                         EXPECT_EQ(done, scenario.sale);
                         EXPECT_EQ(now, scenario.sale ? unrecorded : before);
                     }
-                    if (scenario.sale && !done) {
-                        EXPECT_EQ(now, before);   // nothing paid, nothing recorded
-                        EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
-                    }
+                }
+                if (!faulty.killed() && scenario.sale && !done) {
+                    EXPECT_EQ(onDisk(), before);   // nothing paid, nothing recorded
+                    EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
                 }
                 // The next start's load finishes or drops what was cut short.
                 const Loaded loaded = load();
@@ -187,8 +210,129 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                 EXPECT_TRUE(oneStory(now));
                 EXPECT_EQ(loaded, now == before ? loadedBefore : now == after ? loadedAfter : loadedUnrecorded);
                 EXPECT_EQ(strays(), QStringList());
+                // What the player was told is what the next start finds: a sale paid stays paid,
+                // a sale taken back never comes true; a save said done is there.
+                if (!faulty.killed() && scenario.sale) {
+                    EXPECT_EQ(now, done ? (at < firstRename ? unrecorded : after) : before);
+                } else if (!faulty.killed() && done) {
+                    EXPECT_EQ(now, after);
+                }
             }
         }
+    }
+}
+
+// The power fails at any call of a save or a sale, or just after it, or after a save whose last
+// folder sync failed: the disk keeps only what was synced, and any of the folder's changes since
+// its last sync. The next start still finds one story, and a save or sale that was done stays done.
+TEST_F(CommitTest, APowerCutAtAnyCallLeavesOneStoryWhateverTheDiskKept)
+{
+    for (const Scenario& scenario : Scenarios) {
+        SCOPED_TRACE(scenario.name);
+        Story before;
+        Story after;
+        FaultyDisk counter;
+        storiesOf(scenario, before, after, counter);
+        const int calls = int(counter.made.size());
+        const int lastSync = int(counter.made.lastIndexOf(QStringLiteral("syncFolder"))) + 1;
+        // Two cuts past the calls: once the save has returned, and once it has returned after its
+        // last folder sync failed.
+        for (int at = 1; at <= calls + 2; ++at) {
+            const bool afterwards = at > calls;
+            const bool syncFailed = at > calls + 1;
+            const auto diskFor = [&](quint64 keep) {
+                if (syncFailed)
+                    return FaultyDisk(lastSync, FaultyDisk::Fault::Fail, EIO, keep);
+                return FaultyDisk(afterwards ? 0 : at, FaultyDisk::Fault::PowerCut, EIO, keep);
+            };
+            const auto cutOld = [&](FaultyDisk& cut) {
+                startOld();
+                cut.watch(saved());
+                Bas_File_Access::setDiskCalls(&cut);
+                const bool done = scenario.act(game);
+                if (afterwards)
+                    cut.cutPower();
+                Bas_File_Access::setDiskCalls(nullptr);
+                return done;
+            };
+            int pending = afterwards ? counter.namesPendingAfter() : counter.namesPending[at - 1];
+            if (syncFailed) {
+                FaultyDisk probe = diskFor(0);
+                cutOld(probe);
+                pending = probe.namesPendingAfter();
+            }
+            ASSERT_LT(pending, 10);
+            for (quint64 keep = 0; keep < (quint64(1) << pending); ++keep) {
+                SCOPED_TRACE(testing::Message()
+                             << "cut " << (syncFailed ? "after a failed last folder sync" : afterwards ? "after the last call" : "at call ")
+                             << (afterwards ? "" : counter.made[at - 1].toStdString()) << " " << (afterwards ? 0 : at)
+                             << ", kept changes " << keep << " of " << pending);
+                FaultyDisk cut = diskFor(keep);
+                const bool done = cutOld(cut);
+
+                ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
+                const Story now = onDisk();
+                EXPECT_TRUE(now == before || now == after)
+                    << now.tvr.size() << ", " << now.msk.size() << ", " << now.tvs.size() << " bytes";
+                if (afterwards && !syncFailed && done) {
+                    EXPECT_EQ(now, after);
+                }
+                EXPECT_EQ(strays(), QStringList());
+            }
+        }
+    }
+}
+
+// The next start's recovery of a sale cut before its files went in place, on a disk that fails one
+// of its steps: the journal stays with every file it still needs, and the start after that
+// finishes the sale.
+TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
+{
+    const Scenario& sale = Scenarios[2];
+    Story before;
+    Story after;
+    FaultyDisk counter;
+    storiesOf(sale, before, after, counter);
+    const Loaded loadedAfter = load();
+    ASSERT_EQ(counter.made.count(QStringLiteral("rename")), 3);
+
+    const struct {
+        const char* what;
+        const char* call;   // the recovery's call that fails
+        int nth;
+        int renamed;        // the files in place after it
+    } cases[] = {
+        {"the first rename fails", "rename", 1, 0},
+        {"the second rename fails", "rename", 2, 1},
+        {"the folder sync fails", "syncFolder", 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startOld();
+        FaultyDisk kill("rename", 1, FaultyDisk::Fault::Kill);
+        Bas_File_Access::setDiskCalls(&kill);
+        sale.act(game);
+        Bas_File_Access::setDiskCalls(nullptr);
+        const QStringList journal{QStringLiteral(".Nyx.zl-commit")};
+        const QStringList waiting = temporaries();
+        ASSERT_EQ(waiting.size(), 3);
+        ASSERT_EQ(strays(), journal + waiting);
+
+        FaultyDisk failing(c.call, c.nth, FaultyDisk::Fault::Fail);
+        Bas_File_Access::setDiskCalls(&failing);
+        EXPECT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
+        Bas_File_Access::setDiskCalls(nullptr);
+        EXPECT_EQ(strays(), journal + temporaries());
+        EXPECT_EQ(temporaries().size(), 3 - c.renamed);
+        for (const QString& name : temporaries())
+            EXPECT_TRUE(waiting.contains(name)) << qPrintable(name);
+        const Story partly{c.renamed > 0 ? after.tvr : before.tvr, before.msk, before.tvs};
+        EXPECT_EQ(onDisk(), c.renamed == 3 ? after : partly);
+
+        // The next start finishes the sale.
+        EXPECT_EQ(load(), loadedAfter);
+        EXPECT_EQ(onDisk(), after);
+        EXPECT_EQ(strays(), QStringList());
     }
 }
 

@@ -341,13 +341,15 @@ TEST_F(SaveLoadTest, AFullDiskKeepsThePreviousPairAndTheSaveSaysSo)
 
 TEST_F(SaveLoadTest, LeftoversOfCutSavesAreRemovedAndNeverListed)
 {
-    const char* names[] = {"Nyx.tvr", "Nyx.msk", "Nyx.msk.aB3dE9", "Nyx.tvr.Qw12er", "Nyx.tvs.000000",
-                           "Ann.tvr", "notes.txt.abcdef", "Nyx.tvr.longer7"};
+    // Only the writer's own temporary files go, by their mark; a name of the earlier version's
+    // temporary files that no journal names is the player's.
+    const char* names[] = {"Nyx.tvr", "Nyx.msk", ".zerolith-msk-aB3dE9", ".zerolith-tvr-Qw12er", ".zerolith-tvs-000000",
+                           "Ann.tvr", "notes.txt.abcdef", "Nyx.tvr.longer7", "Nyx.tvr.Qw12er"};
     for (const char* name : names)
         writeRaw(QStringLiteral("saved/") + QLatin1String(name), "x");
     EXPECT_EQ(Bas_Saved_Folder::listSavedGames(), (QStringList{"Ann.tvr", "Nyx.tvr"}));
-    EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files, QDir::Name),
-              (QStringList{"Ann.tvr", "Nyx.msk", "Nyx.tvr", "Nyx.tvr.longer7", "notes.txt.abcdef"}));
+    EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"Ann.tvr", "Nyx.msk", "Nyx.tvr", "Nyx.tvr.Qw12er", "Nyx.tvr.longer7", "notes.txt.abcdef"}));
 }
 
 TEST_F(SaveLoadTest, AFileFarLargerThanAnyCareerIsNotRead)

@@ -107,6 +107,9 @@ protected:
     void saveAndLoad()
     {
         ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+        // Nothing of the commit stays beside the career's files.
+        ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("Soak.msk"), QStringLiteral("Soak.tvr")}));
         const AgentProfileRecord agent = game.AgentProfile;
         const GameClockRecord clock = game.GameClock;
         const qint32 cracked = qMin(game.crackedcount, CrackedListSize);

@@ -76,7 +76,9 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesTheCareersFilesAllOldOrAllNew)
         // The next start lists the careers, which finishes or drops the commit the kill cut short
         // and clears what it left: then the three files tell one story.
         ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")}) << round;
-        ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 3) << round;
+        ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("Nyx.msk"), QStringLiteral("Nyx.tvr"), QStringLiteral("Nyx.tvs")}))
+            << round;
         const Story now{readRaw(QStringLiteral("saved/Nyx.tvr")), readRaw(QStringLiteral("saved/Nyx.msk")),
                         readRaw(QStringLiteral("saved/Nyx.tvs"))};
         ASSERT_TRUE(now == stories[0] || now == stories[1])

@@ -1,0 +1,116 @@
+// What the control center's notice line says of a save or sale whose files went in place while the
+// disk did not confirm the folder: never "Game Saved".
+#include "controlCenterDesktop.h"
+
+#include "core/Bas_File_Access.h"
+#include "market/Bas_Dark_Market.h"
+#include "persist/Bas_Mask_File.h"
+#include "persist/Bas_Save_Load_1.h"
+#include "persist/Bas_Saved_Folder.h"
+#include "shell/aControl.h"
+#include "shell/xSay.h"
+#include "support/gameFixture.h"
+#include "support/windows.h"
+#include "ui/pictureButton.h"
+
+#include <QDir>
+#include <QTest>
+#include <cerrno>
+#include <functional>
+
+namespace {
+
+// A disk on which the folder's sync fails once a file has been put in place: the last step of a
+// save.
+class LastFolderSyncFails : public Bas_File_Access::DiskCalls {
+public:
+    int rename(const QByteArray& from, const QByteArray& to) override
+    {
+        renamed = true;
+        return DiskCalls::rename(from, to);
+    }
+    int syncFolder(const QByteArray& folder) override
+    {
+        if (renamed) {
+            errno = EIO;
+            return -1;
+        }
+        return DiskCalls::syncFolder(folder);
+    }
+    bool renamed = false;
+};
+
+class SaveNoticeTest : public GameFixture {
+protected:
+    void SetUp() override
+    {
+        GameFixture::SetUp();
+        setDesktop(&desk);
+        QDir().mkpath(path(QStringLiteral("saved")));
+        writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures"});
+        game.AgentProfile.agent = QStringLiteral("neo");
+        game.AgentProfile.score = 2000;
+        game.GameClock = {1, 12, 0, true};
+    }
+    void TearDown() override
+    {
+        deleteWindows<aControl>();
+        setDesktop(&recorder);
+        GameFixture::TearDown();
+    }
+
+    ControlCenterDesktop desk;
+};
+
+} // namespace
+
+TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
+{
+    desk.openControlCenter();
+    aControl* center = aControl::current();
+    ASSERT_NE(center, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        qint32 cash;   // after it
+    } cases[] = {
+        // A new career's saved game and mask file: a commit with a journal.
+        {"the save entry", [&] { QTest::mouseClick(center->iMenu[5], Qt::LeftButton); }, 2000},
+        // The saved game alone.
+        {"the autosave",
+         [&] {
+             game.AgentProfile.score += 1;
+             center->autosaveTick();
+         },
+         2001},
+        // The saved game and the ledger: paid, since the sale is in place.
+        {"a sale",
+         [&] {
+             game.gxfile = QStringLiteral("report.txt");
+             EXPECT_TRUE(Bas_Dark_Market::Sell_File(QStringLiteral("report.txt")));
+         },
+         2501},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        center->SayCap->clear();
+        LastFolderSyncFails disk;
+        Bas_File_Access::setDiskCalls(&disk);
+        c.act();
+        Bas_File_Access::setDiskCalls(nullptr);
+        EXPECT_TRUE(disk.renamed);
+        EXPECT_EQ(center->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+        EXPECT_EQ(game.AgentProfile.score, c.cash);
+
+        // The next start finds what the career holds.
+        Bas_Saved_Folder::listSavedGames();
+        EXPECT_EQ(readRaw(QStringLiteral("saved/neo.tvr")), Bas_Save_Load_1::savedGameBytes());
+        EXPECT_EQ(readRaw(QStringLiteral("saved/neo.msk")), Bas_Mask_File::maskFileBytes());
+        EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden).size(),
+                  c.cash > 2001 ? 3 : 2);
+        // Saved whole once the disk answers again.
+        QTest::mouseClick(center->iMenu[5], Qt::LeftButton);
+        EXPECT_EQ(center->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
+    }
+    EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 251);
+}
