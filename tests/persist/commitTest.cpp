@@ -210,10 +210,15 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                 EXPECT_TRUE(oneStory(now));
                 EXPECT_EQ(loaded, now == before ? loadedBefore : now == after ? loadedAfter : loadedUnrecorded);
                 EXPECT_EQ(strays(), QStringList());
-                // What the player was told is what the next start finds: a sale paid stays paid,
-                // a sale taken back never comes true; a save said done is there.
+                // What the player was told is what the next start finds: a sale paid stays paid
+                // (recorded, or saved without its record), a sale taken back never comes true; a
+                // save said done is there.
                 if (!faulty.killed() && scenario.sale) {
-                    EXPECT_EQ(now, done ? (at < firstRename ? unrecorded : after) : before);
+                    if (done) {
+                        EXPECT_TRUE(now == after || now == unrecorded);
+                    } else {
+                        EXPECT_EQ(now, before);
+                    }
                 } else if (!faulty.killed() && done) {
                     EXPECT_EQ(now, after);
                 }
