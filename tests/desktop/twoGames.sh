@@ -7,6 +7,7 @@
 #    so in one line on standard error, ends with status 1 once the box is closed, and leaves the
 #    folder as it was: not a file made, changed or removed (a commit journal cut short stays, which
 #    the start-up of a game that plays removes); on the offscreen platform it ends at once, no box;
+#    --version and --help answer as ever;
 # 3. the first game killed with SIGKILL, a new start takes its lock over and plays; it quits with
 #    ESCAPE (status 0) and its lock file goes with it; one ended by SIGTERM still dies of it and its
 #    lock file goes too;
@@ -101,7 +102,7 @@ others=$(xdotool search --all --onlyvisible --pid "$second" --name '.' 2>/dev/nu
 [ -z "$others" ] || fail "the second game showed more than its box: $(for w in $others; do xdotool getwindowname "$w"; done)"
 import -window "$box" "$work/box.png" 2>/dev/null && echo "   the box: $(identify -format '%wx%h, %k colours' "$work/box.png")"
 xdotool windowactivate --sync "$box" >/dev/null 2>&1
-xdotool key --window "$box" Return
+xdotool key --window "$box" Return 2>/dev/null   # the box is gone before the key is up
 ended "$second"
 status=$?
 [ "$status" -eq 1 ] || { cat "$work/second.err"; fail "the second game ended with status $status, not 1"; }
@@ -112,6 +113,12 @@ grep -q "already running with the saved folder $saved (process $first" "$work/se
 [ "$(folder_state)" = "$before" ] || { diff <(echo "$before") <(folder_state); fail "the second game changed the saved folder"; }
 kill -0 "$first" 2>/dev/null || fail "the first game ended"
 echo "2. the second game showed 'Already Running', ended with status 1 and left the folder as it was"
+
+for option in --version --help; do
+  "$work/game/zerolith" "$option" >/dev/null 2>"$work/option.err" || { cat "$work/option.err"; fail "$option while a game plays"; }
+done
+[ "$(folder_state)" = "$before" ] || fail "--version or --help changed the saved folder"
+echo "   --version and --help answer while the first game plays"
 
 env QT_QPA_PLATFORM=offscreen timeout 60 "$work/game/zerolith" 2>"$work/offscreen.err"
 status=$?
