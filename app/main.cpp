@@ -1,7 +1,11 @@
 // Zerolith: starts the start-up window; the main menu takes over from there.
+#include "core/Desktop.h"
+#include "persist/Bas_Saved_Folder.h"
+#include "persist/SavedFolderLock.h"
 #include "shell/appDesktop.h"
 #include "shell/frmStart.h"
 #include "shell/windowRegistry.h"
+#include "shell/xSay.h"
 #include "ui/appSetup.h"
 #include "ui/sdlSoundDevice.h"
 
@@ -10,8 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +92,68 @@ QIcon gameIcon()
     return icon.isNull() ? QIcon::fromTheme(id) : icon;
 }
 
+// The lock file of the saved folder while this game holds it, for the signal handler.
+char heldLockFile[4096];
+// The signals that end the game with its lock released, and what they did before.
+constexpr int EndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction formerActions[std::size(EndingSignals)];
+
+// A game ended by SIGTERM, SIGINT or SIGHUP (a logout, Ctrl+C in its terminal) ends as before,
+// killed by that signal, without running any closing step; only its lock goes first, so that the
+// folder is left as a quit leaves it.
+extern "C" void releaseLockAndEnd(int signal)
+{
+    ::unlink(heldLockFile);
+    std::raise(signal);   // the default action again (SA_RESETHAND), taken once the handler returns
+}
+
+// A signal the game was started to ignore (nohup's SIGHUP) stays ignored.
+void releaseLockOnSignals(const QString& lockFile)
+{
+    const QByteArray path = QFile::encodeName(lockFile);
+    if (path.size() >= qsizetype(sizeof heldLockFile))
+        return;   // a killed game's lock is taken over by the next start anyway
+    std::memcpy(heldLockFile, path.constData(), size_t(path.size()) + 1);
+    struct sigaction action = {};
+    action.sa_handler = releaseLockAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (size_t i = 0; i < std::size(EndingSignals); ++i) {
+        sigaction(EndingSignals[i], nullptr, &formerActions[i]);
+        if (formerActions[i].sa_handler != SIG_IGN)
+            sigaction(EndingSignals[i], &action, nullptr);
+    }
+}
+
+// From here on the lock goes with the lock object.
+void restoreSignals()
+{
+    if (heldLockFile[0] == '\0')
+        return;
+    for (size_t i = 0; i < std::size(EndingSignals); ++i)
+        sigaction(EndingSignals[i], &formerActions[i], nullptr);
+}
+
+// A second start on a saved folder that a running game holds: the player is told, on the screen
+// when there is one and on the terminal, and this copy ends before it reads or writes the folder.
+void tellAlreadyRunning(const SavedFolderLock& lock, const QString& folder)
+{
+    const qint64 holder = lock.holderProcess();
+    const QString host = lock.holderHost();
+    const QString who = holder <= 0 ? QStringLiteral("its lock file is %1").arg(lock.fileName())
+                        : host.isEmpty() ? QStringLiteral("process %1").arg(holder)
+                                         : QStringLiteral("process %1 on %2").arg(holder).arg(host);
+    std::fprintf(stderr, "zerolith: Zerolith is already running with the saved folder %s (%s); this copy ends.\n",
+                 qPrintable(folder), qPrintable(who));
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;   // no screen anybody looks at: the box would wait for nobody
+    Show_Message(QStringLiteral("Already Running"),
+                 QStringLiteral("Zerolith is already running. Only one copy of the game can play your saved "
+                                "careers at a time: please switch to the one that is open."),
+                 WaitingBoxMode);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -100,6 +171,25 @@ int main(int argc, char** argv)
     setWindowDescriptions(registeredWindows());
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // One game per saved folder, taken before anything reads or writes the folder. Kept until the
+    // process ends, a call of exit() included; quitting removes the lock file.
+    const QString savedFolder = Bas_Saved_Folder::saveFolder();
+    static SavedFolderLock lock(savedFolder);
+    switch (lock.take()) {
+    case SavedFolderLock::Outcome::Held:
+        releaseLockOnSignals(lock.fileName());
+        break;
+    case SavedFolderLock::Outcome::HeldElsewhere:
+        tellAlreadyRunning(lock, savedFolder);
+        return 1;
+    case SavedFolderLock::Outcome::Unavailable:
+        // As before the lock: the game plays, and a career there fails to save with its message.
+        std::fprintf(stderr, "zerolith: no lock can be made in the saved folder %s (it cannot be created or "
+                             "written); the game starts without one.\n",
+                     qPrintable(savedFolder));
+        break;
+    }
+
     // Opens the audio device and loads the soundfont in the background from here on.
     SdlSoundDevice sound;
     setSoundDevice(&sound);
@@ -107,6 +197,7 @@ int main(int argc, char** argv)
     auto* start = new frmStart;
     start->show();
     const int status = QApplication::exec();
+    restoreSignals();
     setDesktop(nullptr);
     setSoundDevice(nullptr);
     return status;

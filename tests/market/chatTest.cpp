@@ -221,3 +221,34 @@ TEST_F(Chat, EnterSendsAlsoFromTheConversation)
         EXPECT_TRUE(chat->replyTimer->isActive());
     }
 }
+
+// A line exactly as wide as a row fills that one row; one character more goes on to a second row,
+// at its last space, or in a word wider than a row after the last character that fits. The list is
+// made as wide as the line needs, so the edge is met to the pixel.
+TEST_F(Chat, LineAsWideAsARowFillsItToThePixel)
+{
+    xChat* chat = chatWith(QStringLiteral("root"));
+    QListWidget* list = chat->List1;
+    const QFontMetrics metrics(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const struct {
+        QString line;
+        QStringList oneMore;   // the rows of the line with one character more
+    } cases[] = {
+        {QStringLiteral("root: cash talks"), {QStringLiteral("root: cash"), QStringLiteral("talksx")}},
+        {QStringLiteral("root:cashtalks"), {QStringLiteral("root:cashtalks"), QStringLiteral("x")}},
+    };
+    for (const auto& c : cases) {
+        const int width = metrics.horizontalAdvance(c.line);
+        list->resize(list->width() - chat->rowWidth() + width, list->height());
+        ASSERT_EQ(chat->rowWidth(), width) << qPrintable(c.line);
+        list->clear();
+        chat->addLine(c.line);
+        EXPECT_EQ(rows(list), QStringList{c.line});
+        // The row as the list lays it out has the room for it.
+        EXPECT_LE(width, list->visualItemRect(list->item(0)).width() - 2 * margin) << qPrintable(c.line);
+        list->clear();
+        chat->addLine(c.line + QLatin1Char('x'));
+        EXPECT_EQ(rows(list), c.oneMore) << qPrintable(c.line);
+    }
+}

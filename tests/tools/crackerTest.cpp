@@ -336,10 +336,17 @@ TEST(CrackEngineTest, EachSlotTakesItsLetterPositionInTicks)
         EXPECT_EQ(Bas_Cracker::Ticks_To_Crack(QLatin1String(c.password)), c.ticks);
         if (!c.found)
             continue;
+        // No crack takes more than the whole alphabet in every slot: an engine that never
+        // completes fails here instead of running on.
         Bas_Cracker::Engine engine;
         engine.Start(QLatin1String(c.password));
-        while (!engine.complete())
+        int ticks = 0;
+        while (!engine.complete() && ticks < Bas_Cracker::Slots * Bas_Cracker::Letters) {
             engine.Crack_Tick();
+            ++ticks;
+        }
+        EXPECT_TRUE(engine.complete());
+        EXPECT_EQ(ticks, c.ticks);
         EXPECT_EQ(engine.Found_Password(), QLatin1String(c.found));
     }
 }

@@ -311,3 +311,31 @@ TEST_F(BoardWindow, APostThatLeftTheBoardOpensNothing)
     click(board->Image6);
     EXPECT_TRUE(viewers().isEmpty());
 }
+
+// Two rows that show the same post (the board carries it twice): the refill after a new post keeps
+// the very row the player chose selected, one row down, not the other of the two.
+TEST_F(BoardWindow, TheRefillKeepsTheChosenOfTwoEqualRows)
+{
+    QWidget other;
+    other.show();
+    const QString twice = QStringLiteral("Day 1 (2 PM) The same news twice%%10.0.0.2");
+    for (const int chosen : {0, 1}) {
+        SCOPED_TRACE(chosen);
+        Clear_Boards();
+        Add_Board_Entry(hackerPost(1), NewsBoard);
+        Add_Board_Entry(twice, NewsBoard);
+        Add_Board_Entry(twice, NewsBoard);
+        sServer* board = openBoard(QStringLiteral("News"));
+        QApplication::setActiveWindow(board);
+        QListWidget* list = board->List1;
+        ASSERT_EQ(rows(list), (QStringList{boardRowText(twice), boardRowText(twice), boardRowText(hackerPost(1))}));
+        clickRow(list, chosen);
+
+        QApplication::setActiveWindow(&other);
+        Add_Board_Entry(hackerPost(4), NewsBoard);
+        QApplication::setActiveWindow(board);
+        ASSERT_EQ(list->count(), 4);
+        EXPECT_EQ(list->currentRow(), chosen + 1);
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(chosen + 1)});
+    }
+}
