@@ -889,6 +889,12 @@ QStringList recoverFolder(const QString& folder, const QStringList& extensions)
     return removed;
 }
 
+bool commitUnfinished(const QString& folder, const QString& base)
+{
+    return finishJournal(folder, base, JournalStyle::Marked).commit == Commit::Placed
+           || finishJournal(folder, base, JournalStyle::Earlier).commit == Commit::Placed;
+}
+
 qsizetype longestWrittenName(const QByteArray& encodedName)
 {
     const qsizetype dot = encodedName.lastIndexOf('.');

@@ -151,6 +151,10 @@ bool isTemporaryName(QByteArrayView name);
 // it names are there, else dropped with its temporary files; then the writer's temporary files of
 // these extensions that no journal still holds are removed. The names removed.
 QStringList recoverFolder(const QString& folder, const QStringList& extensions);
+// True when a commit of the group "<base>.*" in this folder is still unfinished after one more try
+// to finish it: its journal stays (a file it names cannot be read, a rename or the folder sync
+// fails), so the group's files may be partly old and partly new.
+bool commitUnfinished(const QString& folder, const QString& base);
 
 // The commit's journal as recovery reads it: a first line "zerolith commit", one line per file
 // ("<size> <fingerprint> <temporary file name>") and a last line "end <fingerprint>".

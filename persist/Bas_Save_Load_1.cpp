@@ -273,6 +273,10 @@ bool Load_Game(const QString& path)
     const QString refusal = Bas_Saved_Folder::loadRefusal(info.fileName(), agent);
     if (!refusal.isEmpty())
         return refuse(refusal);
+    // A save of this career that could not be finished leaves files of two saves side by side.
+    if (Bas_File_Access::commitUnfinished(info.path(), agent))
+        return refuse(QStringLiteral("The last save of this career could not be finished: its files cannot all be "
+                                     "put in place yet. Nothing was loaded."));
     // The mask file the career's saves write. One that is there but cannot be read must not be
     // taken for "no cracked servers": the next save would write an empty one over it.
     const QString maskName = agent + QStringLiteral(".msk");

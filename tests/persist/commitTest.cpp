@@ -334,6 +334,26 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
         const Story partly{c.renamed > 0 ? after.tvr : before.tvr, before.msk, before.tvs};
         EXPECT_EQ(onDisk(), c.renamed == 3 ? after : partly);
 
+        // A load while the disk still refuses every change would read files of two saves: it is
+        // refused, and nothing of the game or the folder changes.
+        {
+            game.Reset();
+            recorder.calls.clear();
+            const Story now = onDisk();
+            FaultyDisk stuck(1, FaultyDisk::Fault::Break);
+            Bas_File_Access::setDiskCalls(&stuck);
+            EXPECT_FALSE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Nyx.tvr"))));
+            Bas_File_Access::setDiskCalls(nullptr);
+            EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The last save of this career "
+                                                                 "could not be finished: its files cannot all be put "
+                                                                 "in place yet. Nothing was loaded.|0)")});
+            EXPECT_EQ(game.AgentProfile.agent, QString());
+            EXPECT_EQ(onDisk(), now);
+            if (c.renamed < 3) {
+                EXPECT_EQ(strays(), journal + temporaries());
+            }
+        }
+
         // The next start finishes the sale.
         EXPECT_EQ(load(), loadedAfter);
         EXPECT_EQ(onDisk(), after);
