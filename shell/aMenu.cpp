@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <utility>
 
 using namespace Controls;
 
@@ -651,6 +652,27 @@ void aMenu::restoreMainMenu()
     showNormal();
     raise();
     activateWindow();
+}
+
+// A hidden menu is quiet: its ticker would go on renaming labels nobody sees, each rename an event
+// for a screen reader. The timers running as it hides stop, and start again when it shows; the ticker
+// goes on from the line it had reached.
+void aMenu::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    for (QTimer* timer : {&tmrTicker, &Timer1, &Timer2, &Timer3, &tmrConfirm}) {
+        if (timer->isActive()) {
+            timer->stop();
+            m_pausedTimers << timer;
+        }
+    }
+}
+
+void aMenu::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (QTimer* timer : std::exchange(m_pausedTimers, {}))
+        timer->start();
 }
 
 void aMenu::changeEvent(QEvent* event)

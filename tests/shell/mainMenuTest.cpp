@@ -1,6 +1,10 @@
 // The main menu as the player meets it: its opening, the menu images and their boxes, the options
 // and the end of the program.
+#include "controlCenterDesktop.h"
+
 #include "core/Bas_Settings.h"
+#include "core/Random.h"
+#include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
@@ -13,8 +17,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -61,6 +68,8 @@ protected:
     void TearDown() override
     {
         menu.reset();
+        deleteWindows<aControl>();
+        setDesktop(&recorder);
         xImages::instance().Menu = m_menuPictures;
         xImages::instance().MenuSel = m_menuSelPictures;
         GameFixture::TearDown();
@@ -87,6 +96,7 @@ protected:
 
     RecordingSoundDevice sound;
     std::unique_ptr<aMenu> menu;
+    ControlCenterDesktop desk;
 
 private:
     std::array<QPixmap, 8> m_menuPictures;
@@ -342,4 +352,44 @@ TEST_F(MainMenuTest, TickerKeepsThreeHundredLinesAndAMissingFileLeavesItStill)
     EXPECT_TRUE(menu->tickerLines().isEmpty());
     menu->tickerTick();
     EXPECT_EQ(tickerTexts(*menu), QStringList(21, QString()));
+}
+
+// While a career runs the hidden menu is quiet: none of its timers runs (its ticker would rename its
+// lines for nobody, each rename heard by a screen reader). When the career ends, the timers that ran
+// start again and the ticker goes on from the line it had reached.
+TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
+{
+    copyRealDataFolder();
+    setDesktop(&desk);
+    AppDesktop::instance().showMainMenu();
+    menu.reset(AppDesktop::instance().menuWindow());
+    QList<QTimer*> timers{&menu->tmrTicker, &menu->Timer1, &menu->Timer2, &menu->Timer3, &menu->tmrConfirm};
+    for (int k = 0; k < 5; ++k)
+        menu->tickerTick();
+    // A delete waits for its confirm while the player signs up.
+    QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(menu->tmrConfirm.isActive());
+    QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+    menu->txtAgent->setText(QStringLiteral("ghost"));
+    menu->txtLocation->setText(QStringLiteral("Oslo"));
+    menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    rndScript(std::vector<double>(400, 0.0));
+    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    menu->signUpConnectedTick();
+    menu->signUpSentTick();
+    menu->signUpReceivedTick();
+
+    ASSERT_NE(aControl::current(), nullptr);
+    ASSERT_TRUE(menu->isHidden());
+    for (QTimer* timer : timers)
+        EXPECT_FALSE(timer->isActive()) << timers.indexOf(timer);
+
+    aControl::current()->leaveCareer();
+    flushDeletes();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->tmrTicker.isActive());
+    EXPECT_TRUE(menu->tmrConfirm.isActive());
+    EXPECT_FALSE(menu->Timer1.isActive() || menu->Timer2.isActive() || menu->Timer3.isActive());
+    EXPECT_EQ(menu->tickerPosition(), 5);
 }
