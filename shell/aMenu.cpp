@@ -186,11 +186,12 @@ aMenu::aMenu(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Menu"));
     setObjectName(QStringLiteral("aMenu"));
-    setFixedSize(tw(12000), tw(9000));
     setBlackLook(this);
     setMouseTracking(true);
 
     buildLayout();
+    // As large as the design area it holds, so every entry can be seen and clicked.
+    setFixedSize(Picture1->size());
 
     tmrTicker.setInterval(TickerMs);
     connect(&tmrTicker, &QTimer::timeout, this, &aMenu::tickerTick);
@@ -670,6 +671,9 @@ void aMenu::hideEvent(QHideEvent* event)
 
 void aMenu::showEvent(QShowEvent* event)
 {
+    // The screen it shows on may be smaller than the design area: the column, the ticker and the
+    // boxes stay in sight.
+    Fit_Design_Area(this, Picture1, picColumn->geometry() | picTicker->geometry() | picBox[WelcomeBox]->geometry());
     QWidget::showEvent(event);
     for (QTimer* timer : std::exchange(m_pausedTimers, {}))
         timer->start();

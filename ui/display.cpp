@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 void Apply_Display_Conf(QWidget* window, QWidget* designArea)
 {
@@ -24,6 +25,38 @@ void Apply_Display_Conf(QWidget* window, QWidget* designArea)
         const double top = (px2tw(area.height()) - 11520.0) / 2.0;
         designArea->move(tw(left), tw(top));
     }
+}
+
+namespace {
+
+// One axis of fitDesignArea: where the area starts in a window of that length.
+int areaStart(int screen, int area, int contentStart, int contentLength)
+{
+    if (screen >= area)
+        return 0;
+    int start = (screen - area) / 2;
+    start = std::min(start, screen - (contentStart + contentLength));
+    return std::max(start, -contentStart);
+}
+
+} // namespace
+
+DesignAreaFit fitDesignArea(const QSize& screen, const QSize& area, const QRect& content)
+{
+    return {area.boundedTo(screen), QPoint(areaStart(screen.width(), area.width(), content.x(), content.width()),
+                                           areaStart(screen.height(), area.height(), content.y(), content.height()))};
+}
+
+void Fit_Design_Area(QWidget* window, QWidget* designArea, const QRect& content)
+{
+    if (!window || !designArea || Bas_Settings::DisplayConf() != QLatin1String("1"))
+        return;
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const DesignAreaFit fit = fitDesignArea(screen->geometry().size(), designArea->size(), content);
+    window->setFixedSize(fit.window);
+    designArea->move(fit.area);
 }
 
 void Set_Topmost(QWidget* window)

@@ -9,6 +9,7 @@
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
+#include "ui/display.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
 #include "ui/xImages.h"
@@ -94,6 +95,20 @@ protected:
         return boxes;
     }
 
+    // The menu's entries in its design area, and what the window must hold: the column, the
+    // ticker and the boxes.
+    QList<QRect> entriesInDesignArea() const
+    {
+        QList<QRect> entries;
+        for (int i = 1; i <= 6; ++i)
+            entries << menu->iMenu[i]->geometry().translated(menu->picColumn->pos());
+        return entries;
+    }
+    QRect contentInDesignArea() const
+    {
+        return menu->picColumn->geometry() | menu->picTicker->geometry() | menu->picBox[aMenu::WelcomeBox]->geometry();
+    }
+
     RecordingSoundDevice sound;
     std::unique_ptr<aMenu> menu;
     ControlCenterDesktop desk;
@@ -121,6 +136,67 @@ TEST_F(MainMenuTest, OpeningShowsTheWelcomeBoxCreatesTheSavedFolderAndEmptiesThe
     EXPECT_FALSE(menu->txtEmail->text().isEmpty());
     EXPECT_TRUE(menu->tmrTicker.isActive());
     EXPECT_EQ(menu->tmrTicker.interval(), 420);
+}
+
+// At the design setting the window holds its whole design area where the screen has room, every
+// control in its place; on a smaller screen (a high-resolution one at a large scale) the window is
+// the screen's size and the column, the ticker and the boxes stay inside it. Each entry lies inside.
+TEST_F(MainMenuTest, EveryEntryLiesInsideTheWindowOnEveryScreen)
+{
+    open();
+    const QSize area(1024, 768);
+    ASSERT_EQ(menu->Picture1->size(), area);
+    const struct {
+        QSize screen;
+        QSize window;
+        QPoint areaAt;
+    } cases[] = {
+        {{1280, 1024}, {1024, 768}, {0, 0}},
+        {{1024, 768}, {1024, 768}, {0, 0}},
+        {{1280, 720}, {1024, 720}, {0, -24}},     // 1920 x 1080 at 150%
+        {{960, 540}, {960, 540}, {-32, -114}},    // 1920 x 1080 at 200%
+        {{800, 600}, {800, 600}, {-112, -84}},
+        {{800, 500}, {800, 500}, {-112, -149}},   // centred, the column's foot would be cut
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.screen.width()).arg(c.screen.height()).toStdString());
+        const DesignAreaFit fit = fitDesignArea(c.screen, area, contentInDesignArea());
+        EXPECT_EQ(fit.window, c.window);
+        EXPECT_EQ(fit.area, c.areaAt);
+        const QRect window(QPoint(), fit.window);
+        EXPECT_TRUE(window.contains(contentInDesignArea().translated(fit.area)));
+        for (const QRect& entry : entriesInDesignArea())
+            EXPECT_TRUE(window.contains(entry.translated(fit.area)));
+    }
+
+    // The window shown on the test's screen, and what lies under each entry's middle there.
+    const QSize screen = menu->screen()->geometry().size();
+    const DesignAreaFit fit = fitDesignArea(screen, area, contentInDesignArea());
+    EXPECT_EQ(menu->size(), fit.window);
+    EXPECT_EQ(menu->Picture1->pos(), fit.area);
+    for (int i = 1; i <= 6; ++i) {
+        const QRect entry = QRect(menu->iMenu[i]->mapTo(menu.get(), QPoint()), menu->iMenu[i]->size());
+        EXPECT_TRUE(menu->rect().contains(entry)) << i;
+        EXPECT_EQ(menu->childAt(entry.center()), menu->iMenu[i]) << i;
+    }
+}
+
+// EXIT, clicked where the window shows it, ends the program.
+TEST_F(MainMenuTest, ExitClickedInTheWindowEndsTheProgram)
+{
+    open();
+    PictureButton* exit = menu->iMenu[6];
+    const QPoint at = exit->mapTo(menu.get(), exit->rect().center());
+    // The click comes from the event loop, and a loop the click does not end ends with 1.
+    QTimer noQuit;
+    noQuit.setSingleShot(true);
+    QObject::connect(&noQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, menu.get(), [&] {
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
+        noQuit.start(0);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(MainMenuTest, TheRealGameLoadsThePictureStoreAsTheMenuOpens)
