@@ -653,6 +653,8 @@ void aMenu::restoreMainMenu()
     showNormal();
     raise();
     activateWindow();
+    // The boxes left open at the end of the career stay above it.
+    raiseTopmostWindows();
 }
 
 // A hidden menu is quiet: its ticker would go on renaming labels nobody sees, each rename an event

@@ -92,7 +92,7 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
     EXPECT_EQ(box->Message->text(), QStringLiteral("You need $3000.\r\nSave up first."));
     EXPECT_EQ(box->Continue->text(), QStringLiteral("CLICK TO CONTINUE >>"));
     EXPECT_EQ(box->size(), QSize(tw(3525), tw(2340)));
-    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(box->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
