@@ -99,9 +99,14 @@ void xSay::closeEvent(QCloseEvent* event)
     if (!event->isAccepted() || m_closed)
         return;
     m_closed = true;
-    // The keyboard goes back to the window that had it, as a window manager would do.
-    if (hadKeyboard && m_previous && m_previous->isVisible())
-        m_previous->activateWindow();
+    // The keyboard goes back to the window that had it, as a window manager would do; when that one
+    // has closed meanwhile, to the game's window now on top. A box closed while another window
+    // holds the keyboard leaves it there.
+    if (hadKeyboard) {
+        QWidget* next = m_previous && m_previous->isVisible() ? m_previous.data() : topmostGameWindow();
+        if (next)
+            next->activateWindow();
+    }
     // Ends a pause; with the clock already running (or no career open) this changes nothing.
     desktop().controlCenter().startClock();
 }
