@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <cstdio>
 #include <set>
@@ -64,6 +65,16 @@ bool render(const QString& folder, const char* name, const std::function<QWidget
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);   // keep the player's own settings out of the pictures
+    // The offscreen platform's own screen (800 pixels wide) is smaller than the main menu, which
+    // would fit itself to it: the pictures are taken on a screen with room for every window, at two
+    // device pixels to a pixel as well.
+    QTemporaryFile roomyScreen;
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("offscreen") && roomyScreen.open()) {
+        roomyScreen.write(R"({"screens": [{"name": "screenshots", "x": 0, "y": 0, "width": 2560, "height": 2048,
+                                           "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        roomyScreen.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(roomyScreen.fileName()));
+    }
     QApplication app(argc, argv);
     setupApplication();
     setWindowDescriptions(registeredWindows());

@@ -30,6 +30,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <utility>
 
 using namespace Controls;
 
@@ -185,11 +186,12 @@ aMenu::aMenu(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Menu"));
     setObjectName(QStringLiteral("aMenu"));
-    setFixedSize(tw(12000), tw(9000));
     setBlackLook(this);
     setMouseTracking(true);
 
     buildLayout();
+    // As large as the design area it holds, so every entry can be seen and clicked.
+    setFixedSize(Picture1->size());
 
     tmrTicker.setInterval(TickerMs);
     connect(&tmrTicker, &QTimer::timeout, this, &aMenu::tickerTick);
@@ -651,6 +653,32 @@ void aMenu::restoreMainMenu()
     showNormal();
     raise();
     activateWindow();
+    // The boxes left open at the end of the career stay above it.
+    raiseTopmostWindows();
+}
+
+// A hidden menu is quiet: its ticker would go on renaming labels nobody sees, each rename an event
+// for a screen reader. The timers running as it hides stop, and start again when it shows; the ticker
+// goes on from the line it had reached.
+void aMenu::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    for (QTimer* timer : {&tmrTicker, &Timer1, &Timer2, &Timer3, &tmrConfirm}) {
+        if (timer->isActive()) {
+            timer->stop();
+            m_pausedTimers << timer;
+        }
+    }
+}
+
+void aMenu::showEvent(QShowEvent* event)
+{
+    // The screen it shows on may be smaller than the design area: the column, the ticker and the
+    // boxes stay in sight.
+    Fit_Design_Area(this, Picture1, picColumn->geometry() | picTicker->geometry() | picBox[WelcomeBox]->geometry());
+    QWidget::showEvent(event);
+    for (QTimer* timer : std::exchange(m_pausedTimers, {}))
+        timer->start();
 }
 
 void aMenu::changeEvent(QEvent* event)

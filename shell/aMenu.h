@@ -97,6 +97,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -127,6 +129,8 @@ private:
     QStringList m_tickerLines;
     int m_tickerPosition = 0;
     bool m_ended = false;
+    // The timers that ran when the menu was hidden; they run again when it shows.
+    QList<QTimer*> m_pausedTimers;
     // The sign-up field whose text was last selected as it took the focus.
     QLineEdit* m_focusedField = nullptr;
 };

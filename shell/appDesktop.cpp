@@ -4,6 +4,7 @@
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "shell/xSay.h"
+#include "ui/display.h"
 #include "ui/toolWindow.h"
 #include "ui/xDie.h"
 #include "world/sNewsView.h"
@@ -26,6 +27,7 @@ void AppDesktop::showMainMenu()
     m_menu->show();
     m_menu->raise();
     m_menu->activateWindow();
+    raiseTopmostWindows();
 }
 
 MainMenuView& AppDesktop::mainMenu()
@@ -70,6 +72,8 @@ void AppDesktop::openControlCenter()
     window->show();
     window->raise();
     window->activateWindow();
+    // A box still open from the menu stays above it.
+    raiseTopmostWindows();
 }
 
 void AppDesktop::Unload_All_Tools()

@@ -57,12 +57,12 @@ void reopenOnEntry(const QString&)
     reopenTool<W>();
 }
 
-// Sizes in twips; a tool window without a size has the standard frame's 3765 x 3465. Overhang: the
-// 1024 x 768 design area of the large windows, the caught screen's click-catcher, the shop's
-// columns.
+// Sizes in twips; a tool window without a size has the standard frame's 3765 x 3465. The main menu
+// is as large as the 1024 x 768 design area it holds. Overhang: the control center's design area,
+// the caught screen's click-catcher, the shop's columns.
 const WindowDescription Windows[] = {
     {.name = "frmStart", .title = "Zerolith", .width = 4920, .height = 2085, .build = built<frmStart>},
-    {.name = "aMenu", .title = "Menu", .width = 12000, .height = 9000, .build = built<aMenu>, .overhang = "Picture1"},
+    {.name = "aMenu", .title = "Menu", .width = 15360, .height = 11520, .build = built<aMenu>},
     {.name = "aControl", .title = "Zerolith", .width = 14130, .height = 11655, .build = built<aControl>,
      .overhang = "Picture1"},
     {.name = "xSay", .width = 3525, .height = 2340, .build = built<xSay>},

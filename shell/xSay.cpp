@@ -37,7 +37,7 @@ const Control<xSay> Layout[] = {
 } // namespace
 
 xSay::xSay(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("xSay"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,8 +51,8 @@ xSay::xSay(QWidget* parent)
     connect(Continue, &PictureButton::clicked, this, &xSay::closeBox);
     connect(CloseImage, &PictureButton::clicked, this, &xSay::closeBox);
 
-    // Opening: kept on top, background, the normal close picture and its resting place.
-    Set_Topmost(this);
+    // Opening: background, the normal close picture and its resting place; kept above the game's
+    // windows as it shows.
     loadBackground(this, QStringLiteral("\\id\\i-01.imz"));
     CloseImage->setPictures(xImages::instance().iClose, xImages::instance().iCloseSel);
     CloseImage->setAccessibleName(QStringLiteral("CLOSE"));   // what the store's close picture reads
@@ -99,9 +99,14 @@ void xSay::closeEvent(QCloseEvent* event)
     if (!event->isAccepted() || m_closed)
         return;
     m_closed = true;
-    // The keyboard goes back to the window that had it, as a window manager would do.
-    if (hadKeyboard && m_previous && m_previous->isVisible())
-        m_previous->activateWindow();
+    // The keyboard goes back to the window that had it, as a window manager would do; when that one
+    // has closed meanwhile, to the game's window now on top. A box closed while another window
+    // holds the keyboard leaves it there.
+    if (hadKeyboard) {
+        QWidget* next = m_previous && m_previous->isVisible() ? m_previous.data() : topmostGameWindow();
+        if (next)
+            next->activateWindow();
+    }
     // Ends a pause; with the clock already running (or no career open) this changes nothing.
     desktop().controlCenter().startClock();
 }
@@ -133,12 +138,13 @@ xSay* Show_Message(const QString& subject, const QString& text, int mode)
 
 void xSay::showEvent(QShowEvent* event)
 {
-    keepAboveOwner(this);
+    Set_Topmost(this);
     QDialog::showEvent(event);
-    // The box takes the keyboard, so ENTER, SPACE and ESCAPE reach it at once. A window manager
-    // would give a new window the focus; without one nobody else does.
+    // The box takes the keyboard, so ENTER, SPACE and ESCAPE reach it at once, unless a window that
+    // opened after it (the caught screen) has it. A window manager would give a new window the
+    // focus; without one nobody else does.
     if (QApplication::activeWindow() != this)
         m_previous = QApplication::activeWindow();
-    activateWindow();
+    takeKeyboardWhenShown(this);
     setFocus(Qt::ActiveWindowFocusReason);
 }

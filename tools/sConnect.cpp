@@ -115,6 +115,8 @@ sConnect::sConnect(QWidget* parent)
     tAcc->setMaxLength(6);
     i11->setPixmap(arrowPicture(i11->size(), Qt::RightArrow, i11));
     i11->setAccessibleName(QStringLiteral("Arrow"));
+    // Both icons show the same file picture; this one opens the server's money.
+    f1->setAccessibleName(QStringLiteral("Bank balance"));
 
     wireDataListArrows(lo, ko, txtTarget, &ListPos);
     wireDataListArrows(lo2, ko2, tpass, &ListPos);

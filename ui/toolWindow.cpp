@@ -62,7 +62,7 @@ void TitleLabel::setText(const QString& text)
 }
 
 ToolWindow::ToolWindow(const QString& className, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     Q_ASSERT_X(!windowDescriptions().empty(), qPrintable(className),
                "tool window built before the window descriptions were handed over");
@@ -141,7 +141,6 @@ void ToolWindow::runOpeningSteps()
     if (m_loaded)
         return;
     m_loaded = true;
-    Set_Topmost(this);
     loadBackground(this, QString::fromLatin1(m_frame.background));
     Load_Corners();
     SlotNo = Place_Window();
@@ -154,13 +153,13 @@ void ToolWindow::runOpeningSteps()
 
 void ToolWindow::showEvent(QShowEvent* event)
 {
-    keepAboveOwner(this);
+    Set_Topmost(this);
     runOpeningSteps();
     QWidget::showEvent(event);
     // The window the player opens takes the keyboard, so what is typed next goes into it: a window
     // manager gives a new tool window no focus of its own accord, and without one nobody does.
     if (isOpen() && !event->spontaneous())
-        activateWindow();
+        takeKeyboardWhenShown(this);
 }
 
 void ToolWindow::changeEvent(QEvent* event)
@@ -371,6 +370,8 @@ void bringToFront(QWidget* window)
     if (window->isMinimized())
         window->showNormal();
     window->show();
+    // Asked for again, it stands on top as if it had just opened.
+    Set_Topmost(window);
     window->raise();
     window->activateWindow();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The standard frame every tool window is built on: a small borderless window kept on top, with
+// The standard frame every tool window is built on: a small borderless window kept above the game's
+// own windows, with
 // its title (Head), the close picture (Image5) and its wide close label, the CLOSE picture button
 // (Image6), four corner pictures that move it around the play area, one of four slots, and the
 // close-all watch. A tool window is `class xFoo : public ToolWindow`, built with its class name
@@ -34,8 +35,8 @@ public:
     explicit ToolWindow(const QString& className, QWidget* parent = nullptr);
     ~ToolWindow() override;
 
-    // The opening steps: kept on top, background, corners, slot, rest positions of the picture
-    // buttons, then openingSteps. Runs once, at the latest when the window is first shown.
+    // The opening steps: background, corners, slot, rest positions of the picture buttons, then
+    // openingSteps; each show keeps it above the game's windows. Runs once, at the latest when the window is first shown.
     void runOpeningSteps();
     bool isLoaded() const { return m_loaded; }
     // Loaded and not yet closed.

@@ -1,13 +1,11 @@
 #include "ui/windowLook.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 void setBlackLook(QWidget* window, bool whiteText)
 {
@@ -65,27 +63,6 @@ void centreOnScreen(QWidget* window)
     placeCentred(window);
     if (!window->isVisible() && !window->findChild<CentreWhenFramed*>(QString(), Qt::FindDirectChildrenOnly))
         new CentreWhenFramed(window);
-}
-
-void keepAboveOwner(QWidget* window)
-{
-    QWidget* owner = nullptr;
-    for (const char* name : {"aControl", "aMenu"}) {
-        for (QWidget* candidate : QApplication::topLevelWidgets()) {
-            if (candidate != window && candidate->isVisible() && candidate->objectName() == QLatin1String(name)) {
-                owner = candidate;
-                break;
-            }
-        }
-        if (owner)
-            break;
-    }
-    if (!owner)
-        return;
-    window->winId();
-    owner->winId();
-    if (window->windowHandle() && owner->windowHandle())
-        window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void setFittedText(QLabel* label, const QString& text)

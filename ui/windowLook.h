@@ -12,10 +12,6 @@ void setBlackLook(QWidget* window, bool whiteText = false);
 // around it included: a window not shown yet, whose frame is not known, is centred again once the
 // frame is there.
 void centreOnScreen(QWidget* window);
-// Makes a tool window, box or screen transient for the window that owns it (the control center,
-// else the main menu), so a window manager keeps it above its owner and groups it there. Its place
-// is unchanged.
-void keepAboveOwner(QWidget* window);
 // The font at its own pixel size, or as much smaller (down to 6 pixels) as it takes for the text to
 // fit the width.
 QFont fittedFont(QFont font, const QString& text, int width);

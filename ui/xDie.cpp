@@ -27,7 +27,7 @@ const Control<xDie> Layout[] = {
 } // namespace
 
 xDie::xDie(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("xDie"));
     setWindowTitle(QStringLiteral("Agent Caught"));
@@ -38,7 +38,6 @@ xDie::xDie(QWidget* parent)
     buildControls(this, this, Layout);
     Label1->installEventFilter(this);
 
-    Set_Topmost(this);
     loadBackground(this, QStringLiteral("\\id\\m-16.imz"));
     centreOnScreen(this);
 }
@@ -126,8 +125,11 @@ bool xDie::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Opening last, it stands above the game's other windows and takes the keyboard (keys do nothing
+// here), so nothing that opened before it comes over it.
 void xDie::showEvent(QShowEvent* event)
 {
-    keepAboveOwner(this);
+    Set_Topmost(this);
     QDialog::showEvent(event);
+    takeKeyboardWhenShown(this);
 }

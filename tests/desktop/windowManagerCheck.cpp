@@ -22,7 +22,9 @@
 #include "ui/xDie.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -71,11 +73,11 @@ public:
     }
 
     // The window's place in the stacking order of the screen, bottom first.
-    int stackingPlace(const QWidget* window) const
+    int stackingPlace(const QWidget* window) const { return stackingPlace(xcb_window_t(window->winId())); }
+    int stackingPlace(xcb_window_t window) const
     {
-        const xcb_window_t frame = topLevel(window->winId());
         const QList<xcb_window_t> order = children(m_root);
-        return int(order.indexOf(frame));
+        return int(order.indexOf(topLevel(window)));
     }
 
 private:
@@ -111,6 +113,42 @@ private:
     xcb_window_t m_root = XCB_WINDOW_NONE;
 };
 
+// A window of another program on the same X server (a client of its own, as a browser would be):
+// plain, unpainted, named "another program".
+class AnotherProgram {
+public:
+    explicit AnotherProgram(const QRect& place)
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        const uint32_t background = screen->white_pixel;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, qint16(place.x()),
+                          qint16(place.y()), quint16(place.width()), quint16(place.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL, &background);
+        const QByteArray name("another program");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            quint32(name.size()), name.constData());
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    ~AnotherProgram()
+    {
+        if (m_window)
+            xcb_destroy_window(m_connection, m_window);
+        xcb_disconnect(m_connection);
+    }
+    AnotherProgram(const AnotherProgram&) = delete;
+    AnotherProgram& operator=(const AnotherProgram&) = delete;
+    xcb_window_t window() const { return m_window; }
+
+private:
+    xcb_connection_t* m_connection = nullptr;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
+};
+
 // Counts the presses of the real mouse button that reach a control.
 class PressCounter : public QObject {
 public:
@@ -132,6 +170,15 @@ protected:
 bool waitUntil(const std::function<bool()>& answered, int ms = AnswerMs)
 {
     return QTest::qWaitFor(answered, ms);
+}
+
+QList<xSay*> shownBoxes()
+{
+    QList<xSay*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<xSay*>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
 }
 
 template <class W>
@@ -332,6 +379,29 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     EXPECT_TRUE(waitUntil([&] { return cracker->pos() == x.frame(cracker).topLeft(); }));
     EXPECT_TRUE(movedBy(by)) << "the tool window went back to " << x.frame(cracker).x() << "," << x.frame(cracker).y();
 
+    // The player switches to another program over the tool window: it covers the tool window, which
+    // stands above the game's windows only. Back in the control center, the tool window stands
+    // above it again and the other program below both.
+    {
+        AnotherProgram other(x.frame(cracker).adjusted(40, 40, 40, 40));
+        ASSERT_NE(other.window(), XCB_WINDOW_NONE);
+        ASSERT_TRUE(waitUntil([&] { return x.stackingPlace(other.window()) >= 0; }));
+        ASSERT_TRUE(xdotool({"windowactivate", QString::number(other.window())}));
+        EXPECT_TRUE(waitUntil([&] { return x.stackingPlace(other.window()) > x.stackingPlace(cracker); }))
+            << "the tool window stays above another program's window";
+        const QRect centerFrame = x.frame(center);
+        const QPoint background(centerFrame.right() - 60, centerFrame.center().y());
+        // On the work area's empty right side.
+        QWidget* under = center->childAt(center->mapFromGlobal(background));
+        ASSERT_TRUE(under == center->WorkArea) << "the click lands on " << qPrintable(under ? under->objectName() : QString());
+        ASSERT_TRUE(xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()), "click", "1"}));
+        EXPECT_TRUE(waitUntil([&] {
+            return x.stackingPlace(cracker) > x.stackingPlace(center)
+                && x.stackingPlace(center) > x.stackingPlace(other.window());
+        })) << "back in the control center, its tool window stands at " << x.stackingPlace(cracker) << ", the control center at "
+            << x.stackingPlace(center) << " and the other program at " << x.stackingPlace(other.window());
+    }
+
     // A message box above the tool window and the control center it belongs to, in the middle of
     // the screen.
     cracker->txtTarget->setText(QStringLiteral("nowhere.net"));
@@ -345,31 +415,59 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     QTest::keyClick(box, Qt::Key_Return);
     flushDeletes();
 
-    // Caught: the caught screen lies above every other window of the game until it is clicked away.
+    // Caught at midnight without cash: the "Balance Empty" box opens, then the caught screen. Opened
+    // last, the caught screen stands above every other window of the game, the box among them, and
+    // the player's click in its middle, through the X server, ends the career.
     int caughtScreens = 0;
     bool caughtOnTop = false;
+    bool closedByTheClick = false;
+    QPointer<xSay> balanceEmpty;
     QObject::connect(&player, &QTimer::timeout, [&] {
         xDie* caught = shown<xDie>();
         if (!caught || !x.viewable(caught))
             return;
         player.stop();
         ++caughtScreens;
+        balanceEmpty = shown<xSay>();
         caughtOnTop = waitUntil([&] { return above(caught, otherWindowsOnScreen(caught)); });
-        QTest::mouseClick(caught->Label1, Qt::LeftButton);
+        const QPoint middle = x.frame(caught).center();
+        xdotool({"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "1"});
+        closedByTheClick = waitUntil([&] { return !caught->isVisible(); }, 2000);
+        // A click that went elsewhere leaves the screen up: it is closed here so the check ends.
+        if (!closedByTheClick)
+            caught->closeAction();
     });
     player.start(20);
-    cracker->txtTarget->setText(game.ServerTable[1].ip);
-    ASSERT_FALSE(game.ServerTable[1].ip.isEmpty());
-    clickControl(cracker->Label1);
-    for (int tick = 0; tick < 400 && aControl::current(); ++tick)
-        center->traceTick();
+    game.AgentProfile.score = 0;
+    game.GameClock.timehour = 11;
+    game.GameClock.timeminute = 59;
+    game.GameClock.timepm = true;
+    center->clockTick();
     player.stop();
     flushDeletes();
     EXPECT_EQ(caughtScreens, 1);
     EXPECT_TRUE(caughtOnTop) << "the caught screen lies below another window of the game";
+    EXPECT_TRUE(closedByTheClick) << "the click in the middle of the caught screen went elsewhere";
+    ASSERT_FALSE(balanceEmpty.isNull()) << "the click on the caught screen closed the box below it";
+    EXPECT_TRUE(balanceEmpty->isVisible()) << "the click on the caught screen closed the box below it";
+    EXPECT_EQ(balanceEmpty->Subject->text(), QStringLiteral("Balance Empty"));
 
-    // Back at the main menu, on screen again.
+    // Back at the main menu, on screen again, under the boxes still open: the one left from the
+    // career and the payment's that came after it.
     EXPECT_EQ(aControl::current(), nullptr);
     EXPECT_TRUE(waitUntil([&] { return x.viewable(menu); })) << "the main menu did not come back";
     EXPECT_EQ(sound.playingPiece(), "si-1.mid");
+    const QList<xSay*> left = shownBoxes();
+    ASSERT_EQ(left.size(), 2);
+    for (xSay* open : left) {
+        EXPECT_TRUE(waitUntil([&] { return x.viewable(open) && above(open, {menu}); }))
+            << qPrintable(open->Subject->text()) << " lies below the main menu";
+    }
+    // A click on the main menu leaves them above it.
+    const QRect menuFrame = x.frame(menu);
+    const QPoint background(menuFrame.left() + 20, menuFrame.bottom() - 20);
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()), "click", "1"}));
+    QTest::qWait(300);
+    for (xSay* open : left)
+        EXPECT_TRUE(above(open, {menu})) << qPrintable(open->Subject->text()) << " went below the main menu";
 }

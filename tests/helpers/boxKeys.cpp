@@ -1,12 +1,14 @@
 // Message boxes on a real X server, for the desktop check run with and without a window manager:
 // another window holds the keyboard, a box opens and must take it, and a key pressed on the X
 // server (xdotool, to whatever window has the focus) must close the box and give the keyboard
-// back. Each of ENTER, keypad Enter, SPACE and ESCAPE on a notice, then ENTER on a waiting box.
+// back. Each of ENTER, keypad Enter, SPACE and ESCAPE on a notice; a notice clicked away while another
+// window has the keyboard, which keeps it; then ENTER on a waiting box.
 // Exit 0 when every box closed by its key; otherwise says which did not and exits 1.
 #include "shell/xSay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -70,6 +72,27 @@ int main(int argc, char** argv)
             return failed("the keyboard did not go back to the other window", key);
         std::printf("notice closed by %s\n", key);
     }
+
+    // The player leaves a box for another window and clicks the box away from there: the keyboard
+    // stays with that window, so what is typed next goes into it.
+    QLineEdit elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("elsewhere"));
+    elsewhere.move(400, 300);
+    elsewhere.resize(300, 40);
+    elsewhere.show();
+    QPointer<xSay> left = Show_Message(QStringLiteral("Left behind"), QStringLiteral("Text"), 0);
+    if (!waitFor([&] { return QGuiApplication::focusWindow() == left->windowHandle(); }))
+        return failed("the notice never took the keyboard", "-");
+    elsewhere.activateWindow();
+    if (!waitFor([&] { return QGuiApplication::focusWindow() == elsewhere.windowHandle(); }))
+        return failed("the other window never took the keyboard back", "-");
+    left->closeBox();
+    if (!waitFor([&] { return closed(left); }))
+        return failed("the notice stayed open", "a click");
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("k")});
+    if (!waitFor([&] { return elsewhere.text() == QLatin1String("k"); }))
+        return failed("the keyboard left the window it was in when the notice closed", "a click");
+    std::printf("notice closed by a click while another window had the keyboard\n");
 
     bool focused = false;
     bool closedByKey = false;

@@ -1,10 +1,15 @@
 // The main menu as the player meets it: its opening, the menu images and their boxes, the options
 // and the end of the program.
+#include "controlCenterDesktop.h"
+
 #include "core/Bas_Settings.h"
+#include "core/Random.h"
+#include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
+#include "ui/display.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
 #include "ui/xImages.h"
@@ -13,8 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -61,6 +69,8 @@ protected:
     void TearDown() override
     {
         menu.reset();
+        deleteWindows<aControl>();
+        setDesktop(&recorder);
         xImages::instance().Menu = m_menuPictures;
         xImages::instance().MenuSel = m_menuSelPictures;
         GameFixture::TearDown();
@@ -85,8 +95,23 @@ protected:
         return boxes;
     }
 
+    // The menu's entries in its design area, and what the window must hold: the column, the
+    // ticker and the boxes.
+    QList<QRect> entriesInDesignArea() const
+    {
+        QList<QRect> entries;
+        for (int i = 1; i <= 6; ++i)
+            entries << menu->iMenu[i]->geometry().translated(menu->picColumn->pos());
+        return entries;
+    }
+    QRect contentInDesignArea() const
+    {
+        return menu->picColumn->geometry() | menu->picTicker->geometry() | menu->picBox[aMenu::WelcomeBox]->geometry();
+    }
+
     RecordingSoundDevice sound;
     std::unique_ptr<aMenu> menu;
+    ControlCenterDesktop desk;
 
 private:
     std::array<QPixmap, 8> m_menuPictures;
@@ -111,6 +136,67 @@ TEST_F(MainMenuTest, OpeningShowsTheWelcomeBoxCreatesTheSavedFolderAndEmptiesThe
     EXPECT_FALSE(menu->txtEmail->text().isEmpty());
     EXPECT_TRUE(menu->tmrTicker.isActive());
     EXPECT_EQ(menu->tmrTicker.interval(), 420);
+}
+
+// At the design setting the window holds its whole design area where the screen has room, every
+// control in its place; on a smaller screen (a high-resolution one at a large scale) the window is
+// the screen's size and the column, the ticker and the boxes stay inside it. Each entry lies inside.
+TEST_F(MainMenuTest, EveryEntryLiesInsideTheWindowOnEveryScreen)
+{
+    open();
+    const QSize area(1024, 768);
+    ASSERT_EQ(menu->Picture1->size(), area);
+    const struct {
+        QSize screen;
+        QSize window;
+        QPoint areaAt;
+    } cases[] = {
+        {{1280, 1024}, {1024, 768}, {0, 0}},
+        {{1024, 768}, {1024, 768}, {0, 0}},
+        {{1280, 720}, {1024, 720}, {0, -24}},     // 1920 x 1080 at 150%
+        {{960, 540}, {960, 540}, {-32, -114}},    // 1920 x 1080 at 200%
+        {{800, 600}, {800, 600}, {-112, -84}},
+        {{800, 500}, {800, 500}, {-112, -149}},   // centred, the column's foot would be cut
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.screen.width()).arg(c.screen.height()).toStdString());
+        const DesignAreaFit fit = fitDesignArea(c.screen, area, contentInDesignArea());
+        EXPECT_EQ(fit.window, c.window);
+        EXPECT_EQ(fit.area, c.areaAt);
+        const QRect window(QPoint(), fit.window);
+        EXPECT_TRUE(window.contains(contentInDesignArea().translated(fit.area)));
+        for (const QRect& entry : entriesInDesignArea())
+            EXPECT_TRUE(window.contains(entry.translated(fit.area)));
+    }
+
+    // The window shown on the test's screen, and what lies under each entry's middle there.
+    const QSize screen = menu->screen()->geometry().size();
+    const DesignAreaFit fit = fitDesignArea(screen, area, contentInDesignArea());
+    EXPECT_EQ(menu->size(), fit.window);
+    EXPECT_EQ(menu->Picture1->pos(), fit.area);
+    for (int i = 1; i <= 6; ++i) {
+        const QRect entry = QRect(menu->iMenu[i]->mapTo(menu.get(), QPoint()), menu->iMenu[i]->size());
+        EXPECT_TRUE(menu->rect().contains(entry)) << i;
+        EXPECT_EQ(menu->childAt(entry.center()), menu->iMenu[i]) << i;
+    }
+}
+
+// EXIT, clicked where the window shows it, ends the program.
+TEST_F(MainMenuTest, ExitClickedInTheWindowEndsTheProgram)
+{
+    open();
+    PictureButton* exit = menu->iMenu[6];
+    const QPoint at = exit->mapTo(menu.get(), exit->rect().center());
+    // The click comes from the event loop, and a loop the click does not end ends with 1.
+    QTimer noQuit;
+    noQuit.setSingleShot(true);
+    QObject::connect(&noQuit, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QTimer::singleShot(0, menu.get(), [&] {
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, at);
+        noQuit.start(0);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(menu->isVisible());
 }
 
 TEST_F(MainMenuTest, TheRealGameLoadsThePictureStoreAsTheMenuOpens)
@@ -342,4 +428,44 @@ TEST_F(MainMenuTest, TickerKeepsThreeHundredLinesAndAMissingFileLeavesItStill)
     EXPECT_TRUE(menu->tickerLines().isEmpty());
     menu->tickerTick();
     EXPECT_EQ(tickerTexts(*menu), QStringList(21, QString()));
+}
+
+// While a career runs the hidden menu is quiet: none of its timers runs (its ticker would rename its
+// lines for nobody, each rename heard by a screen reader). When the career ends, the timers that ran
+// start again and the ticker goes on from the line it had reached.
+TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
+{
+    copyRealDataFolder();
+    setDesktop(&desk);
+    AppDesktop::instance().showMainMenu();
+    menu.reset(AppDesktop::instance().menuWindow());
+    QList<QTimer*> timers{&menu->tmrTicker, &menu->Timer1, &menu->Timer2, &menu->Timer3, &menu->tmrConfirm};
+    for (int k = 0; k < 5; ++k)
+        menu->tickerTick();
+    // A delete waits for its confirm while the player signs up.
+    QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(menu->tmrConfirm.isActive());
+    QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+    menu->txtAgent->setText(QStringLiteral("ghost"));
+    menu->txtLocation->setText(QStringLiteral("Oslo"));
+    menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    rndScript(std::vector<double>(400, 0.0));
+    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    menu->signUpConnectedTick();
+    menu->signUpSentTick();
+    menu->signUpReceivedTick();
+
+    ASSERT_NE(aControl::current(), nullptr);
+    ASSERT_TRUE(menu->isHidden());
+    for (QTimer* timer : timers)
+        EXPECT_FALSE(timer->isActive()) << timers.indexOf(timer);
+
+    aControl::current()->leaveCareer();
+    flushDeletes();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->tmrTicker.isActive());
+    EXPECT_TRUE(menu->tmrConfirm.isActive());
+    EXPECT_FALSE(menu->Timer1.isActive() || menu->Timer2.isActive() || menu->Timer3.isActive());
+    EXPECT_EQ(menu->tickerPosition(), 5);
 }

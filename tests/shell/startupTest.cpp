@@ -37,7 +37,8 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Menu"));
-    EXPECT_EQ(menu->size(), QSize(800, 600));
+    // As large as its 1024 x 768 design area, or the screen where that is smaller.
+    EXPECT_EQ(menu->size(), QSize(1024, 768).boundedTo(menu->screen()->geometry().size()));
     EXPECT_TRUE(menu->windowFlags() & Qt::FramelessWindowHint);
     menu->hide();
     delete menu;

@@ -1,6 +1,8 @@
+#include "shell/aMenu.h"
 #include "shell/appDesktop.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
 #include "support/windows.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
@@ -92,7 +94,7 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
     EXPECT_EQ(box->Message->text(), QStringLiteral("You need $3000.\r\nSave up first."));
     EXPECT_EQ(box->Continue->text(), QStringLiteral("CLICK TO CONTINUE >>"));
     EXPECT_EQ(box->size(), QSize(tw(3525), tw(2340)));
-    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(box->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
@@ -143,6 +145,60 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(tw(100), tw(100)));
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(recorder.calls.isEmpty());
+}
+
+// A box closed while another window holds the keyboard leaves the keyboard where it is; a box that
+// holds it gives it back to the window it came from or, when that one has closed meanwhile, to the
+// game's window on top. The clock restarts as for any box, and nothing else happens.
+TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
+{
+    RecordingSoundDevice sound;
+    aMenu menu;   // the game's window under the boxes
+    QWidget other;
+    auto opened = [](const char* subject) {
+        QPointer<xSay> box = Show_Message(QLatin1String(subject), QStringLiteral("Text"), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::focusWindow(), box->windowHandle()) << subject << " did not take the keyboard";
+        return box;
+    };
+
+    // The player went on in another window; the box is clicked away.
+    focusElsewhere(menu);
+    QPointer<xSay> notice = opened("Left behind");
+    focusElsewhere(other);
+    recorder.calls.clear();
+    QTest::mouseClick(notice->CloseImage, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(notice.isNull() || !notice->isVisible());
+    EXPECT_EQ(QGuiApplication::focusWindow(), other.windowHandle());
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
+
+    // A second box holds the keyboard while the first is clicked away; closed in turn, it gives the
+    // keyboard to the main menu, since the box it came from is gone.
+    focusElsewhere(menu);
+    QPointer<xSay> first = opened("First");
+    QPointer<xSay> second = opened("Second");
+    QTest::mouseClick(first->CloseImage, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), second->windowHandle());
+    flushDeletes();
+    EXPECT_TRUE(first.isNull());
+    pressKey(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(second.isNull() || !second->isVisible());
+    EXPECT_EQ(QGuiApplication::focusWindow(), menu.windowHandle());
+
+    // The window the box came from closes while the box holds the keyboard.
+    auto* tool = new QWidget;
+    focusElsewhere(*tool);
+    QPointer<xSay> last = opened("Last");
+    delete tool;
+    recorder.calls.clear();
+    pressKey(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(last.isNull() || !last->isVisible());
+    EXPECT_EQ(QGuiApplication::focusWindow(), menu.windowHandle());
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
 }
 
 TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)

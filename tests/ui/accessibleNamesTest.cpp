@@ -109,6 +109,9 @@ TEST_F(AccessibleNamesTest, PicturesAndPictureButtonsSayWhatTheyDoOrShow)
         {"xAutoProxy", "Image6", "About Autoproxy"},
         {"uSoftware", "Image7", "Upgrade"},
         {"xCracker", "Label1", "Crack"},
+        // the same file picture twice, each icon called by what it opens
+        {"sConnect", "f1", "Bank balance"},
+        {"sConnect", "f2", "Server files"},
         {"sServer", "Image8", "REFRESH"},
         {"xSay", "Continue", "CLICK TO CONTINUE"},
     };

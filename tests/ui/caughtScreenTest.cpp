@@ -18,7 +18,7 @@ TEST_F(CaughtScreenTest, KeysDoNothingAndOneClickEndsTheCareer)
     xDie screen;
     EXPECT_EQ(screen.size(), QSize(tw(5040), tw(4215)));
     EXPECT_TRUE(screen.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(screen.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(screen.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(screen.Label1->geometry(), twRect(-600, 120, 6015, 4815));
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_LE((screen.geometry().center() - centre).manhattanLength(), 2);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QScreen>
 #include <memory>
 
 class HighDensityTest : public GameFixture {
@@ -63,7 +64,8 @@ TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
     auto menu = std::make_unique<aMenu>();
     menu->show();
 
-    EXPECT_EQ(menu->size(), QSize(800, 600));
+    // As large as its design area, or the screen where that is smaller.
+    EXPECT_EQ(menu->size(), QSize(1024, 768).boundedTo(menu->screen()->geometry().size()));
     EXPECT_EQ(menu->grab().size(), devicePixels(menu->size()));
 
     // A menu entry (from the picture store) and the sign-up's SUBMIT (loaded by the button itself).

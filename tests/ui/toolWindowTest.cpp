@@ -123,7 +123,8 @@ TEST_F(ToolWindowTest, OpeningTakesPicturesAndSlotBeforeTheWindowsOwnSteps)
     EXPECT_TRUE(window->Image1->pixmap().isNull());   // missing: left empty, the window works on
     EXPECT_EQ(window->slotAtInitialise, 1);
     EXPECT_EQ(window->image6RestAtInitialise, twPoint(2640, 3120));
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    // Above the game's own windows only, never above every program of the desktop.
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->windowType(), Qt::Tool);
 
