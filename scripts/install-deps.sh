@@ -3,7 +3,7 @@
 # --package those of make package, with --bench those of make bench, with --fuzz those of the fuzz
 # targets); does nothing when all are present.
 set -eu
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-wayland fonts-dejavu-core
+packages=(cmake make g++ pkg-config qt6-base-dev libxcb1-dev qt6-wayland fonts-dejavu-core
           libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont)
 # Building the Debian package: dpkg-shlibdeps and dpkg-buildflags, and file, which CPack asks.
 package=(dpkg-dev file)
@@ -13,7 +13,7 @@ case "${1:-}" in
   # boxes are tried on Xvfb with no window manager and under openbox, and the game's windows under
   # openbox are read back from the X server (XCB).
   --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
-                      openbox libxcb1-dev weston xwayland "${package[@]}" lintian) ;;
+                      openbox weston xwayland "${package[@]}" lintian) ;;
   --package) packages+=("${package[@]}" lintian) ;;
   # The bench builds on the tests' support and measures the windows on an X server of its own; it
   # times a crack from outside the game through that server (XTest, xwininfo).
