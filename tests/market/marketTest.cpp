@@ -8,6 +8,7 @@
 #include "market/sFileRipper.h"
 #include "marketWindows.h"
 #include "persist/Bas_Encode_Decode.h"
+#include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Scrambled_Lines.h"
 #include "persist/scrambledFiles.h"
@@ -272,7 +273,7 @@ TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
     struct NoRoomForTheLedger : FaultyDisk {
         int createNew(const QByteArray& file) override
         {
-            if (file.contains("Nightjar.tvs")) {
+            if (file.contains(".zerolith-tvs-")) {
                 errno = ENOSPC;
                 return -1;
             }
@@ -421,9 +422,17 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
         EXPECT_TRUE(game.gxfile.isEmpty());
         EXPECT_EQ(savedCareer(), QStringLiteral("score:600 gxfile:"));
         EXPECT_EQ(readRaw(Ledger), c.ledgerAfter);
-        EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                  c.ledgerAfter.isEmpty() ? QStringList({"Nightjar.msk", "Nightjar.tvr"})
-                                          : QStringList({"Nightjar.msk", "Nightjar.tvr", "Nightjar.tvs"}));
+        // The journal stays until a recovery has the folder on the disk; then only the career is left.
+        const QStringList career = c.ledgerAfter.isEmpty()
+                                       ? QStringList({"Nightjar.msk", "Nightjar.tvr"})
+                                       : QStringList({"Nightjar.msk", "Nightjar.tvr", "Nightjar.tvs"});
+        const auto inFolder = [&] {
+            return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        };
+        EXPECT_EQ(inFolder(), QStringList{".Nightjar.zl-commit"} + career);
+        Bas_Saved_Folder::recoverSavedFolder();
+        EXPECT_EQ(inFolder(), career);
+        EXPECT_EQ(savedCareer(), QStringLiteral("score:600 gxfile:"));
     }
 }
 
