@@ -102,9 +102,21 @@ bool Load_Career(const QString& fileName)
 
 void Leave_Career()
 {
-    if (Bas_Settings::SaveOnExit() && !Bas_Save_Load_1::Save_Game())
-        desktop().Show_Message(QStringLiteral("Error"),
-                               QStringLiteral("Unable to save game, the last saved game is kept."), 0);
+    if (Bas_Settings::SaveOnExit()) {
+        switch (Bas_Save_Load_1::Save_Game_Commit()) {
+        case Bas_File_Access::Commit::NotWritten:
+            desktop().Show_Message(QStringLiteral("Error"),
+                                   QStringLiteral("Unable to save game, the last saved game is kept."), 0);
+            break;
+        case Bas_File_Access::Commit::Placed:
+            // In place, and finished at the next listing of the careers: never "kept" as it was.
+            desktop().Show_Message(QStringLiteral("Error"),
+                                   QStringLiteral("The game was saved, but the disk did not confirm it."), 0);
+            break;
+        case Bas_File_Access::Commit::Written:
+            break;
+        }
+    }
     desktop().mainMenu().restoreMainMenu();
 }
 

@@ -3,6 +3,7 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Bas_File_Access.h"
+#include "core/Bas_Settings.h"
 #include "market/Bas_Dark_Market.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
@@ -113,4 +114,25 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
         EXPECT_EQ(center->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
     }
     EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 251);
+}
+
+// Leaving with the save on exit: the career is in place, so the box never says the last save is kept.
+TEST_F(SaveNoticeTest, LeavingWhenTheLastFolderSyncFailsSaysTheSaveIsUnconfirmed)
+{
+    Bas_Settings::setSaveOnExit(true);
+    desk.openControlCenter();
+    aControl* center = aControl::current();
+    ASSERT_NE(center, nullptr);
+    game.AgentProfile.score = 2345;
+    desk.calls.clear();
+    LastFolderSyncFails disk;
+    Bas_File_Access::setDiskCalls(&disk);
+    QTest::mouseClick(center->iExit, Qt::LeftButton);
+    Bas_File_Access::setDiskCalls(nullptr);
+    EXPECT_TRUE(disk.renamed);
+    EXPECT_TRUE(desk.calls.contains(
+        QStringLiteral("Show_Message(Error|The game was saved, but the disk did not confirm it.|0)")))
+        << desk.calls.join(QLatin1Char('\n')).toStdString();
+    Bas_Saved_Folder::listSavedGames();
+    EXPECT_EQ(readRaw(QStringLiteral("saved/neo.tvr")), Bas_Save_Load_1::savedGameBytes());
 }
