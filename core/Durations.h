@@ -24,5 +24,10 @@ constexpr int ConnectTraceShowMs = 100;  // the connection's status follows the 
 constexpr int MarketRefreshMs = 300;     // the Dark Market's sell panel follows the File Ripper
 constexpr int ChatReplyMinMs = 1000;     // a chat partner answers after one to four seconds
 constexpr int ChatReplyMaxMs = 4000;
+constexpr int MenuTickerMs = 420;        // the main menu's ticker moves one line
+constexpr int SignUpFirstMs = 1000;      // the sign-up's three status texts, one after the other
+constexpr int SignUpSecondMs = 1400;
+constexpr int SignUpThirdMs = 800;
+constexpr int DeleteConfirmMs = 5000;    // the load box's delete confirmation stays
 
 } // namespace Durations

@@ -3,6 +3,7 @@
 #include "career/Bas_Career.h"
 #include "career/Bas_New_Career.h"
 #include "core/Desktop.h"
+#include "core/Durations.h"
 #include "core/Random.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "core/Bas_File_Access.h"
@@ -36,11 +37,6 @@ using namespace Controls;
 
 namespace {
 
-constexpr int TickerMs = 420;
-constexpr int SignUpFirstMs = 1000;
-constexpr int SignUpSecondMs = 1400;
-constexpr int SignUpThirdMs = 800;
-constexpr int ConfirmMs = 5000;
 constexpr int TickerLineCount = 21;
 constexpr int TickerMaxLines = 300;
 
@@ -193,10 +189,11 @@ aMenu::aMenu(QWidget* parent)
     // As large as the design area it holds, so every entry can be seen and clicked.
     setFixedSize(Picture1->size());
 
-    tmrTicker.setInterval(TickerMs);
+    tmrTicker.setInterval(Durations::MenuTickerMs);
     connect(&tmrTicker, &QTimer::timeout, this, &aMenu::tickerTick);
     const std::pair<QTimer*, int> oneShots[] = {
-        {&Timer1, SignUpFirstMs}, {&Timer2, SignUpSecondMs}, {&Timer3, SignUpThirdMs}, {&tmrConfirm, ConfirmMs}};
+        {&Timer1, Durations::SignUpFirstMs}, {&Timer2, Durations::SignUpSecondMs}, {&Timer3, Durations::SignUpThirdMs},
+        {&tmrConfirm, Durations::DeleteConfirmMs}};
     for (const auto& [timer, interval] : oneShots) {
         timer->setSingleShot(true);
         timer->setInterval(interval);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace RenderedMusic {
 
@@ -46,8 +47,15 @@ void Player::read(qint16* out, int frames)
             break;      // nothing rendered yet: the piece waits at its start
         const int count = int(std::min<qint64>(frames - done, end - m_frame));
         const qint64 have = std::clamp<qint64>(ready - m_frame, 0, count);
-        if (have > 0)
-            (void)::pread(m_piece->fd, out + 2 * done, size_t(have) * BytesPerFrame, off_t(m_frame * BytesPerFrame));
+        if (have > 0) {
+            char* to = reinterpret_cast<char*>(out + 2 * done);
+            const size_t want = size_t(have) * BytesPerFrame;
+            const ssize_t got = ::pread(m_piece->fd, to, want, off_t(m_frame * BytesPerFrame));
+            // What a failed or short read did not bring plays as silence.
+            const size_t brought = got > 0 ? size_t(got) : 0;
+            if (brought < want)
+                std::memset(to + brought, 0, want - brought);
+        }
         m_frame += count;
         done += count;
     }
