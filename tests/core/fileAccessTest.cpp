@@ -168,16 +168,16 @@ ino_t inodeOf(const QString& file)
 TEST_F(FileAccessTest, BytesAlreadyOnTheDiskAreNotWrittenAgainUntilTheFileChanges)
 {
     makeFolder(path("saved"));
-    const QString game = path("saved/a.tvr");
+    const QString tvr = path("saved/a.tvr");
     const QString mask = path("saved/a.msk");
-    ASSERT_EQ(commitFiles({{game, "game 1"}, {mask, "mask 1"}}), Commit::Written);
+    ASSERT_EQ(commitFiles({{tvr, "game 1"}, {mask, "mask 1"}}), Commit::Written);
     const ino_t maskFile = inodeOf(mask);
-    const ino_t gameFile = inodeOf(game);
+    const ino_t gameFile = inodeOf(tvr);
 
     // The same mask beside a new saved game: only the saved game is replaced.
-    ASSERT_EQ(commitFiles({{game, "game 2"}, {mask, "mask 1"}}), Commit::Written);
+    ASSERT_EQ(commitFiles({{tvr, "game 2"}, {mask, "mask 1"}}), Commit::Written);
     EXPECT_EQ(inodeOf(mask), maskFile);
-    EXPECT_NE(inodeOf(game), gameFile);
+    EXPECT_NE(inodeOf(tvr), gameFile);
     EXPECT_EQ(readRaw("saved/a.tvr"), QByteArray("game 2"));
     EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
 
@@ -187,10 +187,10 @@ TEST_F(FileAccessTest, BytesAlreadyOnTheDiskAreNotWrittenAgainUntilTheFileChange
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_EQ(file.write("MASK 9"), 6);
     }
-    ASSERT_EQ(commitFiles({{game, "game 2"}, {mask, "mask 1"}}), Commit::Written);
+    ASSERT_EQ(commitFiles({{tvr, "game 2"}, {mask, "mask 1"}}), Commit::Written);
     EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
     ASSERT_TRUE(QFile::remove(mask));
-    ASSERT_EQ(commitFiles({{game, "game 2"}, {mask, "mask 1"}}), Commit::Written);
+    ASSERT_EQ(commitFiles({{tvr, "game 2"}, {mask, "mask 1"}}), Commit::Written);
     EXPECT_EQ(readRaw("saved/a.msk"), QByteArray("mask 1"));
 }
 

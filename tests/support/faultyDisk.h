@@ -184,10 +184,10 @@ private:
         if (!change.to.isEmpty())
             names.insert(change.to, change.inode);
     }
-    void change(const Change& made)
+    void change(const Change& what)
     {
-        apply(m_names, made);
-        m_pending << made;
+        apply(m_names, what);
+        m_pending << what;
     }
 
     template <class Call>
