@@ -1,6 +1,7 @@
 // The main menu as the player meets it: its opening, the menu images and their boxes, the options
 // and the end of the program.
 #include "controlCenterDesktop.h"
+#include "menuSignUp.h"
 
 #include "core/Bas_Settings.h"
 #include "core/Random.h"
@@ -446,15 +447,7 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(menu->tmrConfirm.isActive());
-    QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
-    menu->txtAgent->setText(QStringLiteral("ghost"));
-    menu->txtLocation->setText(QStringLiteral("Oslo"));
-    menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
-    rndScript(std::vector<double>(400, 0.0));
-    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
-    menu->signUpConnectedTick();
-    menu->signUpSentTick();
-    menu->signUpReceivedTick();
+    signUpGhost(menu.get());
 
     ASSERT_NE(aControl::current(), nullptr);
     ASSERT_TRUE(menu->isHidden());

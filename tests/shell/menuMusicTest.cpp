@@ -1,6 +1,7 @@
 // The music around a career when the window system tells of activations late, as a window manager
 // does: the main menu's activation can arrive after the control center started the in-game music.
 #include "controlCenterDesktop.h"
+#include "menuSignUp.h"
 
 #include "core/Random.h"
 #include "shell/aControl.h"
@@ -36,18 +37,7 @@ protected:
     }
 
     // The sign-up of a new career, its three timers ticked by hand.
-    void signUp()
-    {
-        QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
-        menu->txtAgent->setText(QStringLiteral("ghost"));
-        menu->txtLocation->setText(QStringLiteral("Oslo"));
-        menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
-        rndScript(std::vector<double>(400, 0.0));
-        QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
-        menu->signUpConnectedTick();
-        menu->signUpSentTick();
-        menu->signUpReceivedTick();
-    }
+    void signUp() { signUpGhost(menu.get()); }
 
     // The window system's word that the main menu became the active window, as it comes late:
     // after everything the game did before it.

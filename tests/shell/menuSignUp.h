@@ -1,0 +1,23 @@
+#pragma once
+// The main menu's sign-up of the agent "ghost", the way a player does it, its three timers ticked by
+// hand: the control center opens and the menu hides.
+#include "core/Random.h"
+#include "shell/aMenu.h"
+#include "ui/pictureButton.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+inline void signUpGhost(aMenu* menu)
+{
+    QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+    menu->txtAgent->setText(QStringLiteral("ghost"));
+    menu->txtLocation->setText(QStringLiteral("Oslo"));
+    menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    rndScript(std::vector<double>(400, 0.0));
+    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    menu->signUpConnectedTick();
+    menu->signUpSentTick();
+    menu->signUpReceivedTick();
+}
