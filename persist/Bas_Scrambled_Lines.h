@@ -25,9 +25,9 @@ constexpr qsizetype MaxLineBytes = Bas_File_Access::MaxLineBytes;
 QString encodedLine(const QString& key, const QString& value = QString());
 // Writes encodedLine(key, value) followed by CR LF.
 void writeLine(QIODevice& device, const QString& key, const QString& value = QString());
-// Largest file a reader takes as one of the game's files: far above any career (a full one is
-// about 200 KB), so a huge stray file is refused at once instead of freezing the game.
-constexpr qint64 MaxFileBytes = qint64(16) << 20;
+// Largest file a reader takes as one of the game's files: the most the game ever writes, so a
+// huge stray file is refused at once instead of freezing the game.
+constexpr qint64 MaxFileBytes = Bas_File_Access::MaxWholeFileBytes;
 // Opens a regular file for reading; false for a missing file, a folder, a file larger than
 // MaxFileBytes or anything else.
 bool openForReading(QFile& file);
