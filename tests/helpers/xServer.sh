@@ -7,6 +7,12 @@
 #                              for up to a minute while the process lives; nothing when none shows
 # The starts fail with a message when what they start does not come up.
 
+# No session bus: a desktop here has none, and without an address libdbus "autolaunches" one by forking
+# from whichever thread asks first (SDL's sound thread, Qt's accessibility bridge). A sanitized game
+# forked from a busy thread can hang in the child before it runs anything, and libdbus keeps its global
+# lock the while, so the game's first window never shows. A dead address fails at once instead.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/zerolith-checks-have-no-session-bus"
+
 x_server_pid=""
 window_manager_pid=""
 x_server_work=""
