@@ -67,12 +67,6 @@ void showMessage(const char* subject, const QString& text)
     desktop().Show_Message(QLatin1String(subject), text, 0);
 }
 
-void noteInDataList(const QString& text)
-{
-    Game().Add_To_Data_List(text);
-    desktop().controlCenter().refreshDataList();
-}
-
 } // namespace
 
 xCracker::xCracker(QWidget* parent)
