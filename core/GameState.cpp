@@ -1,5 +1,6 @@
 #include "core/GameState.h"
 
+#include "core/Desktop.h"
 #include "core/Random.h"
 
 #include <array>
@@ -121,4 +122,16 @@ int GameState::Wrap_List_Index(int i) const
     if (i == count)
         return 0;
     return i;
+}
+
+void noteInDataList(const QString& text)
+{
+    Game().Add_To_Data_List(text);
+    desktop().controlCenter().refreshDataList();
+}
+
+void dropDataListDuplicates()
+{
+    Game().Remove_Data_List_Duplicates();
+    desktop().controlCenter().refreshDataList();
 }

@@ -129,3 +129,8 @@ private:
 
 // The single game state of the process.
 GameState& Game();
+
+// The data list as the player sees it: each changes DataList as its GameState operation does
+// (Add_To_Data_List, Remove_Data_List_Duplicates), then has the control center show the list again.
+void noteInDataList(const QString& text);
+void dropDataListDuplicates();

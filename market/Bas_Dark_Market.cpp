@@ -95,26 +95,60 @@ QByteArray Record_Sale(const QByteArray& records, const QString& name)
     return ledger + Bas_File_Access::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
 }
 
-bool Sell_File(const QString& shownName)
+namespace {
+
+// The notice line after a sale; empty for one recorded and confirmed.
+QString saleNotice(SaleOutcome outcome)
+{
+    switch (outcome) {
+    case SaleOutcome::Recorded:
+        break;
+    case SaleOutcome::Unconfirmed:
+        return Bas_Save_Load_1::saveFailedNotice();
+    case SaleOutcome::Unrecorded:
+        return saleNotRecordedNotice();
+    case SaleOutcome::Failed:
+        return saleFailedNotice();
+    }
+    return QString();
+}
+
+// What the windows learn of a sale, whichever way it ended.
+void announceSale(const QString& heldName, SaleOutcome outcome)
+{
+    if (outcome != SaleOutcome::Failed)
+        desktop().serverFiles().hideSoldFile(ledgerKey(heldName));
+    const QString notice = saleNotice(outcome);
+    if (!notice.isEmpty())
+        desktop().traceDisplay().Show_Notice(notice);
+}
+
+} // namespace
+
+Sale sellHeldFile(const QString& shownName)
 {
     using Bas_File_Access::Commit;
     GameState& game = Game();
     const QString held = game.gxfile;
     const QString selected = game.gfile;
     const qint32 cash = game.AgentProfile.score;
-    // The ledger as it stands prices the file (one that cannot be read holds no name, so the file
-    // sells at its full value) and takes the sale's record.
+    // The ledger as it stands, read once: it prices the file (one that cannot be read holds no
+    // name, so the file sells at its full value), takes the sale's record and gives the names sold.
     const std::optional<QByteArray> records = ledgerRecords();
-    const qint16 price = Sell_Price(shownName, Bas_Target_Generation::Read_File_Value(held),
-                                    records ? soldNamesOf(*records) : QSet<QString>());
+    Sale sale;
+    sale.soldNames = records ? soldNamesOf(*records) : QSet<QString>();
+    const qint16 price = Sell_Price(shownName, Bas_Target_Generation::Read_File_Value(held), sale.soldNames);
     // The saved game takes the cash and no longer holds the sold file.
     game.Add_To_Cash(price);
     game.gxfile.clear();
     game.gfile.clear();
     Bas_File_Access::makeFolder(Bas_Saved_Folder::saveFolder());
     Commit saved = Commit::NotWritten;
-    if (records)
-        saved = Bas_Save_Load_1::Save_Game_With_Ledger(Record_Sale(*records, shownName));
+    QByteArray ledger;
+    if (records) {
+        ledger = Record_Sale(*records, shownName);
+        saved = Bas_Save_Load_1::Save_Game_With_Ledger(ledger);
+    }
     // A ledger that cannot take the record costs only the record: the career is saved without it,
     // and a ledger the game could not read is never written over.
     const bool recorded = saved != Commit::NotWritten;
@@ -124,15 +158,21 @@ bool Sell_File(const QString& shownName)
         game.AgentProfile.score = cash;
         game.gxfile = held;
         game.gfile = selected;
-        desktop().traceDisplay().Show_Notice(saleFailedNotice());
-        return false;
+        sale.outcome = SaleOutcome::Failed;
+    } else if (!recorded) {
+        sale.outcome = SaleOutcome::Unrecorded;
+    } else {
+        sale.soldNames = soldNamesOf(ledger);
+        // Sold and in place, but the disk may not have confirmed it.
+        sale.outcome = saved == Commit::Placed ? SaleOutcome::Unconfirmed : SaleOutcome::Recorded;
     }
-    desktop().serverFiles().hideSoldFile(ledgerKey(held));
-    if (!recorded)
-        desktop().traceDisplay().Show_Notice(saleNotRecordedNotice());
-    else if (saved == Commit::Placed)   // sold and in place, but the disk did not confirm it
-        desktop().traceDisplay().Show_Notice(Bas_Save_Load_1::saveFailedNotice());
-    return true;
+    announceSale(held, sale.outcome);
+    return sale;
+}
+
+bool Sell_File(const QString& shownName)
+{
+    return sellHeldFile(shownName).sold();
 }
 
 QString saleFailedNotice()

@@ -28,13 +28,30 @@ qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNa
 // lower-cased, on a line of its own. A last record without its line end (an older game cut off
 // while writing it) is ended first, so that no record is glued onto another or dropped.
 QByteArray Record_Sale(const QByteArray& records, const QString& name);
-// Sells the held file under the name the market shows, at the price the market shows: the cash
-// and the record saved with the career as one commit, the held and selected files emptied, the
-// sold file gone from an open server files window. When the ledger cannot take the record (it
-// cannot be read, or the commit with it fails: a folder in its place, no room for it), the sale is
-// paid and the career saved without it; the ledger stays as it is and the control center says the
-// sale was not recorded. When the career itself cannot be saved nothing is sold (the cash, the
-// ledger and the held file stay) and the control center says so. True when the file is sold.
+// How a sale ended.
+enum class SaleOutcome {
+    Recorded,      // paid, and the ledger holds its record
+    Unconfirmed,   // paid and recorded, but the disk did not confirm the save
+    Unrecorded,    // paid and saved, but the ledger could not take the record
+    Failed,        // the career could not be saved: nothing was sold
+};
+// A sale: how it ended, and the names the ledger holds after it (trimmed and lower-cased), from the
+// one reading of the ledger the sale made.
+struct Sale {
+    SaleOutcome outcome = SaleOutcome::Failed;
+    QSet<QString> soldNames;
+    bool sold() const { return outcome != SaleOutcome::Failed; }
+};
+// Sells the held file under the name the market shows: the price from the ledger as it stands, the
+// cash and the record saved with the career as one commit, the held and selected files emptied.
+// When the ledger cannot take the record (it cannot be read, or the commit with it fails: a folder
+// in its place, no room for it), the sale is paid and the career saved without it; the ledger stays
+// as it is. When the career itself cannot be saved nothing is sold (the cash, the ledger and the
+// held file stay). Whatever the outcome, the windows then hear of it one way: a sold file leaves
+// an open server files window, and the control center's notice line says how the sale ended
+// unless it was recorded and confirmed.
+Sale sellHeldFile(const QString& shownName);
+// The same, true when the file is sold.
 bool Sell_File(const QString& shownName);
 
 // The notice line of a sale that could not be saved.

@@ -96,8 +96,10 @@ void aDarkMarket::sellPanelTick()
 
 void aDarkMarket::showPublicFiles()
 {
-    for (int i = 1; i <= MarketListSize; ++i)
-        f[i]->setText(Game().MarketFileList[i]);
+    for (int i = 1; i <= MarketListSize; ++i) {
+        m_publicFiles[i] = Game().MarketFileList[i];
+        f[i]->setText(m_publicFiles[i]);
+    }
 }
 
 void aDarkMarket::refreshSellOffer()
@@ -121,6 +123,7 @@ void aDarkMarket::readLedger()
 void aDarkMarket::showSellOffer()
 {
     const QString& held = Game().gxfile;
+    m_offeredFile = held;
     theFile->setText(held);
     lSellPrice->show();
     i1->show();
@@ -135,6 +138,7 @@ void aDarkMarket::showSellOffer()
 
 void aDarkMarket::hideSellOffer()
 {
+    m_offeredFile.clear();
     theFile->setText(QStringLiteral("No File Selected"));
     lSellPrice->hide();
     i2->hide();
@@ -157,13 +161,16 @@ void aDarkMarket::showSellPanel()
 void aDarkMarket::sellFile()
 {
     // Between a sale and the next refresh the button still shows, but nothing is held to sell.
-    if (Game().gxfile.trimmed().isEmpty()) {
+    if (Game().gxfile.trimmed().isEmpty() || m_offeredFile.isEmpty()) {
         hideSellOffer();
         return;
     }
-    const bool sold = Bas_Dark_Market::Sell_File(theFile->text());
-    readLedger();
-    if (!sold)
+    // The held file goes under the name offered, which the next refresh brings up to date.
+    const Bas_Dark_Market::Sale sale = Bas_Dark_Market::sellHeldFile(m_offeredFile);
+    // The ledger the sale read and wrote prices the next offer.
+    m_soldNames = sale.soldNames;
+    m_priced = false;
+    if (!sale.sold())
         return;
     if (sFileRipper* ripper = findFileRipper())
         ripper->fileSold();
@@ -171,12 +178,13 @@ void aDarkMarket::sellFile()
 
 void aDarkMarket::viewHeldFile()
 {
-    const QString name = theFile->text();
-    desktop().openNewsView(name, Bas_Target_Generation::Read_File_Text(name));
+    if (m_offeredFile.isEmpty())
+        return;
+    desktop().openNewsView(m_offeredFile, Bas_Target_Generation::Read_File_Text(m_offeredFile));
 }
 
 void aDarkMarket::viewPublicFile(int i)
 {
-    const QString name = f[i]->text();
+    const QString& name = m_publicFiles[i];
     desktop().openNewsView(name, Bas_Target_Generation::Read_File_Text(name));
 }

@@ -51,10 +51,15 @@ protected:
     void closingSteps() override;
 
 private:
-    // Reads the ledger again: when the window opens and after a sale, not on every refresh.
+    // Reads the ledger: when the window opens, not on every refresh (a sale gives the names it
+    // leaves in the ledger).
     void readLedger();
 
     QSet<QString> m_soldNames;
+    // The held file's name as the offer shows it; empty while nothing is offered.
+    QString m_offeredFile;
+    // The public files' names as the panel shows them (1-4), from MarketFileList when it was shown.
+    std::array<QString, 5> m_publicFiles{};
     // The price shown for the held file, worked out once for each file offered.
     QString m_pricedFile;
     qint16 m_price = 0;

@@ -57,7 +57,8 @@ void sFileRipper::showSelectedFile()
     Label1->hide();
     Label3->hide();
     i7->show();
-    theFile->setText(game.gfile);
+    m_shownFile = game.gfile;
+    theFile->setText(m_shownFile);
     game.gxfile = game.gfile;
 }
 
@@ -79,7 +80,7 @@ void sFileRipper::copyFile()
 {
     if (i7->isHidden())
         return;
-    Game().gxfile = theFile->text();
+    Game().gxfile = m_shownFile;
     showStoredFileNotes();
 }
 

@@ -4,6 +4,8 @@
 
 #include "ui/toolWindow.h"
 
+#include <QString>
+
 class PictureButton;
 class QLabel;
 
@@ -36,6 +38,10 @@ public:
 
 protected:
     void openingSteps() override;
+
+private:
+    // The selected file the window shows, ready to copy.
+    QString m_shownFile;
 };
 
 // The open File Ripper window, nullptr when none is open.

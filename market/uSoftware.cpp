@@ -1,8 +1,7 @@
 #include "market/uSoftware.h"
 
 #include "core/Desktop.h"
-#include "core/GameState.h"
-#include "core/Bas_File_Access.h"
+#include "market/SoftwareShop.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 
@@ -30,38 +29,6 @@ const Control<uSoftware> Layout[] = {
      "\\id\\w-description.imz"},
 };
 
-struct Tool {
-    const char* entry;
-    qint16 price;
-    const char* description;
-    int flag;   // place in the "tools:" line
-};
-
-// In the list's alphabetical order, so a tool's place here is its index.
-const Tool Catalogue[] = {
-    {"Automatic Proxy", 10000,
-     "When 'Automatic Proxy' is running, all your internet connections will be routed through a remote server.%%"
-     "This increases the time it takes to be traced down by 50%, which is usually all the time you need.",
-     5},
-    {"Chat Server", 2500, "Bored? Try the chat server for a change.%%Talk for free to whoever is online.", 8},
-    {"Dark Market", 5000,
-     "Sell the files you steal with 'File Ripper'.%%Or look at other people's files which are going around in the "
-     "community.",
-     7},
-    {"File Ripper", 3000,
-     "Use 'File Ripper' to steal files.%%Select your target file on a server, and open 'File Ripper'. Then you can "
-     "temporarily hold the file in 'File Ripper', and even sell it on the 'Dark Market'",
-     6},
-    {"IP Lookup", 8000,
-     "Advanced add-on to the 'Basic Lookup'. Gather information about money, tracetime, and files.", 1},
-};
-constexpr qint16 ToolCount = qint16(std::size(Catalogue));
-
-const Tool* toolAt(qint16 index)
-{
-    return index >= 1 && index <= ToolCount ? &Catalogue[index - 1] : nullptr;
-}
-
 } // namespace
 
 uSoftware::uSoftware(QWidget* parent)
@@ -79,8 +46,7 @@ uSoftware::uSoftware(QWidget* parent)
 void uSoftware::openingSteps()
 {
     lis->clear();
-    for (const Tool& tool : Catalogue)
-        lis->addItem(QLatin1String(tool.entry));
+    lis->addItems(SoftwareShop::tools());
     lis->setCurrentRow(0);
     DispInfo(selectedIndex());
 }
@@ -100,19 +66,17 @@ qint16 uSoftware::selectedIndex() const
 
 qint16 uSoftware::GetCost(qint16 index)
 {
-    const Tool* tool = toolAt(index);
-    return tool ? tool->price : 0;
+    return SoftwareShop::price(index);
 }
 
 QString uSoftware::description(qint16 index)
 {
-    const Tool* tool = toolAt(index);
-    return tool ? QLatin1String(tool->description) : QString();
+    return SoftwareShop::description(index);
 }
 
 void uSoftware::DispInfo(qint16 index)
 {
-    if (toolAt(index))
+    if (SoftwareShop::onSale(index))
         lCost->setText(QString::number(GetCost(index)));
     const QListWidgetItem* item = lis->currentItem();
     lTool->setText(item ? item->text() : QString());
@@ -120,31 +84,13 @@ void uSoftware::DispInfo(qint16 index)
 
 void uSoftware::showDescription(qint16 index)
 {
-    const Tool* tool = toolAt(index);
-    if (!tool)
+    if (!SoftwareShop::onSale(index))
         return;
     desktop().openNewsView(lis->currentItem()->text(), description(index));
 }
 
 void uSoftware::PurchaseSoftware(qint16 index)
 {
-    const Tool* tool = toolAt(index);
-    if (!tool)
-        return;
-    AgentProfileRecord& agent = Game().AgentProfile;
-    const qint32 price = qint32(Bas_File_Access::Val(lCost->text()));
-    const QString rejected = QStringLiteral("Purchase Rejected");
-    if (price > agent.score) {
-        desktop().Show_Message(rejected, QStringLiteral("You can not afford this upgrade."), 0);
-        return;
-    }
-    bool& owned = Game().OwnedTools.flag(tool->flag);
-    if (owned) {
-        desktop().Show_Message(rejected, QStringLiteral("You already have this upgrade."), 0);
-        return;
-    }
-    Game().Add_To_Cash(-qint64(price));
-    owned = true;
-    desktop().Show_Message(QStringLiteral("Software Installed"), QStringLiteral("It is now on the tools menu."), 0);
-    close();
+    if (SoftwareShop::purchase(index))
+        close();
 }

@@ -581,14 +581,12 @@ void aControl::refreshDataList()
 
 void aControl::Add_To_Data_List(const QString& text)
 {
-    Game().Add_To_Data_List(text);
-    refreshDataList();
+    noteInDataList(text);
 }
 
 void aControl::Remove_Data_List_Duplicates()
 {
-    Game().Remove_Data_List_Duplicates();
-    refreshDataList();
+    dropDataListDuplicates();
 }
 
 void aControl::addClicked()

@@ -2,9 +2,9 @@
 
 #include "core/Desktop.h"
 #include "core/Durations.h"
-#include "persist/Bas_Mask_File.h"
 #include "tools/Bas_Targets.h"
 #include "tools/Bas_Trace.h"
+#include "tools/MoneyTransfer.h"
 #include "tools/targetBox.h"
 #include "tools/xFiles.h"
 #include "ui/controlTable.h"
@@ -307,17 +307,8 @@ void sConnect::openServerFiles()
 
 void sConnect::submitBankCode()
 {
-    if (tAcc->text() != QLatin1String(AgencyBankCode)) {
-        showMessage("Invalid Account",
-                    QStringLiteral("The Bank Code you entered (") + tAcc->text()
-                        + QStringLiteral(") is not recognized by our system. You can check your Bank Code at the "
-                                         "bottom of the screen."));
+    if (!MoneyTransfer::mayTransfer(CurrentServer, tAcc->text()))
         return;
-    }
-    if (CurrentServer.money <= 0) {
-        showMessage("Account Empty", QStringLiteral("There is no money here to transfer."));
-        return;
-    }
     lblMoney->setText(QStringLiteral("Transferring..."));
     transferBalance();
 }
@@ -325,13 +316,7 @@ void sConnect::submitBankCode()
 void sConnect::transferBalance()
 {
     tmrOK.start();
-    GameState& game = Game();
-    game.Add_To_Cash(CurrentServer.money);
-    CurrentServer.money = 0;
-    const int slot = game.Find_Server(CurrentServer);
-    if (slot >= 1 && slot <= ServerTableSize)
-        game.ServerTable[slot].money = 0;
-    Bas_Mask_File::Add_Cracked_Server(CurrentServer);
+    MoneyTransfer::transferBalance(CurrentServer);
 }
 
 void sConnect::finishTransfer()

@@ -27,7 +27,8 @@ public:
     void refusePassword();
     // Back to not connected; the trace is lost and the files window closes.
     void Disconnect();
-    // Carries the balance to the agent's cash and records the server as cracked.
+    // Starts the transfer's wait and has the balance carried to the agent's cash
+    // (MoneyTransfer::transferBalance).
     void transferBalance();
 
     // Clicks of the connected box and the money box.

@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "tools/Bas_Targets.h"
 #include "tools/Bas_Trace.h"
+#include "tools/PasswordCrack.h"
 #include "tools/targetBox.h"
 #include "ui/controlTable.h"
 #include "ui/palette.h"
@@ -65,12 +66,6 @@ void setFill(QWidget* widget, const QColor& colour)
 void showMessage(const char* subject, const QString& text)
 {
     desktop().Show_Message(QLatin1String(subject), text, 0);
-}
-
-void noteInDataList(const QString& text)
-{
-    Game().Add_To_Data_List(text);
-    desktop().controlCenter().refreshDataList();
 }
 
 } // namespace
@@ -224,15 +219,13 @@ void xCracker::crackTick()
 void xCracker::completeCrack()
 {
     tmrCrack.stop();
-    Bas_Trace::Stop_Trace(TraceKey);
-    setTextColour(Status, Cracked);
-    noteInDataList(CurrentServer.ip);
     tmrUp.stop();
     tmrDown.stop();
+    PasswordCrack::finishCrack(TraceKey, CurrentServer.ip, engine.Found_Password());
+    setTextColour(Status, Cracked);
     fillActivityBar();
     Status->setText(QStringLiteral("Password Cracked"));
     Image9->hide();
-    noteInDataList(engine.Found_Password());
 }
 
 // The window keeps its slot while it stays open, so no later tool is placed over it.

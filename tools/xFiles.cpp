@@ -125,12 +125,13 @@ void xFiles::hideSoldFile(const QString& name)
     // Names compare trimmed and without regard to case, on both sides.
     const QString sold = name.trimmed().toLower();
     const struct {
+        const QString& name;
         PictureButton* label;
         QFrame* shape;
         bool* onOffer;
-    } entries[] = {{f1, Shape1, &gone1}, {f2, Shape2, &gone2}};
+    } entries[] = {{server.file1, f1, Shape1, &gone1}, {server.file2, f2, Shape2, &gone2}};
     for (const auto& entry : entries) {
-        if (entry.label->text().trimmed().toLower() != sold)
+        if (entry.name.trimmed().toLower() != sold)
             continue;
         entry.label->hide();
         entry.shape->hide();
@@ -144,9 +145,8 @@ void xFiles::SelFile(int index)
     GameState& game = Game();
     if (index == 1 || index == 2) {
         QFrame* shape = index == 1 ? Shape1 : Shape2;
-        PictureButton* label = index == 1 ? f1 : f2;
         FileSel->move(shape->pos() - QPoint(tw(60), tw(60)));
-        game.gfile = label->text().trimmed();
+        game.gfile = (index == 1 ? server.file1 : server.file2).trimmed();
         game.gxfile.clear();
         ff->setText(QStringLiteral("File #%1 Selected").arg(index));
         FileSel->show();

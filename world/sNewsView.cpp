@@ -193,8 +193,7 @@ void sNewsView::addWordToDataList(const QString& selected)
     const QString address = addressInWord(selected);
     if (address.isEmpty())
         return;
-    Game().Add_To_Data_List(address);
-    desktop().controlCenter().refreshDataList();
+    noteInDataList(address);
 }
 
 void sNewsView::showAddAddressHint()

@@ -89,6 +89,20 @@ TEST_F(GameStateTest, CleaningRemovesEveryBlankEntryEvenInARow)
     EXPECT_EQ(game.DataList, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
+// The windows that note in the data list go through one operation: the list is changed first,
+// then the control center is asked to show it, each time.
+TEST_F(GameStateTest, NotingInTheDataListShowsTheListAsChanged)
+{
+    game.DataList = {QStringLiteral("a.org"), QStringLiteral("A.ORG"), QStringLiteral("b.org")};
+    dropDataListDuplicates();
+    noteInDataList(QStringLiteral("  10.0.0.1 "));
+    noteInDataList(QStringLiteral("B.org"));   // there already: shown again all the same
+    const QStringList kept{QStringLiteral("a.org"), QStringLiteral("b.org")};
+    const QStringList added = kept + QStringList{QStringLiteral("10.0.0.1")};
+    EXPECT_EQ(recorder.shownDataLists, (QList<QStringList>{kept, added, added}));
+    EXPECT_EQ(recorder.calls, QStringList(3, QStringLiteral("refreshDataList")));
+}
+
 TEST_F(GameStateTest, WrapListIndex)
 {
     struct Case { int count; int in; int out; };

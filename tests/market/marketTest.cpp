@@ -436,6 +436,46 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
     }
 }
 
+// A sale reads the ledger once, and the names it gives for the next offer are those the ledger
+// holds after it, whichever way the sale ended.
+TEST_F(Market, ASaleGivesTheNamesTheLedgerHoldsAfterIt)
+{
+    using Bas_Dark_Market::SaleOutcome;
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        SaleOutcome outcome;
+        QSet<QString> names;
+    } cases[] = {
+        {"recorded", [&] { writeRaw(Ledger, ledgerLine("notes.txt")); }, SaleOutcome::Recorded,
+         {"notes.txt", "report.txt"}},
+        {"recorded after a last record without its line end",
+         [&] { writeRaw(Ledger, ledgerLine("notes.txt").chopped(2)); }, SaleOutcome::Recorded,
+         {"notes.txt", "report.txt"}},
+        {"unrecorded: a folder in the ledger's place", [&] { QDir().mkpath(path(Ledger)); }, SaleOutcome::Unrecorded,
+         {}},
+        {"failed: the disk is full",
+         [&] {
+             writeRaw(Ledger, ledgerLine("notes.txt"));
+             Bas_File_Access::setDiskRoom(0);
+         },
+         SaleOutcome::Failed, {"notes.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path(QStringLiteral("saved"))).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("saved")));
+        c.before();
+        game.gxfile = QStringLiteral("Report.txt ");
+        const Bas_Dark_Market::Sale sale = Bas_Dark_Market::sellHeldFile(QStringLiteral("Report.txt "));
+        Bas_File_Access::setDiskRoom(-1);
+        EXPECT_EQ(sale.outcome, c.outcome);
+        EXPECT_EQ(sale.sold(), c.outcome != SaleOutcome::Failed);
+        EXPECT_EQ(sale.soldNames, c.names);
+        EXPECT_EQ(sale.soldNames, Bas_Dark_Market::Sold_Names());
+    }
+}
+
 TEST_F(Market, TheLedgerIsReadWhenTheMarketOpensNotOnEveryRefresh)
 {
     ripFile(QStringLiteral("report.txt"));

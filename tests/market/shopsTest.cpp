@@ -2,6 +2,7 @@
 // keys, buying, and the refusals in their order.
 
 #include "market/Bas_Upgrade.h"
+#include "market/SoftwareShop.h"
 #include "market/uHardware.h"
 #include "market/uSoftware.h"
 #include "marketWindows.h"
@@ -68,6 +69,56 @@ TEST_F(Shops, SoftwarePurchaseChecksThePriceBeforeOwnership)
         EXPECT_EQ(game.OwnedTools.chatServer, bought);
         delete shop;
     }
+}
+
+// The purchase on its own, headless: the price comes from the shop's own list, whatever a window
+// shows, and a place past the list buys nothing and says nothing.
+TEST_F(Shops, SoftwarePurchaseTakesThePriceOfTheToolAtItsPlace)
+{
+    const QString installed = QStringLiteral("Software Installed|It is now on the tools menu.");
+    struct Case {
+        qint16 index;
+        qint32 cash;
+        int ownedFlag;   // 0: none owned
+        QStringList messages;
+        qint32 cashAfter;
+        int flagAfter;   // the flag owned afterwards; 0: none
+    };
+    const Case cases[] = {
+        {1, 10000, 0, {installed}, 0, AutoProxyFlag},
+        {2, 2500, 0, {installed}, 0, ChatServerFlag},
+        {5, 8000, 0, {installed}, 0, IpLookupFlag},
+        {5, 7999, 0, {CantAfford}, 7999, 0},
+        {5, 9000, IpLookupFlag, {Rejected + QStringLiteral("You already have this upgrade.")}, 9000, IpLookupFlag},
+        {0, 99999, 0, {}, 99999, 0},
+        {6, 99999, 0, {}, 99999, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        SCOPED_TRACE(c.cash);
+        game.Reset();
+        game.AgentProfile.score = c.cash;
+        if (c.ownedFlag)
+            game.OwnedTools.flag(c.ownedFlag) = true;
+        const bool bought = SoftwareShop::purchase(c.index);
+        EXPECT_EQ(bought, c.messages == QStringList{installed});
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(game.AgentProfile.score, c.cashAfter);
+        for (int flag = 1; flag <= OwnedToolsRecord::Count; ++flag)
+            EXPECT_EQ(game.OwnedTools.flag(flag), flag == c.flagAfter) << flag;
+    }
+}
+
+// The shop's list sorts its entries, so a tool's place must be its place in the sorted list.
+TEST_F(Shops, SoftwareToolsAreListedInTheOrderOfTheirPlaces)
+{
+    const QStringList tools = SoftwareShop::tools();
+    QStringList sorted = tools;
+    sorted.sort();
+    EXPECT_EQ(tools, sorted);
+    EXPECT_EQ(tools.size(), 5);
+    EXPECT_TRUE(SoftwareShop::onSale(5));
+    EXPECT_FALSE(SoftwareShop::onSale(6));
 }
 
 TEST_F(Shops, BuyingTheSameToolTwiceChargesOnce)

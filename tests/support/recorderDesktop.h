@@ -5,6 +5,7 @@
 // also reach that desktop's real windows, after being recorded.
 
 #include "core/Desktop.h"
+#include "core/GameState.h"
 
 #include <QStringList>
 
@@ -17,6 +18,8 @@ class RecorderDesktop : public Desktop,
                         public ServerFilesView {
 public:
     QStringList calls;
+    // DataList as each refreshDataList found it, in order.
+    QList<QStringList> shownDataLists;
 
     // "name(text)" in one allocation: the clock's two fields are recorded every game minute.
     static QString callText(QLatin1String name, const QString& text)
@@ -108,7 +111,11 @@ public:
         record(QStringLiteral("stopCareerTimers"), &ControlCenterView::stopCareerTimers);
     }
     void Set_Stats() override { record(QStringLiteral("Set_Stats"), &ControlCenterView::Set_Stats); }
-    void refreshDataList() override { record(QStringLiteral("refreshDataList"), &ControlCenterView::refreshDataList); }
+    void refreshDataList() override
+    {
+        shownDataLists << Game().DataList;
+        record(QStringLiteral("refreshDataList"), &ControlCenterView::refreshDataList);
+    }
     void setTimeField(const QString& text) override
     {
         calls << callText(QLatin1String("setTimeField"), text);

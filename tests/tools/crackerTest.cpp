@@ -2,6 +2,8 @@
 // engine ticked by hand.
 #include "core/Random.h"
 #include "tools/Bas_Cracker.h"
+#include "tools/Bas_Trace.h"
+#include "tools/PasswordCrack.h"
 #include "tools/xCracker.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
@@ -423,4 +425,45 @@ TEST(CrackEngineTest, DesignedTimeIsTheFirstIntervalThenOneProcessorIntervalPerL
     EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("aaaaaaaa"), 200), 100 + 7 * 150);
     EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefg"), 100), std::nullopt);
     EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefgh"), 0), std::nullopt);
+}
+
+// The end of a crack on its own, headless: the trace its key started is lost first, then the
+// address and then the password are noted, the list shown again after each.
+using CrackCompletionTest = GameFixture;
+
+TEST_F(CrackCompletionTest, TheTraceStopsThenTheAddressThenThePasswordAreNoted)
+{
+    const QStringList lost{QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+                           QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")};
+    const QStringList shown(2, QStringLiteral("refreshDataList"));
+    const struct {
+        const char* what;
+        TraceOwner owner;    // who started the running trace
+        int key;             // with this key
+        QStringList before;  // the data list before
+        QStringList calls;
+        QList<QStringList> lists;   // the data list as each refresh showed it
+        bool traceAfter;
+    } cases[] = {
+        {"the crack's own trace", TraceOwner::Cracker, 6, {}, lost + shown,
+         {{"44.4.4.4"}, {"44.4.4.4", "abcdefgh"}}, false},
+        {"the address noted before", TraceOwner::Cracker, 6, {"44.4.4.4", "x.org"}, lost + shown,
+         {{"44.4.4.4", "x.org"}, {"44.4.4.4", "x.org", "abcdefgh"}}, false},
+        {"a trace the connection took over", TraceOwner::Connection, 0, {}, shown,
+         {{"44.4.4.4"}, {"44.4.4.4", "abcdefgh"}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.Reset();
+        game.DataList = c.before;
+        Bas_Trace::Start_Trace(makeServer(QStringLiteral("44.4.4.4"), {}, QStringLiteral("abcdefgh"), 0), c.key,
+                               c.owner);
+        recorder.calls.clear();
+        recorder.shownDataLists.clear();
+
+        PasswordCrack::finishCrack(6, QStringLiteral("44.4.4.4"), QStringLiteral("abcdefgh"));
+        EXPECT_EQ(recorder.calls, c.calls);
+        EXPECT_EQ(recorder.shownDataLists, c.lists);
+        EXPECT_EQ(game.TraceState.traceActive, c.traceAfter);
+    }
 }
