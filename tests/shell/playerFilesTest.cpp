@@ -13,6 +13,7 @@
 #include "persist/Bas_Saved_Folder.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/loadBox.h"
 #include "shell/xSay.h"
 #include "support/faultyDisk.h"
 #include "support/gameFixture.h"
@@ -94,12 +95,13 @@ protected:
     aControl* loadNyx()
     {
         click(menu->iMenu[aMenu::LoadBox]);
-        const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> items =
+            menu->loadBox->File1->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
         EXPECT_EQ(items.size(), 1);
         if (items.isEmpty())
             return nullptr;
-        menu->File1->setCurrentItem(items.first());
-        click(menu->iLoad);
+        menu->loadBox->File1->setCurrentItem(items.first());
+        click(menu->loadBox->iLoad);
         EXPECT_NE(aControl::current(), nullptr);
         return aControl::current();
     }
