@@ -6,6 +6,7 @@
 #include "persist/Bas_Save_Load_1.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/captionBar.h"
 #include "shell/loadBox.h"
 #include "shell/scoresBox.h"
 #include "shell/signUpBox.h"
@@ -373,7 +374,7 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     center->tmrClock.stop();
     center->tmrTrace.stop();
     center->tmrSave.stop();
-    center->tmrCaption.stop();
+    center->captionBar->tmrCaption.stop();
     const QByteArray world = worldSnapshot();
     const QMap<QString, QByteArray> files = folderSnapshot();
 

@@ -13,6 +13,7 @@
 #include "persist/Bas_Saved_Folder.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/captionBar.h"
 #include "shell/loadBox.h"
 #include "shell/xSay.h"
 #include "support/faultyDisk.h"
@@ -112,7 +113,7 @@ protected:
         Bas_File_Access::setDiskCalls(disk);
         click(center->iMenu[5]);
         Bas_File_Access::setDiskCalls(nullptr);
-        return center->SayCap->text();
+        return center->captionBar->SayCap->text();
     }
 
     void leave(aControl* center)

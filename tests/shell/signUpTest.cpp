@@ -8,6 +8,7 @@
 #include "core/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/captionBar.h"
 #include "shell/signUpBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
@@ -241,7 +242,7 @@ TEST_F(SignUpTest, AFirstSaveThatFailsIsToldOnTheNoticeLine)
     runTimers();
 
     ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_EQ(aControl::current()->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
+    EXPECT_EQ(aControl::current()->captionBar->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
     EXPECT_EQ(readRaw(QStringLiteral("saved")), QByteArray("not a folder"));
     EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("ghost"));
 }
