@@ -264,6 +264,12 @@ void aControl::openSteps()
 void aControl::Set_Stats()
 {
     Busy busy(this);
+    refreshStatus();
+    Bas_Time::Advance_Clock();
+}
+
+void aControl::refreshStatus()
+{
     const AgentProfileRecord& agent = Game().AgentProfile;
     lblAgent->setText(QStringLiteral("Agent ") + agent.agent.trimmed());
     lblEmail->setText(agent.email);
@@ -274,7 +280,6 @@ void aControl::Set_Stats()
     const QString cash = QLatin1Char('$') + QString::number(agent.score);
     lblCash->setText(cash);
     lblCashBig->setText(cash);
-    Bas_Time::Advance_Clock();
 }
 
 void aControl::setTimeField(const QString& text)

@@ -33,6 +33,8 @@ public:
     // --- Operations the other windows and the rules use ---
     // Refreshes the status bar and the cash display, then moves the clock on one minute.
     void Set_Stats() override;
+    // Redraws the status bar and the cash display from the agent's figures; the clock stays.
+    void refreshStatus();
     // A short notice in the caption line, cleared by the caption timer.
     void Show_Notice(const QString& text) override;
     // Blinks the caption line three times and leaves it hidden.

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -210,6 +211,34 @@ TEST_F(ControlCenterTest, StatusBarFollowsTheAgentsFigures)
     EXPECT_EQ(cc->lblCpu->text(), QStringLiteral("450 Mhz"));
     EXPECT_EQ(cc->lblAgent->text(), QStringLiteral("Agent trinity"));
     EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:02 PM "));
+}
+
+// The status bar redraws alone without moving the clock; the clock's tick and the rules' refresh
+// each redraw it and move the clock exactly one minute.
+TEST_F(ControlCenterTest, TheStatusRedrawsAloneOrWithOneMinuteOfTheClock)
+{
+    open();
+    ASSERT_EQ(cc->lblTime->text(), QStringLiteral("12:01 PM "));
+    const struct {
+        const char* way;
+        std::function<void()> act;
+        int minute;
+    } cases[] = {
+        {"redraw", [this] { cc->refreshStatus(); }, 1},
+        {"clock tick", [this] { cc->clockTick(); }, 2},
+        {"rules' refresh", [this] { desk.Set_Stats(); }, 3},
+        {"redraw again", [this] { cc->refreshStatus(); }, 3},
+    };
+    qint32 cash = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        game.AgentProfile.score = ++cash;
+        c.act();
+        EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$%1").arg(cash));
+        EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$%1").arg(cash));
+        EXPECT_EQ(game.GameClock.timeminute, c.minute);
+        EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:%1 PM ").arg(c.minute, 2, 10, QLatin1Char('0')));
+    }
 }
 
 TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
