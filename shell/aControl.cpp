@@ -24,6 +24,7 @@
 #include "ui/pictures.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
+#include "ui/windowDescription.h"
 #include "ui/windowLook.h"
 #include "ui/xImages.h"
 #include "world/sNewsView.h"
@@ -152,9 +153,7 @@ aControl::aControl(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     g_current = this;
-    setObjectName(QStringLiteral("aControl"));
-    setWindowTitle(QStringLiteral("Zerolith"));
-    setFixedSize(tw(14130), tw(11655));
+    applyWindowDescription(this, "aControl");
     setMouseTracking(true);
     buildLayout();
 

@@ -16,6 +16,7 @@
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
+#include "ui/windowDescription.h"
 #include "ui/windowLook.h"
 #include "ui/xImages.h"
 #include "world/Bas_Servers.h"
@@ -95,14 +96,12 @@ const Control<aMenu> TickerLayout[] = {
 aMenu::aMenu(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setWindowTitle(QStringLiteral("Menu"));
-    setObjectName(QStringLiteral("aMenu"));
+    // Its design size is the design area it holds, so every entry can be seen and clicked.
+    applyWindowDescription(this, "aMenu");
     setBlackLook(this);
     setMouseTracking(true);
 
     buildLayout();
-    // As large as the design area it holds, so every entry can be seen and clicked.
-    setFixedSize(Picture1->size());
 
     tmrTicker.setInterval(Durations::MenuTickerMs);
     connect(&tmrTicker, &QTimer::timeout, this, &aMenu::tickerTick);
