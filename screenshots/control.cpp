@@ -4,6 +4,8 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "shell/aControl.h"
+#include "shell/captionBar.h"
+#include "shell/dataListPanel.h"
 #include "shell/toolsMenu.h"
 #include "shell/appDesktop.h"
 #include "tools/Bas_Trace.h"
@@ -50,7 +52,7 @@ aControl* buildControlCenter()
 
 static ScreenshotScene controlScene("aControl", [] {
     aControl* window = buildControlCenter();
-    window->List1->setCurrentRow(1);
+    window->dataListPanel->List1->setCurrentRow(1);
     setDesktop(nullptr);
     return window;
 });
@@ -79,7 +81,7 @@ static ScreenshotScene traceScene("aControl-trace", [] {
     Bas_Trace::Start_Trace(server, 0, TraceOwner::Connection);
     for (int second = 0; second < 7; ++second)
         window->traceTick();
-    window->tmrFlash.stop();
+    window->captionBar->tmrFlash.stop();
     setDesktop(nullptr);
     return window;
 });

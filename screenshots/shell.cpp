@@ -4,6 +4,9 @@
 #include "career/Bas_New_Career.h"
 #include "shell/aMenu.h"
 #include "shell/frmStart.h"
+#include "shell/loadBox.h"
+#include "shell/scoresBox.h"
+#include "shell/signUpBox.h"
 #include "shell/xSay.h"
 #include "ui/pictureButton.h"
 
@@ -36,24 +39,24 @@ static ScreenshotScene menuScene("aMenu", [] { return menuShowing(aMenu::Welcome
 
 static ScreenshotScene signUpScene("aMenu-signup", [] {
     aMenu* menu = menuShowing(aMenu::SignUpBox);
-    menu->txtAgent->setText(QStringLiteral("nightowl"));
-    menu->txtLocation->setText(QStringLiteral("Rotterdam"));
-    menu->submitSignUp();
-    menu->Timer1.stop();
-    menu->signUpConnectedTick();
-    menu->Timer2.stop();
+    menu->signUpBox->txtAgent->setText(QStringLiteral("nightowl"));
+    menu->signUpBox->txtLocation->setText(QStringLiteral("Rotterdam"));
+    menu->signUpBox->submitSignUp();
+    menu->signUpBox->Timer1.stop();
+    menu->signUpBox->signUpConnectedTick();
+    menu->signUpBox->Timer2.stop();
     return menu;
 });
 
 // A codename with a slash, refused: the answer stands over the box.
 static ScreenshotScene refusalScene("aMenu-signup-refused", [] {
     aMenu* menu = menuShowing(aMenu::SignUpBox);
-    menu->txtAgent->setText(QStringLiteral("night/owl"));
+    menu->signUpBox->txtAgent->setText(QStringLiteral("night/owl"));
     auto* box = new xSay;
     box->setMessage(QStringLiteral("Telvora response..."),
-                    Bas_New_Career::refusalText(Bas_New_Career::refusal(menu->txtAgent->text(),
-                                                                        menu->txtLocation->text(),
-                                                                        menu->txtEmail->text())));
+                    Bas_New_Career::refusalText(Bas_New_Career::refusal(menu->signUpBox->txtAgent->text(),
+                                                                        menu->signUpBox->txtLocation->text(),
+                                                                        menu->signUpBox->txtEmail->text())));
     box->setParent(menu, Qt::Widget);
     box->move(menu->picBox[aMenu::SignUpBox]->geometry().center() - box->rect().center());
     box->show();
@@ -62,14 +65,14 @@ static ScreenshotScene refusalScene("aMenu-signup-refused", [] {
 
 static ScreenshotScene loadScene("aMenu-load", [] {
     aMenu* menu = menuShowing(aMenu::LoadBox);
-    const QSignalBlocker quiet(menu->File1);
-    menu->File1->clear();
-    menu->File1->addItems({QStringLiteral("bluefinch.tvr"), QStringLiteral("nightowl.tvr"),
+    const QSignalBlocker quiet(menu->loadBox->File1);
+    menu->loadBox->File1->clear();
+    menu->loadBox->File1->addItems({QStringLiteral("bluefinch.tvr"), QStringLiteral("nightowl.tvr"),
                            QStringLiteral("zero.cool.tvr")});
-    menu->File1->setCurrentRow(1);
-    menu->lblAgent->setText(QStringLiteral("nightowl"));
-    menu->lblCash->setText(QStringLiteral("48750"));
-    menu->iConfirm->show();
+    menu->loadBox->File1->setCurrentRow(1);
+    menu->loadBox->lblAgent->setText(QStringLiteral("nightowl"));
+    menu->loadBox->lblCash->setText(QStringLiteral("48750"));
+    menu->loadBox->iConfirm->show();
     return menu;
 });
 
@@ -84,12 +87,12 @@ static ScreenshotScene scoresScene("aMenu-scores", [] {
                             QStringLiteral("copperwing"), QStringLiteral("newbie")};
     const QStringList cash{QStringLiteral("1234567"), QStringLiteral("48750"), QStringLiteral("2000"),
                            QStringLiteral("150"), QStringLiteral("-200")};
-    menu->lstNames->clear();
-    menu->lstCash->clear();
-    menu->lstNames->addItems(names);
+    menu->scoresBox->lstNames->clear();
+    menu->scoresBox->lstCash->clear();
+    menu->scoresBox->lstNames->addItems(names);
     for (const QString& amount : cash)
-        menu->lstCash->addItem(aMenu::ByteMe(amount));
-    menu->lstNames->setCurrentRow(1);
+        menu->scoresBox->lstCash->addItem(ScoresBox::ByteMe(amount));
+    menu->scoresBox->lstNames->setCurrentRow(1);
     return menu;
 });
 

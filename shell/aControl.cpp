@@ -14,6 +14,8 @@
 #include "tools/sConnect.h"
 #include "ui/Bas_Sound.h"
 #include "ui/Bas_Window_Management.h"
+#include "shell/captionBar.h"
+#include "shell/dataListPanel.h"
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"
 #include "ui/controlTable.h"
@@ -22,6 +24,7 @@
 #include "ui/pictures.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
+#include "ui/windowDescription.h"
 #include "ui/windowLook.h"
 #include "ui/xImages.h"
 #include "world/sNewsView.h"
@@ -32,8 +35,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -48,8 +49,6 @@ QPointer<aControl> g_current;
 const Font Text = {"Verdana", 8.25, true};
 const Font Large = {"Verdana", 9.75, true};
 constexpr QRgb LightGrey = 0xffc0c0c0;
-constexpr QRgb AddBoxGrey = 0xff181818;
-constexpr QRgb AddBoxBlue = 0xff4080ff;
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -68,8 +67,7 @@ const Control<aControl> Layout[] = {
     {"iExit",        &aControl::iExit,       Kind::PictureButton,   120,   120,   375,  420, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
     // the caption and the cash end 120 twips inside the window's right edge at the design size
-    {"SayCap",       &aControl::SayCap,      Kind::Label,          4920,   120,  9090,  375, {"Verdana", 14.25, true},
-     White, NoColour, Right, nullptr, nullptr, true, PlainText},
+    {"captionBar",   &aControl::captionBar,  Kind::Panel,          4920,   120,  9090,  375},
     {"lblCashBig",   &aControl::lblCashBig,  Kind::Label,          8160,  1080,  5850,  855, {"Verdana", 36, true},
      LightGrey, NoColour, Right, nullptr, nullptr, true, MouseTransparent},
     // the tools lists unfold over the data list, below the menu images
@@ -84,15 +82,8 @@ const Control<aControl> Layout[] = {
      nullptr, nullptr, true, Scaled},
     {"iMenu5",       {&aControl::iMenu, 5},  Kind::PictureButton,   330,  8400,  2175,  375, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"List1",        &aControl::List1,       Kind::List,            420,  4035,  2055, 2955, Text},
-    {"iListBar",     &aControl::iListBar,    Kind::Picture,         360,  3840,  2130,  120, {}, NoColour, NoColour, {},
-     "\\id\\w-listbar.imz"},
-    {"iDelete",      &aControl::iDelete,     Kind::PictureButton,   480,  7080,  1155,  120, {}, NoColour, NoColour, {},
-     "\\id\\w-delete.imz", nullptr, true, Scaled},
-    {"iAdd",         &aControl::iAdd,        Kind::PictureButton,  1920,  7080,   570,  120, {}, NoColour, NoColour, {},
-     "\\id\\w-add.imz", nullptr, true, Scaled},
-    {"txtAdd",       &aControl::txtAdd,      Kind::TextBox,         300,  6975,  1575,  285, Text, AddBoxBlue, AddBoxGrey,
-     {}, nullptr, nullptr, false},
+    {"dataListPanel", &aControl::dataListPanel, Kind::Panel, DataListPanel::Left, DataListPanel::Top,
+     DataListPanel::Width, DataListPanel::Height},
     // the trace display: the bar, the status light over its top and the seconds counter on the light
     {"traceBar",     &aControl::traceBar,    Kind::Panel,          2640,  3540,   375, 6075},
     {"z1",           &aControl::z1,          Kind::Picture,        2640,  3360,   405,  285},
@@ -162,22 +153,16 @@ aControl::aControl(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     g_current = this;
-    setObjectName(QStringLiteral("aControl"));
-    setWindowTitle(QStringLiteral("Zerolith"));
-    setFixedSize(tw(14130), tw(11655));
+    applyWindowDescription(this, "aControl");
     setMouseTracking(true);
     buildLayout();
 
     tmrClock.setInterval(Durations::ClockMs);
     tmrTrace.setInterval(Durations::TraceMs);
     tmrSave.setInterval(Durations::AutosaveMs);
-    tmrCaption.setInterval(Durations::CaptionMs);
-    tmrFlash.setInterval(Durations::FlashMs);
     connect(&tmrClock, &PaceTimer::timeout, this, &aControl::clockTick);
     connect(&tmrTrace, &PaceTimer::timeout, this, &aControl::traceTick);
     connect(&tmrSave, &QTimer::timeout, this, &aControl::autosaveTick);
-    connect(&tmrCaption, &QTimer::timeout, this, &aControl::clearCaption);
-    connect(&tmrFlash, &QTimer::timeout, this, &aControl::flashTick);
 
     openSteps();
 
@@ -187,7 +172,7 @@ aControl::aControl(QWidget* parent)
     tmrSave.start();
     tmrClock.start();
     tmrTrace.start();
-    tmrCaption.start();
+    captionBar->tmrCaption.start();
 }
 
 aControl::~aControl() = default;
@@ -206,8 +191,6 @@ void aControl::buildLayout()
     Label8->setCursor(Qt::PointingHandCursor);
     Label8->installEventFilter(this);
     Label8->raise();
-    List1->installEventFilter(this);
-    txtAdd->installEventFilter(this);
 
     for (int i = 1; i <= 5; ++i) {
         PictureButton* image = iMenu[i];
@@ -220,9 +203,9 @@ void aControl::buildLayout()
     connect(toolsMenu, &ToolsMenu::entryHovered, this, [this] { SetSel(0); });
     connect(toolsMenu, &ToolsMenu::entryClicked, this, &aControl::entryClicked);
     connect(iExit, &PictureButton::clicked, this, &aControl::leaveCareer);
-    connect(iAdd, &PictureButton::clicked, this, &aControl::addClicked);
-    connect(txtAdd, &QLineEdit::returnPressed, this, &aControl::addClicked);
-    connect(iDelete, &PictureButton::clicked, this, &aControl::deleteClicked);
+    connect(dataListPanel, &DataListPanel::addRequested, this, &aControl::Add_To_Data_List);
+    connect(dataListPanel, &DataListPanel::deleteRequested, this, &aControl::deleteDataListEntry);
+    connect(dataListPanel, &DataListPanel::escapePressed, this, &aControl::leaveCareer);
     connect(iNormal, &PictureButton::clicked, this, [this] { tmrClock.setInterval(Durations::ClockMs); });
     connect(iFast, &PictureButton::clicked, this, [this] { tmrClock.setInterval(Durations::ClockFastMs); });
     connect(iPause, &PictureButton::clicked, this, &aControl::pauseClicked);
@@ -269,8 +252,7 @@ void aControl::openSteps()
     iNormal->rememberRestPosition();
     iPause->rememberRestPosition();
     iFast->rememberRestPosition();
-    iAdd->rememberRestPosition();
-    iDelete->rememberRestPosition();
+    dataListPanel->rememberRestPositions();
 
     Bas_Sound::Stop_Music();
     Show_Notice(QStringLiteral("Welcome to your Telvora Control Center"));
@@ -281,6 +263,12 @@ void aControl::openSteps()
 void aControl::Set_Stats()
 {
     Busy busy(this);
+    refreshStatus();
+    Bas_Time::Advance_Clock();
+}
+
+void aControl::refreshStatus()
+{
     const AgentProfileRecord& agent = Game().AgentProfile;
     lblAgent->setText(QStringLiteral("Agent ") + agent.agent.trimmed());
     lblEmail->setText(agent.email);
@@ -291,7 +279,6 @@ void aControl::Set_Stats()
     const QString cash = QLatin1Char('$') + QString::number(agent.score);
     lblCash->setText(cash);
     lblCashBig->setText(cash);
-    Bas_Time::Advance_Clock();
 }
 
 void aControl::setTimeField(const QString& text)
@@ -353,47 +340,17 @@ void aControl::pauseClicked()
 
 void aControl::Show_Notice(const QString& text)
 {
-    setTextColour(SayCap, Qt::white);
-    if (!m_closed)
-        tmrCaption.start();
-    SayCap->setText(text.trimmed());
-    SayCap->show();
+    captionBar->showNotice(text);
 }
 
 void aControl::setCaptionColor(const QColor& colour)
 {
-    setTextColour(SayCap, colour);
-}
-
-void aControl::clearCaption()
-{
-    SayCap->setText(QString());
+    captionBar->setColour(colour);
 }
 
 void aControl::Flash_Caption()
 {
-    m_flashStep = 1;
-    if (!m_closed)
-        tmrFlash.start();
-}
-
-void aControl::flashTick()
-{
-    switch (m_flashStep) {
-    case 1: case 3: case 5:
-        SayCap->hide();
-        break;
-    case 2: case 4: case 6:
-        SayCap->show();
-        break;
-    case 7:
-        tmrFlash.stop();
-        SayCap->hide();
-        break;
-    default:
-        break;
-    }
-    ++m_flashStep;
+    captionBar->flash();
 }
 
 // --- Trace display ---------------------------------------------------------------------------
@@ -518,11 +475,7 @@ void aControl::showSecondToolsList()
 void aControl::showToolsList(bool first)
 {
     Hide_Tools_Lists();
-    List1->hide();
-    iListBar->hide();
-    iAdd->hide();
-    iDelete->hide();
-    txtAdd->hide();
+    dataListPanel->makeWay();
 
     PictureButton* own = first ? iMenu[1] : iMenu[2];
     toolsMenu->unfold(first, px2tw(own->y()));
@@ -545,10 +498,7 @@ void aControl::Hide_Tools_Lists()
 
 void aControl::Show_Data_List()
 {
-    List1->show();
-    iListBar->show();
-    iAdd->show();
-    iDelete->show();
+    dataListPanel->showList();
 }
 
 void aControl::entryClicked(const QString& entry)
@@ -575,8 +525,7 @@ void aControl::openTool(const QString& entry)
 
 void aControl::refreshDataList()
 {
-    List1->clear();
-    List1->addItems(Game().DataList);
+    dataListPanel->refreshDataList();
 }
 
 void aControl::Add_To_Data_List(const QString& text)
@@ -589,31 +538,13 @@ void aControl::Remove_Data_List_Duplicates()
     dropDataListDuplicates();
 }
 
-void aControl::addClicked()
+void aControl::deleteDataListEntry(int row)
 {
-    if (txtAdd->isHidden()) {
-        txtAdd->show();
-        txtAdd->setFocus();
-        return;
-    }
-    Add_To_Data_List(txtAdd->text().trimmed());
-    txtAdd->clear();
-    txtAdd->hide();
-}
-
-void aControl::deleteClicked()
-{
-    const QList<QListWidgetItem*> selected = List1->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const int row = List1->row(selected.first());
     if (row < 0 || row >= Game().DataList.size())
         return;
     Game().DataList.removeAt(row);
     refreshDataList();
-    List1->setFocus();
-    if (List1->count() > 0)
-        List1->setCurrentRow(0);
+    dataListPanel->chooseFirstEntry();
 }
 
 // --- Leaving ---------------------------------------------------------------------------------
@@ -648,8 +579,7 @@ void aControl::closeEvent(QCloseEvent* event)
     tmrClock.stop();
     tmrTrace.stop();
     tmrSave.stop();
-    tmrCaption.stop();
-    tmrFlash.stop();
+    captionBar->stop();
     Bas_Sound::Stop_Music();
     Game().CloseAllTools = true;
     if (m_busy > 0)
@@ -681,12 +611,6 @@ void aControl::mouseMoveEvent(QMouseEvent* event)
 bool aControl::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if ((watched == List1 || watched == txtAdd) && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            leaveCareer();
-            return true;
-        }
-        break;
     case QEvent::MouseMove:
         if (watched == WorkArea && toolsListOpen()) {
             Hide_Tools_Lists();

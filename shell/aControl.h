@@ -1,8 +1,8 @@
 #pragma once
 // The control center: the window of a running career. Its timers run the game clock, the trace
 // and the autosave; its menu images and tools lists (toolsMenu.h) open every tool window; it shows
-// the data list, the trace display (the bar, traceBar.h), a caption line for notices and the
-// agent's figures.
+// the data list (dataListPanel.h), the trace display (the bar, traceBar.h), a caption line for
+// notices (captionBar.h) and the agent's figures.
 
 #include "core/PaceTimer.h"
 #include "core/WindowViews.h"
@@ -14,10 +14,10 @@
 #include <QWidget>
 #include <array>
 
+class CaptionBar;
+class DataListPanel;
 class PictureButton;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class ToolsMenu;
 class TraceBar;
 
@@ -33,6 +33,8 @@ public:
     // --- Operations the other windows and the rules use ---
     // Refreshes the status bar and the cash display, then moves the clock on one minute.
     void Set_Stats() override;
+    // Redraws the status bar and the cash display from the agent's figures; the clock stays.
+    void refreshStatus();
     // A short notice in the caption line, cleared by the caption timer.
     void Show_Notice(const QString& text) override;
     // Blinks the caption line three times and leaves it hidden.
@@ -76,31 +78,22 @@ public:
     PaceTimer tmrClock;  // one game minute: 1000 ms, 500 ms fast, stopped while paused
     PaceTimer tmrTrace;  // the trace's second, or a step of the idle bar animation
     QTimer tmrSave;      // autosave every minute
-    QTimer tmrCaption;   // clears the caption line
-    QTimer tmrFlash;     // one step of the caption flash
     void clockTick();
     void traceTick();
     void autosaveTick();
-    void clearCaption();
-    void flashTick();
 
     // --- Window state that tests and screenshots look at ---
-    int flashStep() const { return m_flashStep; }
     int highlightedMenu() const { return m_highlighted; }
 
     // --- Controls, named as the game names them ---
     QWidget* Picture1 = nullptr;        // the 1024 x 768 design area
     QWidget* WorkArea = nullptr;        // where tool windows sit
     PictureButton* iExit = nullptr;
-    QLabel* SayCap = nullptr;
+    CaptionBar* captionBar = nullptr;        // the caption line SayCap
     QLabel* lblCashBig = nullptr;
     std::array<PictureButton*, 6> iMenu{};   // 1..5
     ToolsMenu* toolsMenu = nullptr;          // the tools lists: TooL(0..8), iMarkL, iMarkR
-    QListWidget* List1 = nullptr;
-    QLabel* iListBar = nullptr;
-    PictureButton* iDelete = nullptr;
-    PictureButton* iAdd = nullptr;
-    QLineEdit* txtAdd = nullptr;
+    DataListPanel* dataListPanel = nullptr;  // List1, iListBar, iDelete, iAdd, txtAdd
     QLabel* z1 = nullptr;
     QLabel* Label8 = nullptr;
     TraceBar* traceBar = nullptr;            // the segments tt(1..37)
@@ -137,8 +130,8 @@ private:
     void entryClicked(const QString& entry);
     void openTool(const QString& entry);
     void showToolsList(bool first);
-    void addClicked();
-    void deleteClicked();
+    // DELETE in the data list: the entry at row leaves DataList.
+    void deleteDataListEntry(int row);
     void pauseClicked();
     void traceCountClicked();
     void setLight(Light light);
@@ -152,7 +145,6 @@ private:
     bool m_clockHeld = false;
 
     int m_highlighted = 0;
-    int m_flashStep = 0;
     Light m_light = Light::None;
 };
 

@@ -3,7 +3,7 @@
 #include "core/Durations.h"
 #include "shell/appDesktop.h"
 #include "ui/controlTable.h"
-#include "ui/twips.h"
+#include "ui/windowDescription.h"
 #include "ui/windowLook.h"
 
 #include <QCloseEvent>
@@ -31,10 +31,8 @@ frmStart::frmStart(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmStart"));
-    setWindowTitle(QStringLiteral("Zerolith"));
+    applyWindowDescription(this, "frmStart");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(4920), tw(2085));
     setBlackLook(this, true);
 
     buildControls(this, this, Layout);

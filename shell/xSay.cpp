@@ -5,7 +5,7 @@
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
-#include "ui/twips.h"
+#include "ui/windowDescription.h"
 #include "ui/windowDrag.h"
 #include "ui/windowLook.h"
 #include "ui/xImages.h"
@@ -39,9 +39,8 @@ const Control<xSay> Layout[] = {
 xSay::xSay(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("xSay"));
+    applyWindowDescription(this, "xSay");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(3525), tw(2340));
     setMouseTracking(true);
     setBlackLook(this);
 

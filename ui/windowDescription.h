@@ -3,7 +3,8 @@
 // its name, title and design size, how to build it for a test, and for a tool window how its frame
 // differs from the standard one, which tools list entries open it and where it stands when every
 // tool window closes at once. The registry hands its table over once at start-up
-// (setWindowDescriptions); the tool frame and the tools lists read their rows from it.
+// (setWindowDescriptions); the tool frame, the tools lists and the other windows
+// (applyWindowDescription) read their rows from it.
 
 #include <QRect>
 #include <QString>
@@ -59,3 +60,7 @@ void setWindowDescriptions(std::span<const WindowDescription> table);
 std::span<const WindowDescription> windowDescriptions();
 // The row of a window class, nullptr for a class without one.
 const WindowDescription* windowDescription(const QString& name);
+// What a window that is no tool window takes from its row, as it is built: its name as its object
+// name, its title (none for the message box, which takes its subject) and its design size, fixed.
+// The table must have been handed over with a row for the name.
+void applyWindowDescription(QWidget* window, const char* name);

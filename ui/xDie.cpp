@@ -4,7 +4,7 @@
 #include "ui/display.h"
 #include "ui/controlTable.h"
 #include "ui/pictures.h"
-#include "ui/twips.h"
+#include "ui/windowDescription.h"
 #include "ui/windowLook.h"
 
 #include <QCloseEvent>
@@ -29,10 +29,8 @@ const Control<xDie> Layout[] = {
 xDie::xDie(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::Tool)
 {
-    setObjectName(QStringLiteral("xDie"));
-    setWindowTitle(QStringLiteral("Agent Caught"));
+    applyWindowDescription(this, "xDie");
     setModal(true);
-    setFixedSize(tw(5040), tw(4215));
     setBlackLook(this);
 
     buildControls(this, this, Layout);

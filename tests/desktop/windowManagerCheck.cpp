@@ -13,6 +13,7 @@
 #include "shell/aMenu.h"
 #include "shell/appDesktop.h"
 #include "shell/frmStart.h"
+#include "shell/signUpBox.h"
 #include "shell/toolsMenu.h"
 #include "shell/xSay.h"
 #include "tools/xCracker.h"
@@ -288,14 +289,14 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     });
     player.start(20);
     clickControl(menu->iMenu[1]);
-    menu->txtAgent->setText(QStringLiteral("ghost"));
-    menu->txtLocation->setText(QStringLiteral("Oslo"));
-    menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    menu->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
+    menu->signUpBox->txtLocation->setText(QStringLiteral("Oslo"));
+    menu->signUpBox->txtEmail->setText(QStringLiteral("ghost@mail.net"));
     rndScript(std::vector<double>(400, 0.0));   // every post names a server
-    clickControl(menu->iOK);
-    menu->signUpConnectedTick();
-    menu->signUpSentTick();
-    menu->signUpReceivedTick();
+    clickControl(menu->signUpBox->iOK);
+    menu->signUpBox->signUpConnectedTick();
+    menu->signUpBox->signUpSentTick();
+    menu->signUpBox->signUpReceivedTick();
     player.stop();
     QObject::disconnect(answerBoxes);
     EXPECT_EQ(boxes, 2);

@@ -4,6 +4,7 @@
 // back. Each of ENTER, keypad Enter, SPACE and ESCAPE on a notice; a notice clicked away while another
 // window has the keyboard, which keeps it; then ENTER on a waiting box.
 // Exit 0 when every box closed by its key; otherwise says which did not and exits 1.
+#include "shell/windowRegistry.h"
 #include "shell/xSay.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int failed(const char* what, const char* key)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    setWindowDescriptions(registeredWindows());
     QWidget other;
     other.setWindowTitle(QStringLiteral("other"));
     other.resize(300, 200);

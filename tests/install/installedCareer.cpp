@@ -9,6 +9,8 @@
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "shell/appDesktop.h"
+#include "shell/loadBox.h"
+#include "shell/signUpBox.h"
 #include "shell/windowRegistry.h"
 #include "shell/xSay.h"
 #include "ui/pictureButton.h"
@@ -88,13 +90,13 @@ int main(int argc, char** argv)
     reader.start(0);
 
     click(menu->iMenu[1]);
-    menu->txtAgent->setText(QStringLiteral("wanderer"));
-    menu->txtLocation->setText(QStringLiteral("Lisbon"));
-    menu->txtEmail->setText(QStringLiteral("wanderer@mail.net"));
-    click(menu->iOK);
-    menu->signUpConnectedTick();
-    menu->signUpSentTick();
-    menu->signUpReceivedTick();
+    menu->signUpBox->txtAgent->setText(QStringLiteral("wanderer"));
+    menu->signUpBox->txtLocation->setText(QStringLiteral("Lisbon"));
+    menu->signUpBox->txtEmail->setText(QStringLiteral("wanderer@mail.net"));
+    click(menu->signUpBox->iOK);
+    menu->signUpBox->signUpConnectedTick();
+    menu->signUpBox->signUpSentTick();
+    menu->signUpBox->signUpReceivedTick();
     QCoreApplication::processEvents();
     check(controlCenter() != nullptr, QStringLiteral("the control center opened"));
     check(QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.tvr")) &&
@@ -113,12 +115,13 @@ int main(int argc, char** argv)
 
     Game().AgentProfile.score = 0;
     click(menu->iMenu[2]);
-    const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> items =
+        menu->loadBox->File1->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
     check(items.size() == 1, QStringLiteral("the load box lists the career"));
     if (items.size() == 1) {
-        QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {},
-                          menu->File1->visualItemRect(items.first()).center());
-        click(menu->iLoad);
+        QTest::mouseClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {},
+                          menu->loadBox->File1->visualItemRect(items.first()).center());
+        click(menu->loadBox->iLoad);
     }
     check(controlCenter() != nullptr, QStringLiteral("the loaded career opened the control center"));
     check(Game().AgentProfile.agent == QStringLiteral("wanderer") && Game().AgentProfile.score == 4321,

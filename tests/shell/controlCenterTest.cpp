@@ -6,6 +6,8 @@
 #include "core/Bas_File_Access.h"
 #include "core/Bas_Settings.h"
 #include "shell/aControl.h"
+#include "shell/captionBar.h"
+#include "shell/dataListPanel.h"
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"
 #include "shell/xSay.h"
@@ -34,6 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -112,8 +115,9 @@ protected:
 
     bool dataPanelShown() const
     {
-        return cc->List1->isVisible() && cc->iListBar->isVisible() && cc->iAdd->isVisible()
-            && cc->iDelete->isVisible();
+        const DataListPanel* panel = cc->dataListPanel;
+        return panel->List1->isVisible() && panel->iListBar->isVisible() && panel->iAdd->isVisible()
+            && panel->iDelete->isVisible();
     }
 
     int segmentCount() const
@@ -127,8 +131,8 @@ protected:
     QStringList listShown() const
     {
         QStringList items;
-        for (int i = 0; i < cc->List1->count(); ++i)
-            items << cc->List1->item(i)->text();
+        for (int i = 0; i < cc->dataListPanel->List1->count(); ++i)
+            items << cc->dataListPanel->List1->item(i)->text();
         return items;
     }
 
@@ -166,8 +170,8 @@ TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
     EXPECT_EQ(text("lblMemory"), QStringLiteral("512 MB"));
     EXPECT_EQ(text("lblTime"), QStringLiteral("12:01 PM "));
     EXPECT_EQ(text("lblDay"), QStringLiteral("Day 1"));
-    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Welcome to your Telvora Control Center"));
-    EXPECT_TRUE(cc->SayCap->isVisible());
+    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Welcome to your Telvora Control Center"));
+    EXPECT_TRUE(cc->captionBar->SayCap->isVisible());
 
     // The bar: 36 segments, each on top of the one below, darkest at the top.
     EXPECT_EQ(segmentCount(), 36);
@@ -181,8 +185,8 @@ TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
     EXPECT_TRUE(cc->tmrTrace.isActive());
     EXPECT_TRUE(cc->tmrSave.isActive());
     EXPECT_EQ(cc->tmrSave.interval(), 60000);
-    EXPECT_TRUE(cc->tmrCaption.isActive());
-    EXPECT_FALSE(cc->tmrFlash.isActive());
+    EXPECT_TRUE(cc->captionBar->tmrCaption.isActive());
+    EXPECT_FALSE(cc->captionBar->tmrFlash.isActive());
 
     // A career started again from the restored menu only brings the window to the front.
     desk.openControlCenter();
@@ -207,6 +211,34 @@ TEST_F(ControlCenterTest, StatusBarFollowsTheAgentsFigures)
     EXPECT_EQ(cc->lblCpu->text(), QStringLiteral("450 Mhz"));
     EXPECT_EQ(cc->lblAgent->text(), QStringLiteral("Agent trinity"));
     EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:02 PM "));
+}
+
+// The status bar redraws alone without moving the clock; the clock's tick and the rules' refresh
+// each redraw it and move the clock exactly one minute.
+TEST_F(ControlCenterTest, TheStatusRedrawsAloneOrWithOneMinuteOfTheClock)
+{
+    open();
+    ASSERT_EQ(cc->lblTime->text(), QStringLiteral("12:01 PM "));
+    const struct {
+        const char* way;
+        std::function<void()> act;
+        int minute;
+    } cases[] = {
+        {"redraw", [this] { cc->refreshStatus(); }, 1},
+        {"clock tick", [this] { cc->clockTick(); }, 2},
+        {"rules' refresh", [this] { desk.Set_Stats(); }, 3},
+        {"redraw again", [this] { cc->refreshStatus(); }, 3},
+    };
+    qint32 cash = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        game.AgentProfile.score = ++cash;
+        c.act();
+        EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$%1").arg(cash));
+        EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$%1").arg(cash));
+        EXPECT_EQ(game.GameClock.timeminute, c.minute);
+        EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:%1 PM ").arg(c.minute, 2, 10, QLatin1Char('0')));
+    }
 }
 
 TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
@@ -354,21 +386,21 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
 {
     game.LoadedDataList = {QStringLiteral("alpha.com")};
     open();
-    ASSERT_TRUE(cc->txtAdd->isHidden());
+    ASSERT_TRUE(cc->dataListPanel->txtAdd->isHidden());
 
-    QTest::mouseClick(cc->iAdd, Qt::LeftButton);
-    ASSERT_TRUE(cc->txtAdd->isVisible());
-    EXPECT_TRUE(cc->txtAdd->hasFocus() || QApplication::focusWidget() == nullptr);
-    QTest::keyClicks(cc->txtAdd, QStringLiteral("  10.0.0.1 "));
-    QTest::mouseClick(cc->iAdd, Qt::LeftButton);
-    EXPECT_TRUE(cc->txtAdd->isHidden());
-    EXPECT_TRUE(cc->txtAdd->text().isEmpty());
+    QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
+    ASSERT_TRUE(cc->dataListPanel->txtAdd->isVisible());
+    EXPECT_TRUE(cc->dataListPanel->txtAdd->hasFocus() || QApplication::focusWidget() == nullptr);
+    QTest::keyClicks(cc->dataListPanel->txtAdd, QStringLiteral("  10.0.0.1 "));
+    QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
+    EXPECT_TRUE(cc->dataListPanel->txtAdd->isHidden());
+    EXPECT_TRUE(cc->dataListPanel->txtAdd->text().isEmpty());
 
     // ENTER in the box adds as the image does; a name in other capitals counts as the same entry.
-    QTest::mouseClick(cc->iAdd, Qt::LeftButton);
-    QTest::keyClicks(cc->txtAdd, QStringLiteral("ALPHA.com"));
-    QTest::keyClick(cc->txtAdd, Qt::Key_Return);
-    EXPECT_TRUE(cc->txtAdd->isHidden());
+    QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
+    QTest::keyClicks(cc->dataListPanel->txtAdd, QStringLiteral("ALPHA.com"));
+    QTest::keyClick(cc->dataListPanel->txtAdd, Qt::Key_Return);
+    EXPECT_TRUE(cc->dataListPanel->txtAdd->isHidden());
     const QStringList expected{QStringLiteral("alpha.com"), QStringLiteral("10.0.0.1")};
     EXPECT_EQ(game.DataList, expected);
     EXPECT_EQ(listShown(), expected);
@@ -379,21 +411,21 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
     EXPECT_EQ(listShown().last(), QStringLiteral("beta.org"));
 
     // Delete without a selection does nothing; with one, the first remaining entry is selected.
-    cc->List1->clearSelection();
-    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    cc->dataListPanel->List1->clearSelection();
+    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
     EXPECT_EQ(game.DataList.size(), 3);
-    cc->List1->setCurrentRow(1);
-    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    cc->dataListPanel->List1->setCurrentRow(1);
+    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
     EXPECT_EQ(game.DataList, QStringList({QStringLiteral("alpha.com"), QStringLiteral("beta.org")}));
     EXPECT_EQ(listShown(), game.DataList);
-    EXPECT_EQ(cc->List1->currentRow(), 0);
+    EXPECT_EQ(cc->dataListPanel->List1->currentRow(), 0);
 
-    cc->List1->setCurrentRow(0);
-    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
-    cc->List1->setCurrentRow(0);
-    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    cc->dataListPanel->List1->setCurrentRow(0);
+    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
+    cc->dataListPanel->List1->setCurrentRow(0);
+    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
     EXPECT_TRUE(game.DataList.isEmpty());
-    QTest::mouseClick(cc->iDelete, Qt::LeftButton);
+    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
     EXPECT_TRUE(game.DataList.isEmpty());
 }
 
@@ -489,10 +521,10 @@ TEST_F(ControlCenterTest, EscapeAnywhereLeavesTheCareer)
         EXPECT_TRUE(cc.isNull());
     };
     escapeFrom([this]() -> QWidget* { return cc; });
-    escapeFrom([this]() -> QWidget* { return cc->List1; });
+    escapeFrom([this]() -> QWidget* { return cc->dataListPanel->List1; });
     escapeFrom([this]() -> QWidget* {
-        QTest::mouseClick(cc->iAdd, Qt::LeftButton);
-        return cc->txtAdd;
+        QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
+        return cc->dataListPanel->txtAdd;
     });
 }
 
@@ -521,10 +553,10 @@ TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
     const QString file = path(QStringLiteral("saved/neo.tvr"));
     Bas_File_Access::setDiskRoom(10);
     QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
-    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
-    cc->SayCap->clear();
+    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    cc->captionBar->SayCap->clear();
     cc->autosaveTick();
-    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
     EXPECT_FALSE(QFile::exists(file));
 
     // Leaving with the setting on tells of the failed save in a message box.
@@ -550,7 +582,7 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
     open();
     desk.calls.clear();
     QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
-    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
+    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
 
     // The mask viewer is opened afresh each time.
@@ -610,30 +642,30 @@ TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
 {
     open();
     cc->Show_Notice(QStringLiteral("  hello  "));
-    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("hello"));
-    EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::white));
-    cc->clearCaption();
-    EXPECT_TRUE(cc->SayCap->text().isEmpty());
-    EXPECT_TRUE(cc->tmrCaption.isActive());
+    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("hello"));
+    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::white));
+    cc->captionBar->clearCaption();
+    EXPECT_TRUE(cc->captionBar->SayCap->text().isEmpty());
+    EXPECT_TRUE(cc->captionBar->tmrCaption.isActive());
 
     cc->Show_Notice(QStringLiteral("Trace Warning"));
     cc->setCaptionColor(Qt::red);
     cc->Flash_Caption();
-    EXPECT_TRUE(cc->tmrFlash.isActive());
-    EXPECT_EQ(cc->tmrFlash.interval(), 400);
+    EXPECT_TRUE(cc->captionBar->tmrFlash.isActive());
+    EXPECT_EQ(cc->captionBar->tmrFlash.interval(), 400);
     QList<bool> shown;
     for (int step = 1; step <= 7; ++step) {
-        cc->flashTick();
-        shown << cc->SayCap->isVisible();
+        cc->captionBar->flashTick();
+        shown << cc->captionBar->SayCap->isVisible();
     }
     EXPECT_EQ(shown, QList<bool>({false, true, false, true, false, true, false}));
-    EXPECT_FALSE(cc->tmrFlash.isActive());
-    EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::red));
+    EXPECT_FALSE(cc->captionBar->tmrFlash.isActive());
+    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::red));
 
     // The next notice shows the caption again, in white.
     cc->Show_Notice(QStringLiteral("Trace Lost..."));
-    EXPECT_TRUE(cc->SayCap->isVisible());
-    EXPECT_EQ(textColour(cc->SayCap), QColor(Qt::white));
+    EXPECT_TRUE(cc->captionBar->SayCap->isVisible());
+    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::white));
 }
 
 TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
@@ -673,9 +705,9 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
 
     while (game.TraceState.traceRemaining > 15)
         cc->traceTick();
-    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Trace Warning"));
-    EXPECT_EQ(textColour(cc->SayCap), QColor(255, 0, 0));
-    EXPECT_TRUE(cc->tmrFlash.isActive());
+    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Trace Warning"));
+    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(255, 0, 0));
+    EXPECT_TRUE(cc->captionBar->tmrFlash.isActive());
     EXPECT_EQ(segmentCount(), 15);
     for (int n = 22; n <= 36; ++n)
         EXPECT_TRUE(cc->traceBar->segmentExists(n)) << n;
@@ -684,7 +716,7 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     cc->traceTick();   // 13 left
     Bas_Trace::Stop_Trace(0);
     EXPECT_TRUE(cc->Label8->text().isEmpty());
-    EXPECT_EQ(cc->SayCap->text(), QStringLiteral("Trace Lost..."));
+    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Trace Lost..."));
     EXPECT_EQ(segmentCount(), 13);
 
     // The idle animation meets a missing segment and rebuilds the whole bar.

@@ -6,6 +6,10 @@
 #include "persist/Bas_Save_Load_1.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/captionBar.h"
+#include "shell/loadBox.h"
+#include "shell/scoresBox.h"
+#include "shell/signUpBox.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
@@ -65,18 +69,18 @@ protected:
 
     void choose(const QString& file)
     {
-        const QList<QListWidgetItem*> items = menu->File1->findItems(file, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items = menu->loadBox->File1->findItems(file, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << qPrintable(file);
-        const QRect place = menu->File1->visualItemRect(items.first());
-        QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, place.center());
-        ASSERT_EQ(menu->File1->currentItem(), items.first());
+        const QRect place = menu->loadBox->File1->visualItemRect(items.first());
+        QTest::mouseClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
+        ASSERT_EQ(menu->loadBox->File1->currentItem(), items.first());
     }
 
     QStringList listed() const
     {
         QStringList names;
-        for (int row = 0; row < menu->File1->count(); ++row)
-            names << menu->File1->item(row)->text();
+        for (int row = 0; row < menu->loadBox->File1->count(); ++row)
+            names << menu->loadBox->File1->item(row)->text();
         return names;
     }
 
@@ -134,8 +138,8 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
     game.ServerTable[1].ip = QStringLiteral("1.2.3.4");
     game.GameClock = {9, 3, 41, false};
     EXPECT_EQ(listed(), QStringList({QStringLiteral("neo.tvr"), QStringLiteral("trinity.tvr")}));
-    EXPECT_EQ(menu->lblAgent->text(), QStringLiteral("None Specified"));
-    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("0"));
+    EXPECT_EQ(menu->loadBox->lblAgent->text(), QStringLiteral("None Specified"));
+    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("0"));
 
     const struct {
         const char* file;
@@ -144,8 +148,8 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
     } cases[] = {{"trinity.tvr", "trinity", "12000"}, {"neo.tvr", "neo", "-350"}};
     for (const auto& c : cases) {
         choose(QLatin1String(c.file));
-        EXPECT_EQ(menu->lblAgent->text(), QLatin1String(c.agent));
-        EXPECT_EQ(menu->lblCash->text(), QLatin1String(c.cash));
+        EXPECT_EQ(menu->loadBox->lblAgent->text(), QLatin1String(c.agent));
+        EXPECT_EQ(menu->loadBox->lblCash->text(), QLatin1String(c.cash));
         // The preview is read beside the game, which stays as it was.
         EXPECT_EQ(game.HackerServerList[12], QStringLiteral("current post"));
         EXPECT_EQ(game.ServerTable[1].ip, QStringLiteral("1.2.3.4"));
@@ -161,11 +165,11 @@ TEST_F(LoadBoxTest, ClickingTheChosenFileAgainShowsWhatItHoldsNow)
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 2000);
     openLoadBox();
     choose(QStringLiteral("neo.tvr"));
-    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("2000"));
+    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("2000"));
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 3410);
     QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("3410"));
+    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("3410"));
 }
 
 TEST_F(LoadBoxTest, TheLoadImageOpensTheCareerWithItsFirstThirtyNotes)
@@ -174,7 +178,7 @@ TEST_F(LoadBoxTest, TheLoadImageOpensTheCareerWithItsFirstThirtyNotes)
     openLoadBox();
     game.DataList = QStringList{QStringLiteral("left over")};
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(menu->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
 
     ASSERT_NE(aControl::current(), nullptr);
     EXPECT_TRUE(aControl::current()->isVisible());
@@ -192,9 +196,9 @@ TEST_F(LoadBoxTest, ADoubleClickLoadsAtOnce)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
     openLoadBox();
-    const QRect place = menu->File1->visualItemRect(menu->File1->item(0));
-    QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, place.center());
-    QTest::mouseDClick(menu->File1->viewport(), Qt::LeftButton, {}, place.center());
+    const QRect place = menu->loadBox->File1->visualItemRect(menu->loadBox->File1->item(0));
+    QTest::mouseClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
     ASSERT_NE(aControl::current(), nullptr);
     EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("neo"));
 }
@@ -203,9 +207,9 @@ TEST_F(LoadBoxTest, LoadOrDeleteWithoutAChosenFileOnlySaysSo)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
     openLoadBox();
-    QTest::mouseClick(menu->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(menu->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(desk.calls, QStringList({QStringLiteral("Show_Message(No File Selected|Please select a file to load.|0)"),
                                        QStringLiteral("Show_Message(No File Selected|Please select a file to delete.|0)")}));
     EXPECT_EQ(aControl::current(), nullptr);
@@ -222,20 +226,20 @@ TEST_F(LoadBoxTest, ConfirmWithinFiveSecondsDeletesTheCareersOwnFilesOnlyAndClea
     }
     openLoadBox();
     choose(QStringLiteral("zero.cool.tvr"));
-    EXPECT_TRUE(menu->iConfirm->isHidden());
-    QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_FALSE(menu->iConfirm->isHidden());
-    EXPECT_TRUE(menu->tmrConfirm.isActive());
-    EXPECT_EQ(menu->tmrConfirm.interval(), 5000);
-    QTest::mouseClick(menu->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(menu->loadBox->iConfirm->isHidden());
+    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(menu->loadBox->iConfirm->isHidden());
+    EXPECT_TRUE(menu->loadBox->tmrConfirm.isActive());
+    EXPECT_EQ(menu->loadBox->tmrConfirm.interval(), 5000);
+    QTest::mouseClick(menu->loadBox->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
 
-    EXPECT_TRUE(menu->iConfirm->isHidden());
-    EXPECT_FALSE(menu->tmrConfirm.isActive());
+    EXPECT_TRUE(menu->loadBox->iConfirm->isHidden());
+    EXPECT_FALSE(menu->loadBox->tmrConfirm.isActive());
     EXPECT_EQ(savedFiles(), QStringList({QStringLiteral("zero.msk"), QStringLiteral("zero.tvr"), QStringLiteral("zero.tvs")}));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("zero.tvr")});
-    EXPECT_EQ(menu->File1->currentItem(), nullptr);
-    EXPECT_EQ(menu->lblAgent->text(), QStringLiteral("None Specified"));
-    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("0"));
+    EXPECT_EQ(menu->loadBox->File1->currentItem(), nullptr);
+    EXPECT_EQ(menu->loadBox->lblAgent->text(), QStringLiteral("None Specified"));
+    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("0"));
     EXPECT_TRUE(desk.calls.isEmpty());
 }
 
@@ -244,13 +248,13 @@ TEST_F(LoadBoxTest, AfterFiveSecondsTheConfirmImageHidesAndNothingIsDeleted)
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
     openLoadBox();
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    menu->hideDeleteConfirm();
-    EXPECT_TRUE(menu->iConfirm->isHidden());
-    EXPECT_FALSE(menu->tmrConfirm.isActive());
+    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    menu->loadBox->hideDeleteConfirm();
+    EXPECT_TRUE(menu->loadBox->iConfirm->isHidden());
+    EXPECT_FALSE(menu->loadBox->tmrConfirm.isActive());
     // The click lands on the box where the image stood.
     QWidget* box = menu->picBox[aMenu::LoadBox];
-    const QPoint where = menu->iConfirm->geometry().center();
+    const QPoint where = menu->loadBox->iConfirm->geometry().center();
     QWidget* under = box->childAt(where);
     QTest::mouseClick(under ? under : box, Qt::LeftButton, {}, under ? under->mapFrom(box, where) : where);
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("neo.tvr")});
@@ -262,8 +266,8 @@ TEST_F(LoadBoxTest, AFileThatIsNoCareerPreviewsEmptyAndStaysAsItWas)
     writeRaw(QStringLiteral("saved/junk.tvr"), junk);
     openLoadBox();
     choose(QStringLiteral("junk.tvr"));
-    EXPECT_EQ(menu->lblAgent->text(), QString());
-    EXPECT_EQ(menu->lblCash->text(), QStringLiteral("0"));
+    EXPECT_EQ(menu->loadBox->lblAgent->text(), QString());
+    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("0"));
     EXPECT_EQ(readRaw(QStringLiteral("saved/junk.tvr")), junk);
 }
 
@@ -312,7 +316,7 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
         const QMap<QString, QByteArray> files = folderSnapshot();
         desk.calls.clear();
 
-        QTest::mouseClick(menu->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.why)});
         EXPECT_EQ(aControl::current(), nullptr);
         EXPECT_EQ(menu->shownBox(), aMenu::LoadBox);
@@ -332,7 +336,7 @@ TEST_F(LoadBoxTest, TheMenuIsHiddenWhileTheCareerRunsAndComesBackWhenItEnds)
     aMenu* home = openAppMenu();
     QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_NE(aControl::current(), nullptr);
     // Hidden, not minimised: the task bar cannot bring it back while the career runs.
     EXPECT_TRUE(home->isHidden());
@@ -359,7 +363,7 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     aMenu* home = openAppMenu();
     QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
     QPointer<aControl> center = aControl::current();
     ASSERT_NE(center, nullptr);
     // The career plays on and a trace runs; the timers are held so that only the menu could change
@@ -370,7 +374,7 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     center->tmrClock.stop();
     center->tmrTrace.stop();
     center->tmrSave.stop();
-    center->tmrCaption.stop();
+    center->captionBar->tmrCaption.stop();
     const QByteArray world = worldSnapshot();
     const QMap<QString, QByteArray> files = folderSnapshot();
 
@@ -389,25 +393,25 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     answer.start(0);
     home->show();
     QTest::mouseClick(home->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
-    home->txtAgent->setText(QStringLiteral("ghost"));
-    QTest::mouseClick(home->iOK, Qt::LeftButton, {}, QPoint(4, 4));
-    home->signUpConnectedTick();
-    home->signUpSentTick();
-    home->signUpReceivedTick();
+    home->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
+    QTest::mouseClick(home->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    home->signUpBox->signUpConnectedTick();
+    home->signUpBox->signUpSentTick();
+    home->signUpBox->signUpReceivedTick();
     QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("trinity.tvr"));
-    EXPECT_EQ(home->lblAgent->text(), QStringLiteral("trinity"));
-    EXPECT_EQ(home->lblCash->text(), QStringLiteral("12000"));
-    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(home->loadBox->lblAgent->text(), QStringLiteral("trinity"));
+    EXPECT_EQ(home->loadBox->lblCash->text(), QStringLiteral("12000"));
+    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    EXPECT_EQ(home->lblCash->text(), QStringLiteral("5000"));
-    QTest::mouseClick(home->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseDClick(home->File1->viewport(), Qt::LeftButton, {},
-                       home->File1->visualItemRect(home->File1->currentItem()).center());
-    QTest::mouseClick(home->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(home->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(home->loadBox->lblCash->text(), QStringLiteral("5000"));
+    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseDClick(home->loadBox->File1->viewport(), Qt::LeftButton, {},
+                       home->loadBox->File1->visualItemRect(home->loadBox->File1->currentItem()).center());
+    QTest::mouseClick(home->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->loadBox->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(home->iMenu[4], Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(home->lstNames->count(), 2);
+    EXPECT_EQ(home->scoresBox->lstNames->count(), 2);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(aControl::current(), center.data());

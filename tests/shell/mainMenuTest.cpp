@@ -7,6 +7,10 @@
 #include "core/Random.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/aboutBox.h"
+#include "shell/loadBox.h"
+#include "shell/optionsBox.h"
+#include "shell/signUpBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
@@ -131,10 +135,10 @@ TEST_F(MainMenuTest, OpeningShowsTheWelcomeBoxCreatesTheSavedFolderAndEmptiesThe
     EXPECT_TRUE(game.ServerTable[1].ip.isEmpty());
     EXPECT_EQ(menu->highlighted(), 0);
     EXPECT_EQ(shown(menu->iMenu[1]), QColor(Qt::darkGray).rgb());
-    EXPECT_EQ(menu->txtAgent->text(), QStringLiteral("new agent"));
-    EXPECT_EQ(menu->txtLocation->text(), QStringLiteral("unknown"));
-    EXPECT_LE(menu->txtEmail->text().size(), 26);
-    EXPECT_FALSE(menu->txtEmail->text().isEmpty());
+    EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral("new agent"));
+    EXPECT_EQ(menu->signUpBox->txtLocation->text(), QStringLiteral("unknown"));
+    EXPECT_LE(menu->signUpBox->txtEmail->text().size(), 26);
+    EXPECT_FALSE(menu->signUpBox->txtEmail->text().isEmpty());
     EXPECT_TRUE(menu->tmrTicker.isActive());
     EXPECT_EQ(menu->tmrTicker.interval(), 420);
 }
@@ -213,11 +217,12 @@ TEST_F(MainMenuTest, TheAboutBoxSaysWhereCareersAreKept)
 {
     open();
     QTest::mouseClick(menu->iMenu[5], Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(menu->lblSaved->isVisible());
-    EXPECT_EQ(menu->lblSaved->toolTip(), QDir::toNativeSeparators(path(QStringLiteral("saved"))));
+    QLabel* saved = menu->aboutBox->lblSaved;
+    ASSERT_TRUE(saved->isVisible());
+    EXPECT_EQ(saved->toolTip(), QDir::toNativeSeparators(path(QStringLiteral("saved"))));
     // A long folder is cut in its middle: its start and the "saved" at its end stay readable.
-    EXPECT_LE(menu->lblSaved->fontMetrics().horizontalAdvance(menu->lblSaved->text()), menu->lblSaved->width());
-    EXPECT_TRUE(menu->lblSaved->text().endsWith(QStringLiteral("saved")));
+    EXPECT_LE(saved->fontMetrics().horizontalAdvance(saved->text()), saved->width());
+    EXPECT_TRUE(saved->text().endsWith(QStringLiteral("saved")));
 }
 
 TEST_F(MainMenuTest, CheckBoxesTakeTheirSettingsMissingMeansChecked)
@@ -233,9 +238,9 @@ TEST_F(MainMenuTest, CheckBoxesTakeTheirSettingsMissingMeansChecked)
         setSetting("PlaySound", c.stored);
         setSetting("SaveOnExit", c.stored);
         open();
-        EXPECT_EQ(menu->chkMusic->isChecked(), c.checked);
-        EXPECT_EQ(menu->chkSound->isChecked(), c.checked);
-        EXPECT_EQ(menu->chkSave->isChecked(), c.checked);
+        EXPECT_EQ(menu->optionsBox->chkMusic->isChecked(), c.checked);
+        EXPECT_EQ(menu->optionsBox->chkSound->isChecked(), c.checked);
+        EXPECT_EQ(menu->optionsBox->chkSave->isChecked(), c.checked);
     }
 }
 
@@ -296,8 +301,8 @@ TEST_F(MainMenuTest, TheSignUpBoxGivesTheCodenameTheFocusWithItsTextSelected)
     menu->activateWindow();
     QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->txtAgent->hasFocus());
-    EXPECT_EQ(menu->txtAgent->selectedText(), QStringLiteral("new agent"));
+    EXPECT_TRUE(menu->signUpBox->txtAgent->hasFocus());
+    EXPECT_EQ(menu->signUpBox->txtAgent->selectedText(), QStringLiteral("new agent"));
 }
 
 TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
@@ -306,12 +311,13 @@ TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
     menu->ShowBox(aMenu::OptionsBox);
     const QStringList menuMusic = RecordingSoundDevice::stopMusic() << "openPlayer " + folder() + "/id/mid/si-1.mid";
     const struct {
-        QCheckBox* aMenu::*box;
+        QCheckBox* OptionsBox::*box;
         const char* key;
-    } cases[] = {{&aMenu::chkMusic, "PlayMusic"}, {&aMenu::chkSound, "PlaySound"}, {&aMenu::chkSave, "SaveOnExit"}};
+    } cases[] = {{&OptionsBox::chkMusic, "PlayMusic"}, {&OptionsBox::chkSound, "PlaySound"},
+                 {&OptionsBox::chkSave, "SaveOnExit"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        QCheckBox* box = (*menu).*(c.box);
+        QCheckBox* box = (*menu->optionsBox).*(c.box);
         sound.calls.clear();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
         EXPECT_FALSE(box->isChecked());
@@ -332,14 +338,14 @@ TEST_F(MainMenuTest, EscapeAndTheSixthImageEndWithTheSettingsOfTheCheckBoxesAndN
         SCOPED_TRACE(way);
         open();
         // The boxes changed without their click: the ending writes what they show.
-        menu->chkMusic->setChecked(false);
-        menu->chkSound->setChecked(true);
-        menu->chkSave->setChecked(false);
+        menu->optionsBox->chkMusic->setChecked(false);
+        menu->optionsBox->chkSound->setChecked(true);
+        menu->optionsBox->chkSave->setChecked(false);
         sound.calls.clear();
         if (way == Escape)
             QTest::keyClick(menu.get(), Qt::Key_Escape);
         else if (way == EscapeInAField)
-            QTest::keyClick(menu->txtEmail, Qt::Key_Escape);
+            QTest::keyClick(menu->signUpBox->txtEmail, Qt::Key_Escape);
         else
             QTest::mouseClick(menu->iMenu[6], Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_FALSE(menu->isVisible());
@@ -440,13 +446,14 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     setDesktop(&desk);
     AppDesktop::instance().showMainMenu();
     menu.reset(AppDesktop::instance().menuWindow());
-    QList<QTimer*> timers{&menu->tmrTicker, &menu->Timer1, &menu->Timer2, &menu->Timer3, &menu->tmrConfirm};
+    SignUpBox* signUp = menu->signUpBox;
+    QList<QTimer*> timers{&menu->tmrTicker, &signUp->Timer1, &signUp->Timer2, &signUp->Timer3, &menu->loadBox->tmrConfirm};
     for (int k = 0; k < 5; ++k)
         menu->tickerTick();
     // A delete waits for its confirm while the player signs up.
     QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(menu->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(menu->tmrConfirm.isActive());
+    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(menu->loadBox->tmrConfirm.isActive());
     signUpGhost(menu.get());
 
     ASSERT_NE(aControl::current(), nullptr);
@@ -458,7 +465,7 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     flushDeletes();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->tmrTicker.isActive());
-    EXPECT_TRUE(menu->tmrConfirm.isActive());
-    EXPECT_FALSE(menu->Timer1.isActive() || menu->Timer2.isActive() || menu->Timer3.isActive());
+    EXPECT_TRUE(menu->loadBox->tmrConfirm.isActive());
+    EXPECT_FALSE(signUp->Timer1.isActive() || signUp->Timer2.isActive() || signUp->Timer3.isActive());
     EXPECT_EQ(menu->tickerPosition(), 5);
 }

@@ -3,6 +3,7 @@
 // hand: the control center opens and the menu hides.
 #include "core/Random.h"
 #include "shell/aMenu.h"
+#include "shell/signUpBox.h"
 #include "ui/pictureButton.h"
 
 #include <QLineEdit>
@@ -12,12 +13,12 @@
 inline void signUpGhost(aMenu* menu)
 {
     QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
-    menu->txtAgent->setText(QStringLiteral("ghost"));
-    menu->txtLocation->setText(QStringLiteral("Oslo"));
-    menu->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    menu->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
+    menu->signUpBox->txtLocation->setText(QStringLiteral("Oslo"));
+    menu->signUpBox->txtEmail->setText(QStringLiteral("ghost@mail.net"));
     rndScript(std::vector<double>(400, 0.0));
-    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
-    menu->signUpConnectedTick();
-    menu->signUpSentTick();
-    menu->signUpReceivedTick();
+    QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    menu->signUpBox->signUpConnectedTick();
+    menu->signUpBox->signUpSentTick();
+    menu->signUpBox->signUpReceivedTick();
 }

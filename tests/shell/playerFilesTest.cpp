@@ -13,6 +13,8 @@
 #include "persist/Bas_Saved_Folder.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/captionBar.h"
+#include "shell/loadBox.h"
 #include "shell/xSay.h"
 #include "support/faultyDisk.h"
 #include "support/gameFixture.h"
@@ -94,12 +96,13 @@ protected:
     aControl* loadNyx()
     {
         click(menu->iMenu[aMenu::LoadBox]);
-        const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> items =
+            menu->loadBox->File1->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
         EXPECT_EQ(items.size(), 1);
         if (items.isEmpty())
             return nullptr;
-        menu->File1->setCurrentItem(items.first());
-        click(menu->iLoad);
+        menu->loadBox->File1->setCurrentItem(items.first());
+        click(menu->loadBox->iLoad);
         EXPECT_NE(aControl::current(), nullptr);
         return aControl::current();
     }
@@ -110,7 +113,7 @@ protected:
         Bas_File_Access::setDiskCalls(disk);
         click(center->iMenu[5]);
         Bas_File_Access::setDiskCalls(nullptr);
-        return center->SayCap->text();
+        return center->captionBar->SayCap->text();
     }
 
     void leave(aControl* center)

@@ -8,6 +8,8 @@
 #include "shell/aMenu.h"
 #include "persist/scrambledFiles.h"
 #include "shell/frmStart.h"
+#include "shell/loadBox.h"
+#include "shell/signUpBox.h"
 #include "shell/toolsMenu.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
@@ -79,15 +81,15 @@ protected:
     aControl* signUp(aMenu* menu, const QString& codename)
     {
         clickControl(menu->iMenu[1]);
-        for (QLineEdit* field : {menu->txtAgent, menu->txtLocation, menu->txtEmail}) {
+        for (QLineEdit* field : {menu->signUpBox->txtAgent, menu->signUpBox->txtLocation, menu->signUpBox->txtEmail}) {
             field->setFocus();
             field->selectAll();
-            QTest::keyClicks(field, field == menu->txtAgent ? codename : QStringLiteral("x") + codename);
+            QTest::keyClicks(field, field == menu->signUpBox->txtAgent ? codename : QStringLiteral("x") + codename);
         }
-        clickControl(menu->iOK);
-        menu->signUpConnectedTick();
-        menu->signUpSentTick();
-        menu->signUpReceivedTick();
+        clickControl(menu->signUpBox->iOK);
+        menu->signUpBox->signUpConnectedTick();
+        menu->signUpBox->signUpSentTick();
+        menu->signUpBox->signUpReceivedTick();
         QCoreApplication::processEvents();
         return aControl::current();
     }
@@ -516,10 +518,11 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     game.AgentProfile.owned = 0;
     game.AgentProfile.cpuspeed = 0;
     clickControl(menu->iMenu[2]);
-    const QList<QListWidgetItem*> items = menu->File1->findItems(QStringLiteral("ghost.tvr"), Qt::MatchExactly);
+    QListWidget* saved = menu->loadBox->File1;
+    const QList<QListWidgetItem*> items = saved->findItems(QStringLiteral("ghost.tvr"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    QTest::mouseClick(menu->File1->viewport(), Qt::LeftButton, {}, menu->File1->visualItemRect(items.first()).center());
-    clickControl(menu->iLoad);
+    QTest::mouseClick(saved->viewport(), Qt::LeftButton, {}, saved->visualItemRect(items.first()).center());
+    clickControl(menu->loadBox->iLoad);
     ASSERT_NE(aControl::current(), nullptr);
     holdRealTime(aControl::current());
     EXPECT_EQ(game.AgentProfile.score, cash);

@@ -9,6 +9,7 @@
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "shell/aControl.h"
+#include "shell/captionBar.h"
 #include "shell/xSay.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
@@ -94,13 +95,13 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        center->SayCap->clear();
+        center->captionBar->SayCap->clear();
         LastFolderSyncFails disk;
         Bas_File_Access::setDiskCalls(&disk);
         c.act();
         Bas_File_Access::setDiskCalls(nullptr);
         EXPECT_TRUE(disk.renamed);
-        EXPECT_EQ(center->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+        EXPECT_EQ(center->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
         EXPECT_EQ(game.AgentProfile.score, c.cash);
 
         // The next start finds what the career holds.
@@ -111,7 +112,7 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
                   c.cash > 2001 ? 3 : 2);
         // Saved whole once the disk answers again.
         QTest::mouseClick(center->iMenu[5], Qt::LeftButton);
-        EXPECT_EQ(center->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
+        EXPECT_EQ(center->captionBar->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
     }
     EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 251);
 }

@@ -2,6 +2,7 @@
 #include "persist/scrambledFiles.h"
 
 #include "shell/aMenu.h"
+#include "shell/scoresBox.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
 #include "ui/pictureButton.h"
@@ -32,9 +33,10 @@ protected:
         menu->show();
         QTest::mouseClick(menu->iMenu[4], Qt::LeftButton, {}, QPoint(4, 4));
         QStringList rows;
-        EXPECT_EQ(menu->lstNames->count(), menu->lstCash->count());
-        for (int row = 0; row < menu->lstNames->count(); ++row)
-            rows << menu->lstNames->item(row)->text() + QLatin1Char(' ') + menu->lstCash->item(row)->text();
+        const ScoresBox* box = menu->scoresBox;
+        EXPECT_EQ(box->lstNames->count(), box->lstCash->count());
+        for (int row = 0; row < box->lstNames->count(); ++row)
+            rows << box->lstNames->item(row)->text() + QLatin1Char(' ') + box->lstCash->item(row)->text();
         return rows;
     }
 
@@ -95,7 +97,7 @@ TEST_F(ScoresBoxTest, ByteMeGroupsDigitsInThreesAndKeepsTheMinusInFront)
         {"-2147483648", "-2,147,483,648"},            {"abc", "abc"},           {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(aMenu::ByteMe(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
+        EXPECT_EQ(ScoresBox::ByteMe(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
 }
 
 TEST_F(ScoresBoxTest, ChoosingARowInOneListChoosesItInTheOther)
@@ -108,7 +110,8 @@ TEST_F(ScoresBoxTest, ChoosingARowInOneListChoosesItInTheOther)
         QListWidget* from;
         QListWidget* other;
         int row;
-    } cases[] = {{menu->lstNames, menu->lstCash, 2}, {menu->lstCash, menu->lstNames, 1}};
+    } cases[] = {{menu->scoresBox->lstNames, menu->scoresBox->lstCash, 2},
+                 {menu->scoresBox->lstCash, menu->scoresBox->lstNames, 1}};
     for (const auto& c : cases) {
         const QRect place = c.from->visualItemRect(c.from->item(c.row));
         QTest::mouseClick(c.from->viewport(), Qt::LeftButton, {}, place.center());

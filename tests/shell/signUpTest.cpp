@@ -8,6 +8,8 @@
 #include "core/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
+#include "shell/captionBar.h"
+#include "shell/signUpBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
@@ -50,16 +52,16 @@ protected:
 
     void fill(const QString& codename, const QString& location, const QString& email)
     {
-        menu->txtAgent->setText(codename);
-        menu->txtLocation->setText(location);
-        menu->txtEmail->setText(email);
+        menu->signUpBox->txtAgent->setText(codename);
+        menu->signUpBox->txtLocation->setText(location);
+        menu->signUpBox->txtEmail->setText(email);
     }
     // The three timers fire in turn.
     void runTimers()
     {
-        menu->signUpConnectedTick();
-        menu->signUpSentTick();
-        menu->signUpReceivedTick();
+        menu->signUpBox->signUpConnectedTick();
+        menu->signUpBox->signUpSentTick();
+        menu->signUpBox->signUpReceivedTick();
     }
     QStringList savedFiles() const
     {
@@ -73,39 +75,39 @@ protected:
 
 TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
 {
-    QTest::keyClicks(menu->txtAgent, QStringLiteral("ghost"));
-    EXPECT_EQ(menu->txtAgent->text(), QStringLiteral("ghost"));   // typing replaced the selected text
-    QTest::keyClick(menu->txtAgent, Qt::Key_Return);
+    QTest::keyClicks(menu->signUpBox->txtAgent, QStringLiteral("ghost"));
+    EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral("ghost"));   // typing replaced the selected text
+    QTest::keyClick(menu->signUpBox->txtAgent, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->txtLocation->hasFocus());
-    EXPECT_EQ(menu->txtLocation->selectedText(), QStringLiteral("unknown"));
-    QTest::keyClick(menu->txtLocation, Qt::Key_Return);
+    EXPECT_TRUE(menu->signUpBox->txtLocation->hasFocus());
+    EXPECT_EQ(menu->signUpBox->txtLocation->selectedText(), QStringLiteral("unknown"));
+    QTest::keyClick(menu->signUpBox->txtLocation, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->txtEmail->hasFocus());
-    EXPECT_EQ(menu->txtEmail->selectedText(), menu->txtEmail->text());
-    EXPECT_FALSE(menu->Timer1.isActive());
-    QTest::keyClick(menu->txtEmail, Qt::Key_Return);
+    EXPECT_TRUE(menu->signUpBox->txtEmail->hasFocus());
+    EXPECT_EQ(menu->signUpBox->txtEmail->selectedText(), menu->signUpBox->txtEmail->text());
+    EXPECT_FALSE(menu->signUpBox->Timer1.isActive());
+    QTest::keyClick(menu->signUpBox->txtEmail, Qt::Key_Return);
 
     const struct {
         QTimer* running;
         int interval;
         const char* status;
-        void (aMenu::*tick)();
+        void (SignUpBox::*tick)();
     } steps[] = {
-        {&menu->Timer1, 1000, "connecting to server...", &aMenu::signUpConnectedTick},
-        {&menu->Timer2, 1400, "Sending Request...", &aMenu::signUpSentTick},
-        {&menu->Timer3, 800, "Recieving data from Grimbyte Agency..", &aMenu::signUpReceivedTick},
+        {&menu->signUpBox->Timer1, 1000, "connecting to server...", &SignUpBox::signUpConnectedTick},
+        {&menu->signUpBox->Timer2, 1400, "Sending Request...", &SignUpBox::signUpSentTick},
+        {&menu->signUpBox->Timer3, 800, "Recieving data from Grimbyte Agency..", &SignUpBox::signUpReceivedTick},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.status);
         EXPECT_TRUE(step.running->isActive());
         EXPECT_EQ(step.running->interval(), step.interval);
-        EXPECT_EQ(menu->lblStatus->text(), QLatin1String(step.status));
+        EXPECT_EQ(menu->signUpBox->lblStatus->text(), QLatin1String(step.status));
         EXPECT_TRUE(desk.calls.isEmpty());
-        (menu.get()->*step.tick)();
+        (menu->signUpBox->*step.tick)();
         EXPECT_FALSE(step.running->isActive());
     }
-    EXPECT_TRUE(menu->lblStatus->text().isEmpty());
+    EXPECT_TRUE(menu->signUpBox->lblStatus->text().isEmpty());
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("openControlCenter")));
 }
 
@@ -143,32 +145,32 @@ TEST_F(SignUpTest, TypingReplacesTheTextOfAFieldHoweverItTookTheFocus)
         }
         QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
         QCoreApplication::processEvents();
-        ASSERT_EQ(menu->focusWidget(), menu->txtAgent);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtAgent);
         type("ghost");
         key(Qt::Key_Return);
-        ASSERT_EQ(menu->focusWidget(), menu->txtLocation);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtLocation);
         type("Berlin");
         key(Qt::Key_Tab);
-        ASSERT_EQ(menu->focusWidget(), menu->txtEmail);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtEmail);
         type("g@b.net");
-        click(menu->txtAgent);
-        ASSERT_EQ(menu->focusWidget(), menu->txtAgent);
+        click(menu->signUpBox->txtAgent);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtAgent);
         type("neo");
         // A click in the field that has the focus places the caret.
-        click(menu->txtAgent);
-        EXPECT_FALSE(menu->txtAgent->hasSelectedText());
-        EXPECT_EQ(menu->txtAgent->text(), QStringLiteral("neo"));
-        EXPECT_EQ(menu->txtLocation->text(), QStringLiteral("Berlin"));
-        EXPECT_EQ(menu->txtEmail->text(), QStringLiteral("g@b.net"));
+        click(menu->signUpBox->txtAgent);
+        EXPECT_FALSE(menu->signUpBox->txtAgent->hasSelectedText());
+        EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral("neo"));
+        EXPECT_EQ(menu->signUpBox->txtLocation->text(), QStringLiteral("Berlin"));
+        EXPECT_EQ(menu->signUpBox->txtEmail->text(), QStringLiteral("g@b.net"));
 
         // ENTER in the e-mail field submits.
-        click(menu->txtEmail);
-        menu->Timer1.stop();
+        click(menu->signUpBox->txtEmail);
+        menu->signUpBox->Timer1.stop();
         key(Qt::Key_Return);
-        EXPECT_TRUE(menu->Timer1.isActive());
-        EXPECT_EQ(menu->lblStatus->text(), QStringLiteral("connecting to server..."));
+        EXPECT_TRUE(menu->signUpBox->Timer1.isActive());
+        EXPECT_EQ(menu->signUpBox->lblStatus->text(), QStringLiteral("connecting to server..."));
     }
-    menu->Timer1.stop();
+    menu->signUpBox->Timer1.stop();
 }
 
 TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetterAndThreePosts)
@@ -178,7 +180,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     // Every post draws a kind that names a server: zeros for every draw on the way, with room to spare
     // for a clock tick of the new control center that a slow machine lets in before the posts.
     rndScript(std::vector<double>(400, 0.0));
-    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
     const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
@@ -226,7 +228,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
                            "cpuspeed:100", "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0",
                            "tools:01110000111"}));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.msk"))));
-    EXPECT_EQ(menu->txtAgent->text(), QStringLiteral(" ghost"));
+    EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral(" ghost"));
 }
 
 // A career whose first save cannot be written plays on, and the notice line says so at once.
@@ -236,11 +238,11 @@ TEST_F(SignUpTest, AFirstSaveThatFailsIsToldOnTheNoticeLine)
     writeRaw(QStringLiteral("saved"), "not a folder");
     fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("ghost@mail.net"));
     rndScript(std::vector<double>(400, 0.0));
-    QTest::mouseClick(menu->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
     ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_EQ(aControl::current()->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
+    EXPECT_EQ(aControl::current()->captionBar->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
     EXPECT_EQ(readRaw(QStringLiteral("saved")), QByteArray("not a folder"));
     EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("ghost"));
 }
@@ -277,13 +279,13 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
         SCOPED_TRACE(c.reason);
         desk.calls.clear();
         fill(c.codename, c.location, c.email);
-        menu->submitSignUp();
+        menu->signUpBox->submitSignUp();
         runTimers();
         EXPECT_EQ(desk.calls, QStringList(QStringLiteral("Show_Message(Telvora response...|%1%2|0)")
                                               .arg(QLatin1String(c.reason), Advice)));
         EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("taken.tvr")});
         EXPECT_EQ(menu->shownBox(), aMenu::SignUpBox);
-        EXPECT_EQ(menu->txtAgent->text(), c.codename.left(menu->txtAgent->maxLength()));
+        EXPECT_EQ(menu->signUpBox->txtAgent->text(), c.codename.left(menu->signUpBox->txtAgent->maxLength()));
     }
     EXPECT_EQ(decodedLines(readRaw(QStringLiteral("saved/taken.tvr"))), QStringList{QStringLiteral("agent:taken")});
 }
@@ -291,7 +293,7 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
 TEST_F(SignUpTest, LettersThatSurviveTheSavedGameAreWelcome)
 {
     fill(QStringLiteral("Jos\u00e9"), QStringLiteral("S\u00e3o Paulo"), QStringLiteral("jose@mail.net"));
-    menu->submitSignUp();
+    menu->signUpBox->submitSignUp();
     runTimers();
     ASSERT_NE(aControl::current(), nullptr);
     const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/Jos\u00e9.tvr")));
@@ -302,12 +304,12 @@ TEST_F(SignUpTest, LettersThatSurviveTheSavedGameAreWelcome)
 TEST_F(SignUpTest, AnotherBoxDuringTheWaitCancelsSilently)
 {
     fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("a@b.c"));
-    menu->submitSignUp();
-    menu->signUpConnectedTick();
+    menu->signUpBox->submitSignUp();
+    menu->signUpBox->signUpConnectedTick();
     QTest::mouseClick(menu->iMenu[3], Qt::LeftButton, {}, QPoint(4, 4));
-    menu->signUpSentTick();
-    menu->signUpReceivedTick();
-    EXPECT_TRUE(menu->lblStatus->text().isEmpty());
+    menu->signUpBox->signUpSentTick();
+    menu->signUpBox->signUpReceivedTick();
+    EXPECT_TRUE(menu->signUpBox->lblStatus->text().isEmpty());
     EXPECT_TRUE(desk.calls.isEmpty());
     EXPECT_TRUE(savedFiles().isEmpty());
     EXPECT_EQ(aControl::current(), nullptr);

@@ -5,6 +5,7 @@
 // pixel where the screen has a whole number of them to a pixel.
 #include "core/Bas_Settings.h"
 #include "shell/aMenu.h"
+#include "shell/signUpBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
@@ -73,7 +74,7 @@ TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
         PictureButton* button;
         const char* picture;
         QSize size;
-    } buttons[] = {{menu->iMenu[1], "m-10", {125, 23}}, {menu->iOK, "m-03", {178, 19}}};
+    } buttons[] = {{menu->iMenu[1], "m-10", {125, 23}}, {menu->signUpBox->iOK, "m-03", {178, 19}}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.picture);
         const QPixmap pixmap = b.button->pixmap();

@@ -1,0 +1,147 @@
+#include "shell/loadBox.h"
+
+#include "career/Bas_Career.h"
+#include "core/Desktop.h"
+#include "core/Durations.h"
+#include "persist/Bas_Saved_Folder.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
+#include "ui/pictures.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+using namespace Controls;
+
+namespace {
+
+const Font Text = {"Verdana", 8.25};
+const Font TextBold = {"Verdana", 8.25, true};
+constexpr QRgb LightGrey = 0xffc0c0c0;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+
+const Control<LoadBox> Layout[] = {
+    // name          member               kind                 left   top  width height  font      text colour
+    {"File1",       &LoadBox::File1,     Kind::List,          1320, 3240, 2295, 1980, Text,     LightGrey, Black},
+    {"lblAgentCap", {},                  Kind::Label,         3720, 3240, 2400,  180, TextBold, White, NoColour, Left,
+     nullptr, "Agent"},
+    {"lblAgent",    &LoadBox::lblAgent,  Kind::Label,         3720, 3420, 2400,  255, Text, PaleGreen, NoColour, Left,
+     nullptr, "None Specified", true, PlainText},
+    {"lblCashCap",  {},                  Kind::Label,         3720, 3720, 2400,  180, TextBold, White, NoColour, Left,
+     nullptr, "Cash"},
+    {"lblCash",     &LoadBox::lblCash,   Kind::Label,         3720, 3900, 2400,  255, Text, PaleGreen, NoColour, Left,
+     nullptr, "0", true, PlainText},
+    {"iDelete",     &LoadBox::iDelete,   Kind::PictureButton, 3720, 4200,  870,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+    {"iConfirm",    &LoadBox::iConfirm,  Kind::PictureButton, 3720, 4560,  870,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, false, Scaled},
+    {"iLoad",       &LoadBox::iLoad,     Kind::PictureButton, 3720, 4920,  600,  225, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled},
+};
+
+} // namespace
+
+LoadBox::LoadBox(QWidget* parent)
+    : QWidget(parent)
+{
+    buildControls(this, this, Layout);
+
+    tmrConfirm.setSingleShot(true);
+    tmrConfirm.setInterval(Durations::DeleteConfirmMs);
+    connect(&tmrConfirm, &QTimer::timeout, this, &LoadBox::hideDeleteConfirm);
+
+    connect(File1, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
+    // A click on the file already chosen reads it again: the career may have been saved since.
+    connect(File1, &QListWidget::itemClicked, this, [this] { fileChosen(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Load_It(); });
+    connect(iLoad, &PictureButton::clicked, this, &LoadBox::Load_It);
+    connect(iDelete, &PictureButton::clicked, this, &LoadBox::deleteClicked);
+    connect(iConfirm, &PictureButton::clicked, this, &LoadBox::confirmClicked);
+}
+
+void LoadBox::loadPictures()
+{
+    iLoad->loadPictures(QStringLiteral("\\id\\m-04.imz"), QStringLiteral("\\id\\m-s04.imz"));
+    iDelete->loadPictures(QStringLiteral("\\id\\m-07.imz"), QStringLiteral("\\id\\m-s07.imz"));
+    iConfirm->loadPictures(QStringLiteral("\\id\\m-08.imz"), QStringLiteral("\\id\\m-s08.imz"));
+    loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-02.imz"));
+}
+
+void LoadBox::rememberRestPositions()
+{
+    for (PictureButton* button : {iLoad, iDelete, iConfirm})
+        button->rememberRestPosition();
+}
+
+void LoadBox::refreshFileList()
+{
+    const QString chosen = chosenFile();
+    const QSignalBlocker quiet(File1);
+    File1->clear();
+    File1->addItems(Bas_Saved_Folder::listSavedGames());
+    const QList<QListWidgetItem*> same = File1->findItems(chosen, Qt::MatchExactly);
+    if (!chosen.isEmpty() && !same.isEmpty())
+        File1->setCurrentItem(same.first());
+}
+
+QString LoadBox::chosenFile() const
+{
+    const QListWidgetItem* item = File1->currentItem();
+    return item ? item->text() : QString();
+}
+
+void LoadBox::fileChosen()
+{
+    const QString name = chosenFile();
+    if (name.isEmpty())
+        return;
+    const Bas_Save_Load_1::AgentSummary summary = Bas_Career::Preview_Career(name);
+    lblAgent->setText(summary.agent);
+    lblCash->setText(QString::number(summary.score));
+}
+
+void LoadBox::clearPreview()
+{
+    lblAgent->setText(QString::fromLatin1(controlRow(Layout, "lblAgent").text));
+    lblCash->setText(QString::fromLatin1(controlRow(Layout, "lblCash").text));
+}
+
+void LoadBox::Load_It()
+{
+    const QString name = chosenFile();
+    if (name.isEmpty()) {
+        desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
+        return;
+    }
+    if (Bas_Career::Load_Career(name))
+        emit careerLoaded();
+}
+
+void LoadBox::deleteClicked()
+{
+    iConfirm->show();
+    tmrConfirm.start();
+}
+
+void LoadBox::hideDeleteConfirm()
+{
+    iConfirm->hide();
+    tmrConfirm.stop();
+}
+
+void LoadBox::confirmClicked()
+{
+    tmrConfirm.stop();
+    iConfirm->hide();
+    const QString name = chosenFile();
+    if (name.isEmpty()) {
+        desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to delete."),
+                               0);
+        return;
+    }
+    if (!Bas_Career::Delete_Career(name))
+        return;
+    refreshFileList();
+    // The deleted career is no longer there to preview.
+    clearPreview();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The main menu's scores box: the agents of the saved careers beside their cash, richest first;
+// choosing a row in one list chooses it in the other.
+
+#include <QWidget>
+
+class QListWidget;
+
+class ScoresBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScoresBox(QWidget* parent = nullptr);
+
+    // The box's picture, held only while the box shows.
+    void loadPictures();
+    // Reads the saved careers again and lists the best of them.
+    void LoadTop8AgentScores();
+    // Groups the digits of a number in threes; a minus sign stays in front of the digits.
+    static QString ByteMe(const QString& text);
+
+    QListWidget* lstNames = nullptr;
+    QListWidget* lstCash = nullptr;
+    QListWidget* File2 = nullptr;   // hidden: the saved games the scores read
+
+private:
+    void selectAlongside(QListWidget* from, QListWidget* to);
+};
