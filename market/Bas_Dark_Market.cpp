@@ -6,7 +6,9 @@
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "core/TextFile.h"
+#include "persist/FileCommit.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QBuffer>
@@ -55,13 +57,13 @@ QSet<QString> soldNamesOf(QByteArray records)
     QSet<QString> names;
     QBuffer buffer(&records);
     buffer.open(QIODevice::ReadOnly);
-    Bas_File_Access::LineReader reader(&buffer);
+    TextFile::LineReader reader(&buffer);
     QByteArray plain;
     while (!reader.atEnd()) {
         Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
         QByteArrayView sold;
         if (Bas_Scrambled_Lines::take(plain, SoldKey, sold))
-            names.insert(ledgerKey(Bas_File_Access::fromBytes(sold.toByteArray())));
+            names.insert(ledgerKey(TextFile::fromBytes(sold.toByteArray())));
     }
     return names;
 }
@@ -92,12 +94,12 @@ QByteArray Record_Sale(const QByteArray& records, const QString& name)
         ledger += '\n';
     else if (!ledger.isEmpty() && !ledger.endsWith('\n'))
         ledger += "\r\n";
-    return ledger + Bas_File_Access::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
+    return ledger + TextFile::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
 }
 
 bool Sell_File(const QString& shownName)
 {
-    using Bas_File_Access::Commit;
+    using FileCommit::Commit;
     GameState& game = Game();
     const QString held = game.gxfile;
     const QString selected = game.gfile;
@@ -111,7 +113,7 @@ bool Sell_File(const QString& shownName)
     game.Add_To_Cash(price);
     game.gxfile.clear();
     game.gfile.clear();
-    Bas_File_Access::makeFolder(Bas_Saved_Folder::saveFolder());
+    Folders::makeFolder(Bas_Saved_Folder::saveFolder());
     Commit saved = Commit::NotWritten;
     if (records)
         saved = Bas_Save_Load_1::Save_Game_With_Ledger(Record_Sale(*records, shownName));

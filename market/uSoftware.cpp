@@ -2,7 +2,7 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
-#include "core/Bas_File_Access.h"
+#include "core/LeadingNumber.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 
@@ -132,7 +132,7 @@ void uSoftware::PurchaseSoftware(qint16 index)
     if (!tool)
         return;
     AgentProfileRecord& agent = Game().AgentProfile;
-    const qint32 price = qint32(Bas_File_Access::Val(lCost->text()));
+    const qint32 price = qint32(LeadingNumber::Val(lCost->text()));
     const QString rejected = QStringLiteral("Purchase Rejected");
     if (price > agent.score) {
         desktop().Show_Message(rejected, QStringLiteral("You can not afford this upgrade."), 0);

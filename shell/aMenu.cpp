@@ -6,7 +6,9 @@
 #include "core/Durations.h"
 #include "core/Random.h"
 #include "persist/Bas_Saved_Folder.h"
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "core/Bas_Settings.h"
 #include "ui/display.h"
 #include "ui/Bas_Sound.h"
@@ -309,7 +311,7 @@ void aMenu::Set_File_Path()
 {
     const QString folder = Bas_Saved_Folder::saveFolder();
     if (!QFileInfo(folder).isDir())
-        Bas_File_Access::makeFolder(folder);
+        Folders::makeFolder(folder);
     const QString shown = QDir::toNativeSeparators(folder);
     lblSaved->setText(lblSaved->fontMetrics().elidedText(shown, Qt::ElideMiddle, lblSaved->width()));
     lblSaved->setToolTip(shown);
@@ -344,7 +346,7 @@ void aMenu::readTicker()
     m_tickerLines.clear();
     m_tickerPosition = 0;
     QStringList lines;
-    if (!Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\fly.txt")), lines))
+    if (!TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\fly.txt")), lines))
         return;
     for (const QString& line : lines) {
         if (m_tickerLines.size() >= TickerMaxLines)

@@ -5,7 +5,7 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 #include "core/Bas_Settings.h"
 #include "market/Bas_Dark_Market.h"
 #include "persist/Bas_Mask_File.h"
@@ -105,11 +105,11 @@ protected:
     }
 
     // The control center's save entry, on a disk that the test may give.
-    QString saveFromTheMenu(aControl* center, Bas_File_Access::DiskCalls* disk = nullptr)
+    QString saveFromTheMenu(aControl* center, FileCommit::DiskCalls* disk = nullptr)
     {
-        Bas_File_Access::setDiskCalls(disk);
+        FileCommit::setDiskCalls(disk);
         click(center->iMenu[5]);
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         return center->SayCap->text();
     }
 
@@ -188,7 +188,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     leave(center);
     ASSERT_FALSE(others().isEmpty());
     for (const QString& name : others())
-        EXPECT_TRUE(Bas_File_Access::isTemporaryName(QFile::encodeName(name))) << qPrintable(name);
+        EXPECT_TRUE(FileCommit::isTemporaryName(QFile::encodeName(name))) << qPrintable(name);
     click(menu->iMenu[aMenu::OptionsBox]);
     EXPECT_EQ(others(), QStringList());
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), lastGame);
