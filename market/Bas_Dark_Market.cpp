@@ -3,76 +3,21 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "core/Folders.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
-#include "persist/Bas_Scrambled_Lines.h"
-#include "core/Folders.h"
-#include "core/TextFile.h"
 #include "persist/FileCommit.h"
+#include "persist/Ledger.h"
 #include "world/Bas_Target_Generation.h"
 
-#include <QBuffer>
+#include <optional>
 
 namespace Bas_Dark_Market {
 
-namespace {
-
-const QLatin1StringView SoldKey("soldfile:");
-
-// How the ledger compares names: spaces around dropped, lower case.
-QString ledgerKey(const QString& name)
-{
-    return Bas_Scrambled_Lines::trimSpaces(name).toLower();
-}
-
-} // namespace
-
-QString ledgerPath()
-{
-    return Bas_Saved_Folder::agentFilePath(QStringLiteral(".tvs"));
-}
-
-std::optional<QByteArray> ledgerRecords()
-{
-    const QString path = ledgerPath();
-    if (path.isEmpty())
-        return std::nullopt;
-    Bas_Save_Load_1::CareerFile ledger = Bas_Save_Load_1::readCareerFile(path);
-    switch (ledger.state) {
-    case Bas_Save_Load_1::FileRead::Read:
-        return std::move(ledger.bytes);
-    case Bas_Save_Load_1::FileRead::Missing:
-        return QByteArray();
-    case Bas_Save_Load_1::FileRead::Unreadable:
-    case Bas_Save_Load_1::FileRead::TooLarge:
-        break;
-    }
-    return std::nullopt;
-}
-
-namespace {
-// The names of a ledger's records, trimmed and lower-cased.
-QSet<QString> soldNamesOf(QByteArray records)
-{
-    QSet<QString> names;
-    QBuffer buffer(&records);
-    buffer.open(QIODevice::ReadOnly);
-    TextFile::LineReader reader(&buffer);
-    QByteArray plain;
-    while (!reader.atEnd()) {
-        Bas_Scrambled_Lines::decodeInto(reader.readLineView(), plain);
-        QByteArrayView sold;
-        if (Bas_Scrambled_Lines::take(plain, SoldKey, sold))
-            names.insert(ledgerKey(TextFile::fromBytes(sold.toByteArray())));
-    }
-    return names;
-}
-} // namespace
-
 QSet<QString> Sold_Names()
 {
-    const std::optional<QByteArray> records = ledgerRecords();
-    return records ? soldNamesOf(*records) : QSet<QString>();
+    const std::optional<QByteArray> records = Ledger::ledgerRecords();
+    return records ? Ledger::soldNamesOf(*records) : QSet<QString>();
 }
 
 qint16 Sell_Price(const QString& name, qint16 value)
@@ -82,19 +27,9 @@ qint16 Sell_Price(const QString& name, qint16 value)
 
 qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNames)
 {
-    if (soldNames.contains(ledgerKey(name)))
+    if (soldNames.contains(Ledger::ledgerKey(name)))
         return qint16(Int(value / 2.0) + 1);
     return value;
-}
-
-QByteArray Record_Sale(const QByteArray& records, const QString& name)
-{
-    QByteArray ledger = records;
-    if (ledger.endsWith('\r'))
-        ledger += '\n';
-    else if (!ledger.isEmpty() && !ledger.endsWith('\n'))
-        ledger += "\r\n";
-    return ledger + TextFile::toBytes(Bas_Scrambled_Lines::encodedLine(SoldKey, ledgerKey(name))) + "\r\n";
 }
 
 bool Sell_File(const QString& shownName)
@@ -106,9 +41,9 @@ bool Sell_File(const QString& shownName)
     const qint32 cash = game.AgentProfile.score;
     // The ledger as it stands prices the file (one that cannot be read holds no name, so the file
     // sells at its full value) and takes the sale's record.
-    const std::optional<QByteArray> records = ledgerRecords();
+    const std::optional<QByteArray> records = Ledger::ledgerRecords();
     const qint16 price = Sell_Price(shownName, Bas_Target_Generation::Read_File_Value(held),
-                                    records ? soldNamesOf(*records) : QSet<QString>());
+                                    records ? Ledger::soldNamesOf(*records) : QSet<QString>());
     // The saved game takes the cash and no longer holds the sold file.
     game.Add_To_Cash(price);
     game.gxfile.clear();
@@ -116,7 +51,7 @@ bool Sell_File(const QString& shownName)
     Folders::makeFolder(Bas_Saved_Folder::saveFolder());
     Commit saved = Commit::NotWritten;
     if (records)
-        saved = Bas_Save_Load_1::Save_Game_With_Ledger(Record_Sale(*records, shownName));
+        saved = Bas_Save_Load_1::Save_Game_With_Ledger(Ledger::Record_Sale(*records, shownName));
     // A ledger that cannot take the record costs only the record: the career is saved without it,
     // and a ledger the game could not read is never written over.
     const bool recorded = saved != Commit::NotWritten;
@@ -129,7 +64,7 @@ bool Sell_File(const QString& shownName)
         desktop().traceDisplay().Show_Notice(saleFailedNotice());
         return false;
     }
-    desktop().serverFiles().hideSoldFile(ledgerKey(held));
+    desktop().serverFiles().hideSoldFile(Ledger::ledgerKey(held));
     if (!recorded)
         desktop().traceDisplay().Show_Notice(saleNotRecordedNotice());
     else if (saved == Commit::Placed)   // sold and in place, but the disk did not confirm it

@@ -1,6 +1,7 @@
 // A career's files written as one commit: a save and a sale failed (ENOSPC, EIO) or killed at each
 // call the writer makes, and loads of saved games whose agent line cannot own their file.
 #include "market/Bas_Dark_Market.h"
+#include "persist/Ledger.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "scrambledFiles.h"
@@ -100,7 +101,7 @@ protected:
         fillFullCareer(game);
         setCareerVariant(game, 0);
         game.gxfile = QStringLiteral("report.txt");
-        const QByteArray ledger = Bas_Dark_Market::Record_Sale(Bas_Dark_Market::Record_Sale({}, "memo.doc"), "plan.txt");
+        const QByteArray ledger = Ledger::Record_Sale(Ledger::Record_Sale({}, "memo.doc"), "plan.txt");
         FaultyDisk quick;
         quick.watch(saved());
         FileCommit::setDiskCalls(&quick);

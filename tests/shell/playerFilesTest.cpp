@@ -8,6 +8,7 @@
 #include "persist/FileCommit.h"
 #include "core/Bas_Settings.h"
 #include "market/Bas_Dark_Market.h"
+#include "persist/Ledger.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
@@ -133,7 +134,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
              scrambledBytes({"agent:Nyx", "email:nyx@tda.net", "location:Oslo", "score:2000", "cpuspeed:100",
                              "tools:01110000111"}));
     writeRaw(QStringLiteral("saved/Nyx.msk"), scrambledBytes({}));
-    writeRaw(QStringLiteral("saved/Nyx.tvs"), Bas_Dark_Market::Record_Sale({}, QStringLiteral("memo.doc")));
+    writeRaw(QStringLiteral("saved/Nyx.tvs"), Ledger::Record_Sale({}, QStringLiteral("memo.doc")));
     for (const char* name : PlayerFiles)
         writeRaw(QStringLiteral("saved/") + QLatin1String(name), "the player's " + QByteArray(name));
 
