@@ -16,9 +16,9 @@
 #include "tools/Bas_Cracker.h"
 #include "tools/xCracker.h"
 #include "core/Bas_Settings.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "ui/appSetup.h"
-#include "ui/sdlSoundDevice.h"
+#include "sound/sdlSoundDevice.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "persist/Bas_Saved_Folder.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QCoreApplication>

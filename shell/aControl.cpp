@@ -12,7 +12,7 @@
 #include "ui/display.h"
 #include "tools/Bas_Trace.h"
 #include "tools/sConnect.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "ui/Bas_Window_Management.h"
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"

@@ -11,7 +11,7 @@
 #include "core/TextFile.h"
 #include "core/Bas_Settings.h"
 #include "ui/display.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"

@@ -1,8 +1,8 @@
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 
 #include "core/ProgramFolder.h"
 #include "core/Desktop.h"
-#include "ui/SoundDevice.h"
+#include "sound/SoundDevice.h"
 
 #include <QDir>
 #include <algorithm>
