@@ -1,7 +1,7 @@
 #include "ui/pictures.h"
 
 #include "core/ProgramFolder.h"
-#include "gen/pictureCatalogue.h"
+#include "ui/pictureCatalogue.h"
 #include "ui/palette.h"
 
 #include <QApplication>

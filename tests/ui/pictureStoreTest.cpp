@@ -1,5 +1,5 @@
 #include "core/Random.h"
-#include "gen/pictureCatalogue.h"
+#include "ui/pictureCatalogue.h"
 #include "core/Folders.h"
 #include "core/TextFile.h"
 #include "shell/aMenu.h"
