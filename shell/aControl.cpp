@@ -163,6 +163,7 @@ aControl::aControl(QWidget* parent)
 {
     g_current = this;
     setObjectName(QStringLiteral("aControl"));
+    markGameWindow(this, GameWindowRole::Career);
     setWindowTitle(QStringLiteral("Zerolith"));
     setFixedSize(tw(14130), tw(11655));
     setMouseTracking(true);

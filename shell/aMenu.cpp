@@ -184,6 +184,7 @@ aMenu::aMenu(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Menu"));
     setObjectName(QStringLiteral("aMenu"));
+    markGameWindow(this, GameWindowRole::Menu);
     setBlackLook(this);
     setMouseTracking(true);
 
