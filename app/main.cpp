@@ -7,7 +7,7 @@
 #include "shell/windowRegistry.h"
 #include "shell/xSay.h"
 #include "ui/appSetup.h"
-#include "ui/sdlSoundDevice.h"
+#include "sound/sdlSoundDevice.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

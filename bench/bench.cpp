@@ -6,7 +6,7 @@
 #include "core/GameState.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
 #include "support/fullCareer.h"
 #include "support/recorderDesktop.h"
 #include "world/Bas_Target_Generation.h"
@@ -16,9 +16,9 @@
 #include "tools/Bas_Cracker.h"
 #include "tools/xCracker.h"
 #include "core/Bas_Settings.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "ui/appSetup.h"
-#include "ui/sdlSoundDevice.h"
+#include "sound/sdlSoundDevice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,7 +80,7 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask
     QTemporaryDir dir(base + QStringLiteral("/zerolith-bench-XXXXXX"));
     if (!dir.isValid() || !linkDataFolder(dir.path()))
         return {};
-    Bas_File_Access::setProgramFolder(dir.path());
+    ProgramFolder::setProgramFolder(dir.path());
     Bas_Target_Generation::reloadWordList();
     QDir().mkpath(dir.filePath(QStringLiteral("saved")));
     const QString tvr = dir.filePath(QStringLiteral("saved/Nyx.tvr"));
@@ -123,7 +123,7 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask
         saveLoadTimes.push_back(saveTimes.back() + loadTimes.back());
         Game().DataList = Game().LoadedDataList;
     }
-    Bas_File_Access::setProgramFolder(QString());
+    ProgramFolder::setProgramFolder(QString());
     Bas_Target_Generation::reloadWordList();
     return {median(saveLoadTimes), median(rawTimes), tvrBytes.size(), mskBytes.size(), median(saveTimes),
             median(loadTimes)};
@@ -160,7 +160,7 @@ bool openCareer(QTemporaryDir& dir)
 {
     if (!dir.isValid() || !linkDataFolder(dir.path()))
         return false;
-    Bas_File_Access::setProgramFolder(dir.path());
+    ProgramFolder::setProgramFolder(dir.path());
     QDir().mkpath(dir.filePath(QStringLiteral("saved")));
     fillFullCareer(Game());
     desktop().openControlCenter();

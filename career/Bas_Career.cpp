@@ -1,12 +1,13 @@
 #include "career/Bas_Career.h"
 
 #include "career/Bas_New_Career.h"
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "persist/FileCommit.h"
 #include "core/Bas_Settings.h"
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "persist/Bas_Saved_Folder.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QCoreApplication>
@@ -104,16 +105,16 @@ void Leave_Career()
 {
     if (Bas_Settings::SaveOnExit()) {
         switch (Bas_Save_Load_1::Save_Game_Commit()) {
-        case Bas_File_Access::Commit::NotWritten:
+        case FileCommit::Commit::NotWritten:
             desktop().Show_Message(QStringLiteral("Error"),
                                    QStringLiteral("Unable to save game, the last saved game is kept."), 0);
             break;
-        case Bas_File_Access::Commit::Placed:
+        case FileCommit::Commit::Placed:
             // In place, and finished at the next listing of the careers: never "kept" as it was.
             desktop().Show_Message(QStringLiteral("Error"),
                                    QStringLiteral("The game was saved, but the disk did not confirm it."), 0);
             break;
-        case Bas_File_Access::Commit::Written:
+        case FileCommit::Commit::Written:
             break;
         }
     }
@@ -125,7 +126,7 @@ bool Delete_Career(const QString& fileName)
     if (Career_Running())
         return false;
     for (const QString& file : Bas_Saved_Folder::careerFiles(fileName))
-        Bas_File_Access::deleteFile(file);
+        Folders::deleteFile(file);
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "world/Bas_Servers.h"
 #include "world/Bas_Target_Generation.h"
 
@@ -49,7 +50,7 @@ bool survivesSaving(const QString& text)
     QByteArray bytes = line.bytes();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    Bas_File_Access::LineReader reader(&buffer);
+    TextFile::LineReader reader(&buffer);
     QByteArray plain;
     Bas_Scrambled_Lines::decodeInto(Bas_Scrambled_Lines::trimSpaces(reader.readLineView()), plain);
     QByteArrayView value;
@@ -86,7 +87,7 @@ QString refusalText(const QString& reason)
 QString Load_Welcome_Text()
 {
     QStringList lines;
-    if (!Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\x-10.imz")), lines))
+    if (!TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\x-10.imz")), lines))
         return {};
     QString text;
     for (const QString& line : lines)

@@ -1,6 +1,6 @@
 #include "core/Bas_Settings.h"
 
-#include "core/Bas_File_Access.h"
+#include "core/LeadingNumber.h"
 
 #include <QSettings>
 
@@ -12,7 +12,7 @@ const QString Section = QStringLiteral("Settings");
 
 bool switchSetting(const char* key)
 {
-    return Bas_File_Access::Val(Get_Setting(App, Section, QLatin1String(key), QStringLiteral("1"))) == 1;
+    return LeadingNumber::Val(Get_Setting(App, Section, QLatin1String(key), QStringLiteral("1"))) == 1;
 }
 
 void setSwitch(const char* key, bool on)

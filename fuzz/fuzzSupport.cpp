@@ -1,7 +1,7 @@
 #include "fuzzSupport.h"
 
 #include "core/GameState.h"
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@ const QString& programFolder()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
-        Bas_File_Access::setProgramFolder(dir.path());
+        ProgramFolder::setProgramFolder(dir.path());
         QDir().mkpath(dir.path() + QStringLiteral("/id/files"));
         QDir().mkpath(dir.path() + QStringLiteral("/saved"));
         return dir.path();

@@ -4,7 +4,7 @@
 // the journals of the game's and every temporary file of the game's, and touch no file of the
 // player's; a file in the place of the earlier journal that does not start as one stays as it is.
 #include "fuzzSupport.h"
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,7 @@ QByteArray read(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace Bas_File_Access;
+    using namespace FileCommit;
     const QByteArray text = fuzzSupport::bytesOf(data, size);
     for (const JournalStyle style : {JournalStyle::Marked, JournalStyle::Earlier}) {
         QList<JournalEntry> entries;

@@ -4,6 +4,7 @@
 #include "fuzzSupport.h"
 #include "core/GameState.h"
 #include "market/Bas_Dark_Market.h"
+#include "persist/Ledger.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (price != 100 && price != 51)
         __builtin_trap();
     const QSet<QString> sold = Bas_Dark_Market::Sold_Names();
-    const std::optional<QByteArray> records = Bas_Dark_Market::ledgerRecords();
+    const std::optional<QByteArray> records = Ledger::ledgerRecords();
     if (!records || *records != bytes)   // every line, a last one without its end included
         __builtin_trap();
     // The ledger a sale writes ends with a whole line and keeps every record before it.
-    const QByteArray after = Bas_Dark_Market::Record_Sale(*records, name);
+    const QByteArray after = Ledger::Record_Sale(*records, name);
     fuzzSupport::writeProgramFile(QStringLiteral("saved/Nyx.tvs"), after);
-    if (!after.startsWith(*records) || !after.endsWith("\r\n") || Bas_Dark_Market::ledgerRecords() != after)
+    if (!after.startsWith(*records) || !after.endsWith("\r\n") || Ledger::ledgerRecords() != after)
         __builtin_trap();
     // Nothing glued onto a record, nothing dropped.
     if (!Bas_Dark_Market::Sold_Names().contains(sold))

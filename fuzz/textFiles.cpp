@@ -1,7 +1,9 @@
 // Plain text files of the data folder as the shared reader gives them: the ticker's lines, a
 // stealable file's value (its first line) and text (comma items of the lines after it).
 #include "fuzzSupport.h"
-#include "core/Bas_File_Access.h"
+#include "core/LeadingNumber.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "world/Bas_Target_Generation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -9,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = fuzzSupport::bytesOf(data, size);
     fuzzSupport::writeProgramFile(QStringLiteral("id/fly.txt"), bytes);
     QStringList lines;
-    Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\fly.txt")), lines);
+    TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\fly.txt")), lines);
     fuzzSupport::writeProgramFile(QStringLiteral("id/files/stolen.txt"), bytes);
     (void)Bas_Target_Generation::Read_File_Value(QStringLiteral("stolen.txt"));
     (void)Bas_Target_Generation::Read_File_Text(QStringLiteral("stolen.txt"));
-    (void)Bas_File_Access::Val(QString::fromLatin1(bytes.left(256)));
+    (void)LeadingNumber::Val(QString::fromLatin1(bytes.left(256)));
     return 0;
 }

@@ -10,10 +10,10 @@
 // the same code in the same coordinates on an image of device pixel ratio 2, so its lines and
 // letters are drawn sharp rather than enlarged.
 //
-// The pictures and their sizes are listed in pictureCatalogue.h; a picture drawn at another size,
-// or one missing from the list or from the drawing, fails the build.
+// The pictures and their sizes are listed in ui/pictureCatalogue.h; a picture drawn at another
+// size, or one missing from the list or from the drawing, fails the build.
 
-#include "pictureCatalogue.h"
+#include "ui/pictureCatalogue.h"
 
 #include <QColor>
 #include <QDir>

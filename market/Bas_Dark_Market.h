@@ -1,21 +1,12 @@
 #pragma once
-// The Dark Market's rules: the sold-file ledger (one scrambled "soldfile:" line per sale, in
-// saved/<codename>.tvs), the price of a file, which halves once its name is in the ledger, and the
-// sale of the held file.
+// The Dark Market's rules: the price of a file, which halves once its name is in the career's
+// sold-file ledger (persist/Ledger.h), and the sale of the held file.
 
-#include <QByteArray>
 #include <QSet>
 #include <QString>
-#include <optional>
 
 namespace Bas_Dark_Market {
 
-// The agent's ledger; empty when the codename cannot name a file in the saved folder.
-QString ledgerPath();
-// The ledger's bytes, every line of it, a last line without its ending included. Empty when there
-// is no ledger; nothing when there is one that cannot be read (no permission, a folder or a broken
-// link in its place, a read error, a size no ledger reaches).
-std::optional<QByteArray> ledgerRecords();
 // The names the ledger holds, trimmed and lower-cased, read and decoded in one pass. A missing or
 // unreadable ledger holds none.
 QSet<QString> Sold_Names();
@@ -24,10 +15,6 @@ QSet<QString> Sold_Names();
 qint16 Sell_Price(const QString& name, qint16 value);
 // The same against names read from the ledger before.
 qint16 Sell_Price(const QString& name, qint16 value, const QSet<QString>& soldNames);
-// The whole ledger after the sale of this name: its records, then the name, trimmed and
-// lower-cased, on a line of its own. A last record without its line end (an older game cut off
-// while writing it) is ended first, so that no record is glued onto another or dropped.
-QByteArray Record_Sale(const QByteArray& records, const QString& name);
 // How a sale ended.
 enum class SaleOutcome {
     Recorded,      // paid, and the ledger holds its record

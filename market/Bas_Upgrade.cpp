@@ -3,7 +3,9 @@
 #include "core/Desktop.h"
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "core/Bas_File_Access.h"
+#include "core/LeadingNumber.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 
 #include <limits>
 
@@ -29,7 +31,7 @@ QStringList Load_CPU_List()
 {
     QStringList lines;
     QStringList entries;
-    if (!Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\p-01.imz")), lines))
+    if (!TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\p-01.imz")), lines))
         return entries;
     for (qsizetype i = 0; i < lines.size(); i += 2) {
         const QString price = i + 1 < lines.size() ? lines[i + 1] : QString();
@@ -43,7 +45,7 @@ qint32 CPU_Price(const QString& text)
     const qsizetype dollar = text.lastIndexOf(QLatin1Char('$'));
     if (dollar < 0)
         return 0;
-    return clampToInt32(Bas_File_Access::Val(text.mid(dollar + 1, PriceDigits)));
+    return clampToInt32(LeadingNumber::Val(text.mid(dollar + 1, PriceDigits)));
 }
 
 qint32 entrySpeed(const QString& text)
@@ -51,7 +53,7 @@ qint32 entrySpeed(const QString& text)
     const qsizetype space = text.indexOf(QLatin1Char(' '));
     if (space < 0)
         return 0;
-    return clampToInt32(Bas_File_Access::Val(text.left(space)));
+    return clampToInt32(LeadingNumber::Val(text.left(space)));
 }
 
 bool Upgrade_CPU(const QString& text, const std::function<void()>& closeShop)

@@ -3,7 +3,8 @@
 #include "core/Desktop.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "core/Bas_File_Access.h"
+#include "core/TextFile.h"
+#include "persist/FileCommit.h"
 #include "world/Bas_Target_Generation.h"
 
 #include <QFile>
@@ -82,7 +83,7 @@ QByteArray maskFileBytes()
 bool Write_Mask_File()
 {
     // Written whole: a failed or interrupted write leaves the previous file as it was.
-    return Bas_File_Access::writeWholeFile(maskPath(), maskFileBytes());
+    return FileCommit::writeWholeFile(maskPath(), maskFileBytes());
 }
 
 void Read_Mask_File(QIODevice* device)
@@ -97,7 +98,7 @@ void Read_Mask_File(QIODevice* device)
         return;
 
     ServerRecord current;
-    Bas_File_Access::LineReader reader(device);
+    TextFile::LineReader reader(device);
     QByteArray plain;
     QByteArrayView v;
     while (!reader.atEnd()) {
@@ -128,7 +129,7 @@ ServerRecord Find_Cracked_Server(QIODevice& device, const QString& address)
     const QString wanted = trimSpaces(address).toLower();
     bool matched = false;
     ServerRecord current;
-    Bas_File_Access::LineReader reader(&device);
+    TextFile::LineReader reader(&device);
     QByteArray plain;
     QByteArrayView v;
     while (!reader.atEnd()) {

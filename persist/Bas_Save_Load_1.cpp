@@ -5,7 +5,9 @@
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "persist/Bas_Scrambled_Lines.h"
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "core/TextFile.h"
+#include "persist/FileCommit.h"
 #include "world/Bas_Servers.h"
 #include "world/Bas_Target_Generation.h"
 
@@ -101,31 +103,31 @@ QString saveFailedNotice()
 namespace {
 // The career's files as one commit: after a kill or a failure anywhere, the next load finds all
 // of the old files or all of the new ones.
-Bas_File_Access::Commit saveCareer(const QByteArray* ledger)
+FileCommit::Commit saveCareer(const QByteArray* ledger)
 {
     Game().Sweep_Cracked();
     // Never a file under a name other than the career's own.
     if (!Bas_Saved_Folder::codenameAllowed(Game().AgentProfile.agent))
-        return Bas_File_Access::Commit::NotWritten;
-    QList<Bas_File_Access::WholeFile> files{{agentFilePath(QStringLiteral(".tvr")), savedGameBytes()},
+        return FileCommit::Commit::NotWritten;
+    QList<FileCommit::WholeFile> files{{agentFilePath(QStringLiteral(".tvr")), savedGameBytes()},
                                             {agentFilePath(QStringLiteral(".msk")), Bas_Mask_File::maskFileBytes()}};
     if (ledger)
         files.append({agentFilePath(QStringLiteral(".tvs")), *ledger});
-    return Bas_File_Access::commitFiles(files);
+    return FileCommit::commitFiles(files);
 }
 } // namespace
 
 bool Save_Game()
 {
-    return saveCareer(nullptr) == Bas_File_Access::Commit::Written;
+    return saveCareer(nullptr) == FileCommit::Commit::Written;
 }
 
-Bas_File_Access::Commit Save_Game_Commit()
+FileCommit::Commit Save_Game_Commit()
 {
     return saveCareer(nullptr);
 }
 
-Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger)
+FileCommit::Commit Save_Game_With_Ledger(const QByteArray& ledger)
 {
     return saveCareer(&ledger);
 }
@@ -151,7 +153,7 @@ AgentSummary readSavedGame(QIODevice* device, bool intoGame)
     if (!device)
         return summary;
 
-    Bas_File_Access::LineReader reader(device);
+    TextFile::LineReader reader(device);
     QByteArray plain;
     QByteArrayView v;
     while (!reader.atEnd()) {
@@ -274,7 +276,7 @@ bool Load_Game(const QString& path)
     if (!refusal.isEmpty())
         return refuse(refusal);
     // A save of this career that could not be finished leaves files of two saves side by side.
-    if (Bas_File_Access::commitUnfinished(info.path(), agent))
+    if (FileCommit::commitUnfinished(info.path(), agent))
         return refuse(QStringLiteral("The last save of this career could not be finished: its files cannot all be "
                                      "put in place yet. Nothing was loaded."));
     // The mask file the career's saves write. One that is there but cannot be read must not be
@@ -305,7 +307,7 @@ bool Load_Game(const QString& path)
 
 bool Recreate_Save_Folder()
 {
-    Bas_File_Access::makeFolder(saveFolder());
+    Folders::makeFolder(saveFolder());
     return Save_Game();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The saved game: one scrambled ".tvr" file per agent in the "saved" folder.
 
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -25,10 +25,10 @@ struct AgentSummary {
 // A codename that cannot name a career (Bas_Saved_Folder::codenameAllowed) writes nothing.
 bool Save_Game();
 // Saves the career as Save_Game does and tells what the commit left on the disk.
-Bas_File_Access::Commit Save_Game_Commit();
+FileCommit::Commit Save_Game_Commit();
 // Saves the career as Save_Game does, with the sold-file ledger's whole new bytes in the same
 // commit, so that a sale's cash and its record land together or not at all.
-Bas_File_Access::Commit Save_Game_With_Ledger(const QByteArray& ledger);
+FileCommit::Commit Save_Game_With_Ledger(const QByteArray& ledger);
 // The control center's notice of a save that failed: "Save Failed [<agent>.tvr]".
 QString saveFailedNotice();
 // Reads a .tvr file: returns its agent figures and replaces the world tables.

@@ -1,6 +1,8 @@
 #include "persist/Bas_Saved_Folder.h"
 
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "core/ProgramFolder.h"
+#include "persist/FileCommit.h"
 #include "core/GameState.h"
 #include "persist/Bas_Encode_Decode.h"
 
@@ -32,8 +34,8 @@ CodenameFault codenameFault(const QString& codename)
     }
     // Every file of a career has a four-character extension (".tvr", ".msk", ".tvs"); the longest
     // name the writer makes beside them is the career's journal (".<codename>.zl-commit").
-    const qsizetype longest = Bas_File_Access::longestWrittenName(QFile::encodeName(codename + QStringLiteral(".tvr")));
-    return longest <= Bas_File_Access::MaxFileNameBytes ? CodenameFault::None : CodenameFault::TooLong;
+    const qsizetype longest = FileCommit::longestWrittenName(QFile::encodeName(codename + QStringLiteral(".tvr")));
+    return longest <= Folders::MaxFileNameBytes ? CodenameFault::None : CodenameFault::TooLong;
 }
 
 } // namespace
@@ -43,8 +45,8 @@ QString saveFolder()
     // Beside the program while it runs from a folder of its own that it may write to (the build
     // folder, a portable copy); an installed game, or one in a folder it cannot write, keeps its
     // careers in the user's data folder.
-    const QString folder = Bas_File_Access::programFolder();
-    if (Bas_File_Access::dataBesideProgram() && QFileInfo(folder).isWritable())
+    const QString folder = ProgramFolder::programFolder();
+    if (ProgramFolder::dataBesideProgram() && QFileInfo(folder).isWritable())
         return folder + QStringLiteral("/saved");
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/saved");
 }
@@ -69,14 +71,14 @@ QStringList careerFiles(const QString& savedGameName)
 
 void recoverSavedFolder(const QString& folder)
 {
-    Bas_File_Access::recoverFolder(folder.isEmpty() ? saveFolder() : folder, CareerExtensions);
+    FileCommit::recoverFolder(folder.isEmpty() ? saveFolder() : folder, CareerExtensions);
 }
 
 QStringList listSavedGames()
 {
     const QString folder = saveFolder();
     recoverSavedFolder(folder);
-    return Bas_File_Access::listFolder(folder, QStringLiteral("*.tvr"));
+    return Folders::listFolder(folder, QStringLiteral("*.tvr"));
 }
 
 bool codenameAllowed(const QString& codename)

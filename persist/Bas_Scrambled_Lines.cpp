@@ -2,7 +2,7 @@
 
 #include "core/Random.h"
 #include "persist/Bas_Encode_Decode.h"
-#include "core/Bas_File_Access.h"
+#include "core/LeadingNumber.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -177,7 +177,7 @@ QByteArrayView trimSpaces(QByteArrayView bytes)
 
 qint32 Number(const QString& value)
 {
-    return Round(Bas_File_Access::Val(value));
+    return Round(LeadingNumber::Val(value));
 }
 
 qint32 Number(QByteArrayView value)

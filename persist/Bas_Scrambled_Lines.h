@@ -4,7 +4,8 @@
 // one table of the server fields both files hold.
 
 #include "core/GameState.h"
-#include "core/Bas_File_Access.h"
+#include "core/TextFile.h"
+#include "persist/FileCommit.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,8 +18,8 @@
 
 namespace Bas_Scrambled_Lines {
 
-// Longest line a reader keeps (Bas_File_Access::LineReader reads these files).
-constexpr qsizetype MaxLineBytes = Bas_File_Access::MaxLineBytes;
+// Longest line a reader keeps (TextFile::LineReader reads these files).
+constexpr qsizetype MaxLineBytes = TextFile::MaxLineBytes;
 
 // The scrambled form of one line, without its ending. A character that would scramble into a line
 // end is left out, so every line stays one line in the file.
@@ -27,7 +28,7 @@ QString encodedLine(const QString& key, const QString& value = QString());
 void writeLine(QIODevice& device, const QString& key, const QString& value = QString());
 // Largest file a reader takes as one of the game's files: the most the game ever writes, so a
 // huge stray file is refused at once instead of freezing the game.
-constexpr qint64 MaxFileBytes = Bas_File_Access::MaxWholeFileBytes;
+constexpr qint64 MaxFileBytes = FileCommit::MaxWholeFileBytes;
 // Opens a regular file for reading; false for a missing file, a folder, a file larger than
 // MaxFileBytes or anything else.
 bool openForReading(QFile& file);

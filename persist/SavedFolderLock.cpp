@@ -1,6 +1,6 @@
 #include "persist/SavedFolderLock.h"
 
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -35,7 +35,7 @@ SavedFolderLock::Outcome SavedFolderLock::take()
     if (m_lock.isLocked())
         return Outcome::Held;
     if (!QFileInfo(m_folder).isDir())
-        Bas_File_Access::makeFolder(m_folder);
+        Folders::makeFolder(m_folder);
     // A lock file that names no game (cut short by a power failure as it was made) is a leftover once
     // it is a few seconds old and nobody holds the file itself: a game that makes one holds the file
     // from its first moment and writes its name in the same instant.

@@ -3,7 +3,6 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "core/Bas_File_Access.h"
 #include "shell/windowRegistry.h"
 #include "ui/appSetup.h"
 

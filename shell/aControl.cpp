@@ -12,7 +12,7 @@
 #include "ui/display.h"
 #include "tools/Bas_Trace.h"
 #include "tools/sConnect.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "ui/Bas_Window_Management.h"
 #include "shell/captionBar.h"
 #include "shell/dataListPanel.h"
@@ -154,6 +154,7 @@ aControl::aControl(QWidget* parent)
 {
     g_current = this;
     applyWindowDescription(this, "aControl");
+    markGameWindow(this, GameWindowRole::Career);
     setMouseTracking(true);
     buildLayout();
 

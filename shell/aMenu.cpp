@@ -3,7 +3,9 @@
 #include "core/Durations.h"
 #include "core/Random.h"
 #include "persist/Bas_Saved_Folder.h"
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "core/Bas_Settings.h"
 #include "shell/aboutBox.h"
 #include "shell/loadBox.h"
@@ -12,7 +14,7 @@
 #include "shell/signUpBox.h"
 #include "shell/welcomeBox.h"
 #include "ui/display.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
@@ -98,6 +100,7 @@ aMenu::aMenu(QWidget* parent)
 {
     // Its design size is the design area it holds, so every entry can be seen and clicked.
     applyWindowDescription(this, "aMenu");
+    markGameWindow(this, GameWindowRole::Menu);
     setBlackLook(this);
     setMouseTracking(true);
 
@@ -173,7 +176,7 @@ void aMenu::Set_File_Path()
 {
     const QString folder = Bas_Saved_Folder::saveFolder();
     if (!QFileInfo(folder).isDir())
-        Bas_File_Access::makeFolder(folder);
+        Folders::makeFolder(folder);
     aboutBox->showSavedFolder(folder);
     loadBox->refreshFileList();
 }
@@ -206,7 +209,7 @@ void aMenu::readTicker()
     m_tickerLines.clear();
     m_tickerPosition = 0;
     QStringList lines;
-    if (!Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\fly.txt")), lines))
+    if (!TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\fly.txt")), lines))
         return;
     for (const QString& line : lines) {
         if (m_tickerLines.size() >= TickerMaxLines)

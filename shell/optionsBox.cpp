@@ -1,7 +1,7 @@
 #include "shell/optionsBox.h"
 
 #include "core/Bas_Settings.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 #include "ui/controlTable.h"
 #include "ui/pictures.h"
 

@@ -3,7 +3,7 @@
 #include "core/Desktop.h"
 #include "core/Random.h"
 #include "core/Bas_Settings.h"
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 
 #include <algorithm>
 #include <limits>

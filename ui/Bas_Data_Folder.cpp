@@ -1,7 +1,8 @@
 #include "ui/Bas_Data_Folder.h"
 
 #include "core/Random.h"
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "core/ProgramFolder.h"
 
 #include <QStringList>
 
@@ -24,9 +25,9 @@ Listing& listing()
 const QStringList& fileNames()
 {
     Listing& cached = listing();
-    const QString folder = Bas_File_Access::programFolder();
+    const QString folder = ProgramFolder::programFolder();
     if (!cached.read || cached.programFolder != folder) {
-        cached.names = Bas_File_Access::listFolder(Bas_File_Access::programPath(QStringLiteral("\\id\\files")));
+        cached.names = Folders::listFolder(ProgramFolder::programPath(QStringLiteral("\\id\\files")));
         cached.programFolder = folder;
         cached.read = true;
     }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -88,12 +89,17 @@ QList<QWidget*> openInOrder()
     return open;
 }
 
-// The large window open now: the control center during a career, else the main menu.
+// The property a large window of the game carries: its GameWindowRole.
+constexpr char RoleProperty[] = "gameWindowRole";
+
+// The large window open now: a career's window, else the menu's.
 QWidget* gameWindow(const QWidget* besides)
 {
-    for (const char* name : {"aControl", "aMenu"}) {
+    for (const GameWindowRole role : {GameWindowRole::Career, GameWindowRole::Menu}) {
         for (QWidget* candidate : QApplication::topLevelWidgets()) {
-            if (candidate != besides && candidate->isVisible() && candidate->objectName() == QLatin1String(name))
+            const QVariant marked = candidate->property(RoleProperty);
+            if (candidate != besides && candidate->isVisible() && marked.isValid()
+                && marked.toInt() == static_cast<int>(role))
                 return candidate;
         }
     }
@@ -152,6 +158,12 @@ private:
 } // namespace
 
 #include "display.moc"
+
+void markGameWindow(QWidget* window, GameWindowRole role)
+{
+    if (window)
+        window->setProperty(RoleProperty, static_cast<int>(role));
+}
 
 void Set_Topmost(QWidget* window)
 {

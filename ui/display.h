@@ -11,6 +11,12 @@ class QWidget;
 // Lays out a large window by the "DisplayConf" setting: "1" keeps the design size at the top-left
 // of the screen; anything else fills the screen in black and centres the 1024 x 768 design area.
 void Apply_Display_Conf(QWidget* window, QWidget* designArea);
+// What a large window of the game is, which it says of itself once as it is built. The small
+// windows stand above the large window open now; while both are open (the main menu minimised
+// beneath a career's control center), a career's window comes first.
+enum class GameWindowRole { Menu, Career };
+void markGameWindow(QWidget* window, GameWindowRole role);
+
 // Keeps one of the game's small windows (a tool window, a message box, the caught screen) above the
 // game's own windows and nowhere else, without moving or resizing it; called each time the window
 // shows. Among these windows the one shown last stands on top. A window manager keeps it above the

@@ -1,7 +1,7 @@
 #include "ui/pictures.h"
 
-#include "core/Bas_File_Access.h"
-#include "gen/pictureCatalogue.h"
+#include "core/ProgramFolder.h"
+#include "ui/pictureCatalogue.h"
 #include "ui/palette.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ QString densePath(const QString& relative)
 
 QImage readPicture(const QString& relative)
 {
-    QImageReader reader(Bas_File_Access::programPath(relative));
+    QImageReader reader(ProgramFolder::programPath(relative));
     reader.setDecideFormatFromContent(true);
     return reader.read();
 }

@@ -1,7 +1,10 @@
 #include "world/Bas_Target_Generation.h"
 
 #include "core/Random.h"
-#include "core/Bas_File_Access.h"
+#include "core/Folders.h"
+#include "core/LeadingNumber.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
 #include "ui/Bas_Data_Folder.h"
 
 #include <QFile>
@@ -25,7 +28,7 @@ const QStringList& wordList()
     auto& cache = wordListCache();
     if (!cache) {
         QStringList lines;
-        Bas_File_Access::readLines(Bas_File_Access::programPath(QStringLiteral("\\id\\x-09.imz")), lines);
+        TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\x-09.imz")), lines);
         cache = lines;
     }
     return *cache;
@@ -233,9 +236,9 @@ namespace {
 // elsewhere (held names come back from saved games, which anyone can edit).
 QString stealableFilePath(const QString& name)
 {
-    if (!Bas_File_Access::usableFileName(name))
+    if (!Folders::isPlainFileName(name))
         return {};
-    return Bas_File_Access::programPath(QStringLiteral("\\id\\files\\") + name);
+    return ProgramFolder::programPath(QStringLiteral("\\id\\files\\") + name);
 }
 
 } // namespace
@@ -248,7 +251,7 @@ QString Read_File_Text(const QString& name)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    Bas_File_Access::LineReader reader(&file);
+    TextFile::LineReader reader(&file);
     if (!reader.atEnd())
         reader.readLine();
     QString text;
@@ -262,8 +265,8 @@ qint16 Read_File_Value(const QString& name)
     const QString path = stealableFilePath(name);
     if (path.isEmpty())
         return 0;
-    const QString first = Bas_File_Access::readFirstLine(path);
-    const double value = std::nearbyint(Bas_File_Access::Val(first));
+    const QString first = TextFile::readFirstLine(path);
+    const double value = std::nearbyint(LeadingNumber::Val(first));
     if (value < -32768 || value > 32767)
         return 0;
     return static_cast<qint16>(value);

@@ -11,7 +11,8 @@
 #include "core/GameState.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
+#include "persist/FileCommit.h"
 #include "support/fullCareer.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ int saveLoop(unsigned seed)
     const QByteArray ledgers[2] = {careerLedger(0), careerLedger(1)};
     QElapsedTimer timer;
     timer.start();
-    if (Bas_Save_Load_1::Save_Game_With_Ledger(ledgers[0]) != Bas_File_Access::Commit::Written)
+    if (Bas_Save_Load_1::Save_Game_With_Ledger(ledgers[0]) != FileCommit::Commit::Written)
         return fail("the first save failed");
     const long saveMicros = qMax<qint64>(1, timer.nsecsElapsed() / 1000);
     std::printf("ready\n");
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
     if (mode == "fulldisk" && !mountSmallDisk(folder + "/saved", 256 * 1024))
         return NoTmpfs;
     QCoreApplication app(argc, argv);
-    Bas_File_Access::setProgramFolder(QString::fromLocal8Bit(folder));
+    ProgramFolder::setProgramFolder(QString::fromLocal8Bit(folder));
     if (mode == "fulldisk")
         return fullDisk(QString::fromLocal8Bit(folder));
     if (mode == "loop")

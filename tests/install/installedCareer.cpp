@@ -5,7 +5,7 @@
 #include "core/GameState.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
 #include "shell/aControl.h"
 #include "shell/aMenu.h"
 #include "shell/appDesktop.h"
@@ -69,8 +69,8 @@ int main(int argc, char** argv)
     const QString savedFolder = QDir::cleanPath(QString::fromLocal8Bit(argv[2]));
     setDesktop(&AppDesktop::instance());
 
-    check(QDir::cleanPath(Bas_File_Access::programFolder()) == dataFolder,
-          QStringLiteral("data folder is %1").arg(Bas_File_Access::programFolder()));
+    check(QDir::cleanPath(ProgramFolder::programFolder()) == dataFolder,
+          QStringLiteral("data folder is %1").arg(ProgramFolder::programFolder()));
     check(QDir::cleanPath(Bas_Saved_Folder::saveFolder()) == savedFolder,
           QStringLiteral("saved folder is %1").arg(Bas_Saved_Folder::saveFolder()));
 

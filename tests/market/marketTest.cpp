@@ -2,7 +2,7 @@
 // into the ripper, offered and sold at the market (its refresh called directly), and the ledger
 // that halves the price of a name sold before.
 
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 #include "market/Bas_Dark_Market.h"
 #include "market/aDarkMarket.h"
 #include "market/sFileRipper.h"
@@ -310,7 +310,7 @@ TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
         {"no room for it",
          [&] {
              writeRaw(Ledger, ledgerLine("report.txt"));
-             Bas_File_Access::setDiskCalls(&noRoom);
+             FileCommit::setDiskCalls(&noRoom);
          },
          251},
     };
@@ -327,7 +327,7 @@ TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
         game.AgentProfile.score = 100;
 
         EXPECT_EQ(sell(QStringLiteral("report.txt")), QStringList{notRecorded});
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         const qint32 paid = 100 + c.price;
         EXPECT_EQ(game.AgentProfile.score, paid);
         EXPECT_TRUE(game.gxfile.isEmpty());
@@ -363,9 +363,9 @@ TEST_F(Market, ASaleWhoseCareerCannotBeSavedPaysNothingAndKeepsTheFile)
         auto* market = reopenTool<aDarkMarket>();
         recorder.calls.clear();
         // The disk is full.
-        Bas_File_Access::setDiskRoom(0);
+        FileCommit::setDiskRoom(0);
         click(market->i1);
-        Bas_File_Access::setDiskRoom(-1);
+        FileCommit::setDiskRoom(-1);
         EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max() - 100);
         EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
         EXPECT_EQ(recorder.calls.filter(QStringLiteral("Show_Notice(")),
@@ -413,9 +413,9 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
         c.ledger();
         game.AgentProfile.score = 100;
         UnconfirmedDisk disk;
-        Bas_File_Access::setDiskCalls(&disk);
+        FileCommit::setDiskCalls(&disk);
         const QStringList notices = sell(QStringLiteral("report.txt"));
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         ASSERT_TRUE(disk.made.contains(QStringLiteral("rename")));
         EXPECT_EQ(notices, QStringList{QStringLiteral("Show_Notice(%1)").arg(c.notice)});
         EXPECT_EQ(game.AgentProfile.score, 600);
@@ -457,7 +457,7 @@ TEST_F(Market, ASaleGivesTheNamesTheLedgerHoldsAfterIt)
         {"failed: the disk is full",
          [&] {
              writeRaw(Ledger, ledgerLine("notes.txt"));
-             Bas_File_Access::setDiskRoom(0);
+             FileCommit::setDiskRoom(0);
          },
          SaleOutcome::Failed, {"notes.txt"}},
     };
@@ -468,7 +468,7 @@ TEST_F(Market, ASaleGivesTheNamesTheLedgerHoldsAfterIt)
         c.before();
         game.gxfile = QStringLiteral("Report.txt ");
         const Bas_Dark_Market::Sale sale = Bas_Dark_Market::sellHeldFile(QStringLiteral("Report.txt "));
-        Bas_File_Access::setDiskRoom(-1);
+        FileCommit::setDiskRoom(-1);
         EXPECT_EQ(sale.outcome, c.outcome);
         EXPECT_EQ(sale.sold(), c.outcome != SaleOutcome::Failed);
         EXPECT_EQ(sale.soldNames, c.names);

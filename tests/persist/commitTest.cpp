@@ -1,6 +1,7 @@
 // A career's files written as one commit: a save and a sale failed (ENOSPC, EIO) or killed at each
 // call the writer makes, and loads of saved games whose agent line cannot own their file.
 #include "market/Bas_Dark_Market.h"
+#include "persist/Ledger.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
 #include "scrambledFiles.h"
@@ -11,7 +12,7 @@
 #include <QDir>
 #include <functional>
 
-using Bas_File_Access::Commit;
+using FileCommit::Commit;
 
 namespace {
 
@@ -87,7 +88,7 @@ protected:
     QStringList temporaries() const
     {
         QStringList names = strays();
-        names.removeIf([](const QString& name) { return !Bas_File_Access::isTemporaryName(QFile::encodeName(name)); });
+        names.removeIf([](const QString& name) { return !FileCommit::isTemporaryName(QFile::encodeName(name)); });
         return names;
     }
 
@@ -100,12 +101,12 @@ protected:
         fillFullCareer(game);
         setCareerVariant(game, 0);
         game.gxfile = QStringLiteral("report.txt");
-        const QByteArray ledger = Bas_Dark_Market::Record_Sale(Bas_Dark_Market::Record_Sale({}, "memo.doc"), "plan.txt");
+        const QByteArray ledger = Ledger::Record_Sale(Ledger::Record_Sale({}, "memo.doc"), "plan.txt");
         FaultyDisk quick;
         quick.watch(saved());
-        Bas_File_Access::setDiskCalls(&quick);
+        FileCommit::setDiskCalls(&quick);
         ASSERT_EQ(Bas_Save_Load_1::Save_Game_With_Ledger(ledger), Commit::Written);
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
     }
 
     // A load as the next start makes it, with what it gives back.
@@ -123,9 +124,9 @@ protected:
         startOld();
         before = onDisk();
         counter.watch(saved());
-        Bas_File_Access::setDiskCalls(&counter);
+        FileCommit::setDiskCalls(&counter);
         ASSERT_TRUE(scenario.act(game));
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         after = onDisk();
         ASSERT_NE(after, before);
     }
@@ -181,9 +182,9 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                                                 << counter.made[at - 1].toStdString() << ")");
                 startOld();
                 FaultyDisk faulty(at, fault.fault, fault.error);
-                Bas_File_Access::setDiskCalls(&faulty);
+                FileCommit::setDiskCalls(&faulty);
                 const bool done = scenario.act(game);
-                Bas_File_Access::setDiskCalls(nullptr);
+                FileCommit::setDiskCalls(nullptr);
                 if (fault.fault == FaultyDisk::Fault::Fail) {
                     // A failure takes its temporary files with it at once, and the files stand
                     // whole: old, or new when the commit went through.
@@ -253,11 +254,11 @@ TEST_F(CommitTest, APowerCutAtAnyCallLeavesOneStoryWhateverTheDiskKept)
             const auto cutOld = [&](FaultyDisk& cut) {
                 startOld();
                 cut.watch(saved());
-                Bas_File_Access::setDiskCalls(&cut);
+                FileCommit::setDiskCalls(&cut);
                 const bool done = scenario.act(game);
                 if (afterwards)
                     cut.cutPower();
-                Bas_File_Access::setDiskCalls(nullptr);
+                FileCommit::setDiskCalls(nullptr);
                 return done;
             };
             int pending = afterwards ? counter.namesPendingAfter() : counter.namesPending[at - 1];
@@ -315,18 +316,18 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
         SCOPED_TRACE(c.what);
         startOld();
         FaultyDisk kill("rename", 1, FaultyDisk::Fault::Kill);
-        Bas_File_Access::setDiskCalls(&kill);
+        FileCommit::setDiskCalls(&kill);
         sale.act(game);
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         const QStringList journal{QStringLiteral(".Nyx.zl-commit")};
         const QStringList waiting = temporaries();
         ASSERT_EQ(waiting.size(), 3);
         ASSERT_EQ(strays(), journal + waiting);
 
         FaultyDisk failing(c.call, c.nth, FaultyDisk::Fault::Fail);
-        Bas_File_Access::setDiskCalls(&failing);
+        FileCommit::setDiskCalls(&failing);
         EXPECT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         EXPECT_EQ(strays(), journal + temporaries());
         EXPECT_EQ(temporaries().size(), 3 - c.renamed);
         for (const QString& name : temporaries())
@@ -341,9 +342,9 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
             recorder.calls.clear();
             const Story now = onDisk();
             FaultyDisk stuck(1, FaultyDisk::Fault::Break);
-            Bas_File_Access::setDiskCalls(&stuck);
+            FileCommit::setDiskCalls(&stuck);
             EXPECT_FALSE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Nyx.tvr"))));
-            Bas_File_Access::setDiskCalls(nullptr);
+            FileCommit::setDiskCalls(nullptr);
             EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The last save of this career "
                                                                  "could not be finished: its files cannot all be put "
                                                                  "in place yet. Nothing was loaded.|0)")});

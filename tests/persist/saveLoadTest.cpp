@@ -328,9 +328,9 @@ TEST_F(SaveLoadTest, AFullDiskKeepsThePreviousPairAndTheSaveSaysSo)
     // byte before its end.
     const qint64 rooms[] = {0, 100, tvrSize, tvrSize + 4096, tvrSize + mskSize - 1};
     for (qint64 room : rooms) {
-        Bas_File_Access::setDiskRoom(room);
+        FileCommit::setDiskRoom(room);
         EXPECT_FALSE(Save_Game()) << room;
-        Bas_File_Access::setDiskRoom(-1);
+        FileCommit::setDiskRoom(-1);
         EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), tvrBytes) << room;
         EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), mskBytes) << room;
         EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 2) << room;
@@ -437,8 +437,8 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
                                        "serverip:3.3.3.3", "serverhostname:three", "[endserver]",
                                        "serverip:4.4.4.4", "[endserver]", "[server]", "serverip:5.5.5.5"});
     bytes.replace("\r\n", "\n");
-    bytes += Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("\r"))) + "\r";
-    bytes += Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("email:e@x")));  // no ending
+    bytes += TextFile::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("\r"))) + "\r";
+    bytes += TextFile::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("email:e@x")));  // no ending
     writeRaw(QStringLiteral("saved/Bad.tvr"), bytes);
     const AgentSummary summary = Read_Saved_Game(tvr(QStringLiteral("Bad")));
     EXPECT_EQ(summary.score, 300);
@@ -459,7 +459,7 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
     for (int round = 0; round < 64; ++round)
         for (int b = 0; b < 256; ++b)
             noise.append(static_cast<char>((b * 37 + round) & 0xFF));
-    noise += "\r\n  " + Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("owned:8"))) + "  \r\n";
+    noise += "\r\n  " + TextFile::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("owned:8"))) + "  \r\n";
     writeRaw(QStringLiteral("saved/Noise.tvr"), noise);
     const AgentSummary noisy = Read_Saved_Game(tvr(QStringLiteral("Noise")));
     EXPECT_EQ(noisy.owned, 8);
@@ -467,7 +467,7 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
 
     // A line longer than any the game writes is cut at the reader's limit; the next line still reads.
     const qsizetype longSize = Bas_Scrambled_Lines::MaxLineBytes * 3;
-    QByteArray huge = Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("agent:")))
+    QByteArray huge = TextFile::toBytes(Bas_Encode_Decode::Encode_Line(QStringLiteral("agent:")))
                       + QByteArray(longSize, 'z' + Bas_Encode_Decode::ScrambleOffset) + "\r\n"
                       + scrambledBytes({"cpuspeed:450"});
     writeRaw(QStringLiteral("saved/Long.tvr"), huge);

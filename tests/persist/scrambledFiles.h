@@ -3,7 +3,7 @@
 
 #include "core/GameState.h"
 #include "persist/Bas_Encode_Decode.h"
-#include "core/Bas_File_Access.h"
+#include "core/TextFile.h"
 #include "support/records.h"
 
 #include <QByteArray>
@@ -12,7 +12,7 @@
 // Splits raw file bytes at CR LF (the last ending included) and unscrambles each line.
 inline QStringList decodedLines(const QByteArray& bytes)
 {
-    QStringList lines = Bas_File_Access::fromBytes(bytes).split(QStringLiteral("\r\n"));
+    QStringList lines = TextFile::fromBytes(bytes).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString& line : lines)
@@ -25,6 +25,6 @@ inline QByteArray scrambledBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += Bas_File_Access::toBytes(Bas_Encode_Decode::Encode_Line(line)) + "\r\n";
+        bytes += TextFile::toBytes(Bas_Encode_Decode::Encode_Line(line)) + "\r\n";
     return bytes;
 }

@@ -3,7 +3,7 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Durations.h"
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 #include "core/Bas_Settings.h"
 #include "shell/aControl.h"
 #include "shell/captionBar.h"
@@ -551,7 +551,7 @@ TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
 {
     open();
     const QString file = path(QStringLiteral("saved/neo.tvr"));
-    Bas_File_Access::setDiskRoom(10);
+    FileCommit::setDiskRoom(10);
     QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
     EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
     cc->captionBar->SayCap->clear();

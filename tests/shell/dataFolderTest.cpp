@@ -1,4 +1,4 @@
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,7 +22,7 @@ TEST(DataFolderTest, BesideTheProgramElseTheInstalledShareFolder)
         QTemporaryDir prefix;
         for (const QString& folder : c.folders)
             ASSERT_TRUE(QDir().mkpath(prefix.filePath(folder)));
-        EXPECT_EQ(QDir::cleanPath(Bas_File_Access::dataFolderFor(prefix.filePath(QStringLiteral("bin")))),
+        EXPECT_EQ(QDir::cleanPath(ProgramFolder::dataFolderFor(prefix.filePath(QStringLiteral("bin")))),
                   QDir::cleanPath(prefix.filePath(QLatin1String(c.expected))))
             << c.name;
     }

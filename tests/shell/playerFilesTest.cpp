@@ -5,9 +5,10 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 #include "core/Bas_Settings.h"
 #include "market/Bas_Dark_Market.h"
+#include "persist/Ledger.h"
 #include "persist/Bas_Mask_File.h"
 #include "persist/Bas_Save_Load_1.h"
 #include "persist/Bas_Saved_Folder.h"
@@ -108,11 +109,11 @@ protected:
     }
 
     // The control center's save entry, on a disk that the test may give.
-    QString saveFromTheMenu(aControl* center, Bas_File_Access::DiskCalls* disk = nullptr)
+    QString saveFromTheMenu(aControl* center, FileCommit::DiskCalls* disk = nullptr)
     {
-        Bas_File_Access::setDiskCalls(disk);
+        FileCommit::setDiskCalls(disk);
         click(center->iMenu[5]);
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         return center->captionBar->SayCap->text();
     }
 
@@ -136,7 +137,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
              scrambledBytes({"agent:Nyx", "email:nyx@tda.net", "location:Oslo", "score:2000", "cpuspeed:100",
                              "tools:01110000111"}));
     writeRaw(QStringLiteral("saved/Nyx.msk"), scrambledBytes({}));
-    writeRaw(QStringLiteral("saved/Nyx.tvs"), Bas_Dark_Market::Record_Sale({}, QStringLiteral("memo.doc")));
+    writeRaw(QStringLiteral("saved/Nyx.tvs"), Ledger::Record_Sale({}, QStringLiteral("memo.doc")));
     for (const char* name : PlayerFiles)
         writeRaw(QStringLiteral("saved/") + QLatin1String(name), "the player's " + QByteArray(name));
 
@@ -191,7 +192,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     leave(center);
     ASSERT_FALSE(others().isEmpty());
     for (const QString& name : others())
-        EXPECT_TRUE(Bas_File_Access::isTemporaryName(QFile::encodeName(name))) << qPrintable(name);
+        EXPECT_TRUE(FileCommit::isTemporaryName(QFile::encodeName(name))) << qPrintable(name);
     click(menu->iMenu[aMenu::OptionsBox]);
     EXPECT_EQ(others(), QStringList());
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), lastGame);

@@ -2,7 +2,7 @@
 // disk did not confirm the folder: never "Game Saved".
 #include "controlCenterDesktop.h"
 
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 #include "core/Bas_Settings.h"
 #include "market/Bas_Dark_Market.h"
 #include "persist/Bas_Mask_File.h"
@@ -24,7 +24,7 @@ namespace {
 
 // A disk on which the folder's sync fails once a file has been put in place: the last step of a
 // save.
-class LastFolderSyncFails : public Bas_File_Access::DiskCalls {
+class LastFolderSyncFails : public FileCommit::DiskCalls {
 public:
     int rename(const QByteArray& from, const QByteArray& to) override
     {
@@ -97,9 +97,9 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
         SCOPED_TRACE(c.what);
         center->captionBar->SayCap->clear();
         LastFolderSyncFails disk;
-        Bas_File_Access::setDiskCalls(&disk);
+        FileCommit::setDiskCalls(&disk);
         c.act();
-        Bas_File_Access::setDiskCalls(nullptr);
+        FileCommit::setDiskCalls(nullptr);
         EXPECT_TRUE(disk.renamed);
         EXPECT_EQ(center->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
         EXPECT_EQ(game.AgentProfile.score, c.cash);
@@ -127,9 +127,9 @@ TEST_F(SaveNoticeTest, LeavingWhenTheLastFolderSyncFailsSaysTheSaveIsUnconfirmed
     game.AgentProfile.score = 2345;
     desk.calls.clear();
     LastFolderSyncFails disk;
-    Bas_File_Access::setDiskCalls(&disk);
+    FileCommit::setDiskCalls(&disk);
     QTest::mouseClick(center->iExit, Qt::LeftButton);
-    Bas_File_Access::setDiskCalls(nullptr);
+    FileCommit::setDiskCalls(nullptr);
     EXPECT_TRUE(disk.renamed);
     EXPECT_TRUE(desk.calls.contains(
         QStringLiteral("Show_Message(Error|The game was saved, but the disk did not confirm it.|0)")))

@@ -11,7 +11,7 @@
 // last sync (none for a file never synced). While it watches, the disk makes no real sync: its own
 // account of them is what the checks read.
 
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,7 +23,7 @@
 #include <cerrno>
 #include <vector>
 
-class FaultyDisk : public Bas_File_Access::DiskCalls {
+class FaultyDisk : public FileCommit::DiskCalls {
 public:
     enum class Fault {
         Fail,       // that call fails; the later ones go through

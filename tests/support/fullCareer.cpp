@@ -1,6 +1,6 @@
 #include "support/fullCareer.h"
 
-#include "market/Bas_Dark_Market.h"
+#include "persist/Ledger.h"
 
 namespace {
 QString address(int a, int b)
@@ -68,6 +68,6 @@ QByteArray careerLedger(int variant)
 {
     QByteArray ledger;
     for (int sale = 1; sale <= 30 + variant % 2; ++sale)
-        ledger = Bas_Dark_Market::Record_Sale(ledger, QStringLiteral("file%1.txt").arg(sale));
+        ledger = Ledger::Record_Sale(ledger, QStringLiteral("file%1.txt").arg(sale));
     return ledger;
 }

@@ -2,7 +2,9 @@
 
 #include "core/Desktop.h"
 #include "core/Random.h"
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
+#include "persist/FileCommit.h"
 #include "ui/Bas_Data_Folder.h"
 #include "world/Bas_Target_Generation.h"
 
@@ -18,7 +20,7 @@ void GameFixture::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     Game().Reset();
     rndClearScript();
-    Bas_File_Access::setProgramFolder(m_dir.path());
+    ProgramFolder::setProgramFolder(m_dir.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     Bas_Target_Generation::reloadWordList();
@@ -30,9 +32,9 @@ void GameFixture::TearDown()
 {
     setDesktop(nullptr);
     rndClearScript();
-    Bas_File_Access::setDiskRoom(-1);
-    Bas_File_Access::setDiskCalls(nullptr);
-    Bas_File_Access::setProgramFolder(QString());
+    FileCommit::setDiskRoom(-1);
+    FileCommit::setDiskCalls(nullptr);
+    ProgramFolder::setProgramFolder(QString());
     Bas_Target_Generation::reloadWordList();
     Bas_Data_Folder::reloadFileListing();
     Game().Reset();
@@ -40,14 +42,14 @@ void GameFixture::TearDown()
 
 QString GameFixture::path(const QString& relative) const
 {
-    return Bas_File_Access::programPath(relative);
+    return ProgramFolder::programPath(relative);
 }
 
 void GameFixture::writeFile(const QString& relative, const QStringList& lines) const
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += Bas_File_Access::toBytes(line) + "\r\n";
+        bytes += TextFile::toBytes(line) + "\r\n";
     writeRaw(relative, bytes);
 }
 

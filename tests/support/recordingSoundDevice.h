@@ -2,8 +2,8 @@
 // A sound device that writes down every command it receives and answers scripted figures;
 // installing it also resets Bas_Sound's module state, as at program start.
 
-#include "ui/Bas_Sound.h"
-#include "ui/SoundDevice.h"
+#include "sound/Bas_Sound.h"
+#include "sound/SoundDevice.h"
 
 #include <QStringList>
 #include <string>

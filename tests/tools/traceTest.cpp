@@ -1,7 +1,9 @@
 // The trace engine: the countdown, its warnings, light and bar, the key that stops it and the
 // caught sequence, as the control center would be asked to show them.
 #include "tools/Bas_Trace.h"
+#include "core/Bas_Settings.h"
 #include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
 #include "support/records.h"
 
 #include <limits>
@@ -140,6 +142,26 @@ TEST_F(TraceTest, CaughtSequenceClosesEverythingAndSavesNothing)
     Bas_Trace::Agent_Caught();
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
                                            QStringLiteral("Unload_All_Tools"), QStringLiteral("restoreMainMenu")}));
+}
+
+TEST_F(TraceTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
+{
+    RecordingSoundDevice device;
+    const QString menuMusic = folder() + QStringLiteral("/id/mid/si-1.mid");
+    struct Case {
+        const char* stored;     // nullptr: the setting is absent
+        bool plays;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"0", false}}) {
+        if (c.stored)
+            Bas_Settings::Save_Setting("Telvora", "Settings", "PlayMusic", QLatin1String(c.stored));
+        device.calls.clear();
+        recorder.calls.clear();
+        Bas_Trace::Agent_Caught();
+        EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
+        EXPECT_EQ(device.calls, c.plays ? RecordingSoundDevice::stopMusic() << "openPlayer " + menuMusic
+                                        : QStringList()) << (c.stored ? c.stored : "absent");
+    }
 }
 
 TEST_F(TraceTest, ACatchEndsATraceThatNoToolWindowOwns)

@@ -1,6 +1,7 @@
 #include "core/Random.h"
-#include "gen/pictureCatalogue.h"
-#include "core/Bas_File_Access.h"
+#include "ui/pictureCatalogue.h"
+#include "core/Folders.h"
+#include "core/TextFile.h"
 #include "shell/aMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
@@ -75,13 +76,13 @@ TEST_F(PictureStoreTest, BuiltDataFolderHoldsTheWholeCatalogue)
         }
     }
     QStringList words;
-    ASSERT_TRUE(Bas_File_Access::readLines(path("id/x-09.imz"), words));
+    ASSERT_TRUE(TextFile::readLines(path("id/x-09.imz"), words));
     EXPECT_GE(words.size(), 1760);
     for (const QString& word : words)
         ASSERT_TRUE(QRegularExpression(QStringLiteral("^[a-z]+$")).match(word).hasMatch()) << word.toStdString();
     for (const char* text : {"x-10.imz", "p-01.imz", "fly.txt"})
         EXPECT_FALSE(readRaw(QStringLiteral("id/") + QLatin1String(text)).isEmpty()) << text;
-    EXPECT_GE(Bas_File_Access::listFolder(path("id/files")).size(), 12);
+    EXPECT_GE(Folders::listFolder(path("id/files")).size(), 12);
 }
 
 // The game's icon beside the program: the three theme sizes drawn at their size, and the SVG.

@@ -1,4 +1,4 @@
-#include "ui/MidiTempoMap.h"
+#include "sound/MidiTempoMap.h"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 // a monotonic clock since play, because SDL_mixer cannot tell them for MIDI. Without an audio
 // device, a soundfont or a readable file, the commands play nothing.
 
-#include "ui/MidiTempoMap.h"
-#include "ui/SoundDevice.h"
+#include "sound/MidiTempoMap.h"
+#include "sound/SoundDevice.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "ui/Bas_Sound.h"
+#include "sound/Bas_Sound.h"
 
-#include "core/Bas_File_Access.h"
+#include "core/ProgramFolder.h"
 #include "core/Desktop.h"
-#include "ui/SoundDevice.h"
+#include "sound/SoundDevice.h"
 
 #include <QDir>
 #include <algorithm>
@@ -16,7 +16,7 @@ QString fullPath(const QString& path)
 {
     if (QDir::isAbsolutePath(path) && !path.startsWith(QLatin1Char('\\')))
         return path;
-    return Bas_File_Access::programPath(path);
+    return ProgramFolder::programPath(path);
 }
 
 // Whole milliseconds, halves to the even neighbour.
@@ -89,7 +89,7 @@ void Play_Menu_Music()
     if (desktop().controlCenterOpen())
         return;
     Stop_Music();
-    soundDevice().openPlayer(Bas_File_Access::programPath(QStringLiteral("\\id\\mid\\si-1.mid")));
+    soundDevice().openPlayer(ProgramFolder::programPath(QStringLiteral("\\id\\mid\\si-1.mid")));
 }
 
 QString Mci_Error_Text(int error)

@@ -1,85 +1,18 @@
 #pragma once
-// Text files as the game reads and writes them: one byte per character (Latin-1; a character
-// without a Latin-1 code becomes "?"), lines ended by CR LF on writing, and CR, LF or CR LF accepted
-// on reading, a last line without its ending included.
+// Whole files written as one commit: the saved game, the mask file and the ledger of a career land
+// together or not at all, whatever stops the game or fails on the disk, and what a cut commit left
+// behind is put right by recovery.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-namespace Bas_File_Access {
-
-// The folder that holds the data folder "id": the program's own folder when "id" is beside it
-// (the build folder, a portable copy), else the installed share folder; a test may point it
-// elsewhere.
-QString programFolder();
-void setProgramFolder(const QString& folder);
-// True when the program folder is the program's own (or a test's), false for an installed game
-// whose data lives in the share folder.
-bool dataBesideProgram();
-// The folder holding "id" for a program in programDir: programDir itself when "id" is beside it,
-// else the installed share folder (found from programDir, then in the system's data folders);
-// programDir when neither holds one.
-QString dataFolderFor(const QString& programDir);
-// Program folder + a relative path written either as "\id\x-09.imz" or "id/x-09.imz".
-QString programPath(const QString& relative);
-
-QByteArray toBytes(const QString& text);
-QString fromBytes(const QByteArray& bytes);
-// Appends the text's bytes (as toBytes) to a buffer.
-void appendBytes(QByteArray& out, QStringView text);
-
-// Longest line a reader keeps, in bytes; the rest of a longer line is skipped. No line the game
-// writes comes near it, and a damaged file cannot make a reader hold more than this at once.
-constexpr qsizetype MaxLineBytes = qsizetype(1) << 20;
-
-// Sequential reader over an open device. It takes the device's bytes in large blocks (a career
-// file in one) and splits them in memory; it holds at most one block and one line at a time.
-class LineReader {
-public:
-    explicit LineReader(QIODevice* device) : m_device(device) {}
-    // True when no character is left to read.
-    bool atEnd() const { return !fill(); }
-    // The characters up to the next CR or LF (at most MaxLineBytes of them); CR LF counts as one
-    // line end.
-    QString readLine();
-    // The same line as its bytes, valid until the next read.
-    QByteArrayView readLineView();
-    // One comma-separated item: leading spaces skipped, a quoted item runs to its closing quote,
-    // an unquoted one to the next comma or line end (trailing spaces dropped).
-    QString readItem();
-
-private:
-    bool fill() const;
-    int peek() const { return fill() ? static_cast<unsigned char>(m_block[m_pos]) : -1; }
-    int get() { return fill() ? static_cast<unsigned char>(m_block[m_pos++]) : -1; }
-    void skipLineEnd();
-
-    QIODevice* m_device;
-    mutable QByteArray m_block;
-    mutable qsizetype m_pos = 0;
-    mutable qsizetype m_end = 0;
-    mutable bool m_done = false;
-    // Where the next CR and the next LF at or after some earlier position of this block lie
-    // (m_end when there is none); -1 until looked for. Each byte is searched once per block.
-    mutable qsizetype m_nextCr = -1;
-    mutable qsizetype m_nextLf = -1;
-    qsizetype nextLineEnd(qsizetype from) const;
-    QByteArray m_spill;   // a line that runs across two blocks
-};
-
-// Writes one line followed by CR LF.
-void writeLine(QIODevice& device, const QString& text);
-
-// Every line of a file; false (and no lines) when it cannot be opened.
-bool readLines(const QString& path, QStringList& lines);
-// The first line of a file; empty when it is missing or empty.
-QString readFirstLine(const QString& path);
-// --- Whole files, written as one commit ------------------------------------------------------
+namespace FileCommit {
 
 // The calls through which the whole-file writer changes the disk. Each answers as its POSIX
 // namesake: -1 with errno set when it fails. Tests put their own in place to fail a commit, or to
@@ -175,28 +108,13 @@ bool readJournal(QByteArrayView text, const QByteArray& base, JournalStyle style
 // The text of a journal naming these files, as the writer writes it.
 QByteArray journalText(const QList<JournalEntry>& entries);
 
-// Longest file name (in bytes, as the file system stores it) a folder can hold.
-constexpr qsizetype MaxFileNameBytes = 255;
 // Longest name (in bytes) the writer makes for a file of this name: the name itself, its
-// temporary file's or its group's journal's.
+// temporary file's or its group's journal's. The name of a file the writer writes and every name
+// it makes beside it must fit within Folders::MaxFileNameBytes.
 qsizetype longestWrittenName(const QByteArray& encodedName);
-// True when a name can be a file of a folder that the whole-file writer writes: no separator or
-// NUL, not "." or "..", and short enough once encoded for the file system to take it and every
-// name the writer makes beside it.
-bool usableFileName(const QString& name);
 
 // A disk that fills up: every write fails once this many more bytes have been written (a negative
 // room means no limit). Lets a check show what a full disk does without filling one.
 void setDiskRoom(qint64 bytes);
 
-// Creates a folder (and its parents); false when it already existed or cannot be made.
-bool makeFolder(const QString& path);
-// Deletes a file; a missing file is ignored.
-void deleteFile(const QString& path);
-// Names of the files in a folder that match a pattern such as "*.tvr", in alphabetical order.
-QStringList listFolder(const QString& folder, const QString& pattern = QStringLiteral("*"));
-
-// The number at the start of a text (leading spaces skipped); 0 when it does not start with one.
-double Val(const QString& text);
-
-} // namespace Bas_File_Access
+} // namespace FileCommit

@@ -1,13 +1,13 @@
-#include "core/Bas_File_Access.h"
+#include "persist/FileCommit.h"
+
+#include "core/TextFile.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -19,242 +19,14 @@
 #include <utility>
 #include <vector>
 
-namespace Bas_File_Access {
+namespace FileCommit {
 
 namespace {
-QString& overriddenFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-// Largest block a reader takes from its device at once.
-constexpr qint64 BlockBytes = qint64(1) << 20;
-
 // Room left on a simulated full disk; negative: no limit.
 qint64 diskRoom = -1;
 // The calls the whole-file writer changes the disk with; null: the real ones.
 DiskCalls* diskCalls = nullptr;
 
-} // namespace
-
-QString dataFolderFor(const QString& programDir)
-{
-    const auto holdsData = [](const QString& folder) { return QFileInfo(folder + QStringLiteral("/id")).isDir(); };
-    if (holdsData(programDir))
-        return programDir;
-#ifdef ZL_INSTALLED_DATA
-    // The install places the data at a fixed path from the program: bin/ beside share/zerolith/.
-    const QString installed = QDir::cleanPath(programDir + QLatin1Char('/') + QStringLiteral(ZL_INSTALLED_DATA));
-    if (holdsData(installed))
-        return installed;
-#endif
-    const QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("zerolith/id"),
-                                                 QStandardPaths::LocateDirectory);
-    if (!found.isEmpty())
-        return QFileInfo(found).path();
-    return programDir;
-}
-
-QString programFolder()
-{
-    if (!overriddenFolder().isEmpty())
-        return overriddenFolder();
-    // Looked up once: the program does not move while it runs.
-    static const QString folder = dataFolderFor(QCoreApplication::applicationDirPath());
-    return folder;
-}
-
-bool dataBesideProgram()
-{
-    return !overriddenFolder().isEmpty() || programFolder() == QCoreApplication::applicationDirPath();
-}
-
-void setProgramFolder(const QString& folder)
-{
-    overriddenFolder() = folder;
-}
-
-QString programPath(const QString& relative)
-{
-    QString rel = relative;
-    rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    while (rel.startsWith(QLatin1Char('/')))
-        rel.remove(0, 1);
-    return programFolder() + QLatin1Char('/') + rel;
-}
-
-void appendBytes(QByteArray& out, QStringView text)
-{
-    const qsizetype start = out.size();
-    out.resize(start + text.size());
-    char* to = out.data() + start;
-    for (const QChar c : text)
-        *to++ = c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
-}
-
-QByteArray toBytes(const QString& text)
-{
-    QByteArray bytes;
-    appendBytes(bytes, text);
-    return bytes;
-}
-
-QString fromBytes(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes);
-}
-
-bool LineReader::fill() const
-{
-    if (m_pos < m_end)
-        return true;
-    if (m_done || !m_device)
-        return false;
-    // A file is taken whole when it fits in one block; a device of unknown size in smaller steps.
-    qint64 want = 64 * 1024;
-    if (!m_device->isSequential()) {
-        const qint64 left = m_device->size() - m_device->pos();
-        if (left > 0)
-            want = qMin(left, BlockBytes);
-    }
-    if (m_block.size() < want)
-        m_block.resize(want);
-    const qint64 got = m_device->read(m_block.data(), want);
-    if (got <= 0) {
-        m_done = true;
-        m_pos = m_end = 0;
-        return false;
-    }
-    m_pos = 0;
-    m_end = got;
-    m_nextCr = m_nextLf = -1;
-    return true;
-}
-
-qsizetype LineReader::nextLineEnd(qsizetype from) const
-{
-    const char* block = m_block.constData();
-    auto next = [&](qsizetype& cached, char c) {
-        if (cached < from) {
-            const void* at = std::memchr(block + from, c, m_end - from);
-            cached = at ? static_cast<const char*>(at) - block : m_end;
-        }
-        return cached;
-    };
-    return qMin(next(m_nextCr, '\r'), next(m_nextLf, '\n'));
-}
-
-void LineReader::skipLineEnd()
-{
-    const int c = get();
-    if (c == '\r' && peek() == '\n')
-        get();
-}
-
-QByteArrayView LineReader::readLineView()
-{
-    m_spill.clear();
-    bool spilled = false;
-    while (fill()) {
-        const char* begin = m_block.constData() + m_pos;
-        const qsizetype available = m_end - m_pos;
-        const qsizetype n = nextLineEnd(m_pos) - m_pos;
-        const bool ended = n < available;
-        // The usual case: the whole line and its ending lie in the block, which stays as it is.
-        if (ended && !spilled && (begin[n] == '\n' || n + 1 < available)) {
-            m_pos += n + (begin[n] == '\r' && begin[n + 1] == '\n' ? 2 : 1);
-            return QByteArrayView(begin, qMin(n, MaxLineBytes));
-        }
-        const qsizetype room = MaxLineBytes - m_spill.size();
-        if (room > 0)
-            m_spill.append(begin, qMin(n, room));
-        spilled = true;
-        m_pos += n;
-        if (ended) {
-            skipLineEnd();
-            break;
-        }
-    }
-    return m_spill;
-}
-
-QString LineReader::readLine()
-{
-    return QString::fromLatin1(readLineView());
-}
-
-QString LineReader::readItem()
-{
-    while (peek() == ' ' || peek() == '\t')
-        get();
-    QByteArray bytes;
-    if (peek() == '"') {
-        get();
-        for (int c = peek(); c >= 0 && c != '"'; c = peek())
-            bytes.append(static_cast<char>(get()));
-        if (peek() == '"')
-            get();
-        // Whatever follows the closing quote up to the separator is not part of the item.
-        for (int c = peek(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = peek())
-            get();
-    } else {
-        for (int c = peek(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = peek())
-            bytes.append(static_cast<char>(get()));
-        while (bytes.endsWith(' ') || bytes.endsWith('\t'))
-            bytes.chop(1);
-    }
-    if (peek() == ',')
-        get();
-    else if (peek() >= 0)
-        skipLineEnd();
-    return fromBytes(bytes);
-}
-
-void writeLine(QIODevice& device, const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size() + 2);
-    appendBytes(bytes, text);
-    bytes.append("\r\n", 2);
-    device.write(bytes);
-}
-
-bool readLines(const QString& path, QStringList& lines)
-{
-    lines.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    LineReader reader(&file);
-    while (!reader.atEnd())
-        lines.append(reader.readLine());
-    return true;
-}
-
-QString readFirstLine(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    LineReader reader(&file);
-    return reader.atEnd() ? QString() : reader.readLine();
-}
-
-namespace {
-QByteArray linesBytes(const QStringList& lines)
-{
-    qsizetype size = 0;
-    for (const QString& line : lines)
-        size += line.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const QString& line : lines) {
-        appendBytes(bytes, line);
-        bytes.append("\r\n", 2);
-    }
-    return bytes;
-}
 } // namespace
 
 void setDiskRoom(qint64 bytes)
@@ -903,18 +675,9 @@ qsizetype longestWrittenName(const QByteArray& encodedName)
     return std::max({encodedName.size(), 1 + base + JournalMark.size(), TemporaryMark.size() + extension + 1 + RandomSize});
 }
 
-bool usableFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return false;
-    return longestWrittenName(QFile::encodeName(name)) <= MaxFileNameBytes;
-}
-
 bool writeWholeFile(const QString& path, const QStringList& lines)
 {
-    return writeWholeFile(path, linesBytes(lines));
+    return writeWholeFile(path, TextFile::linesBytes(lines));
 }
 
 bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& writer)
@@ -926,54 +689,4 @@ bool writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& 
     return writeWholeFile(path, bytes);
 }
 
-bool makeFolder(const QString& path)
-{
-    if (QFileInfo::exists(path))
-        return false;
-    return QDir().mkpath(path);
-}
-
-void deleteFile(const QString& path)
-{
-    QFile::remove(path);
-}
-
-QStringList listFolder(const QString& folder, const QString& pattern)
-{
-    QDir dir(folder);
-    return dir.entryList(QStringList{pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-}
-double Val(const QString& text)
-{
-    int i = 0;
-    const int n = text.size();
-    while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
-        ++i;
-    const int start = i;
-    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
-        ++i;
-    int digits = 0;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; ++digits; }
-    if (i < n && text[i] == QLatin1Char('.')) {
-        ++i;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128) { ++i; ++digits; }
-    }
-    if (digits == 0)
-        return 0;
-    int end = i;
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        int j = i + 1;
-        if (j < n && (text[j] == QLatin1Char('+') || text[j] == QLatin1Char('-')))
-            ++j;
-        const int expStart = j;
-        while (j < n && text[j].isDigit() && text[j].unicode() < 128)
-            ++j;
-        if (j > expStart)
-            end = j;
-    }
-    bool ok = false;
-    const double value = text.mid(start, end - start).toDouble(&ok);
-    return ok ? value : 0;
-}
-
-} // namespace Bas_File_Access
+} // namespace FileCommit

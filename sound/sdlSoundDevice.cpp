@@ -1,6 +1,6 @@
-#include "ui/sdlSoundDevice.h"
+#include "sound/sdlSoundDevice.h"
 
-#include "ui/renderedMusic.h"
+#include "sound/renderedMusic.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -3,12 +3,10 @@
 // SDL's disk driver.
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
-#include "core/Bas_Settings.h"
-#include "tools/Bas_Trace.h"
-#include "ui/Bas_Sound.h"
-#include "ui/MidiTempoMap.h"
-#include "ui/renderedMusic.h"
-#include "ui/sdlSoundDevice.h"
+#include "sound/Bas_Sound.h"
+#include "sound/MidiTempoMap.h"
+#include "sound/renderedMusic.h"
+#include "sound/sdlSoundDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,24 +129,6 @@ TEST_F(BasSoundTest, StopMenuMusicAndClickIssueTheirStepsInOrder)
     Bas_Sound::Play_Wave(QStringLiteral("\\id\\mid\\si-5.wav"));
     const QStringList click{"closeWave", "openWave " + full("si-5.wav"), "playWave"};
     EXPECT_EQ(device.calls, click + click);
-}
-
-TEST_F(BasSoundTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
-{
-    struct Case {
-        const char* stored;     // nullptr: the setting is absent
-        bool plays;
-    };
-    for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"0", false}}) {
-        if (c.stored)
-            Bas_Settings::Save_Setting("Telvora", "Settings", "PlayMusic", QLatin1String(c.stored));
-        device.calls.clear();
-        recorder.calls.clear();
-        Bas_Trace::Agent_Caught();
-        EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
-        EXPECT_EQ(device.calls, c.plays ? RecordingSoundDevice::stopMusic() << "openPlayer " + full("si-1.mid")
-                                        : QStringList()) << (c.stored ? c.stored : "absent");
-    }
 }
 
 // --- Timing from the tempo map ----------------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "ui/renderedMusic.h"
+#include "sound/renderedMusic.h"
 
 #include <unistd.h>
 
