@@ -1,11 +1,11 @@
 // Zerolith: starts the start-up window; the main menu takes over from there.
 #include "core/Desktop.h"
-#include "persist/Bas_Saved_Folder.h"
+#include "persist/SavedFolder.h"
 #include "persist/SavedFolderLock.h"
 #include "shell/appDesktop.h"
-#include "shell/frmStart.h"
+#include "shell/startupWindow.h"
 #include "shell/windowRegistry.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "ui/appSetup.h"
 #include "sound/sdlSoundDevice.h"
 
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
 
     // One game per saved folder, taken before anything reads or writes the folder. Kept until the
     // process ends, a call of exit() included; quitting removes the lock file.
-    const QString savedFolder = Bas_Saved_Folder::saveFolder();
+    const QString savedFolder = SavedFolder::folderPath();
     static SavedFolderLock lock(savedFolder);
     switch (lock.take()) {
     case SavedFolderLock::Outcome::Held:
@@ -194,7 +194,7 @@ int main(int argc, char** argv)
     SdlSoundDevice sound;
     setSoundDevice(&sound);
     setDesktop(&AppDesktop::instance());
-    auto* start = new frmStart;
+    auto* start = new StartupWindow;
     start->show();
     const int status = QApplication::exec();
     restoreSignals();

@@ -1,22 +1,22 @@
 // make bench: the game's figures, each measured beside its reference in one run. Figures from a
 // shared or busy machine are noisy, so every figure is the median of several rounds.
 
-#include "career/Bas_Time.h"
+#include "career/Clock.h"
 #include "core/Desktop.h"
 #include "core/GameState.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
 #include "core/ProgramFolder.h"
 #include "support/fullCareer.h"
 #include "support/recorderDesktop.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 
 #include "shell/appDesktop.h"
 #include "shell/windowRegistry.h"
-#include "tools/Bas_Cracker.h"
-#include "tools/xCracker.h"
-#include "core/Bas_Settings.h"
-#include "sound/Bas_Sound.h"
+#include "tools/CrackEngine.h"
+#include "tools/passwordCrackerWindow.h"
+#include "core/Settings.h"
+#include "sound/Sound.h"
 #include "ui/appSetup.h"
 #include "sound/sdlSoundDevice.h"
 
@@ -72,7 +72,7 @@ struct SaveLoadFigures {
     double load = 0;
 };
 
-// Save_Game and Load_Game of a full career, against writing and reading the same bytes with QFile.
+// saveGame and loadGame of a full career, against writing and reading the same bytes with QFile.
 // With changeMask, a cracked server's record changes before each save, so the mask file is
 // written again too (an unchanged file is left as it is on the disk).
 SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask = false)
@@ -81,13 +81,13 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask
     if (!dir.isValid() || !linkDataFolder(dir.path()))
         return {};
     ProgramFolder::setProgramFolder(dir.path());
-    Bas_Target_Generation::reloadWordList();
+    TargetGeneration::reloadWordList();
     QDir().mkpath(dir.filePath(QStringLiteral("saved")));
     const QString tvr = dir.filePath(QStringLiteral("saved/Nyx.tvr"));
     const QString msk = dir.filePath(QStringLiteral("saved/Nyx.msk"));
 
-    fillFullCareer(Game());
-    Bas_Save_Load_1::Save_Game();
+    fillFullCareer(gameState());
+    SavedGame::saveGame();
     QFile tvrFile(tvr), mskFile(msk);
     tvrFile.open(QIODevice::ReadOnly);
     mskFile.open(QIODevice::ReadOnly);
@@ -117,14 +117,14 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask
         // Side by side, so that a busy moment of the machine weighs on both.
         rawTimes.push_back(millisecondsOf(raw));
         if (changeMask)
-            Game().CrackedList[1].money ^= 1;
-        saveTimes.push_back(millisecondsOf([] { Bas_Save_Load_1::Save_Game(); }));
-        loadTimes.push_back(millisecondsOf([&] { Bas_Save_Load_1::Load_Game(tvr); }));
+            gameState().crackedList[1].money ^= 1;
+        saveTimes.push_back(millisecondsOf([] { SavedGame::saveGame(); }));
+        loadTimes.push_back(millisecondsOf([&] { SavedGame::loadGame(tvr); }));
         saveLoadTimes.push_back(saveTimes.back() + loadTimes.back());
-        Game().DataList = Game().LoadedDataList;
+        gameState().dataList = gameState().loadedDataList;
     }
     ProgramFolder::setProgramFolder(QString());
-    Bas_Target_Generation::reloadWordList();
+    TargetGeneration::reloadWordList();
     return {median(saveLoadTimes), median(rawTimes), tvrBytes.size(), mskBytes.size(), median(saveTimes),
             median(loadTimes)};
 }
@@ -133,12 +133,12 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask
 double measureGameYear(RecorderDesktop& recorder)
 {
     constexpr int minutesPerDay = 24 * 60;
-    fillFullCareer(Game());
-    Bas_Target_Generation::reloadWordList();
+    fillFullCareer(gameState());
+    TargetGeneration::reloadWordList();
     return millisecondsOf([&] {
         for (int day = 0; day < 365; ++day) {
             for (int minute = 0; minute < minutesPerDay; ++minute)
-                Bas_Time::Advance_Clock();
+                Clock::advanceOneMinute();
             recorder.calls.clear();   // what a day recorded, dropped so memory stays flat
         }
     });
@@ -162,11 +162,11 @@ bool openCareer(QTemporaryDir& dir)
         return false;
     ProgramFolder::setProgramFolder(dir.path());
     QDir().mkpath(dir.filePath(QStringLiteral("saved")));
-    fillFullCareer(Game());
+    fillFullCareer(gameState());
     desktop().openControlCenter();
-    if (Bas_Settings::PlayMusic()) {
-        Bas_Sound::Stop_Music();
-        Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\si-3.mid"));
+    if (Settings::musicOn()) {
+        Sound::stopMusic();
+        Sound::playMidi(QStringLiteral("\\id\\mid\\si-3.mid"));
     }
     return desktop().controlCenterOpen();
 }
@@ -218,7 +218,7 @@ int windowMode(const QString& mode, int seconds)
             return 1;
         if (mode == QLatin1String("idle-viewers")) {
             for (int i = 1; i <= 4; ++i)
-                desktop().openNewsView(QStringLiteral("News %1").arg(i), Game().NewsServerList[i]);
+                desktop().openNewsView(QStringLiteral("News %1").arg(i), gameState().newsBoardPosts[i]);
         }
         sound.device.waitRendered(120000);
         runFor(1000);
@@ -227,9 +227,9 @@ int windowMode(const QString& mode, int seconds)
     if (mode == QLatin1String("cracker")) {
         // The cracker's engine at a processor speed: its mean tick against the interval it asks for.
         const int speed = qEnvironmentVariableIntValue("BENCH_CPU_SPEED");
-        Game().AgentProfile.cpuspeed = speed;
+        gameState().agentProfile.cpuspeed = speed;
         const WindowDescription* entry = windowDescription(QStringLiteral("xCracker"));
-        auto* cracker = entry ? qobject_cast<xCracker*>(entry->build()) : nullptr;
+        auto* cracker = entry ? qobject_cast<PasswordCrackerWindow*>(entry->build()) : nullptr;
         if (!cracker)
             return 1;
         // The mean from the first tick after the first interval (which sets the pace) to the last:
@@ -568,7 +568,7 @@ int main(int argc, char** argv)
     printMemory(QStringLiteral("memory in the control center, music on"), controlOn, bare, "-");
     printMemory(QStringLiteral("memory, every window open, music on"), all, bare, "-");
     for (const int speed : {100, 1000}) {
-        const double designed = Bas_Cracker::Tick_Interval_Ms(speed).value_or(0);
+        const double designed = CrackEngine::tickIntervalMs(speed).value_or(0);
         const double tick = figureOf(QStringLiteral("cracker"), 3, {QStringLiteral("BENCH_CPU_SPEED=%1").arg(speed)});
         std::printf("%-44s %11.2f ms %19.0f ms %7.2fx 1x (a letter a tick)\n",
                     qPrintable(QStringLiteral("cracker tick at %1 MHz").arg(speed)), tick, designed, tick / designed);

@@ -9,9 +9,9 @@
 #include "core/GameState.h"
 #include "core/PaceTimer.h"
 #include "shell/windowRegistry.h"
-#include "tools/Bas_Cracker.h"
-#include "tools/Bas_Trace.h"
-#include "tools/xCracker.h"
+#include "tools/CrackEngine.h"
+#include "tools/Trace.h"
+#include "tools/passwordCrackerWindow.h"
 #include "ui/appSetup.h"
 
 #include <QApplication>
@@ -71,13 +71,13 @@ struct Crack {
 // One crack in a fresh window, as the player starts it.
 Crack crackOnce(Lateness& lateness)
 {
-    GameState& game = Game();
-    game.AgentProfile.cpuspeed = Speed;
-    game.ServerTable[1].ip = QStringLiteral("10.0.0.1");
-    game.ServerTable[1].password = Password;
-    game.ServerTable[1].tracetime = 60;
+    GameState& game = gameState();
+    game.agentProfile.cpuspeed = Speed;
+    game.serverTable[1].ip = QStringLiteral("10.0.0.1");
+    game.serverTable[1].password = Password;
+    game.serverTable[1].tracetime = 60;
 
-    auto* window = new xCracker;
+    auto* window = new PasswordCrackerWindow;
     window->show();
     QCoreApplication::processEvents();
     window->txtTarget->setText(QStringLiteral("10.0.0.1"));
@@ -95,7 +95,7 @@ Crack crackOnce(Lateness& lateness)
     });
     const double cpuStart = processSeconds();
     const qint64 startNs = now();
-    window->CrackNow();
+    window->startCrack();
     loop.exec();
     const double seconds = (endNs - startNs) / 1e9;
     const double cpu = processSeconds() - cpuStart;
@@ -119,10 +119,10 @@ int main(int argc, char** argv)
     setupApplication();
     setWindowDescriptions(registeredWindows());
     g_clock.start();
-    Game().Reset();
+    gameState().Reset();
 
-    const std::optional<int> designedTicks = Bas_Cracker::Ticks_To_Crack(Password);
-    const std::optional<qint64> designedMs = Bas_Cracker::Designed_Crack_Ms(Password, Speed);
+    const std::optional<int> designedTicks = CrackEngine::ticksToCrack(Password);
+    const std::optional<qint64> designedMs = CrackEngine::designedCrackMs(Password, Speed);
     if (!designedTicks || !designedMs) {
         std::printf("the engine never cracks \"%s\"\n", qPrintable(Password));
         return 1;
@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     std::printf("design: a crack of \"%s\" at %d MHz takes %d ticks, the first after %d ms, then every %d ms: "
                 "%.3f s\n",
                 qPrintable(Password), Speed, *designedTicks, Durations::CrackFirstTickMs,
-                Bas_Cracker::Tick_Interval_Ms(Speed).value_or(0), designedCrack);
+                CrackEngine::tickIntervalMs(Speed).value_or(0), designedCrack);
 
     // The trace timer as the control center runs it: a second of the running trace each tick.
     PaceTimer trace;
@@ -140,8 +140,8 @@ int main(int argc, char** argv)
     int traceTicks = 0;
     qint64 traceEndNs = 0;
     QObject::connect(&trace, &PaceTimer::timeout, [&] {
-        if (Game().TraceState.traceActive)
-            Bas_Trace::Trace_Tick();
+        if (gameState().traceState.traceActive)
+            Trace::traceTick();
         if (++traceTicks == TraceTicks) {
             traceEndNs = now();
             trace.stop();

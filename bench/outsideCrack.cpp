@@ -10,11 +10,11 @@
 //                                         screen every millisecond; prints the milliseconds from
 //                                         the key to the first change (exit 1 after a minute
 //                                         without one)
-#include "career/Bas_New_Career.h"
+#include "career/NewCareer.h"
 #include "core/GameState.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Saved_Folder.h"
-#include "tools/Bas_Cracker.h"
+#include "persist/SavedGame.h"
+#include "persist/SavedFolder.h"
+#include "tools/CrackEngine.h"
 #include "ui/appSetup.h"
 
 #include <QCoreApplication>
@@ -40,14 +40,14 @@ int writeCareer(int argc, char** argv, int servers)
     if (servers < 1 || servers > ServerTableSize)
         return 2;
     // The main menu makes the saved folder when it first shows; here no menu shows.
-    if (!QDir().mkpath(Bas_Saved_Folder::saveFolder()))
+    if (!QDir().mkpath(SavedFolder::folderPath()))
         return 1;
-    if (!Bas_New_Career::Start_New_Career(QStringLiteral("Pace"), QStringLiteral("Bench"),
+    if (!NewCareer::startNewCareer(QStringLiteral("Pace"), QStringLiteral("Bench"),
                                           QStringLiteral("pace@bench")))
         return 1;
-    GameState& game = Game();
+    GameState& game = gameState();
     for (int slot = 1; slot <= servers; ++slot) {
-        ServerRecord& server = game.ServerTable[slot];
+        ServerRecord& server = game.serverTable[slot];
         server = ServerRecord();
         server.ip = QStringLiteral("10.0.0.%1").arg(slot);
         server.hostname = QStringLiteral("pace%1.example.com").arg(slot);
@@ -55,9 +55,9 @@ int writeCareer(int argc, char** argv, int servers)
         server.money = 1000;
         server.tracetime = 600;
     }
-    if (!Bas_Save_Load_1::Save_Game())
+    if (!SavedGame::saveGame())
         return 1;
-    const std::optional<qint64> designed = Bas_Cracker::Designed_Crack_Ms(Password, game.AgentProfile.cpuspeed);
+    const std::optional<qint64> designed = CrackEngine::designedCrackMs(Password, game.agentProfile.cpuspeed);
     if (!designed)
         return 1;
     std::printf("%lld\n", static_cast<long long>(*designed));

@@ -28,8 +28,8 @@ public:
     virtual bool controlCenterOpen() const { return false; }
     // Opens the control center for the career in GameState, or brings it to the front.
     virtual void openControlCenter() {}
-    // Closes every tool window at once (CloseAllTools, then each window in a fixed order).
-    virtual void Unload_All_Tools() {}
+    // Closes every tool window at once (closingAllTools, then each window in a fixed order).
+    virtual void closeAllToolWindows() {}
 
     // --- Windows opened afresh by a request ----------------------------------------------------
     // Shows a titled notice; WaitingBoxMode waits until the player closes it, any other mode returns

@@ -27,7 +27,7 @@ bool OwnedToolsRecord::flag(int position) const
     return const_cast<OwnedToolsRecord*>(this)->flag(position);
 }
 
-GameState& Game()
+GameState& gameState()
 {
     static GameState state;
     return state;
@@ -38,7 +38,7 @@ void GameState::Reset()
     static_cast<GameData&>(*this) = GameData{};
 }
 
-qint32 GameState::Cash_After(qint32 cash, qint64 amount)
+qint32 GameState::cashAfter(qint32 cash, qint64 amount)
 {
     constexpr qint64 highest = std::numeric_limits<qint32>::max();
     constexpr qint64 lowest = std::numeric_limits<qint32>::min();
@@ -47,15 +47,15 @@ qint32 GameState::Cash_After(qint32 cash, qint64 amount)
     return qint32(sum);
 }
 
-void GameState::Add_To_Cash(qint64 amount)
+void GameState::addToCash(qint64 amount)
 {
-    AgentProfile.score = Cash_After(AgentProfile.score, amount);
+    agentProfile.score = cashAfter(agentProfile.score, amount);
 }
 
-int GameState::Find_Server(const ServerRecord& record) const
+int GameState::findServer(const ServerRecord& record) const
 {
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
-        const QString ip = ServerTable[slot].ip.trimmed().toLower();
+        const QString ip = serverTable[slot].ip.trimmed().toLower();
         if (!ip.isEmpty() && ip == record.ip)
             return slot;
     }
@@ -85,38 +85,38 @@ void sweepRange(SlotTable<CrackedListSize>& list, int from, int to)
 }
 } // namespace
 
-void GameState::Sweep_Cracked()
+void GameState::sweepCrackedList()
 {
-    sweepRange(CrackedList, 1, 100);
-    Randomize();
-    const int s = 81 + Round(Rnd() * 640);
-    sweepRange(CrackedList, s, s + 70);
+    sweepRange(crackedList, 1, 100);
+    reseedRandom();
+    const int s = 81 + roundHalfToEven(randomFraction() * 640);
+    sweepRange(crackedList, s, s + 70);
 }
 
-void GameState::Add_To_Data_List(const QString& text)
+void GameState::addToDataList(const QString& text)
 {
-    DataList.append(text.trimmed());
-    Remove_Data_List_Duplicates();
+    dataList.append(text.trimmed());
+    removeDataListDuplicates();
 }
 
-void GameState::Remove_Data_List_Duplicates()
+void GameState::removeDataListDuplicates()
 {
-    const int n = DataList.size();
+    const int n = dataList.size();
     for (int i = 0; i < n; ++i) {
-        const QString key = DataList[i].left(99).toLower();
+        const QString key = dataList[i].left(99).toLower();
         if (key.trimmed().isEmpty())
             continue;
-        for (int j = i + 1; j < DataList.size(); ++j) {
-            if (DataList[j].left(99).toLower() == key)
-                DataList[j].clear();
+        for (int j = i + 1; j < dataList.size(); ++j) {
+            if (dataList[j].left(99).toLower() == key)
+                dataList[j].clear();
         }
     }
-    DataList.removeIf([](const QString& entry) { return entry.trimmed().isEmpty(); });
+    dataList.removeIf([](const QString& entry) { return entry.trimmed().isEmpty(); });
 }
 
-int GameState::Wrap_List_Index(int i) const
+int GameState::wrapDataListIndex(int i) const
 {
-    const int count = DataList.size();
+    const int count = dataList.size();
     if (i == -1)
         return count - 1;
     if (i == count)
@@ -126,12 +126,12 @@ int GameState::Wrap_List_Index(int i) const
 
 void noteInDataList(const QString& text)
 {
-    Game().Add_To_Data_List(text);
+    gameState().addToDataList(text);
     desktop().controlCenter().refreshDataList();
 }
 
 void dropDataListDuplicates()
 {
-    Game().Remove_Data_List_Duplicates();
+    gameState().removeDataListDuplicates();
     desktop().controlCenter().refreshDataList();
 }

@@ -83,23 +83,23 @@ template <int N>
 using TextSlots = std::array<QString, N + 1>;
 
 struct GameData {
-    AgentProfileRecord AgentProfile;
-    GameClockRecord GameClock;
-    OwnedToolsRecord OwnedTools;
-    SlotTable<ServerTableSize> ServerTable;
-    SlotTable<CrackedListSize> CrackedList;
-    qint32 crackedcount = 0;
-    TextSlots<BoardListSize> HackerServerList;
-    TextSlots<BoardListSize> NewsServerList;
-    TextSlots<BoardListSize> ChatServerList;
-    TextSlots<MarketListSize> MarketFileList;
-    QStringList DataList;
-    QStringList LoadedDataList;
-    QString gfile;
-    QString gxfile;
-    ServerRecord ViewedServer;
-    TraceStateRecord TraceState;
-    bool CloseAllTools = false;
+    AgentProfileRecord agentProfile;
+    GameClockRecord gameClock;
+    OwnedToolsRecord ownedTools;
+    SlotTable<ServerTableSize> serverTable;
+    SlotTable<CrackedListSize> crackedList;
+    qint32 crackedCount = 0;
+    TextSlots<BoardListSize> hackerBoardPosts;
+    TextSlots<BoardListSize> newsBoardPosts;
+    TextSlots<BoardListSize> chatNicknames;
+    TextSlots<MarketListSize> marketFiles;
+    QStringList dataList;
+    QStringList loadedDataList;
+    QString selectedFile;
+    QString heldFile;
+    ServerRecord viewedServer;
+    TraceStateRecord traceState;
+    bool closingAllTools = false;
 };
 
 class GameState : public GameData {
@@ -112,25 +112,25 @@ public:
 
     // Adds an amount to the agent's cash (a negative one takes it); the cash stops at the ends of
     // its 32-bit range instead of wrapping round.
-    void Add_To_Cash(qint64 amount);
+    void addToCash(qint64 amount);
     // The cash after such a change.
-    static qint32 Cash_After(qint32 cash, qint64 amount);
+    static qint32 cashAfter(qint32 cash, qint64 amount);
 
-    int Find_Server(const ServerRecord& record) const;
-    void Sweep_Cracked();
-    void Add_To_Data_List(const QString& text);
-    void Remove_Data_List_Duplicates();
-    int Wrap_List_Index(int i) const;
+    int findServer(const ServerRecord& record) const;
+    void sweepCrackedList();
+    void addToDataList(const QString& text);
+    void removeDataListDuplicates();
+    int wrapDataListIndex(int i) const;
 
 private:
     GameState() = default;
-    friend GameState& Game();
+    friend GameState& gameState();
 };
 
 // The single game state of the process.
-GameState& Game();
+GameState& gameState();
 
-// The data list as the player sees it: each changes DataList as its GameState operation does
-// (Add_To_Data_List, Remove_Data_List_Duplicates), then has the control center show the list again.
+// The data list as the player sees it: each changes dataList as its GameState operation does
+// (addToDataList, removeDataListDuplicates), then has the control center show the list again.
 void noteInDataList(const QString& text);
 void dropDataListDuplicates();

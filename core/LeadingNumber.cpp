@@ -2,7 +2,7 @@
 
 namespace LeadingNumber {
 
-double Val(const QString& text)
+double valueOf(const QString& text)
 {
     int i = 0;
     const int n = text.size();

@@ -6,6 +6,6 @@
 namespace LeadingNumber {
 
 // The number at the start of a text (leading spaces skipped); 0 when it does not start with one.
-double Val(const QString& text);
+double valueOf(const QString& text);
 
 } // namespace LeadingNumber

@@ -58,7 +58,7 @@ quint64 clockSeed()
            ^ (++reseeds * 0xd1b54a32d192ed03ULL);
 }
 
-// Set by rndFixSeeds: the seeds every later reseed takes, in turn, instead of the clock.
+// Set by fixRandomSeeds: the seeds every later reseed takes, in turn, instead of the clock.
 bool g_fixedSeeds = false;
 quint64 g_nextSeed = 0;
 
@@ -91,7 +91,7 @@ int saturate(double x)
 }
 } // namespace
 
-double Rnd()
+double randomFraction()
 {
     if (!script().empty()) {
         const double next = script().front();
@@ -101,32 +101,32 @@ double Rnd()
     return generator().generateDouble();
 }
 
-void Randomize()
+void reseedRandom()
 {
     generator().reseed(nextSeed());
 }
 
-int Round(double x)
+int roundHalfToEven(double x)
 {
     return saturate(std::nearbyint(x));   // the default rounding mode sends halves to even
 }
 
-int Int(double x)
+int floorToInt(double x)
 {
     return saturate(std::floor(x));
 }
 
-void rndScript(const std::vector<double>& draws)
+void queueRandomDraws(const std::vector<double>& draws)
 {
     script().insert(script().end(), draws.begin(), draws.end());
 }
 
-void rndClearScript()
+void clearRandomDraws()
 {
     script().clear();
 }
 
-void rndFixSeeds(quint64 seed)
+void fixRandomSeeds(quint64 seed)
 {
     g_fixedSeeds = true;
     g_nextSeed = seed;

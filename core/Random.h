@@ -5,18 +5,18 @@
 #include <vector>
 
 // Uniform in [0, 1). Scripted draws, when queued, come first.
-double Rnd();
+double randomFraction();
 // Reseeds the generator from the clock; scripted draws stay queued.
-void Randomize();
+void reseedRandom();
 // Nearest integer, halves to the even neighbour.
-int Round(double x);
+int roundHalfToEven(double x);
 // Largest integer not above x.
-int Int(double x);
+int floorToInt(double x);
 
-// Test seam: the next draws of Rnd() return these values, in order.
-void rndScript(const std::vector<double>& draws);
+// Test seam: the next draws of randomFraction() return these values, in order.
+void queueRandomDraws(const std::vector<double>& draws);
 // Drops any queued draws.
-void rndClearScript();
-// Screenshot seam: reseeds now from seed, and every later Randomize from the numbers after it
+void clearRandomDraws();
+// Screenshot seam: reseeds now from seed, and every later reseedRandom from the numbers after it
 // instead of the clock, so a run that draws the same way repeats exactly.
-void rndFixSeeds(quint64 seed);
+void fixRandomSeeds(quint64 seed);

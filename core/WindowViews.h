@@ -22,7 +22,7 @@ class ControlCenterView {
 public:
     virtual ~ControlCenterView() = default;
     // Refreshes the status bar (which advances the clock one minute).
-    virtual void Set_Stats() {}
+    virtual void refreshStatusAndAdvanceClock() {}
     // The status bar's time field ("12:01 PM ") and day field ("Day 1"), written by the clock.
     virtual void setTimeField(const QString& text) { (void)text; }
     virtual void setDayField(const QString& text) { (void)text; }
@@ -31,12 +31,12 @@ public:
     virtual void startClock() {}
     // A catch stops the clock and the autosave for good, so nothing after it is saved.
     virtual void stopCareerTimers() {}
-    // Shows DataList again after a window added to it.
+    // Shows dataList again after a window added to it.
     virtual void refreshDataList() {}
     // True while one of the tools lists is unfolded.
     virtual bool toolsListOpen() const { return false; }
-    virtual void Hide_Tools_Lists() {}
-    virtual void Show_Data_List() {}
+    virtual void hideToolsLists() {}
+    virtual void showDataList() {}
     // Top-left corner of the play area on the screen, in twips (PL, PT).
     virtual QPoint playAreaOrigin() const { return {}; }
     // Closes the control center (its closing steps run).
@@ -48,12 +48,12 @@ public:
 class TraceDisplayView {
 public:
     virtual ~TraceDisplayView() = default;
-    virtual void Load_Trace_Bar() {}
-    virtual void Show_Blue_Light() {}
-    virtual void Show_Orange_Light() {}
-    virtual void Show_Red_Light() {}
-    virtual void Show_Notice(const QString& text) { (void)text; }
-    virtual void Flash_Caption() {}
+    virtual void fillTraceBar() {}
+    virtual void showBlueLight() {}
+    virtual void showOrangeLight() {}
+    virtual void showRedLight() {}
+    virtual void showNotice(const QString& text) { (void)text; }
+    virtual void flashCaption() {}
     virtual void setCaptionColor(int red, int green, int blue) { (void)red; (void)green; (void)blue; }
     virtual void setTraceCount(const QString& text) { (void)text; }
     // Removes the bar's segments tt(1) to tt(upTo); a segment already gone stays gone.

@@ -3,31 +3,31 @@
 // name sold before.
 #include "fuzzSupport.h"
 #include "core/GameState.h"
-#include "market/Bas_Dark_Market.h"
+#include "market/FileSales.h"
 #include "persist/Ledger.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSupport::programFolder();
-    Game().Reset();
-    Game().AgentProfile.agent = QStringLiteral("Nyx");
+    gameState().Reset();
+    gameState().agentProfile.agent = QStringLiteral("Nyx");
     const QByteArray bytes = fuzzSupport::bytesOf(data, size);
     fuzzSupport::writeProgramFile(QStringLiteral("saved/Nyx.tvs"), bytes);
     const QString name = QString::fromLatin1(bytes.mid(bytes.lastIndexOf('\n') + 1, 64));
-    const qint16 price = Bas_Dark_Market::Sell_Price(name, 100);
+    const qint16 price = FileSales::sellPrice(name, 100);
     if (price != 100 && price != 51)
         __builtin_trap();
-    const QSet<QString> sold = Bas_Dark_Market::Sold_Names();
+    const QSet<QString> sold = FileSales::soldNames();
     const std::optional<QByteArray> records = Ledger::ledgerRecords();
     if (!records || *records != bytes)   // every line, a last one without its end included
         __builtin_trap();
     // The ledger a sale writes ends with a whole line and keeps every record before it.
-    const QByteArray after = Ledger::Record_Sale(*records, name);
+    const QByteArray after = Ledger::recordSale(*records, name);
     fuzzSupport::writeProgramFile(QStringLiteral("saved/Nyx.tvs"), after);
     if (!after.startsWith(*records) || !after.endsWith("\r\n") || Ledger::ledgerRecords() != after)
         __builtin_trap();
     // Nothing glued onto a record, nothing dropped.
-    if (!Bas_Dark_Market::Sold_Names().contains(sold))
+    if (!FileSales::soldNames().contains(sold))
         __builtin_trap();
     return 0;
 }

@@ -1,27 +1,27 @@
-// The saved game as Load_Game reads it: the summary, the boards, the server table and the noted
+// The saved game as loadGame reads it: the summary, the boards, the server table and the noted
 // list, then the career written back from what was read; and the agent's figures alone, as the
 // load box's preview and the scores read them.
 #include "fuzzSupport.h"
 #include "core/GameState.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Saved_Folder.h"
+#include "persist/SavedGame.h"
+#include "persist/SavedFolder.h"
 
 #include <QBuffer>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSupport::programFolder();
-    Game().Reset();
+    gameState().Reset();
     QByteArray bytes = fuzzSupport::bytesOf(data, size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     // The load box's preview and the scores read any file of the saved folder the same way.
-    (void)Bas_Save_Load_1::Read_Agent_Summary(&buffer);
+    (void)SavedGame::readAgentSummary(&buffer);
     buffer.seek(0);
-    const Bas_Save_Load_1::AgentSummary summary = Bas_Save_Load_1::Read_Saved_Game(&buffer);
-    Game().AgentProfile.agent = summary.agent;
-    Game().DataList = Game().LoadedDataList;
-    (void)Bas_Save_Load_1::savedGameBytes();
-    (void)Bas_Saved_Folder::agentFilePath(QStringLiteral(".tvr"));
+    const SavedGame::AgentSummary summary = SavedGame::readIntoGame(&buffer);
+    gameState().agentProfile.agent = summary.agent;
+    gameState().dataList = gameState().loadedDataList;
+    (void)SavedGame::savedGameBytes();
+    (void)SavedFolder::agentFilePath(QStringLiteral(".tvr"));
     return 0;
 }

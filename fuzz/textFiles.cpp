@@ -4,7 +4,7 @@
 #include "core/LeadingNumber.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList lines;
     TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\fly.txt")), lines);
     fuzzSupport::writeProgramFile(QStringLiteral("id/files/stolen.txt"), bytes);
-    (void)Bas_Target_Generation::Read_File_Value(QStringLiteral("stolen.txt"));
-    (void)Bas_Target_Generation::Read_File_Text(QStringLiteral("stolen.txt"));
-    (void)LeadingNumber::Val(QString::fromLatin1(bytes.left(256)));
+    (void)TargetGeneration::stealableFileValue(QStringLiteral("stolen.txt"));
+    (void)TargetGeneration::stealableFileText(QStringLiteral("stolen.txt"));
+    (void)LeadingNumber::valueOf(QString::fromLatin1(bytes.left(256)));
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "fuzzSupport.h"
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 
 #include <vector>
 
@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < drawBytes; ++i)
         draws.push_back(data[i] / 256.0);
     fuzzSupport::writeProgramFile(QStringLiteral("id/x-09.imz"), fuzzSupport::bytesOf(data + drawBytes, size - drawBytes));
-    Bas_Target_Generation::reloadWordList();
-    rndScript(draws);
-    (void)Bas_Target_Generation::Generate_Hostname();
-    (void)Bas_Target_Generation::Generate_Password();
-    rndClearScript();
+    TargetGeneration::reloadWordList();
+    queueRandomDraws(draws);
+    (void)TargetGeneration::generateHostName();
+    (void)TargetGeneration::generatePassword();
+    clearRandomDraws();
     return 0;
 }

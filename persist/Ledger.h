@@ -23,6 +23,6 @@ QSet<QString> soldNamesOf(QByteArray records);
 // The whole ledger after the sale of this name: its records, then the name, trimmed and
 // lower-cased, on a line of its own. A last record without its line end (an older game cut off
 // while writing it) is ended first, so that no record is glued onto another or dropped.
-QByteArray Record_Sale(const QByteArray& records, const QString& name);
+QByteArray recordSale(const QByteArray& records, const QString& name);
 
 } // namespace Ledger

@@ -1,9 +1,9 @@
 // Scenes of the tool window frame and the message box.
 #include "screenshots/screenshots.h"
 
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "ui/toolWindow.h"
-#include "ui/xImages.h"
+#include "ui/pictureStore.h"
 
 #include <QLabel>
 
@@ -14,8 +14,8 @@ static ScreenshotScene toolWindowScene("toolWindow", [] {
 });
 
 static ScreenshotScene xSayScene("xSay", [] {
-    xImages::instance().Load_Myself();
-    auto* box = new xSay;
+    PictureStore::instance().loadPictures();
+    auto* box = new MessageBox;
     box->setMessage(QStringLiteral("Unable to Connect"),
                     QStringLiteral("Check you are using the correct IP Address or hostname"));
     return box;

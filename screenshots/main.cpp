@@ -38,10 +38,10 @@ bool sceneOf(const char* window, const char* scene)
 
 bool render(const QString& folder, const char* name, const std::function<QWidget*()>& make)
 {
-    Game().Reset();
+    gameState().Reset();
     // The same draws in every run, so the pictures change only when the game does.
-    rndClearScript();
-    rndFixSeeds(1);
+    clearRandomDraws();
+    fixRandomSeeds(1);
     QWidget* window = make();
     if (!window)
         return false;

@@ -2,13 +2,13 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
-#include "market/aDarkMarket.h"
-#include "market/sFileRipper.h"
-#include "market/uHardware.h"
-#include "market/uSoftware.h"
-#include "market/xChat.h"
+#include "market/darkMarket.h"
+#include "market/fileRipper.h"
+#include "market/hardwareShop.h"
+#include "market/softwareShop.h"
+#include "market/chatWindow.h"
 #include "ui/pictureButton.h"
-#include "world/sNewsView.h"
+#include "world/newsViewer.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -29,30 +29,30 @@ W* opened(W* window)
 } // namespace
 
 static ScreenshotScene softwareScene("uSoftware", [] {
-    Game().AgentProfile.score = 4200;
-    auto* shop = opened(new uSoftware);
+    gameState().agentProfile.score = 4200;
+    auto* shop = opened(new SoftwareShop);
     shop->lis->setCurrentRow(1);
     return shop;
 });
 
 static ScreenshotScene softwareDescriptionScene("uSoftware-description", [] {
-    auto* viewer = new sNewsView;
+    auto* viewer = new NewsViewer;
     viewer->MyHead = QStringLiteral("Automatic Proxy");
-    viewer->MyMain = uSoftware::description(1);
+    viewer->MyMain = SoftwareShop::description(1);
     return viewer;
 });
 
 static ScreenshotScene hardwareScene("uHardware", [] {
-    Game().AgentProfile.cpuspeed = 133;
-    auto* shop = opened(new uHardware);
+    gameState().agentProfile.cpuspeed = 133;
+    auto* shop = opened(new HardwareShop);
     shop->listcpus->setCurrentRow(2);
     shop->imUP->show();
     return shop;
 });
 
 static ScreenshotScene chatScene("xChat", [] {
-    Game().AgentProfile.agent = QStringLiteral("Nightjar");
-    auto* chat = new xChat;
+    gameState().agentProfile.agent = QStringLiteral("Nightjar");
+    auto* chat = new ChatWindow;
     chat->MyTalker = QStringLiteral("d@rkfiber");
     opened(chat);
     const char* lines[] = {"Nightjar: hey", "d@rkfiber: sup. you with the agency or what?", "Nightjar: maybe",
@@ -65,16 +65,16 @@ static ScreenshotScene chatScene("xChat", [] {
 });
 
 static ScreenshotScene ripperScene("sFileRipper", [] {
-    Game().gfile = QStringLiteral("ceo_diary.txt");
-    auto* ripper = opened(new sFileRipper);
+    gameState().selectedFile = QStringLiteral("ceo_diary.txt");
+    auto* ripper = opened(new FileRipper);
     ripper->copyFile();
     return ripper;
 });
 
 // The offer as the refresh shows it while the File Ripper holds the file.
 static ScreenshotScene marketSellScene("aDarkMarket-sell", [] {
-    Game().gxfile = QStringLiteral("ceo_diary.txt");
-    auto* market = opened(new aDarkMarket);
+    gameState().heldFile = QStringLiteral("ceo_diary.txt");
+    auto* market = opened(new DarkMarket);
     market->Timer2->stop();
     market->showSellOffer();
     return market;
@@ -83,8 +83,8 @@ static ScreenshotScene marketSellScene("aDarkMarket-sell", [] {
 static ScreenshotScene marketPublicScene("aDarkMarket-public", [] {
     const char* files[] = {"budget_plan.xls", "lab_notes.txt", "customers.dat", "love_letter.txt"};
     for (int i = 1; i <= MarketListSize; ++i)
-        Game().MarketFileList[i] = QLatin1String(files[i - 1]);
-    auto* market = opened(new aDarkMarket);
-    market->showBuyPanel();
+        gameState().marketFiles[i] = QLatin1String(files[i - 1]);
+    auto* market = opened(new DarkMarket);
+    market->showPublicFilesPanel();
     return market;
 });

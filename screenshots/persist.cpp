@@ -2,8 +2,8 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/xMask.h"
+#include "persist/MaskFile.h"
+#include "persist/maskViewer.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ void crack(const char* ip, const char* host, const char* password, int files)
     server.hostname = QLatin1String(host);
     server.password = QLatin1String(password);
     server.filecount = files;
-    Bas_Mask_File::Add_Cracked_Server(server);
+    MaskFile::addCrackedServer(server);
 }
 
 } // namespace
 
 static ScreenshotScene maskScene("xMask", [] {
-    AgentProfileRecord& agent = Game().AgentProfile;
+    AgentProfileRecord& agent = gameState().agentProfile;
     agent.agent = QStringLiteral("Nightjar");
     agent.score = 18450;
     agent.cpuspeed = 450;
@@ -28,5 +28,5 @@ static ScreenshotScene maskScene("xMask", [] {
     crack("64.18.201.7", "db.halvorsen.net", "orchid", 1);
     crack("193.5.77.42", "gw.perrin-bank.org", "quartz", 0);
     crack("81.230.16.99", "ftp.meridian.co.uk", "saffron", 2);
-    return new xMask;
+    return new MaskViewer;
 });

@@ -2,7 +2,7 @@
 // Scenes for `make screenshots`: each scene builds one window with representative content; the
 // tool renders it into <folder>/<name>.png. A window family registers its scenes in its own file:
 //
-//   static ScreenshotScene s("frmStart", [] { return new frmStart; });
+//   static ScreenshotScene s("frmStart", [] { return new StartupWindow; });
 
 #include <QWidget>
 #include <functional>

@@ -1,13 +1,13 @@
 // Scenes of the desktop shell's windows.
 #include "screenshots/screenshots.h"
 
-#include "career/Bas_New_Career.h"
-#include "shell/aMenu.h"
-#include "shell/frmStart.h"
+#include "career/NewCareer.h"
+#include "shell/mainMenu.h"
+#include "shell/startupWindow.h"
 #include "shell/loadBox.h"
 #include "shell/scoresBox.h"
 #include "shell/signUpBox.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "ui/pictureButton.h"
 
 #include <QLabel>
@@ -15,7 +15,7 @@
 #include <QListWidget>
 
 static ScreenshotScene startScene("frmStart", [] {
-    auto* window = new frmStart;
+    auto* window = new StartupWindow;
     window->Timer1.stop();
     return window;
 });
@@ -23,48 +23,48 @@ static ScreenshotScene startScene("frmStart", [] {
 namespace {
 
 // The main menu with its ticker scrolled a little way in, showing one box.
-aMenu* menuShowing(int box)
+MainMenu* menuShowing(int box)
 {
-    auto* menu = new aMenu;
+    auto* menu = new MainMenu;
     menu->tmrTicker.stop();
     for (int step = 0; step < 14; ++step)
         menu->tickerTick();
-    menu->ShowBox(box);
+    menu->showBox(box);
     return menu;
 }
 
 } // namespace
 
-static ScreenshotScene menuScene("aMenu", [] { return menuShowing(aMenu::WelcomeBox); });
+static ScreenshotScene menuScene("aMenu", [] { return menuShowing(MainMenu::Welcome); });
 
 static ScreenshotScene signUpScene("aMenu-signup", [] {
-    aMenu* menu = menuShowing(aMenu::SignUpBox);
+    MainMenu* menu = menuShowing(MainMenu::SignUp);
     menu->signUpBox->txtAgent->setText(QStringLiteral("nightowl"));
     menu->signUpBox->txtLocation->setText(QStringLiteral("Rotterdam"));
-    menu->signUpBox->submitSignUp();
+    menu->signUpBox->submit();
     menu->signUpBox->Timer1.stop();
-    menu->signUpBox->signUpConnectedTick();
+    menu->signUpBox->connectedTick();
     menu->signUpBox->Timer2.stop();
     return menu;
 });
 
 // A codename with a slash, refused: the answer stands over the box.
 static ScreenshotScene refusalScene("aMenu-signup-refused", [] {
-    aMenu* menu = menuShowing(aMenu::SignUpBox);
+    MainMenu* menu = menuShowing(MainMenu::SignUp);
     menu->signUpBox->txtAgent->setText(QStringLiteral("night/owl"));
-    auto* box = new xSay;
+    auto* box = new MessageBox;
     box->setMessage(QStringLiteral("Telvora response..."),
-                    Bas_New_Career::refusalText(Bas_New_Career::refusal(menu->signUpBox->txtAgent->text(),
+                    NewCareer::refusalText(NewCareer::refusal(menu->signUpBox->txtAgent->text(),
                                                                         menu->signUpBox->txtLocation->text(),
                                                                         menu->signUpBox->txtEmail->text())));
     box->setParent(menu, Qt::Widget);
-    box->move(menu->picBox[aMenu::SignUpBox]->geometry().center() - box->rect().center());
+    box->move(menu->picBox[MainMenu::SignUp]->geometry().center() - box->rect().center());
     box->show();
     return menu;
 });
 
 static ScreenshotScene loadScene("aMenu-load", [] {
-    aMenu* menu = menuShowing(aMenu::LoadBox);
+    MainMenu* menu = menuShowing(MainMenu::Load);
     const QSignalBlocker quiet(menu->loadBox->File1);
     menu->loadBox->File1->clear();
     menu->loadBox->File1->addItems({QStringLiteral("bluefinch.tvr"), QStringLiteral("nightowl.tvr"),
@@ -77,12 +77,12 @@ static ScreenshotScene loadScene("aMenu-load", [] {
 });
 
 static ScreenshotScene optionsScene("aMenu-options", [] {
-    aMenu* menu = menuShowing(aMenu::OptionsBox);
+    MainMenu* menu = menuShowing(MainMenu::Options);
     return menu;
 });
 
 static ScreenshotScene scoresScene("aMenu-scores", [] {
-    aMenu* menu = menuShowing(aMenu::ScoresBox);
+    MainMenu* menu = menuShowing(MainMenu::Scores);
     const QStringList names{QStringLiteral("nightowl"), QStringLiteral("bluefinch"), QStringLiteral("zero.cool"),
                             QStringLiteral("copperwing"), QStringLiteral("newbie")};
     const QStringList cash{QStringLiteral("1234567"), QStringLiteral("48750"), QStringLiteral("2000"),
@@ -91,9 +91,9 @@ static ScreenshotScene scoresScene("aMenu-scores", [] {
     menu->scoresBox->lstCash->clear();
     menu->scoresBox->lstNames->addItems(names);
     for (const QString& amount : cash)
-        menu->scoresBox->lstCash->addItem(ScoresBox::ByteMe(amount));
+        menu->scoresBox->lstCash->addItem(Scores::groupDigits(amount));
     menu->scoresBox->lstNames->setCurrentRow(1);
     return menu;
 });
 
-static ScreenshotScene aboutScene("aMenu-about", [] { return menuShowing(aMenu::AboutBox); });
+static ScreenshotScene aboutScene("aMenu-about", [] { return menuShowing(MainMenu::About); });

@@ -2,12 +2,12 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
-#include "tools/sConnect.h"
-#include "tools/xALookup.h"
-#include "tools/xAutoProxy.h"
-#include "tools/xBLookup.h"
-#include "tools/xCracker.h"
-#include "tools/xFiles.h"
+#include "tools/connectionWindow.h"
+#include "tools/advancedLookupWindow.h"
+#include "tools/automaticProxyWindow.h"
+#include "tools/basicLookupWindow.h"
+#include "tools/passwordCrackerWindow.h"
+#include "tools/serverFilesWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +30,11 @@ ServerRecord target()
 
 void fillTable()
 {
-    GameState& game = Game();
-    game.AgentProfile.agent = QStringLiteral("Nightjar");
-    game.AgentProfile.cpuspeed = 100;
-    game.ServerTable[1] = target();
-    game.DataList = {QStringLiteral("212.44.9.130"), QStringLiteral("mail.corvex.com")};
+    GameState& game = gameState();
+    game.agentProfile.agent = QStringLiteral("Nightjar");
+    game.agentProfile.cpuspeed = 100;
+    game.serverTable[1] = target();
+    game.dataList = {QStringLiteral("212.44.9.130"), QStringLiteral("mail.corvex.com")};
 }
 
 template <class W>
@@ -49,18 +49,18 @@ QWidget* lookedUp()
 
 } // namespace
 
-static ScreenshotScene basicScene("xBLookup", [] { return lookedUp<xBLookup>(); });
-static ScreenshotScene advancedScene("xALookup", [] { return lookedUp<xALookup>(); });
-static ScreenshotScene proxyScene("xAutoProxy", [] { return new xAutoProxy; });
+static ScreenshotScene basicScene("xBLookup", [] { return lookedUp<BasicLookupWindow>(); });
+static ScreenshotScene advancedScene("xALookup", [] { return lookedUp<AdvancedLookupWindow>(); });
+static ScreenshotScene proxyScene("xAutoProxy", [] { return new AutomaticProxyWindow; });
 
 // A crack of "lantern" under way: three slots found, the fourth running, the trace
 // counting down.
 static ScreenshotScene crackerScene("xCracker", [] {
     fillTable();
-    auto* window = new xCracker;
+    auto* window = new PasswordCrackerWindow;
     window->show();
     window->txtTarget->setText(QStringLiteral("212.44.9.130"));
-    window->CrackNow();
+    window->startCrack();
     for (int tick = 0; tick < 12 + 1 + 14; ++tick)
         window->crackTick();
     for (int step = 0; step < 6; ++step)
@@ -73,21 +73,21 @@ static ScreenshotScene crackerScene("xCracker", [] {
 namespace {
 
 // Connected to the target, its password step open.
-sConnect* connected()
+ConnectionWindow* connected()
 {
     fillTable();
-    auto* window = new sConnect;
+    auto* window = new ConnectionWindow;
     window->show();
     window->txtTarget->setText(QStringLiteral("mail.corvex.com"));
-    window->Connect_Now();
+    window->connectToTarget();
     return window;
 }
 
-sConnect* pastPassword()
+ConnectionWindow* pastPassword()
 {
-    sConnect* window = connected();
+    ConnectionWindow* window = connected();
     window->tpass->setText(QStringLiteral("lantern"));
-    window->CheckPass();
+    window->checkPassword();
     window->showTraceStatus();
     return window;
 }
@@ -96,13 +96,13 @@ sConnect* pastPassword()
 
 static ScreenshotScene connectScene("sConnect", [] {
     fillTable();
-    return new sConnect;
+    return new ConnectionWindow;
 });
 
 static ScreenshotScene connectErrorScene("sConnect-password", [] {
-    sConnect* window = connected();
+    ConnectionWindow* window = connected();
     window->tpass->setText(QStringLiteral("lanthorn"));
-    window->CheckPass();
+    window->checkPassword();
     window->showTraceStatus();
     window->tmrError.stop();
     return static_cast<QWidget*>(window);
@@ -111,17 +111,17 @@ static ScreenshotScene connectErrorScene("sConnect-password", [] {
 static ScreenshotScene connectBoxScene("sConnect-connected", [] { return static_cast<QWidget*>(pastPassword()); });
 
 static ScreenshotScene moneyScene("sConnect-money", [] {
-    sConnect* window = pastPassword();
-    window->openMoneyBox();
+    ConnectionWindow* window = pastPassword();
+    window->openMoneyPanel();
     window->showBankCodeEntry();
     return static_cast<QWidget*>(window);
 });
 
 static ScreenshotScene filesScene("xFiles", [] {
     fillTable();
-    Game().ViewedServer = target();
-    auto* window = new xFiles;
+    gameState().viewedServer = target();
+    auto* window = new ServerFilesWindow;
     window->show();
-    window->SelFile(2);
+    window->selectFile(2);
     return static_cast<QWidget*>(window);
 });

@@ -3,10 +3,10 @@
 
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "world/Bas_Servers.h"
-#include "world/Bas_Target_Generation.h"
-#include "world/sNewsView.h"
-#include "world/sServer.h"
+#include "world/BoardLists.h"
+#include "world/TargetGeneration.h"
+#include "world/newsViewer.h"
+#include "world/boardWindow.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -16,27 +16,27 @@ namespace {
 // An afternoon of posts: the selectors are scripted so the pictures stay the same from run to run.
 void makePosts()
 {
-    GameState& game = Game();
-    game.AgentProfile.score = 2000;
-    game.GameClock = {2, 1, 1, true};
+    GameState& game = gameState();
+    game.agentProfile.score = 2000;
+    game.gameClock = {2, 1, 1, true};
     const std::vector<std::pair<int, int>> news = {{3, 18}, {17, 11}, {22, 28}, {21, 3}, {14, 25}};
     const std::vector<std::pair<int, int>> hacker = {{1, 7}, {9, 13}, {5, 3}, {12, 1}, {17, 6}};
     for (std::size_t i = 0; i < news.size(); ++i) {
-        game.GameClock.timehour = static_cast<int>(i) * 2 + 1;
-        rndScript({(news[i].second - 2) / 37.0});
-        Bas_Target_Generation::Post_News();
-        rndScript({(hacker[i].second - 1) / 22.0});
-        Bas_Target_Generation::Post_Hacker();
+        game.gameClock.timehour = static_cast<int>(i) * 2 + 1;
+        queueRandomDraws({(news[i].second - 2) / 37.0});
+        TargetGeneration::postOnNewsBoard();
+        queueRandomDraws({(hacker[i].second - 1) / 22.0});
+        TargetGeneration::postOnHackerBoard();
     }
     const char* chat[] = {"root", "d@rkfiber", "kernel panic", "Moderator"};
     for (int slot = 1; slot <= 4; ++slot)
-        game.ChatServerList[slot] = QString::fromLatin1(chat[slot - 1]);
+        game.chatNicknames[slot] = QString::fromLatin1(chat[slot - 1]);
 }
 
-sServer* board(const char* mode, int selectedRow)
+BoardWindow* board(const char* mode, int selectedRow)
 {
     makePosts();
-    auto* window = new sServer(QString::fromLatin1(mode));
+    auto* window = new BoardWindow(QString::fromLatin1(mode));
     // Shown first: its activation fills the list afresh and would drop an earlier selection.
     window->show();
     QCoreApplication::processEvents();
@@ -52,8 +52,8 @@ static ScreenshotScene chatScene("sServer-chat", [] { return board("Chat", 2); }
 
 static ScreenshotScene viewerScene("sNewsView", [] {
     makePosts();
-    const QString post = Game().NewsServerList[2];
-    auto* view = new sNewsView;
+    const QString post = gameState().newsBoardPosts[2];
+    auto* view = new NewsViewer;
     view->MyHead = post.left(32) + QStringLiteral("...");
     view->MyMain = post.trimmed();
     return view;

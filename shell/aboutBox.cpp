@@ -16,9 +16,9 @@ constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // Under the picture's caption "CAREERS ARE SAVED IN": the saved folder, cut in the middle when long.
 // At the right of the box's title: the game's version.
-const Control<AboutBox> Layout[] = {
+const Control<About> Layout[] = {
     // name          member               kind         left   top  width height  font  text colour  fill
-    {"lblSaved",   &AboutBox::lblSaved, Kind::Label,   300, 5100, 5895,  255, Text, PaleGreen, NoColour, Centre,
+    {"lblSaved",   &About::lblSaved, Kind::Label,   300, 5100, 5895,  255, Text, PaleGreen, NoColour, Centre,
      nullptr, nullptr, true, PlainText},
     {"lblVersion", {},                  Kind::Label,  3600,  360, 2595,  240, Text, PaleGreen, NoColour, Right,
      nullptr, "TERMINAL BUILD " ZL_VERSION, true, PlainText},
@@ -26,18 +26,18 @@ const Control<AboutBox> Layout[] = {
 
 } // namespace
 
-AboutBox::AboutBox(QWidget* parent)
+About::About(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
 }
 
-void AboutBox::loadPictures()
+void About::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-05.imz"));
 }
 
-void AboutBox::showSavedFolder(const QString& folder)
+void About::showSavedFolder(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
     lblSaved->setText(lblSaved->fontMetrics().elidedText(shown, Qt::ElideMiddle, lblSaved->width()));

@@ -5,10 +5,10 @@
 
 class QLabel;
 
-class AboutBox : public QWidget {
+class About : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutBox(QWidget* parent = nullptr);
+    explicit About(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();

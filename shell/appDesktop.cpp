@@ -1,13 +1,14 @@
 #include "shell/appDesktop.h"
 
-#include "market/xChat.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
-#include "shell/xSay.h"
+#include "market/chatWindow.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
+#include "shell/messageBox.h"
+#include "tools/serverFilesWindow.h"
 #include "ui/display.h"
 #include "ui/toolWindow.h"
-#include "ui/xDie.h"
-#include "world/sNewsView.h"
+#include "ui/caughtScreen.h"
+#include "world/newsViewer.h"
 
 AppDesktop& AppDesktop::instance()
 {
@@ -15,7 +16,7 @@ AppDesktop& AppDesktop::instance()
     return desktop;
 }
 
-aMenu* AppDesktop::menuWindow() const
+MainMenu* AppDesktop::menuWindow() const
 {
     return m_menu.data();
 }
@@ -23,7 +24,7 @@ aMenu* AppDesktop::menuWindow() const
 void AppDesktop::showMainMenu()
 {
     if (!m_menu)
-        m_menu = new aMenu;
+        m_menu = new MainMenu;
     m_menu->show();
     m_menu->raise();
     m_menu->activateWindow();
@@ -37,33 +38,33 @@ MainMenuView& AppDesktop::mainMenu()
 
 ControlCenterView& AppDesktop::controlCenter()
 {
-    aControl* window = aControl::current();
+    ControlCenter* window = ControlCenter::current();
     return window ? static_cast<ControlCenterView&>(*window) : Desktop::controlCenter();
 }
 
 TraceDisplayView& AppDesktop::traceDisplay()
 {
-    aControl* window = aControl::current();
+    ControlCenter* window = ControlCenter::current();
     return window ? static_cast<TraceDisplayView&>(*window) : Desktop::traceDisplay();
 }
 
 ServerFilesView& AppDesktop::serverFiles()
 {
-    auto* window = dynamic_cast<ServerFilesView*>(findToolWindow(QStringLiteral("xFiles")));
+    auto* window = dynamic_cast<ServerFilesView*>(findToolWindow(QLatin1String(ServerFilesWindow::Key)));
     return window ? *window : Desktop::serverFiles();
 }
 
 bool AppDesktop::controlCenterOpen() const
 {
-    const aControl* window = aControl::current();
+    const ControlCenter* window = ControlCenter::current();
     return window && window->isVisible();
 }
 
 void AppDesktop::openControlCenter()
 {
-    aControl* window = aControl::current();
+    ControlCenter* window = ControlCenter::current();
     if (!window) {
-        window = new aControl;
+        window = new ControlCenter;
         if (window->isClosed())
             return;   // the career ended during the opening steps
     }
@@ -76,9 +77,9 @@ void AppDesktop::openControlCenter()
     raiseTopmostWindows();
 }
 
-void AppDesktop::Unload_All_Tools()
+void AppDesktop::closeAllToolWindows()
 {
-    ::Unload_All_Tools();
+    ::closeAllToolWindows();
 }
 
 void AppDesktop::Show_Message(const QString& subject, const QString& text, int mode)
@@ -98,6 +99,6 @@ void AppDesktop::openChatWindow(const QString& talker)
 
 void AppDesktop::showCaughtScreen()
 {
-    xDie screen;
+    CaughtScreen screen;
     screen.exec();
 }

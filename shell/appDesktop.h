@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-class aMenu;
+class MainMenu;
 
 class AppDesktop : public Desktop {
 public:
@@ -14,7 +14,7 @@ public:
 
     // Shows the main menu, creating it on first use.
     void showMainMenu();
-    aMenu* menuWindow() const;
+    MainMenu* menuWindow() const;
 
     MainMenuView& mainMenu() override;
     ControlCenterView& controlCenter() override;
@@ -23,7 +23,7 @@ public:
 
     bool controlCenterOpen() const override;
     void openControlCenter() override;
-    void Unload_All_Tools() override;
+    void closeAllToolWindows() override;
 
     void Show_Message(const QString& subject, const QString& text, int mode) override;
     void openNewsView(const QString& head, const QString& text) override;
@@ -32,5 +32,5 @@ public:
 
 private:
     AppDesktop() = default;
-    QPointer<aMenu> m_menu;
+    QPointer<MainMenu> m_menu;
 };

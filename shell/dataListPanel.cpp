@@ -50,7 +50,7 @@ DataListPanel::DataListPanel(QWidget* parent)
 void DataListPanel::refreshDataList()
 {
     List1->clear();
-    List1->addItems(Game().DataList);
+    List1->addItems(gameState().dataList);
 }
 
 void DataListPanel::chooseFirstEntry()

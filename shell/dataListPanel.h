@@ -1,7 +1,7 @@
 #pragma once
-// The control center's data list: the agent's notes (addresses, passwords) as DataList holds them,
+// The control center's data list: the agent's notes (addresses, passwords) as dataList holds them,
 // the bar above them, DELETE and ADD, and the add box that ADD opens. The control center changes
-// DataList; the panel shows it and passes on what the player asks for.
+// dataList; the panel shows it and passes on what the player asks for.
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ public:
 
     explicit DataListPanel(QWidget* parent = nullptr);
 
-    // Shows DataList again after it changed.
+    // Shows dataList again after it changed.
     void refreshDataList();
     // The list takes the keyboard with its first entry chosen, as after an entry was deleted.
     void chooseFirstEntry();
@@ -40,7 +40,7 @@ public:
     QLineEdit* txtAdd = nullptr;
 
 signals:
-    // The add box was closed with a text (trimmed) to add to DataList.
+    // The add box was closed with a text (trimmed) to add to dataList.
     void addRequested(const QString& text);
     // DELETE with an entry chosen: its row.
     void deleteRequested(int row);

@@ -1,9 +1,9 @@
 #include "shell/loadBox.h"
 
-#include "career/Bas_Career.h"
+#include "career/Career.h"
 #include "core/Desktop.h"
 #include "core/Durations.h"
-#include "persist/Bas_Saved_Folder.h"
+#include "persist/SavedFolder.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
@@ -20,46 +20,46 @@ const Font TextBold = {"Verdana", 8.25, true};
 constexpr QRgb LightGrey = 0xffc0c0c0;
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
 
-const Control<LoadBox> Layout[] = {
+const Control<Load> Layout[] = {
     // name          member               kind                 left   top  width height  font      text colour
-    {"File1",       &LoadBox::File1,     Kind::List,          1320, 3240, 2295, 1980, Text,     LightGrey, Black},
+    {"File1",       &Load::File1,     Kind::List,          1320, 3240, 2295, 1980, Text,     LightGrey, Black},
     {"lblAgentCap", {},                  Kind::Label,         3720, 3240, 2400,  180, TextBold, White, NoColour, Left,
      nullptr, "Agent"},
-    {"lblAgent",    &LoadBox::lblAgent,  Kind::Label,         3720, 3420, 2400,  255, Text, PaleGreen, NoColour, Left,
+    {"lblAgent",    &Load::lblAgent,  Kind::Label,         3720, 3420, 2400,  255, Text, PaleGreen, NoColour, Left,
      nullptr, "None Specified", true, PlainText},
     {"lblCashCap",  {},                  Kind::Label,         3720, 3720, 2400,  180, TextBold, White, NoColour, Left,
      nullptr, "Cash"},
-    {"lblCash",     &LoadBox::lblCash,   Kind::Label,         3720, 3900, 2400,  255, Text, PaleGreen, NoColour, Left,
+    {"lblCash",     &Load::lblCash,   Kind::Label,         3720, 3900, 2400,  255, Text, PaleGreen, NoColour, Left,
      nullptr, "0", true, PlainText},
-    {"iDelete",     &LoadBox::iDelete,   Kind::PictureButton, 3720, 4200,  870,  225, {}, NoColour, NoColour, {},
+    {"iDelete",     &Load::iDelete,   Kind::PictureButton, 3720, 4200,  870,  225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"iConfirm",    &LoadBox::iConfirm,  Kind::PictureButton, 3720, 4560,  870,  225, {}, NoColour, NoColour, {},
+    {"iConfirm",    &Load::iConfirm,  Kind::PictureButton, 3720, 4560,  870,  225, {}, NoColour, NoColour, {},
      nullptr, nullptr, false, Scaled},
-    {"iLoad",       &LoadBox::iLoad,     Kind::PictureButton, 3720, 4920,  600,  225, {}, NoColour, NoColour, {},
+    {"iLoad",       &Load::iLoad,     Kind::PictureButton, 3720, 4920,  600,  225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
 };
 
 } // namespace
 
-LoadBox::LoadBox(QWidget* parent)
+Load::Load(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
 
     tmrConfirm.setSingleShot(true);
     tmrConfirm.setInterval(Durations::DeleteConfirmMs);
-    connect(&tmrConfirm, &QTimer::timeout, this, &LoadBox::hideDeleteConfirm);
+    connect(&tmrConfirm, &QTimer::timeout, this, &Load::hideDeleteConfirm);
 
     connect(File1, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
     // A click on the file already chosen reads it again: the career may have been saved since.
     connect(File1, &QListWidget::itemClicked, this, [this] { fileChosen(); });
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Load_It(); });
-    connect(iLoad, &PictureButton::clicked, this, &LoadBox::Load_It);
-    connect(iDelete, &PictureButton::clicked, this, &LoadBox::deleteClicked);
-    connect(iConfirm, &PictureButton::clicked, this, &LoadBox::confirmClicked);
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { loadChosenCareer(); });
+    connect(iLoad, &PictureButton::clicked, this, &Load::loadChosenCareer);
+    connect(iDelete, &PictureButton::clicked, this, &Load::deleteClicked);
+    connect(iConfirm, &PictureButton::clicked, this, &Load::confirmClicked);
 }
 
-void LoadBox::loadPictures()
+void Load::loadPictures()
 {
     iLoad->loadPictures(QStringLiteral("\\id\\m-04.imz"), QStringLiteral("\\id\\m-s04.imz"));
     iDelete->loadPictures(QStringLiteral("\\id\\m-07.imz"), QStringLiteral("\\id\\m-s07.imz"));
@@ -67,69 +67,69 @@ void LoadBox::loadPictures()
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-02.imz"));
 }
 
-void LoadBox::rememberRestPositions()
+void Load::rememberRestPositions()
 {
     for (PictureButton* button : {iLoad, iDelete, iConfirm})
         button->rememberRestPosition();
 }
 
-void LoadBox::refreshFileList()
+void Load::refreshFileList()
 {
     const QString chosen = chosenFile();
     const QSignalBlocker quiet(File1);
     File1->clear();
-    File1->addItems(Bas_Saved_Folder::listSavedGames());
+    File1->addItems(SavedFolder::listSavedGames());
     const QList<QListWidgetItem*> same = File1->findItems(chosen, Qt::MatchExactly);
     if (!chosen.isEmpty() && !same.isEmpty())
         File1->setCurrentItem(same.first());
 }
 
-QString LoadBox::chosenFile() const
+QString Load::chosenFile() const
 {
     const QListWidgetItem* item = File1->currentItem();
     return item ? item->text() : QString();
 }
 
-void LoadBox::fileChosen()
+void Load::fileChosen()
 {
     const QString name = chosenFile();
     if (name.isEmpty())
         return;
-    const Bas_Save_Load_1::AgentSummary summary = Bas_Career::Preview_Career(name);
+    const SavedGame::AgentSummary summary = Career::previewCareer(name);
     lblAgent->setText(summary.agent);
     lblCash->setText(QString::number(summary.score));
 }
 
-void LoadBox::clearPreview()
+void Load::clearPreview()
 {
     lblAgent->setText(QString::fromLatin1(controlRow(Layout, "lblAgent").text));
     lblCash->setText(QString::fromLatin1(controlRow(Layout, "lblCash").text));
 }
 
-void LoadBox::Load_It()
+void Load::loadChosenCareer()
 {
     const QString name = chosenFile();
     if (name.isEmpty()) {
         desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
         return;
     }
-    if (Bas_Career::Load_Career(name))
+    if (Career::loadCareer(name))
         emit careerLoaded();
 }
 
-void LoadBox::deleteClicked()
+void Load::deleteClicked()
 {
     iConfirm->show();
     tmrConfirm.start();
 }
 
-void LoadBox::hideDeleteConfirm()
+void Load::hideDeleteConfirm()
 {
     iConfirm->hide();
     tmrConfirm.stop();
 }
 
-void LoadBox::confirmClicked()
+void Load::confirmClicked()
 {
     tmrConfirm.stop();
     iConfirm->hide();
@@ -139,7 +139,7 @@ void LoadBox::confirmClicked()
                                0);
         return;
     }
-    if (!Bas_Career::Delete_Career(name))
+    if (!Career::deleteCareer(name))
         return;
     refreshFileList();
     // The deleted career is no longer there to preview.

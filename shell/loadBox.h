@@ -9,10 +9,10 @@ class PictureButton;
 class QLabel;
 class QListWidget;
 
-class LoadBox : public QWidget {
+class Load : public QWidget {
     Q_OBJECT
 public:
-    explicit LoadBox(QWidget* parent = nullptr);
+    explicit Load(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows, and its buttons' pictures.
     void loadPictures();
@@ -21,7 +21,7 @@ public:
     // Lists the saved games again; the file chosen stays chosen while it is there.
     void refreshFileList();
     // Loads the chosen career; without one, says so.
-    void Load_It();
+    void loadChosenCareer();
 
     QTimer tmrConfirm;   // the confirm image hides again
     void hideDeleteConfirm();

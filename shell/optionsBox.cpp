@@ -1,7 +1,7 @@
 #include "shell/optionsBox.h"
 
-#include "core/Bas_Settings.h"
-#include "sound/Bas_Sound.h"
+#include "core/Settings.h"
+#include "sound/Sound.h"
 #include "ui/controlTable.h"
 #include "ui/pictures.h"
 
@@ -15,17 +15,17 @@ const Font Text = {"Verdana", 8.25};
 constexpr QRgb LightGreen = 0xff90ee90;
 
 // Check boxes are panels of the QCheckBox class; their captions are set from the rows' texts.
-const Control<OptionsBox> Layout[] = {
+const Control<Options> Layout[] = {
     // name       member                 kind         left   top  width height  font  text colour  fill
-    {"chkMusic", &OptionsBox::chkMusic, Kind::Panel, 1440, 3240, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+    {"chkMusic", &Options::chkMusic, Kind::Panel, 1440, 3240, 3600,  255, Text, LightGreen, Black, {}, nullptr,
      "Background Music"},
-    {"chkSound", &OptionsBox::chkSound, Kind::Panel, 1440, 3600, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+    {"chkSound", &Options::chkSound, Kind::Panel, 1440, 3600, 3600,  255, Text, LightGreen, Black, {}, nullptr,
      "Background Sounds"},
-    {"chkSave",  &OptionsBox::chkSave,  Kind::Panel, 1440, 4800, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+    {"chkSave",  &Options::chkSave,  Kind::Panel, 1440, 4800, 3600,  255, Text, LightGreen, Black, {}, nullptr,
      "Automatically Save on Exit"},
 };
 
-void setupCheckBox(QCheckBox* box, const Control<OptionsBox>& row)
+void setupCheckBox(QCheckBox* box, const Control<Options>& row)
 {
     box->setText(QString::fromLatin1(row.text));
     QPalette palette = box->palette();
@@ -40,7 +40,7 @@ void setupCheckBox(QCheckBox* box, const Control<OptionsBox>& row)
 
 } // namespace
 
-OptionsBox::OptionsBox(QWidget* parent)
+Options::Options(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
@@ -50,30 +50,30 @@ OptionsBox::OptionsBox(QWidget* parent)
 
     connect(chkMusic, &QCheckBox::clicked, this, [](bool checked) {
         if (checked)
-            Bas_Sound::Play_Menu_Music();
+            Sound::playMenuMusic();
         else
-            Bas_Sound::Stop_Music();
-        Bas_Settings::setPlayMusic(checked);
+            Sound::stopMusic();
+        Settings::setMusicOn(checked);
     });
-    connect(chkSound, &QCheckBox::clicked, this, [](bool checked) { Bas_Settings::setPlaySound(checked); });
-    connect(chkSave, &QCheckBox::clicked, this, [](bool checked) { Bas_Settings::setSaveOnExit(checked); });
+    connect(chkSound, &QCheckBox::clicked, this, [](bool checked) { Settings::setSoundOn(checked); });
+    connect(chkSave, &QCheckBox::clicked, this, [](bool checked) { Settings::setSaveOnExit(checked); });
 }
 
-void OptionsBox::loadPictures()
+void Options::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-03.imz"));
 }
 
-void OptionsBox::readSettings()
+void Options::readSettings()
 {
-    chkSave->setChecked(Bas_Settings::SaveOnExit());
-    chkSound->setChecked(Bas_Settings::PlaySound());
-    chkMusic->setChecked(Bas_Settings::PlayMusic());
+    chkSave->setChecked(Settings::saveOnExit());
+    chkSound->setChecked(Settings::soundOn());
+    chkMusic->setChecked(Settings::musicOn());
 }
 
-void OptionsBox::writeSettings()
+void Options::writeSettings()
 {
-    Bas_Settings::setSaveOnExit(chkSave->isChecked());
-    Bas_Settings::setPlaySound(chkSound->isChecked());
-    Bas_Settings::setPlayMusic(chkMusic->isChecked());
+    Settings::setSaveOnExit(chkSave->isChecked());
+    Settings::setSoundOn(chkSound->isChecked());
+    Settings::setMusicOn(chkMusic->isChecked());
 }

@@ -6,10 +6,10 @@
 
 class QCheckBox;
 
-class OptionsBox : public QWidget {
+class Options : public QWidget {
     Q_OBJECT
 public:
-    explicit OptionsBox(QWidget* parent = nullptr);
+    explicit Options(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();

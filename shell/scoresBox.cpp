@@ -1,7 +1,7 @@
 #include "shell/scoresBox.h"
 
-#include "career/Bas_Career.h"
-#include "persist/Bas_Saved_Folder.h"
+#include "career/Career.h"
+#include "persist/SavedFolder.h"
 #include "ui/controlTable.h"
 #include "ui/pictures.h"
 
@@ -14,17 +14,17 @@ namespace {
 const Font Text = {"Verdana", 8.25};
 constexpr QRgb LightGreen = 0xff90ee90;
 
-const Control<ScoresBox> Layout[] = {
+const Control<Scores> Layout[] = {
     // name       member                kind        left   top  width height  font  text colour  fill
-    {"lstNames", &ScoresBox::lstNames, Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black},
-    {"lstCash",  &ScoresBox::lstCash,  Kind::List, 3600, 3240, 1575, 1980, Text, LightGreen, Black},
-    {"File2",    &ScoresBox::File2,    Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black, {}, nullptr,
+    {"lstNames", &Scores::lstNames, Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black},
+    {"lstCash",  &Scores::lstCash,  Kind::List, 3600, 3240, 1575, 1980, Text, LightGreen, Black},
+    {"File2",    &Scores::File2,    Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black, {}, nullptr,
      nullptr, false},
 };
 
 } // namespace
 
-ScoresBox::ScoresBox(QWidget* parent)
+Scores::Scores(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
@@ -32,15 +32,15 @@ ScoresBox::ScoresBox(QWidget* parent)
     connect(lstCash, &QListWidget::currentRowChanged, this, [this] { selectAlongside(lstCash, lstNames); });
 }
 
-void ScoresBox::loadPictures()
+void Scores::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-04.imz"));
 }
 
-void ScoresBox::LoadTop8AgentScores()
+void Scores::showTopScores()
 {
     File2->clear();
-    File2->addItems(Bas_Saved_Folder::listSavedGames());
+    File2->addItems(SavedFolder::listSavedGames());
     QStringList files;
     for (int row = 0; row < File2->count(); ++row)
         files << File2->item(row)->text();
@@ -48,13 +48,13 @@ void ScoresBox::LoadTop8AgentScores()
     const QSignalBlocker quietCash(lstCash);
     lstNames->clear();
     lstCash->clear();
-    for (const Bas_Career::CareerScore& score : Bas_Career::Top_Scores(files)) {
+    for (const Career::CareerScore& score : Career::topScores(files)) {
         lstNames->addItem(score.agent);
-        lstCash->addItem(ByteMe(QString::number(score.cash)));
+        lstCash->addItem(groupDigits(QString::number(score.cash)));
     }
 }
 
-QString ScoresBox::ByteMe(const QString& text)
+QString Scores::groupDigits(const QString& text)
 {
     const bool negative = text.startsWith(QLatin1Char('-'));
     const QString digits = negative ? text.mid(1) : text;
@@ -73,7 +73,7 @@ QString ScoresBox::ByteMe(const QString& text)
     return negative ? QLatin1Char('-') + grouped : grouped;
 }
 
-void ScoresBox::selectAlongside(QListWidget* from, QListWidget* to)
+void Scores::selectAlongside(QListWidget* from, QListWidget* to)
 {
     const int row = from->currentRow();
     if (row >= 0 && row < to->count() && to->currentRow() != row) {

@@ -6,17 +6,17 @@
 
 class QListWidget;
 
-class ScoresBox : public QWidget {
+class Scores : public QWidget {
     Q_OBJECT
 public:
-    explicit ScoresBox(QWidget* parent = nullptr);
+    explicit Scores(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();
     // Reads the saved careers again and lists the best of them.
-    void LoadTop8AgentScores();
+    void showTopScores();
     // Groups the digits of a number in threes; a minus sign stays in front of the digits.
-    static QString ByteMe(const QString& text);
+    static QString groupDigits(const QString& text);
 
     QListWidget* lstNames = nullptr;
     QListWidget* lstCash = nullptr;

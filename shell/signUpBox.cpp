@@ -1,7 +1,7 @@
 #include "shell/signUpBox.h"
 
-#include "career/Bas_Career.h"
-#include "career/Bas_New_Career.h"
+#include "career/Career.h"
+#include "career/NewCareer.h"
 #include "core/Durations.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
@@ -20,22 +20,22 @@ const Font Field = {"System", 9.75, true};
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-const Control<SignUpBox> Layout[] = {
+const Control<SignUp> Layout[] = {
     // name          member                   kind                 left   top  width height  font   text colour
-    {"txtAgent",    &SignUpBox::txtAgent,    Kind::TextBox,       3120, 3360, 2055,  285, Field, White, Black, Right,
+    {"txtAgent",    &SignUp::txtAgent,    Kind::TextBox,       3120, 3360, 2055,  285, Field, White, Black, Right,
      nullptr, "new agent"},
-    {"txtLocation", &SignUpBox::txtLocation, Kind::TextBox,       3120, 3720, 2055,  285, Field, White, Black, Right,
+    {"txtLocation", &SignUp::txtLocation, Kind::TextBox,       3120, 3720, 2055,  285, Field, White, Black, Right,
      nullptr, "unknown"},
-    {"txtEmail",    &SignUpBox::txtEmail,    Kind::TextBox,       2520, 4080, 2655,  285, Field, White, Black, Right},
-    {"iOK",         &SignUpBox::iOK,         Kind::PictureButton, 1920, 4800, 2670,  285, {}, NoColour, NoColour, {},
+    {"txtEmail",    &SignUp::txtEmail,    Kind::TextBox,       2520, 4080, 2655,  285, Field, White, Black, Right},
+    {"iOK",         &SignUp::iOK,         Kind::PictureButton, 1920, 4800, 2670,  285, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"lblStatus",   &SignUpBox::lblStatus,   Kind::Label,          120, 6120, 6255,  255, {"Verdana", 9.75}, White,
+    {"lblStatus",   &SignUp::lblStatus,   Kind::Label,          120, 6120, 6255,  255, {"Verdana", 9.75}, White,
      NoColour, Centre, nullptr, nullptr, true, PlainText},
 };
 
 } // namespace
 
-SignUpBox::SignUpBox(QWidget* parent)
+SignUp::SignUp(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
@@ -46,42 +46,42 @@ SignUpBox::SignUpBox(QWidget* parent)
         timer->setSingleShot(true);
         timer->setInterval(interval);
     }
-    connect(&Timer1, &QTimer::timeout, this, &SignUpBox::signUpConnectedTick);
-    connect(&Timer2, &QTimer::timeout, this, &SignUpBox::signUpSentTick);
-    connect(&Timer3, &QTimer::timeout, this, &SignUpBox::signUpReceivedTick);
+    connect(&Timer1, &QTimer::timeout, this, &SignUp::connectedTick);
+    connect(&Timer2, &QTimer::timeout, this, &SignUp::sentTick);
+    connect(&Timer3, &QTimer::timeout, this, &SignUp::receivedTick);
 
     txtLocation->setMaxLength(16);
     txtEmail->setMaxLength(26);
-    txtEmail->setText(Bas_New_Career::defaultEmail());
+    txtEmail->setText(NewCareer::defaultEmail());
     for (QLineEdit* field : {txtAgent, txtLocation, txtEmail}) {
         field->setAlignment(Qt::AlignRight);
         field->installEventFilter(this);
     }
     connect(txtAgent, &QLineEdit::returnPressed, this, [this] { focusField(txtLocation); });
     connect(txtLocation, &QLineEdit::returnPressed, this, [this] { focusField(txtEmail); });
-    connect(txtEmail, &QLineEdit::returnPressed, this, &SignUpBox::submitSignUp);
-    connect(iOK, &PictureButton::clicked, this, &SignUpBox::submitSignUp);
+    connect(txtEmail, &QLineEdit::returnPressed, this, &SignUp::submit);
+    connect(iOK, &PictureButton::clicked, this, &SignUp::submit);
 }
 
-void SignUpBox::loadPictures()
+void SignUp::loadPictures()
 {
     iOK->loadPictures(QStringLiteral("\\id\\m-03.imz"), QStringLiteral("\\id\\m-s03.imz"));
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-01.imz"));
 }
 
-void SignUpBox::rememberRestPositions()
+void SignUp::rememberRestPositions()
 {
     iOK->rememberRestPosition();
 }
 
 // --- The fields --------------------------------------------------------------------------------
 
-void SignUpBox::focusCodename()
+void SignUp::focusCodename()
 {
     focusField(txtAgent);
 }
 
-bool SignUpBox::eventFilter(QObject* watched, QEvent* event)
+bool SignUp::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* field = qobject_cast<QLineEdit*>(watched)) {
         // A click reaches the field with the focus already given, so the field last selected tells
@@ -97,13 +97,13 @@ bool SignUpBox::eventFilter(QObject* watched, QEvent* event)
 // A field that takes the focus, by whatever means, has its whole text selected, so typing replaces
 // it. Qt reports focus changes only inside the active window, while keys and clicks may reach the
 // menu before it is one, so every way of moving the focus selects as well.
-void SignUpBox::focusField(QLineEdit* field)
+void SignUp::focusField(QLineEdit* field)
 {
     field->setFocus(Qt::OtherFocusReason);
     selectField(field);
 }
 
-void SignUpBox::selectField(QLineEdit* field)
+void SignUp::selectField(QLineEdit* field)
 {
     m_focusedField = field;
     field->selectAll();
@@ -111,7 +111,7 @@ void SignUpBox::selectField(QLineEdit* field)
     QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
-void SignUpBox::focusMoved(QWidget* focused)
+void SignUp::focusMoved(QWidget* focused)
 {
     auto* field = qobject_cast<QLineEdit*>(focused);
     if (field && field != m_focusedField && isAncestorOf(field))
@@ -120,38 +120,38 @@ void SignUpBox::focusMoved(QWidget* focused)
 
 // --- Submitting --------------------------------------------------------------------------------
 
-void SignUpBox::submitSignUp()
+void SignUp::submit()
 {
     if (!Timer1.isActive())
         Timer1.start();
     lblStatus->setText(QStringLiteral("connecting to server..."));
 }
 
-void SignUpBox::signUpConnectedTick()
+void SignUp::connectedTick()
 {
     Timer2.start();
     Timer1.stop();
     lblStatus->setText(QStringLiteral("Sending Request..."));
 }
 
-void SignUpBox::signUpSentTick()
+void SignUp::sentTick()
 {
     Timer3.start();
     Timer2.stop();
     lblStatus->setText(QStringLiteral("Recieving data from Grimbyte Agency.."));
 }
 
-void SignUpBox::signUpReceivedTick()
+void SignUp::receivedTick()
 {
     Timer3.stop();
     lblStatus->clear();
-    Init_New_Agent();
+    signUpAgent();
 }
 
-void SignUpBox::Init_New_Agent()
+void SignUp::signUpAgent()
 {
     if (isHidden())
         return;
-    if (Bas_Career::Start_Career(txtAgent->text(), txtLocation->text(), txtEmail->text()))
+    if (Career::startCareer(txtAgent->text(), txtLocation->text(), txtEmail->text()))
         emit careerStarted();
 }

@@ -11,10 +11,10 @@ class PictureButton;
 class QLabel;
 class QLineEdit;
 
-class SignUpBox : public QWidget {
+class SignUp : public QWidget {
     Q_OBJECT
 public:
-    explicit SignUpBox(QWidget* parent = nullptr);
+    explicit SignUp(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows, and SUBMIT's pictures.
     void loadPictures();
@@ -25,16 +25,16 @@ public:
     // The window moved the focus (TAB): a field of this box that took it has its text selected.
     void focusMoved(QWidget* focused);
 
-    void submitSignUp();
+    void submit();
     // The checks and, when they pass, the new career; nothing while the box is not shown.
-    void Init_New_Agent();
+    void signUpAgent();
 
     QTimer Timer1;   // "connecting"
     QTimer Timer2;   // "sending"
     QTimer Timer3;   // "receiving", then the checks
-    void signUpConnectedTick();
-    void signUpSentTick();
-    void signUpReceivedTick();
+    void connectedTick();
+    void sentTick();
+    void receivedTick();
 
     QLineEdit* txtAgent = nullptr;
     QLineEdit* txtLocation = nullptr;

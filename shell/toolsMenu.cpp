@@ -101,7 +101,7 @@ int ToolsMenu::unfold(bool first, int imageTop)
     fold();
     Tool0->setGeometry(place(EntryLeft, imageTop + 120, EntryWidth, EntryHeight));
 
-    const OwnedToolsRecord& owned = Game().OwnedTools;
+    const OwnedToolsRecord& owned = gameState().ownedTools;
     const ToolEntry* table = first ? FirstList : SecondList;
     const int tableSize = first ? int(std::size(FirstList)) : int(std::size(SecondList));
     int top = imageTop + 120;

@@ -2,12 +2,12 @@
 
 #include "ui/pictures.h"
 
-WelcomeBox::WelcomeBox(QWidget* parent)
+Welcome::Welcome(QWidget* parent)
     : QWidget(parent)
 {
 }
 
-void WelcomeBox::loadPictures()
+void Welcome::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-06.imz"));
 }

@@ -3,10 +3,10 @@
 
 #include <QWidget>
 
-class WelcomeBox : public QWidget {
+class Welcome : public QWidget {
     Q_OBJECT
 public:
-    explicit WelcomeBox(QWidget* parent = nullptr);
+    explicit Welcome(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();

@@ -1,5 +1,5 @@
 #pragma once
-// The audio device as Bas_Sound drives it: two music sources that never play at once (the
+// The audio device as Sound drives it: two music sources that never play at once (the
 // in-game MIDI piece and the menu's player) and one click. Every command returns at once; the
 // application installs a device over the audio library, tests install a recorder, and with none
 // installed every command is silent.
@@ -11,7 +11,7 @@ public:
     virtual ~SoundDevice() = default;
 
     // --- The in-game piece (alias Midi) --------------------------------------------------------
-    // 0 when the file is open, otherwise an error number for Mci_Error_Text.
+    // 0 when the file is open, otherwise an error number for deviceErrorText.
     virtual int openMidi(const QString& path) { (void)path; return NoDevice; }
     virtual void closeMidi() {}
     // Milliseconds; 0 while no piece is open.

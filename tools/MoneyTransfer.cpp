@@ -1,7 +1,7 @@
 #include "tools/MoneyTransfer.h"
 
 #include "core/Desktop.h"
-#include "persist/Bas_Mask_File.h"
+#include "persist/MaskFile.h"
 
 namespace MoneyTransfer {
 
@@ -25,13 +25,13 @@ bool mayTransfer(const ServerRecord& server, const QString& bankCode)
 
 void transferBalance(ServerRecord& server)
 {
-    GameState& game = Game();
-    game.Add_To_Cash(server.money);
+    GameState& game = gameState();
+    game.addToCash(server.money);
     server.money = 0;
-    const int slot = game.Find_Server(server);
+    const int slot = game.findServer(server);
     if (slot >= 1 && slot <= ServerTableSize)
-        game.ServerTable[slot].money = 0;
-    Bas_Mask_File::Add_Cracked_Server(server);
+        game.serverTable[slot].money = 0;
+    MaskFile::addCrackedServer(server);
 }
 
 } // namespace MoneyTransfer

@@ -12,7 +12,7 @@ namespace MoneyTransfer {
 // when the transfer may go ahead.
 bool mayTransfer(const ServerRecord& server, const QString& bankCode);
 // Carries the server's whole balance to the agent's cash: the server's record (the connection's
-// copy, and its slot of ServerTable where its address is found there) keeps $0, and the server is
+// copy, and its slot of serverTable where its address is found there) keeps $0, and the server is
 // recorded as cracked, which raises owned.
 void transferBalance(ServerRecord& server);
 

@@ -1,13 +1,13 @@
 #include "tools/PasswordCrack.h"
 
 #include "core/GameState.h"
-#include "tools/Bas_Trace.h"
+#include "tools/Trace.h"
 
 namespace PasswordCrack {
 
 void finishCrack(int traceKey, const QString& address, const QString& password)
 {
-    Bas_Trace::Stop_Trace(traceKey);
+    Trace::stopTrace(traceKey);
     noteInDataList(address);
     noteInDataList(password);
 }

@@ -1,7 +1,7 @@
 #include "tools/lookupWindow.h"
 
 #include "core/Desktop.h"
-#include "tools/Bas_Targets.h"
+#include "tools/Targets.h"
 #include "tools/targetBox.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
@@ -88,7 +88,7 @@ void LookupWindow::lookUp()
         return;
     }
     txtTarget->setText(txtTarget->text().trimmed().toLower());
-    const std::optional<ServerRecord> found = Bas_Targets::Find_Target(txtTarget->text());
+    const std::optional<ServerRecord> found = Targets::findTarget(txtTarget->text());
     if (!found) {
         Box->hide();
         cannotConnect();

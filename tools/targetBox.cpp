@@ -1,6 +1,6 @@
 #include "tools/targetBox.h"
 
-#include "tools/Bas_Targets.h"
+#include "tools/Targets.h"
 #include "ui/palette.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
@@ -38,9 +38,9 @@ void wireDataListArrows(PictureButton* previous, PictureButton* next, QLineEdit*
     previous->setAccessibleName(QStringLiteral("Previous in data list"));
     next->setAccessibleName(QStringLiteral("Next in data list"));
     QObject::connect(previous, &PictureButton::clicked, box,
-                     [box, listPos] { box->setText(Bas_Targets::stepDataList(*listPos, -1)); });
+                     [box, listPos] { box->setText(Targets::stepDataList(*listPos, -1)); });
     QObject::connect(next, &PictureButton::clicked, box,
-                     [box, listPos] { box->setText(Bas_Targets::stepDataList(*listPos, 1)); });
+                     [box, listPos] { box->setText(Targets::stepDataList(*listPos, 1)); });
 }
 
 void clearPromptOnFocus(QLineEdit* box)

@@ -8,7 +8,7 @@ class PictureButton;
 class QLineEdit;
 
 // Gives the pair of arrows their pictures; a click moves *listPos one entry back (previous) or on
-// (next) through DataList and puts that entry into box. Every pair of a window shares one position.
+// (next) through dataList and puts that entry into box. Every pair of a window shares one position.
 void wireDataListArrows(PictureButton* previous, PictureButton* next, QLineEdit* box, int* listPos);
 
 // Empties the box when it takes the focus while it reads "enter target" (trimmed, any case).

@@ -1,6 +1,6 @@
 #include "ui/display.h"
 
-#include "core/Bas_Settings.h"
+#include "core/Settings.h"
 #include "ui/twips.h"
 #include "ui/windowLook.h"
 
@@ -18,9 +18,9 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-void Apply_Display_Conf(QWidget* window, QWidget* designArea)
+void applyDisplaySetting(QWidget* window, QWidget* designArea)
 {
-    if (!window || Bas_Settings::DisplayConf() == QLatin1String("1"))
+    if (!window || Settings::displaySetting() == QLatin1String("1"))
         return;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -56,9 +56,9 @@ DesignAreaFit fitDesignArea(const QSize& screen, const QSize& area, const QRect&
                                            areaStart(screen.height(), area.height(), content.y(), content.height()))};
 }
 
-void Fit_Design_Area(QWidget* window, QWidget* designArea, const QRect& content)
+void fitToScreen(QWidget* window, QWidget* designArea, const QRect& content)
 {
-    if (!window || !designArea || Bas_Settings::DisplayConf() != QLatin1String("1"))
+    if (!window || !designArea || Settings::displaySetting() != QLatin1String("1"))
         return;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -165,7 +165,7 @@ void markGameWindow(QWidget* window, GameWindowRole role)
         window->setProperty(RoleProperty, static_cast<int>(role));
 }
 
-void Set_Topmost(QWidget* window)
+void keepAboveGameWindows(QWidget* window)
 {
     if (!window)
         return;

@@ -10,7 +10,7 @@ class QWidget;
 
 // Lays out a large window by the "DisplayConf" setting: "1" keeps the design size at the top-left
 // of the screen; anything else fills the screen in black and centres the 1024 x 768 design area.
-void Apply_Display_Conf(QWidget* window, QWidget* designArea);
+void applyDisplaySetting(QWidget* window, QWidget* designArea);
 // What a large window of the game is, which it says of itself once as it is built. The small
 // windows stand above the large window open now; while both are open (the main menu minimised
 // beneath a career's control center), a career's window comes first.
@@ -24,7 +24,7 @@ void markGameWindow(QWidget* window, GameWindowRole role);
 // window group, elsewhere of the large window open as it shows), while another program's window
 // may cover it; without a window manager the game's own raising keeps the order
 // (raiseTopmostWindows).
-void Set_Topmost(QWidget* window);
+void keepAboveGameWindows(QWidget* window);
 // The window takes the keyboard once the window system shows it, unless another of the small
 // windows was shown after it: the one shown last has the keyboard.
 void takeKeyboardWhenShown(QWidget* window);
@@ -48,4 +48,4 @@ struct DesignAreaFit {
 DesignAreaFit fitDesignArea(const QSize& screen, const QSize& area, const QRect& content);
 // Fits a window at the design size ("DisplayConf" "1") to its screen as fitDesignArea says; at any
 // other setting the window fills the screen already, and nothing changes.
-void Fit_Design_Area(QWidget* window, QWidget* designArea, const QRect& content);
+void fitToScreen(QWidget* window, QWidget* designArea, const QRect& content);

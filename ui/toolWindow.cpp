@@ -4,7 +4,7 @@
 #include "core/Durations.h"
 #include "core/GameState.h"
 #include "ui/display.h"
-#include "ui/Bas_Window_Management.h"
+#include "ui/ToolSlots.h"
 #include "ui/controlTable.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace BWM = Bas_Window_Management;
+namespace ToolSlots = ToolSlots;
 
 using namespace Controls;
 
@@ -104,10 +104,10 @@ ToolWindow::ToolWindow(const QString& className, QWidget* parent)
     Image6->loadPictures(QString::fromLatin1(m_frame.image6Picture));
     connect(Image6, &PictureButton::clicked, this, [this] { lowerButtonClicked(); });
 
-    connect(Image2, &PictureButton::clicked, this, &ToolWindow::Move_TopLeft);
-    connect(Image1, &PictureButton::clicked, this, &ToolWindow::Move_TopRight);
-    connect(Image4, &PictureButton::clicked, this, &ToolWindow::Move_BottomLeft);
-    connect(Image3, &PictureButton::clicked, this, &ToolWindow::Move_BottomRight);
+    connect(Image2, &PictureButton::clicked, this, &ToolWindow::moveToTopLeft);
+    connect(Image1, &PictureButton::clicked, this, &ToolWindow::moveToTopRight);
+    connect(Image4, &PictureButton::clicked, this, &ToolWindow::moveToBottomLeft);
+    connect(Image3, &PictureButton::clicked, this, &ToolWindow::moveToBottomRight);
 
     if (m_frame.watch != ToolFrame::Watch::None) {
         watchTimer = new QTimer(this);
@@ -142,8 +142,8 @@ void ToolWindow::runOpeningSteps()
         return;
     m_loaded = true;
     loadBackground(this, QString::fromLatin1(m_frame.background));
-    Load_Corners();
-    SlotNo = Place_Window();
+    loadCornerPictures();
+    SlotNo = placeInFreeSlot();
     for (PictureButton* button : findChildren<PictureButton*>())
         button->rememberRestPosition();
     if (watchTimer)
@@ -153,7 +153,7 @@ void ToolWindow::runOpeningSteps()
 
 void ToolWindow::showEvent(QShowEvent* event)
 {
-    Set_Topmost(this);
+    keepAboveGameWindows(this);
     runOpeningSteps();
     QWidget::showEvent(event);
     // The window the player opens takes the keyboard, so what is typed next goes into it: a window
@@ -184,8 +184,8 @@ void ToolWindow::closeEvent(QCloseEvent* event)
 void ToolWindow::releaseSlot()
 {
     // Only the slot this window still holds: the slots may have been reset since it opened.
-    if (SlotNo != 0 && BWM::slotWindow(SlotNo) == this)
-        BWM::Free_Window(SlotNo);
+    if (SlotNo != 0 && ToolSlots::slotWindow(SlotNo) == this)
+        ToolSlots::freeSlot(SlotNo);
 }
 
 QPoint ToolWindow::posTwips() const
@@ -198,36 +198,36 @@ void ToolWindow::moveTwips(const QPoint& twips)
     move(tw(twips.x()), tw(twips.y()));
 }
 
-void ToolWindow::Move_TopLeft()
+void ToolWindow::moveToTopLeft()
 {
-    moveTwips(BWM::topLeftPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(ToolSlots::topLeftPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
-void ToolWindow::Move_TopRight()
+void ToolWindow::moveToTopRight()
 {
-    moveTwips(BWM::topRightPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(ToolSlots::topRightPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
-void ToolWindow::Move_BottomLeft()
+void ToolWindow::moveToBottomLeft()
 {
-    moveTwips(BWM::bottomLeftPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(ToolSlots::bottomLeftPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
-void ToolWindow::Move_BottomRight()
+void ToolWindow::moveToBottomRight()
 {
-    moveTwips(BWM::bottomRightPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(ToolSlots::bottomRightPosition(desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
-void ToolWindow::Center_Window()
+void ToolWindow::moveToCentre()
 {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QSize area = screen->geometry().size() * TwipsPerPixel;
-    moveTwips(BWM::centerPosition(area, desktop().controlCenter().playAreaOrigin(), sizeTwips()));
+    moveTwips(ToolSlots::centerPosition(area, desktop().controlCenter().playAreaOrigin(), sizeTwips()));
 }
 
-void ToolWindow::Load_Corners()
+void ToolWindow::loadCornerPictures()
 {
     loadPictureInto(Image2, QStringLiteral("\\id\\pos-01.imz"));
     loadPictureInto(Image1, QStringLiteral("\\id\\pos-02.imz"));
@@ -235,22 +235,22 @@ void ToolWindow::Load_Corners()
     loadPictureInto(Image3, QStringLiteral("\\id\\pos-04.imz"));
 }
 
-int ToolWindow::Place_Window()
+int ToolWindow::placeInFreeSlot()
 {
-    const int slot = m_frame.slot ? BWM::takeSlot(this) : 0;
+    const int slot = m_frame.slot ? ToolSlots::takeSlot(this) : 0;
     switch (slot) {
-    case 1: Move_TopLeft(); break;
-    case 2: Move_TopRight(); break;
-    case 3: Move_BottomLeft(); break;
-    case 4: Move_BottomRight(); break;
-    default: Center_Window(); break;
+    case 1: moveToTopLeft(); break;
+    case 2: moveToTopRight(); break;
+    case 3: moveToBottomLeft(); break;
+    case 4: moveToBottomRight(); break;
+    default: moveToCentre(); break;
     }
     return slot;
 }
 
 void ToolWindow::closeWatch()
 {
-    if (!Game().CloseAllTools || !isOpen())
+    if (!gameState().closingAllTools || !isOpen())
         return;
     if (watchTimer)
         watchTimer->stop();
@@ -301,8 +301,8 @@ void ToolWindow::mouseMoveEvent(QMouseEvent* event)
     if (!m_frame.hover || childAt(event->position().toPoint()) != nullptr)
         return;
     if (desktop().controlCenter().toolsListOpen()) {
-        desktop().controlCenter().Hide_Tools_Lists();
-        desktop().controlCenter().Show_Data_List();
+        desktop().controlCenter().hideToolsLists();
+        desktop().controlCenter().showDataList();
     }
 }
 
@@ -371,7 +371,7 @@ void bringToFront(QWidget* window)
         window->showNormal();
     window->show();
     // Asked for again, it stands on top as if it had just opened.
-    Set_Topmost(window);
+    keepAboveGameWindows(window);
     window->raise();
     window->activateWindow();
 }

@@ -47,20 +47,20 @@ public:
     int SlotNo = 0;
 
     // Positions in twips: the four corners of the play area and the centre of the screen.
-    void Move_TopLeft();
-    void Move_TopRight();
-    void Move_BottomLeft();
-    void Move_BottomRight();
-    void Center_Window();
-    void Load_Corners();
+    void moveToTopLeft();
+    void moveToTopRight();
+    void moveToBottomLeft();
+    void moveToBottomRight();
+    void moveToCentre();
+    void loadCornerPictures();
     // Takes the lowest free slot and stands in it; centred with 0 when all four are taken.
-    int Place_Window();
+    int placeInFreeSlot();
 
     QPoint posTwips() const;
     void moveTwips(const QPoint& twips);
     QSize sizeTwips() const { return m_sizeTwips; }
 
-    // The close-all watch's tick: stops the watch and closes the window once CloseAllTools is set.
+    // The close-all watch's tick: stops the watch and closes the window once closingAllTools is set.
     // Timer1 is the usual watch; the news viewer watches on Timer2 and adds its own steps.
     virtual void closeAllWatchTick();
     // Image6, the frame's lower button: closes the window, unless the window gives it another role.
@@ -125,7 +125,7 @@ void bringToFront(QWidget* window);
 template <class W, class... Args>
 W* showTool(Args&&... args)
 {
-    if (auto* open = qobject_cast<W*>(findToolWindow(QString::fromLatin1(W::staticMetaObject.className())))) {
+    if (auto* open = qobject_cast<W*>(findToolWindow(QString::fromLatin1(W::Key)))) {
         bringToFront(open);
         return open;
     }
@@ -138,7 +138,7 @@ W* showTool(Args&&... args)
 template <class W, class... Args>
 W* reopenTool(Args&&... args)
 {
-    closeToolWindow(QString::fromLatin1(W::staticMetaObject.className()));
+    closeToolWindow(QString::fromLatin1(W::Key));
     auto* window = new W(std::forward<Args>(args)...);
     window->show();
     return window;

@@ -47,7 +47,7 @@ struct WindowDescription {
     // not built yet, and its entries log the request and open nothing).
     std::array<const char*, 3> entries = {};
     void (*open)(const QString& entry) = nullptr;
-    // Place in the close-all order of Unload_All_Tools, from 1; 0: the window is left to close
+    // Place in the close-all order of closeAllToolWindows, from 1; 0: the window is left to close
     // itself on its close-all watch. closeAll (null: every open window of the class closes)
     // closes the window's instances in an order of its own.
     int closeOrder = 0;

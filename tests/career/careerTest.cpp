@@ -1,9 +1,9 @@
 // The career service on its own: what a load asks of the windows, and that while a career runs no
 // start, load or delete reaches it and a preview reads beside it.
-#include "career/Bas_Career.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Scrambled_Lines.h"
+#include "career/Career.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
+#include "persist/ScrambledFile.h"
 #include "support/gameFixture.h"
 #include "support/records.h"
 #include "support/recordingSoundDevice.h"
@@ -41,23 +41,23 @@ protected:
     void savedCareer(const QString& agent, qint32 score)
     {
         game.Reset();
-        game.AgentProfile = {agent, agent + QStringLiteral("@tda.net"), QStringLiteral("Oslo"), 0, score, 300};
-        game.GameClock = {4, 7, 30, false};
-        game.OwnedTools.passCracker = true;
-        game.DataList = {QStringLiteral("10.0.0.") + QString::number(score % 200)};
-        game.HackerServerList[12] = QStringLiteral("post of ") + agent;
-        game.ServerTable[1] = makeServer(QStringLiteral("10.9.9.9"), agent + QStringLiteral(".net"),
+        game.agentProfile = {agent, agent + QStringLiteral("@tda.net"), QStringLiteral("Oslo"), 0, score, 300};
+        game.gameClock = {4, 7, 30, false};
+        game.ownedTools.passCracker = true;
+        game.dataList = {QStringLiteral("10.0.0.") + QString::number(score % 200)};
+        game.hackerBoardPosts[12] = QStringLiteral("post of ") + agent;
+        game.serverTable[1] = makeServer(QStringLiteral("10.9.9.9"), agent + QStringLiteral(".net"),
                                          QStringLiteral("pw"), 500);
-        Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("1.1.1.1"), QStringLiteral("a.net"),
+        MaskFile::addCrackedServer(makeServer(QStringLiteral("1.1.1.1"), QStringLiteral("a.net"),
                                                      QStringLiteral("pw1"), 10));
-        ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+        ASSERT_TRUE(SavedGame::saveGame());
     }
 
     // What a save of the game in memory would write, and what the saved career files hold.
     QByteArray worldBytes() const
     {
-        return Bas_Save_Load_1::savedGameBytes() + Bas_Mask_File::maskFileBytes()
-               + game.LoadedDataList.join(QLatin1Char('|')).toLatin1();
+        return SavedGame::savedGameBytes() + MaskFile::maskFileBytes()
+               + game.loadedDataList.join(QLatin1Char('|')).toLatin1();
     }
 
     RecordingSoundDevice sound;
@@ -67,18 +67,18 @@ TEST_F(CareerTest, ALoadOpensTheControlCenterHidesTheMenuAndPlaysTheGameMusic)
 {
     savedCareer(QStringLiteral("Nyx"), 4321);
     game.Reset();
-    game.DataList = {QStringLiteral("left over")};
-    EXPECT_FALSE(Bas_Career::Career_Running());
+    game.dataList = {QStringLiteral("left over")};
+    EXPECT_FALSE(Career::careerRunning());
 
-    ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+    ASSERT_TRUE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
     EXPECT_EQ(recorder.calls, (QStringList{"openControlCenter", "hideMainMenu", "Set_Stats"}));
-    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("Nyx"));
-    EXPECT_EQ(game.AgentProfile.score, 4321);
-    EXPECT_EQ(game.AgentProfile.owned, 1);
-    EXPECT_EQ(game.LoadedDataList, QStringList{QStringLiteral("10.0.0.121")});
-    EXPECT_TRUE(game.DataList.isEmpty());   // the control center fills it from the loaded list
+    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Nyx"));
+    EXPECT_EQ(game.agentProfile.score, 4321);
+    EXPECT_EQ(game.agentProfile.owned, 1);
+    EXPECT_EQ(game.loadedDataList, QStringList{QStringLiteral("10.0.0.121")});
+    EXPECT_TRUE(game.dataList.isEmpty());   // the control center fills it from the loaded list
     EXPECT_TRUE(sound.calls.contains("openMidi " + folder() + "/id/mid/si-3.mid"));
-    EXPECT_TRUE(Bas_Career::Career_Running());
+    EXPECT_TRUE(Career::careerRunning());
 }
 
 TEST_F(CareerTest, ACareerThatEndsWhileTheControlCenterOpensLeavesTheMenuRestored)
@@ -93,45 +93,45 @@ TEST_F(CareerTest, ACareerThatEndsWhileTheControlCenterOpensLeavesTheMenuRestore
     } ending;
     savedCareer(QStringLiteral("Nyx"), 0);
     setDesktop(&ending);
-    EXPECT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+    EXPECT_TRUE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
     setDesktop(&recorder);
     EXPECT_EQ(ending.calls.filter(QStringLiteral("MainMenu")), QStringList{QStringLiteral("restoreMainMenu")});
-    EXPECT_FALSE(Bas_Career::Career_Running());
+    EXPECT_FALSE(Career::careerRunning());
 }
 
 TEST_F(CareerTest, WhileACareerRunsNothingStartsLoadsOrDeletesAndAPreviewReadsBesideIt)
 {
     savedCareer(QStringLiteral("Ann"), 12000);
     savedCareer(QStringLiteral("Nyx"), 2500);
-    ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
-    game.DataList = game.LoadedDataList;
-    game.TraceState = {TraceOwner::Cracker, 17, true, false, 7};
+    ASSERT_TRUE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
+    game.dataList = game.loadedDataList;
+    game.traceState = {TraceOwner::Cracker, 17, true, false, 7};
     const QByteArray world = worldBytes();
     const QMap<QString, QByteArray> files = folderBytes(path(QStringLiteral("saved")));
     recorder.calls.clear();
 
-    EXPECT_FALSE(Bas_Career::Start_Career(QStringLiteral("ghost"), QStringLiteral("Rome"), QStringLiteral("g@x.net")));
-    EXPECT_FALSE(Bas_Career::Load_Career(QStringLiteral("Ann.tvr")));
-    EXPECT_FALSE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
-    EXPECT_FALSE(Bas_Career::Delete_Career(QStringLiteral("Nyx.tvr")));
-    EXPECT_FALSE(Bas_Career::Delete_Career(QStringLiteral("Ann.tvr")));
-    const Bas_Save_Load_1::AgentSummary preview = Bas_Career::Preview_Career(QStringLiteral("Ann.tvr"));
+    EXPECT_FALSE(Career::startCareer(QStringLiteral("ghost"), QStringLiteral("Rome"), QStringLiteral("g@x.net")));
+    EXPECT_FALSE(Career::loadCareer(QStringLiteral("Ann.tvr")));
+    EXPECT_FALSE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
+    EXPECT_FALSE(Career::deleteCareer(QStringLiteral("Nyx.tvr")));
+    EXPECT_FALSE(Career::deleteCareer(QStringLiteral("Ann.tvr")));
+    const SavedGame::AgentSummary preview = Career::previewCareer(QStringLiteral("Ann.tvr"));
     EXPECT_EQ(preview.agent, QStringLiteral("Ann"));
     EXPECT_EQ(preview.score, 12000);
-    ASSERT_EQ(Bas_Career::Top_Scores({QStringLiteral("Ann.tvr"), QStringLiteral("Nyx.tvr")}).size(), 2);
+    ASSERT_EQ(Career::topScores({QStringLiteral("Ann.tvr"), QStringLiteral("Nyx.tvr")}).size(), 2);
 
     EXPECT_TRUE(recorder.calls.isEmpty()) << recorder.calls.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(worldBytes(), world);
-    EXPECT_EQ(game.DataList, game.LoadedDataList);
-    EXPECT_EQ(game.TraceState.traceRemaining, 17);
-    EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("Nyx"));
+    EXPECT_EQ(game.dataList, game.loadedDataList);
+    EXPECT_EQ(game.traceState.traceRemaining, 17);
+    EXPECT_TRUE(game.traceState.traceActive);
+    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Nyx"));
     EXPECT_EQ(folderBytes(path(QStringLiteral("saved"))), files);
 
     // Once the career has ended, the other one can go.
     recorder.closeControlCenter();
-    EXPECT_FALSE(Bas_Career::Career_Running());
-    EXPECT_TRUE(Bas_Career::Delete_Career(QStringLiteral("Ann.tvr")));
+    EXPECT_FALSE(Career::careerRunning());
+    EXPECT_TRUE(Career::deleteCareer(QStringLiteral("Ann.tvr")));
     EXPECT_EQ(folderBytes(path(QStringLiteral("saved"))).keys(), (QStringList{"Nyx.msk", "Nyx.tvr"}));
 }
 
@@ -149,7 +149,7 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
         {"larger than any mask file",
          [&] {
              writeRaw(QStringLiteral("saved/Nyx.msk"), "x");
-             QFile(mask).resize(Bas_Scrambled_Lines::MaxFileBytes + 1);
+             QFile(mask).resize(ScrambledFile::MaxFileBytes + 1);
          }},
         {"no read permission",
          [&] {
@@ -170,10 +170,10 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
         }
         // The game as the main menu holds it, with leftovers of an earlier career.
         game.Reset();
-        game.AgentProfile.agent = QStringLiteral("Ann");
-        game.DataList = {QStringLiteral("noted.net")};
-        game.HackerServerList[12] = QStringLiteral("post of Ann");
-        Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"),
+        game.agentProfile.agent = QStringLiteral("Ann");
+        game.dataList = {QStringLiteral("noted.net")};
+        game.hackerBoardPosts[12] = QStringLiteral("post of Ann");
+        MaskFile::addCrackedServer(makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"),
                                                      QStringLiteral("pw2"), 20));
         const QByteArray world = worldBytes();
         const QString entries = QDir(path(QStringLiteral("saved")))
@@ -182,13 +182,13 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
         const QByteArray savedGame = readRaw(QStringLiteral("saved/Nyx.tvr"));
         recorder.calls.clear();
 
-        EXPECT_FALSE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
+        EXPECT_FALSE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
         EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The mask file Nyx.msk cannot be "
                                                              "read. Loading the career without it would lose its "
                                                              "cracked servers.|0)")});
-        EXPECT_FALSE(Bas_Career::Career_Running());
+        EXPECT_FALSE(Career::careerRunning());
         EXPECT_EQ(worldBytes(), world);
-        EXPECT_EQ(game.DataList, QStringList{QStringLiteral("noted.net")});
+        EXPECT_EQ(game.dataList, QStringList{QStringLiteral("noted.net")});
         EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), savedGame);
         EXPECT_EQ(QDir(path(QStringLiteral("saved")))
                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
@@ -200,18 +200,18 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
         QDir(mask).removeRecursively();
         QFile::remove(mask);
         writeRaw(QStringLiteral("saved/Nyx.msk"), cracked);
-        ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
-        EXPECT_EQ(game.crackedcount, 1);
-        EXPECT_EQ(game.CrackedList[1].password, QStringLiteral("pw1"));
+        ASSERT_TRUE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
+        EXPECT_EQ(game.crackedCount, 1);
+        EXPECT_EQ(game.crackedList[1].password, QStringLiteral("pw1"));
         recorder.closeControlCenter();
     }
 
     // A missing mask file: a career with no cracked servers, as ever.
     QFile::remove(mask);
-    ASSERT_TRUE(Bas_Career::Load_Career(QStringLiteral("Nyx.tvr")));
-    EXPECT_EQ(game.crackedcount, 0);
-    EXPECT_EQ(game.AgentProfile.owned, 0);
-    EXPECT_EQ(game.AgentProfile.score, 4321);
+    ASSERT_TRUE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
+    EXPECT_EQ(game.crackedCount, 0);
+    EXPECT_EQ(game.agentProfile.owned, 0);
+    EXPECT_EQ(game.agentProfile.score, 4321);
 }
 
 TEST_F(CareerTest, ScoresListTheFirstNineByCashWithEqualAmountsInListOrder)
@@ -227,9 +227,9 @@ TEST_F(CareerTest, ScoresListTheFirstNineByCashWithEqualAmountsInListOrder)
     }
     files << QStringLiteral("missing.tvr");
     QStringList shown;
-    for (const Bas_Career::CareerScore& score : Bas_Career::Top_Scores(files))
+    for (const Career::CareerScore& score : Career::topScores(files))
         shown << score.agent + QLatin1Char(' ') + QString::number(score.cash);
     EXPECT_EQ(shown, (QStringList{"e5 12000", "b2 2000", "c3 2000", "a1 500", " 0", "d4 -150"}));
     // Only the first nine of the list are read.
-    EXPECT_EQ(Bas_Career::Top_Scores(QStringList(9, QStringLiteral("missing.tvr")) + files).size(), 9);
+    EXPECT_EQ(Career::topScores(QStringList(9, QStringLiteral("missing.tvr")) + files).size(), 9);
 }

@@ -1,6 +1,6 @@
 // The game clock: the dial through noon and midnight, the daily payment, the posting hours and
 // the rank.
-#include "career/Bas_Time.h"
+#include "career/Clock.h"
 #include "core/Random.h"
 #include "support/gameFixture.h"
 
@@ -21,7 +21,7 @@ class ClockTest : public GameFixture {
 protected:
     void setClock(Dial dial)
     {
-        game.GameClock = {dial.day, dial.hour, dial.minute, dial.pm};
+        game.gameClock = {dial.day, dial.hour, dial.minute, dial.pm};
     }
     // The calls the recorder saw that are not the dial's own fields.
     QStringList eventsOnly() const
@@ -53,44 +53,44 @@ TEST_F(ClockTest, DialPassesNoonAndTheHourWithoutPayment)
     for (const Case& c : cases) {
         recorder.calls.clear();
         setClock(c.before);
-        game.AgentProfile.score = 2000;
-        Bas_Time::Advance_Clock();
+        game.agentProfile.score = 2000;
+        Clock::advanceOneMinute();
         EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("setTimeField(%1)").arg(QLatin1String(c.time)),
                                                QStringLiteral("setDayField(%1)").arg(QLatin1String(c.day))}))
             << c.time;
-        EXPECT_EQ(game.AgentProfile.score, 2000);
+        EXPECT_EQ(game.agentProfile.score, 2000);
     }
 }
 
 TEST_F(ClockTest, MidnightStartsTheNextDayAndTakesThePaymentWhileTheDialStillShowsElevenFiftyNine)
 {
     setClock({4, 11, 59, true});
-    game.AgentProfile.score = 1000;
-    Bas_Time::Advance_Clock();
+    game.agentProfile.score = 1000;
+    Clock::advanceOneMinute();
 
-    EXPECT_EQ(game.AgentProfile.score, 800);
+    EXPECT_EQ(game.agentProfile.score, 800);
     EXPECT_EQ(recorder.calls,
               QStringList({QStringLiteral("stopClock"),
                            QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "
                                           "account. This cost covers hire of our equipment and operation services.|0)"),
                            QStringLiteral("startClock"), QStringLiteral("setTimeField(12:00 AM )"),
                            QStringLiteral("setDayField(Day 5)")}));
-    EXPECT_EQ(game.GameClock.timeday, 5);
-    EXPECT_FALSE(game.GameClock.timepm);
+    EXPECT_EQ(game.gameClock.timeday, 5);
+    EXPECT_FALSE(game.gameClock.timepm);
 }
 
 TEST_F(ClockTest, AShortBalanceRunsIntoDebtAndIsNeverRefused)
 {
     setClock({1, 11, 59, true});
-    game.AgentProfile.score = 150;
-    Bas_Time::Advance_Clock();
-    EXPECT_EQ(game.AgentProfile.score, -50);
+    game.agentProfile.score = 150;
+    Clock::advanceOneMinute();
+    EXPECT_EQ(game.agentProfile.score, -50);
 
     // Through the whole next day to the following midnight.
     for (int minute = 0; minute < 24 * 60; ++minute)
-        Bas_Time::Advance_Clock();
-    EXPECT_EQ(game.AgentProfile.score, -250);
-    EXPECT_EQ(game.GameClock.timeday, 3);
+        Clock::advanceOneMinute();
+    EXPECT_EQ(game.agentProfile.score, -250);
+    EXPECT_EQ(game.gameClock.timeday, 3);
     EXPECT_EQ(eventsOnly().filter(QStringLiteral("Daily Payment")).size(), 2);
     EXPECT_TRUE(eventsOnly().filter(QStringLiteral("Balance Empty")).isEmpty());
 }
@@ -99,11 +99,11 @@ TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
 {
     recorder.m_controlCenterOpen = true;
     setClock({2, 11, 59, true});
-    game.AgentProfile.score = 0;
-    Bas_Time::Advance_Clock();
+    game.agentProfile.score = 0;
+    Clock::advanceOneMinute();
 
-    EXPECT_EQ(game.AgentProfile.score, -200);
-    EXPECT_TRUE(game.CloseAllTools);
+    EXPECT_EQ(game.agentProfile.score, -200);
+    EXPECT_TRUE(game.closingAllTools);
     EXPECT_EQ(eventsOnly(),
               QStringList({QStringLiteral("Show_Message(Balance Empty|You are not able to make your daily $200 "
                                           "payment to the TDA.|0)"),
@@ -118,14 +118,14 @@ TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
 TEST_F(ClockTest, PaymentAtTheLowestCashStaysThereInsteadOfWrappingRound)
 {
     setClock({1, 11, 59, true});
-    game.AgentProfile.score = std::numeric_limits<qint32>::min() + 100;
-    Bas_Time::Advance_Clock();
-    EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::min());
+    game.agentProfile.score = std::numeric_limits<qint32>::min() + 100;
+    Clock::advanceOneMinute();
+    EXPECT_EQ(game.agentProfile.score, std::numeric_limits<qint32>::min());
 }
 
 TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)
 {
-    using Bas_Time::Post;
+    using Clock::Post;
     using Posts = QList<Post>;
     const Posts none;
     const Posts news{Post::News};
@@ -136,8 +136,8 @@ TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)
     const Posts afternoon[12] = {news, hacker, none, newsThenHacker, hacker, news, none, hacker, news, hacker, newsThenHacker, none};
     const Posts morning[12] = {news, hacker, hackerThenNews, news, hacker, none, none, hackerThenNews, none, none, hackerThenNews, none};
     for (int hour = 1; hour <= 12; ++hour) {
-        EXPECT_EQ(Bas_Time::postsDue(hour, true), afternoon[hour - 1]) << hour << " PM";
-        EXPECT_EQ(Bas_Time::postsDue(hour, false), morning[hour - 1]) << hour << " AM";
+        EXPECT_EQ(Clock::postsDue(hour, true), afternoon[hour - 1]) << hour << " PM";
+        EXPECT_EQ(Clock::postsDue(hour, false), morning[hour - 1]) << hour << " AM";
     }
 }
 
@@ -158,44 +158,44 @@ TEST_F(ClockTest, PostsComeAtOneMinutePastTheHourAndChatAndMarketRenewAtThreeAnd
     copyRealDataFolder();
     // 1:01 PM: a news post (selector 3, one server).
     setClock({2, 1, 0, true});
-    rndScript({1.0 / 37});
-    Bas_Time::Advance_Clock();
-    ASSERT_EQ(filled(game.NewsServerList).size(), 1);
-    EXPECT_TRUE(filled(game.NewsServerList)[0].startsWith(QLatin1String("Day 2 (1 PM) News Server Challenge")));
-    EXPECT_TRUE(filled(game.HackerServerList).isEmpty());
+    queueRandomDraws({1.0 / 37});
+    Clock::advanceOneMinute();
+    ASSERT_EQ(filled(game.newsBoardPosts).size(), 1);
+    EXPECT_TRUE(filled(game.newsBoardPosts)[0].startsWith(QLatin1String("Day 2 (1 PM) News Server Challenge")));
+    EXPECT_TRUE(filled(game.hackerBoardPosts).isEmpty());
 
     // 2:01 PM: a hacker post (selector 1).
     setClock({2, 2, 0, true});
-    rndScript({0.0});
-    Bas_Time::Advance_Clock();
-    ASSERT_EQ(filled(game.HackerServerList).size(), 1);
-    EXPECT_TRUE(filled(game.HackerServerList)[0].startsWith(QLatin1String("Day 2 (2 PM) Hacker Challenge")));
+    queueRandomDraws({0.0});
+    Clock::advanceOneMinute();
+    ASSERT_EQ(filled(game.hackerBoardPosts).size(), 1);
+    EXPECT_TRUE(filled(game.hackerBoardPosts)[0].startsWith(QLatin1String("Day 2 (2 PM) Hacker Challenge")));
 
     // Other minutes and hours without posts leave the boards alone.
     for (Dial quiet : {Dial{2, 1, 1, true}, Dial{2, 12, 0, true}, Dial{2, 3, 0, true}, Dial{3, 6, 0, false}}) {
         setClock(quiet);
-        rndScript({1.0 / 37, 0.0});
-        Bas_Time::Advance_Clock();
-        rndClearScript();
+        queueRandomDraws({1.0 / 37, 0.0});
+        Clock::advanceOneMinute();
+        clearRandomDraws();
     }
-    EXPECT_EQ(filled(game.NewsServerList).size(), 1);
-    EXPECT_EQ(filled(game.HackerServerList).size(), 1);
+    EXPECT_EQ(filled(game.newsBoardPosts).size(), 1);
+    EXPECT_EQ(filled(game.hackerBoardPosts).size(), 1);
 
     // The chat and market lists are renewed at 3:00 and 9:00 of both halves, and only then.
     for (Dial renewal : {Dial{1, 2, 59, false}, Dial{1, 8, 59, false}, Dial{1, 2, 59, true}, Dial{1, 8, 59, true}}) {
-        game.ChatServerList = {};
-        game.MarketFileList = {};
+        game.chatNicknames = {};
+        game.marketFiles = {};
         setClock(renewal);
-        Bas_Time::Advance_Clock();
-        EXPECT_FALSE(game.ChatServerList[1].isEmpty()) << renewal.hour;
-        EXPECT_FALSE(game.MarketFileList[1].isEmpty()) << renewal.hour;
+        Clock::advanceOneMinute();
+        EXPECT_FALSE(game.chatNicknames[1].isEmpty()) << renewal.hour;
+        EXPECT_FALSE(game.marketFiles[1].isEmpty()) << renewal.hour;
     }
-    game.ChatServerList = {};
-    game.MarketFileList = {};
+    game.chatNicknames = {};
+    game.marketFiles = {};
     setClock({1, 3, 0, false});
-    Bas_Time::Advance_Clock();
-    EXPECT_TRUE(game.ChatServerList[1].isEmpty());
-    EXPECT_TRUE(game.MarketFileList[1].isEmpty());
+    Clock::advanceOneMinute();
+    EXPECT_TRUE(game.chatNicknames[1].isEmpty());
+    EXPECT_TRUE(game.marketFiles[1].isEmpty());
 }
 
 TEST_F(ClockTest, RankTable)
@@ -212,5 +212,5 @@ TEST_F(ClockTest, RankTable)
         {500, "Godlike"}, {801, "Godlike"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Bas_Time::Rank_Name(c.owned), QLatin1String(c.rank)) << c.owned;
+        EXPECT_EQ(Clock::rankName(c.owned), QLatin1String(c.rank)) << c.owned;
 }

@@ -1,6 +1,6 @@
 // The new-career rules on their own: which codenames can name the career's files, which texts come
 // back from the saved game unchanged, and the starting values a new career saves.
-#include "career/Bas_New_Career.h"
+#include "career/NewCareer.h"
 #include "support/gameFixture.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ TEST_F(NewCareerTest, ACodenameMustNameAFileOfTheSavedFolder)
         {QStringLiteral("a|b"), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Bas_New_Career::fileNameAllowed(c.codename), c.allowed) << c.codename.size();
+        EXPECT_EQ(NewCareer::fileNameAllowed(c.codename), c.allowed) << c.codename.size();
 }
 
 TEST_F(NewCareerTest, OnlyTextsTheScramblingKeepsSurviveSaving)
@@ -42,39 +42,39 @@ TEST_F(NewCareerTest, OnlyTextsTheScramblingKeepsSurviveSaving)
         {QStringLiteral("two  spaces"), true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Bas_New_Career::survivesSaving(c.text), c.survives) << qPrintable(c.text);
+        EXPECT_EQ(NewCareer::survivesSaving(c.text), c.survives) << qPrintable(c.text);
 }
 
 TEST_F(NewCareerTest, ANewCareerReplacesTheOldStateAndIsSavedAtOnce)
 {
     QDir().mkpath(path(QStringLiteral("saved")));
-    game.AgentProfile = {QStringLiteral("old"), QStringLiteral("o@x"), QStringLiteral("Rome"), 7, 99999, 900};
-    game.OwnedTools.darkMarket = true;
-    game.crackedcount = 3;
-    game.CrackedList[2].ip = QStringLiteral("1.2.3.4");
-    game.DataList = QStringList{QStringLiteral("10.0.0.1")};
-    game.LoadedDataList = QStringList{QStringLiteral("10.0.0.2")};
-    game.GameClock = {9, 3, 41, false};
-    game.gxfile = QStringLiteral("kept.txt");
+    game.agentProfile = {QStringLiteral("old"), QStringLiteral("o@x"), QStringLiteral("Rome"), 7, 99999, 900};
+    game.ownedTools.darkMarket = true;
+    game.crackedCount = 3;
+    game.crackedList[2].ip = QStringLiteral("1.2.3.4");
+    game.dataList = QStringList{QStringLiteral("10.0.0.1")};
+    game.loadedDataList = QStringList{QStringLiteral("10.0.0.2")};
+    game.gameClock = {9, 3, 41, false};
+    game.heldFile = QStringLiteral("kept.txt");
 
-    Bas_New_Career::Start_New_Career(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("g@x"));
-    const AgentProfileRecord& agent = game.AgentProfile;
+    NewCareer::startNewCareer(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("g@x"));
+    const AgentProfileRecord& agent = game.agentProfile;
     EXPECT_EQ(agent.agent, QStringLiteral("ghost"));
     EXPECT_EQ(agent.score, 2000);
     EXPECT_EQ(agent.cpuspeed, 100);
     EXPECT_EQ(agent.owned, 0);
-    EXPECT_EQ(game.crackedcount, 0);
-    EXPECT_TRUE(game.CrackedList[2].ip.isEmpty());
-    EXPECT_FALSE(game.OwnedTools.darkMarket);
-    EXPECT_TRUE(game.OwnedTools.passCracker && game.OwnedTools.newsServer);
-    EXPECT_TRUE(game.DataList.isEmpty());
-    EXPECT_TRUE(game.LoadedDataList.isEmpty());
-    EXPECT_EQ(game.GameClock.timeday, 1);
-    EXPECT_EQ(game.GameClock.timehour, 12);
-    EXPECT_EQ(game.GameClock.timeminute, 0);
-    EXPECT_TRUE(game.GameClock.timepm);
-    EXPECT_EQ(game.gxfile, QStringLiteral("kept.txt"));
-    EXPECT_FALSE(game.ChatServerList[1].isEmpty());
+    EXPECT_EQ(game.crackedCount, 0);
+    EXPECT_TRUE(game.crackedList[2].ip.isEmpty());
+    EXPECT_FALSE(game.ownedTools.darkMarket);
+    EXPECT_TRUE(game.ownedTools.passCracker && game.ownedTools.newsServer);
+    EXPECT_TRUE(game.dataList.isEmpty());
+    EXPECT_TRUE(game.loadedDataList.isEmpty());
+    EXPECT_EQ(game.gameClock.timeday, 1);
+    EXPECT_EQ(game.gameClock.timehour, 12);
+    EXPECT_EQ(game.gameClock.timeminute, 0);
+    EXPECT_TRUE(game.gameClock.timepm);
+    EXPECT_EQ(game.heldFile, QStringLiteral("kept.txt"));
+    EXPECT_FALSE(game.chatNicknames[1].isEmpty());
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.tvr"))));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.msk"))));
 }

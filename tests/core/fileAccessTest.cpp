@@ -1,4 +1,4 @@
-#include "core/Bas_Settings.h"
+#include "core/Settings.h"
 #include "core/Folders.h"
 #include "core/LeadingNumber.h"
 #include "core/ProgramFolder.h"
@@ -10,7 +10,7 @@
 #include <cstring>
 
 using namespace Folders;
-using LeadingNumber::Val;
+using LeadingNumber::valueOf;
 using ProgramFolder::programPath;
 using namespace TextFile;
 using FileAccessTest = GameFixture;
@@ -153,22 +153,22 @@ TEST(ValTest, NumberAtTheStartOfAText)
     const Case cases[] = {{"42", 42}, {"  17 dollars", 17}, {"-3.5x", -3.5}, {"abc", 0}, {"", 0},
                           {"1e3", 1000}, {"2e", 2}, {"+8", 8}, {".5", 0.5}, {"-", 0}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(valueOf(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
 TEST_F(FileAccessTest, SettingsDefaultOnAFirstRunAndPersistAsText)
 {
-    EXPECT_EQ(Bas_Settings::DisplayConf(), QStringLiteral("1"));
-    EXPECT_TRUE(Bas_Settings::SaveOnExit());
-    EXPECT_TRUE(Bas_Settings::PlaySound());
-    EXPECT_TRUE(Bas_Settings::PlayMusic());
-    Bas_Settings::setPlayMusic(false);
-    EXPECT_FALSE(Bas_Settings::PlayMusic());
-    EXPECT_EQ(Bas_Settings::Get_Setting("Telvora", "Settings", "PlayMusic", "1"), QStringLiteral("0"));
+    EXPECT_EQ(Settings::displaySetting(), QStringLiteral("1"));
+    EXPECT_TRUE(Settings::saveOnExit());
+    EXPECT_TRUE(Settings::soundOn());
+    EXPECT_TRUE(Settings::musicOn());
+    Settings::setMusicOn(false);
+    EXPECT_FALSE(Settings::musicOn());
+    EXPECT_EQ(Settings::readSetting("Telvora", "Settings", "PlayMusic", "1"), QStringLiteral("0"));
     struct Case { const char* stored; bool on; };
     for (const Case& c : {Case{"1", true}, Case{"1.0", true}, Case{" 1", true}, Case{"0", false},
                           Case{"yes", false}, Case{"2", false}}) {
-        Bas_Settings::Save_Setting("Telvora", "Settings", "SaveOnExit", QLatin1String(c.stored));
-        EXPECT_EQ(Bas_Settings::SaveOnExit(), c.on) << c.stored;
+        Settings::writeSetting("Telvora", "Settings", "SaveOnExit", QLatin1String(c.stored));
+        EXPECT_EQ(Settings::saveOnExit(), c.on) << c.stored;
     }
 }

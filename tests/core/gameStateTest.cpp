@@ -9,15 +9,15 @@ using GameStateTest = GameFixture;
 
 TEST_F(GameStateTest, ProgramStartHasEmptyTablesAndZeroFigures)
 {
-    game.AgentProfile.score = 5;
-    game.ServerTable[3].ip = QStringLiteral("1.2.3.4");
-    game.DataList << QStringLiteral("x");
+    game.agentProfile.score = 5;
+    game.serverTable[3].ip = QStringLiteral("1.2.3.4");
+    game.dataList << QStringLiteral("x");
     game.Reset();
-    EXPECT_EQ(game.AgentProfile.score, 0);
-    EXPECT_TRUE(game.ServerTable[3].ip.isEmpty());
-    EXPECT_TRUE(game.DataList.isEmpty());
-    EXPECT_FALSE(game.OwnedTools.newsServer);
-    EXPECT_EQ(&Game(), &game);
+    EXPECT_EQ(game.agentProfile.score, 0);
+    EXPECT_TRUE(game.serverTable[3].ip.isEmpty());
+    EXPECT_TRUE(game.dataList.isEmpty());
+    EXPECT_FALSE(game.ownedTools.newsServer);
+    EXPECT_EQ(&gameState(), &game);
 }
 
 TEST_F(GameStateTest, CashStopsAtTheEndsOfItsRange)
@@ -37,63 +37,63 @@ TEST_F(GameStateTest, CashStopsAtTheEndsOfItsRange)
         {Max, -Wide - 1, Min}, {Min, Wide, Max},
     };
     for (const auto& c : cases) {
-        game.AgentProfile.score = c.cash;
-        game.Add_To_Cash(c.amount);
-        EXPECT_EQ(game.AgentProfile.score, c.after) << c.cash << " + " << c.amount;
-        EXPECT_EQ(GameState::Cash_After(c.cash, c.amount), c.after) << c.cash << " + " << c.amount;
+        game.agentProfile.score = c.cash;
+        game.addToCash(c.amount);
+        EXPECT_EQ(game.agentProfile.score, c.after) << c.cash << " + " << c.amount;
+        EXPECT_EQ(GameState::cashAfter(c.cash, c.amount), c.after) << c.cash << " + " << c.amount;
     }
 }
 
 TEST_F(GameStateTest, ToolFlagsFollowTheSavedOrder)
 {
-    game.OwnedTools.ipLookup = true;
-    game.OwnedTools.newsServer = true;
-    game.OwnedTools.darkMarket = true;
+    game.ownedTools.ipLookup = true;
+    game.ownedTools.newsServer = true;
+    game.ownedTools.darkMarket = true;
     QString line;
     for (int i = 1; i <= OwnedToolsRecord::Count; ++i)
-        line += game.OwnedTools.flag(i) ? QLatin1Char('1') : QLatin1Char('0');
+        line += game.ownedTools.flag(i) ? QLatin1Char('1') : QLatin1Char('0');
     EXPECT_EQ(line, QStringLiteral("1000001001"));
 }
 
 TEST_F(GameStateTest, FindServerComparesTrimmedLowerTableAgainstGivenAddressAsIs)
 {
-    game.ServerTable[4].ip = QStringLiteral("  10.0.0.1 ");
-    game.ServerTable[9].ip = QStringLiteral("10.0.0.1");
+    game.serverTable[4].ip = QStringLiteral("  10.0.0.1 ");
+    game.serverTable[9].ip = QStringLiteral("10.0.0.1");
     ServerRecord wanted;
     wanted.ip = QStringLiteral("10.0.0.1");
-    EXPECT_EQ(game.Find_Server(wanted), 4);
+    EXPECT_EQ(game.findServer(wanted), 4);
     wanted.ip = QStringLiteral("10.0.0.1 ");
-    EXPECT_EQ(game.Find_Server(wanted), 0);
+    EXPECT_EQ(game.findServer(wanted), 0);
     wanted.ip = QString();
-    EXPECT_EQ(game.Find_Server(wanted), 0);   // blank slots never match
+    EXPECT_EQ(game.findServer(wanted), 0);   // blank slots never match
 }
 
 TEST_F(GameStateTest, DataListKeepsFirstOfEachEntryIgnoringCaseAndTailPast99)
 {
-    game.Add_To_Data_List(QStringLiteral("  1.2.3.4  "));
-    game.Add_To_Data_List(QStringLiteral("1.2.3.4"));
-    game.Add_To_Data_List(QStringLiteral("host.com"));
-    game.Add_To_Data_List(QStringLiteral("HOST.COM"));
-    game.Add_To_Data_List(QStringLiteral("   "));
+    game.addToDataList(QStringLiteral("  1.2.3.4  "));
+    game.addToDataList(QStringLiteral("1.2.3.4"));
+    game.addToDataList(QStringLiteral("host.com"));
+    game.addToDataList(QStringLiteral("HOST.COM"));
+    game.addToDataList(QStringLiteral("   "));
     const QString longA = QString(99, QLatin1Char('a')) + QStringLiteral("xyz");
     const QString longB = QString(99, QLatin1Char('A')) + QStringLiteral("123");
-    game.Add_To_Data_List(longA);
-    game.Add_To_Data_List(longB);
-    EXPECT_EQ(game.DataList, (QStringList{QStringLiteral("1.2.3.4"), QStringLiteral("host.com"), longA}));
+    game.addToDataList(longA);
+    game.addToDataList(longB);
+    EXPECT_EQ(game.dataList, (QStringList{QStringLiteral("1.2.3.4"), QStringLiteral("host.com"), longA}));
 }
 
 TEST_F(GameStateTest, CleaningRemovesEveryBlankEntryEvenInARow)
 {
-    game.DataList = {QStringLiteral("a"), QString(), QStringLiteral("  "), QStringLiteral("b"), QStringLiteral("A")};
-    game.Remove_Data_List_Duplicates();
-    EXPECT_EQ(game.DataList, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    game.dataList = {QStringLiteral("a"), QString(), QStringLiteral("  "), QStringLiteral("b"), QStringLiteral("A")};
+    game.removeDataListDuplicates();
+    EXPECT_EQ(game.dataList, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 // The windows that note in the data list go through one operation: the list is changed first,
 // then the control center is asked to show it, each time.
 TEST_F(GameStateTest, NotingInTheDataListShowsTheListAsChanged)
 {
-    game.DataList = {QStringLiteral("a.org"), QStringLiteral("A.ORG"), QStringLiteral("b.org")};
+    game.dataList = {QStringLiteral("a.org"), QStringLiteral("A.ORG"), QStringLiteral("b.org")};
     dropDataListDuplicates();
     noteInDataList(QStringLiteral("  10.0.0.1 "));
     noteInDataList(QStringLiteral("B.org"));   // there already: shown again all the same
@@ -108,43 +108,43 @@ TEST_F(GameStateTest, WrapListIndex)
     struct Case { int count; int in; int out; };
     const Case cases[] = {{5, -1, 4}, {5, 5, 0}, {5, 3, 3}, {0, -1, -1}, {0, 0, 0}, {1, 1, 0}};
     for (const Case& c : cases) {
-        game.DataList.clear();
+        game.dataList.clear();
         for (int i = 0; i < c.count; ++i)
-            game.DataList << QString::number(i);
-        EXPECT_EQ(game.Wrap_List_Index(c.in), c.out) << c.count << " " << c.in;
+            game.dataList << QString::number(i);
+        EXPECT_EQ(game.wrapDataListIndex(c.in), c.out) << c.count << " " << c.in;
     }
 }
 
 TEST_F(GameStateTest, SweepKeepsFirstAddressAndBlanksLaterCopies)
 {
-    game.CrackedList[3].ip = QStringLiteral("5.5.5.5");
-    game.CrackedList[7].ip = QStringLiteral(" 5.5.5.5");
-    game.CrackedList[8].ip = QStringLiteral("5.5.5.6");
-    game.CrackedList[9].ip = QStringLiteral("5.5.5.6 ");
-    game.crackedcount = 9;
-    game.AgentProfile.owned = 9;
-    game.Sweep_Cracked();
-    EXPECT_EQ(game.CrackedList[3].ip, QStringLiteral("5.5.5.5"));
-    EXPECT_TRUE(game.CrackedList[7].ip.isEmpty());
-    EXPECT_EQ(game.CrackedList[8].ip, QStringLiteral("5.5.5.6"));
-    EXPECT_TRUE(game.CrackedList[9].ip.isEmpty());
-    EXPECT_EQ(game.crackedcount, 9);
-    EXPECT_EQ(game.AgentProfile.owned, 9);
+    game.crackedList[3].ip = QStringLiteral("5.5.5.5");
+    game.crackedList[7].ip = QStringLiteral(" 5.5.5.5");
+    game.crackedList[8].ip = QStringLiteral("5.5.5.6");
+    game.crackedList[9].ip = QStringLiteral("5.5.5.6 ");
+    game.crackedCount = 9;
+    game.agentProfile.owned = 9;
+    game.sweepCrackedList();
+    EXPECT_EQ(game.crackedList[3].ip, QStringLiteral("5.5.5.5"));
+    EXPECT_TRUE(game.crackedList[7].ip.isEmpty());
+    EXPECT_EQ(game.crackedList[8].ip, QStringLiteral("5.5.5.6"));
+    EXPECT_TRUE(game.crackedList[9].ip.isEmpty());
+    EXPECT_EQ(game.crackedCount, 9);
+    EXPECT_EQ(game.agentProfile.owned, 9);
 }
 
 TEST_F(GameStateTest, SweepAbove100OnlyInsideTheDrawnWindow)
 {
-    // Window starts at 81 + Round(0.5 * 640) = 401 and covers 401..471.
-    game.CrackedList[400].ip = QStringLiteral("9.9.9.9");
-    game.CrackedList[401].ip = QStringLiteral("9.9.9.9");
-    game.CrackedList[410].ip = QStringLiteral("9.9.9.9");
-    game.CrackedList[500].ip = QStringLiteral("9.9.9.9");
-    rndScript({0.5});
-    game.Sweep_Cracked();
-    EXPECT_EQ(game.CrackedList[400].ip, QStringLiteral("9.9.9.9"));
-    EXPECT_EQ(game.CrackedList[401].ip, QStringLiteral("9.9.9.9"));
-    EXPECT_TRUE(game.CrackedList[410].ip.isEmpty());
-    EXPECT_EQ(game.CrackedList[500].ip, QStringLiteral("9.9.9.9"));
+    // Window starts at 81 + roundHalfToEven(0.5 * 640) = 401 and covers 401..471.
+    game.crackedList[400].ip = QStringLiteral("9.9.9.9");
+    game.crackedList[401].ip = QStringLiteral("9.9.9.9");
+    game.crackedList[410].ip = QStringLiteral("9.9.9.9");
+    game.crackedList[500].ip = QStringLiteral("9.9.9.9");
+    queueRandomDraws({0.5});
+    game.sweepCrackedList();
+    EXPECT_EQ(game.crackedList[400].ip, QStringLiteral("9.9.9.9"));
+    EXPECT_EQ(game.crackedList[401].ip, QStringLiteral("9.9.9.9"));
+    EXPECT_TRUE(game.crackedList[410].ip.isEmpty());
+    EXPECT_EQ(game.crackedList[500].ip, QStringLiteral("9.9.9.9"));
 }
 
 TEST(RandomTest, RoundHalvesToEvenAndIntFloors)
@@ -152,20 +152,20 @@ TEST(RandomTest, RoundHalvesToEvenAndIntFloors)
     struct Case { double in; int round; int floor; };
     const Case cases[] = {{0.5, 0, 0}, {1.5, 2, 1}, {2.5, 2, 2}, {-0.5, 0, -1}, {-1.5, -2, -2}, {2.4999, 2, 2}, {3.7, 4, 3}};
     for (const Case& c : cases) {
-        EXPECT_EQ(Round(c.in), c.round) << c.in;
-        EXPECT_EQ(Int(c.in), c.floor) << c.in;
+        EXPECT_EQ(roundHalfToEven(c.in), c.round) << c.in;
+        EXPECT_EQ(floorToInt(c.in), c.floor) << c.in;
     }
 }
 
 TEST(RandomTest, ScriptedDrawsComeFirstThenTheGenerator)
 {
-    rndClearScript();
-    rndScript({0.25, 0.75});
-    Randomize();   // reseeding keeps the queue
-    EXPECT_EQ(Rnd(), 0.25);
-    EXPECT_EQ(Rnd(), 0.75);
+    clearRandomDraws();
+    queueRandomDraws({0.25, 0.75});
+    reseedRandom();   // reseeding keeps the queue
+    EXPECT_EQ(randomFraction(), 0.25);
+    EXPECT_EQ(randomFraction(), 0.75);
     for (int i = 0; i < 1000; ++i) {
-        const double r = Rnd();
+        const double r = randomFraction();
         ASSERT_GE(r, 0.0);
         ASSERT_LT(r, 1.0);
     }

@@ -1,4 +1,4 @@
-#include "core/Bas_General_1.h"
+#include "core/TextMarks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(GeneralTest, ExpandBreaksTurnsEveryMarkIntoALineBreak)
         {"a%b%c", "a\r\nb\r\nc"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Bas_General_1::Expand_Breaks(QString::fromLatin1(c.text)), QString::fromLatin1(c.expanded)) << c.text;
+        EXPECT_EQ(TextMarks::expandBreaks(QString::fromLatin1(c.text)), QString::fromLatin1(c.expanded)) << c.text;
 }
 
 TEST(GeneralTest, FirstLineStopsAtTheFirstMark)
@@ -27,5 +27,5 @@ TEST(GeneralTest, FirstLineStopsAtTheFirstMark)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Bas_General_1::First_Line(QString::fromLatin1(c.text)), QString::fromLatin1(c.first)) << c.text;
+        EXPECT_EQ(TextMarks::firstLine(QString::fromLatin1(c.text)), QString::fromLatin1(c.first)) << c.text;
 }

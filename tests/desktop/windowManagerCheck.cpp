@@ -9,18 +9,18 @@
 #include "support/windows.h"
 
 #include "core/Random.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "shell/appDesktop.h"
-#include "shell/frmStart.h"
+#include "shell/startupWindow.h"
 #include "shell/signUpBox.h"
 #include "shell/toolsMenu.h"
-#include "shell/xSay.h"
-#include "tools/xCracker.h"
-#include "ui/Bas_Window_Management.h"
+#include "shell/messageBox.h"
+#include "tools/passwordCrackerWindow.h"
+#include "ui/ToolSlots.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
-#include "ui/xDie.h"
+#include "ui/caughtScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -173,11 +173,11 @@ bool waitUntil(const std::function<bool()>& answered, int ms = AnswerMs)
     return QTest::qWaitFor(answered, ms);
 }
 
-QList<xSay*> shownBoxes()
+QList<MessageBox*> shownBoxes()
 {
-    QList<xSay*> boxes;
+    QList<MessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<xSay*>(widget); box && box->isVisible())
+        if (auto* box = qobject_cast<MessageBox*>(widget); box && box->isVisible())
             boxes << box;
     return boxes;
 }
@@ -211,16 +211,16 @@ protected:
         ASSERT_TRUE(x.connected());
         copyRealDataFolder();
         setDesktop(&AppDesktop::instance());
-        Bas_Window_Management::Init_Windows();
+        ToolSlots::freeAllSlots();
     }
     void TearDown() override
     {
         player.stop();
         deleteWindows<ToolWindow>();
-        deleteWindows<aControl>();
-        deleteWindows<xSay>();
-        deleteWindows<aMenu>();
-        deleteWindows<frmStart>();
+        deleteWindows<ControlCenter>();
+        deleteWindows<MessageBox>();
+        deleteWindows<MainMenu>();
+        deleteWindows<StartupWindow>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -257,7 +257,7 @@ protected:
 TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
 {
     // The start-up window, title bar included, in the middle of the screen.
-    auto* start = new frmStart;
+    auto* start = new StartupWindow;
     start->Timer1.stop();   // its tick comes by hand
     start->show();
     ASSERT_TRUE(waitUntil([&] { return x.viewable(start) && x.frame(start).size() != start->size(); }))
@@ -266,7 +266,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
         << "the start-up window stands " << offCentre(x.frame(start)).y() / 2 << " px below the middle";
     start->showMainMenuTick();
     flushDeletes();
-    aMenu* menu = AppDesktop::instance().menuWindow();
+    MainMenu* menu = AppDesktop::instance().menuWindow();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(menu); }));
 
@@ -275,7 +275,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     int boxes = 0;
     QStringList boxFaults;
     const QMetaObject::Connection answerBoxes = QObject::connect(&player, &QTimer::timeout, [&] {
-        xSay* box = shown<xSay>();
+        MessageBox* box = shown<MessageBox>();
         if (!box || !x.viewable(box))
             return;
         player.stop();
@@ -292,11 +292,11 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     menu->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
     menu->signUpBox->txtLocation->setText(QStringLiteral("Oslo"));
     menu->signUpBox->txtEmail->setText(QStringLiteral("ghost@mail.net"));
-    rndScript(std::vector<double>(400, 0.0));   // every post names a server
+    queueRandomDraws(std::vector<double>(400, 0.0));   // every post names a server
     clickControl(menu->signUpBox->iOK);
-    menu->signUpBox->signUpConnectedTick();
-    menu->signUpBox->signUpSentTick();
-    menu->signUpBox->signUpReceivedTick();
+    menu->signUpBox->connectedTick();
+    menu->signUpBox->sentTick();
+    menu->signUpBox->receivedTick();
     player.stop();
     QObject::disconnect(answerBoxes);
     EXPECT_EQ(boxes, 2);
@@ -304,7 +304,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
 
     // The control center on screen, the main menu gone from it; the in-game music plays on after
     // every activation the window manager sends late.
-    aControl* center = aControl::current();
+    ControlCenter* center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
     center->tmrClock.stop();
     center->tmrTrace.stop();
@@ -321,7 +321,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     const int entry = center->toolsMenu->entries().indexOf(QStringLiteral("Pass Cracker"));
     ASSERT_GE(entry, 0) << qPrintable(center->toolsMenu->entries().join(QLatin1Char('|')));
     clickControl(center->toolsMenu->Tool[entry + 1]);
-    xCracker* cracker = shown<xCracker>();
+    PasswordCrackerWindow* cracker = shown<PasswordCrackerWindow>();
     ASSERT_NE(cracker, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(cracker); }));
     EXPECT_TRUE(waitUntil([&] { return above(cracker, {center}); })) << "the tool window lies below the control center";
@@ -407,7 +407,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     // the screen.
     cracker->txtTarget->setText(QStringLiteral("nowhere.net"));
     clickControl(cracker->Label1);
-    xSay* box = shown<xSay>();
+    MessageBox* box = shown<MessageBox>();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(box); }));
     EXPECT_TRUE(waitUntil([&] { return above(box, {center, cracker}); }))
@@ -422,14 +422,14 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     int caughtScreens = 0;
     bool caughtOnTop = false;
     bool closedByTheClick = false;
-    QPointer<xSay> balanceEmpty;
+    QPointer<MessageBox> balanceEmpty;
     QObject::connect(&player, &QTimer::timeout, [&] {
-        xDie* caught = shown<xDie>();
+        CaughtScreen* caught = shown<CaughtScreen>();
         if (!caught || !x.viewable(caught))
             return;
         player.stop();
         ++caughtScreens;
-        balanceEmpty = shown<xSay>();
+        balanceEmpty = shown<MessageBox>();
         caughtOnTop = waitUntil([&] { return above(caught, otherWindowsOnScreen(caught)); });
         const QPoint middle = x.frame(caught).center();
         xdotool({"mousemove", QString::number(middle.x()), QString::number(middle.y()), "click", "1"});
@@ -439,10 +439,10 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
             caught->closeAction();
     });
     player.start(20);
-    game.AgentProfile.score = 0;
-    game.GameClock.timehour = 11;
-    game.GameClock.timeminute = 59;
-    game.GameClock.timepm = true;
+    game.agentProfile.score = 0;
+    game.gameClock.timehour = 11;
+    game.gameClock.timeminute = 59;
+    game.gameClock.timepm = true;
     center->clockTick();
     player.stop();
     flushDeletes();
@@ -455,12 +455,12 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
 
     // Back at the main menu, on screen again, under the boxes still open: the one left from the
     // career and the payment's that came after it.
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_TRUE(waitUntil([&] { return x.viewable(menu); })) << "the main menu did not come back";
     EXPECT_EQ(sound.playingPiece(), "si-1.mid");
-    const QList<xSay*> left = shownBoxes();
+    const QList<MessageBox*> left = shownBoxes();
     ASSERT_EQ(left.size(), 2);
-    for (xSay* open : left) {
+    for (MessageBox* open : left) {
         EXPECT_TRUE(waitUntil([&] { return x.viewable(open) && above(open, {menu}); }))
             << qPrintable(open->Subject->text()) << " lies below the main menu";
     }
@@ -469,6 +469,6 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     const QPoint background(menuFrame.left() + 20, menuFrame.bottom() - 20);
     ASSERT_TRUE(xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()), "click", "1"}));
     QTest::qWait(300);
-    for (xSay* open : left)
+    for (MessageBox* open : left)
         EXPECT_TRUE(above(open, {menu})) << qPrintable(open->Subject->text()) << " went below the main menu";
 }

@@ -5,7 +5,7 @@
 // window has the keyboard, which keeps it; then ENTER on a waiting box.
 // Exit 0 when every box closed by its key; otherwise says which did not and exits 1.
 #include "shell/windowRegistry.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,7 +38,7 @@ void pressKey(const char* key)
     QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(key)});
 }
 
-bool closed(const QPointer<xSay>& box)
+bool closed(const QPointer<MessageBox>& box)
 {
     return box.isNull() || !box->isVisible();
 }
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         return failed("the other window never took the keyboard", "-");
 
     for (const char* key : {"Return", "KP_Enter", "space", "Escape"}) {
-        QPointer<xSay> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+        QPointer<MessageBox> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
         if (!waitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); }))
             return failed("the notice never took the keyboard", key);
         pressKey(key);
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     elsewhere.move(400, 300);
     elsewhere.resize(300, 40);
     elsewhere.show();
-    QPointer<xSay> left = Show_Message(QStringLiteral("Left behind"), QStringLiteral("Text"), 0);
+    QPointer<MessageBox> left = Show_Message(QStringLiteral("Left behind"), QStringLiteral("Text"), 0);
     if (!waitFor([&] { return QGuiApplication::focusWindow() == left->windowHandle(); }))
         return failed("the notice never took the keyboard", "-");
     elsewhere.activateWindow();
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     bool focused = false;
     bool closedByKey = false;
     QTimer::singleShot(0, [&] {
-        QPointer<xSay> box = qobject_cast<xSay*>(QApplication::activeModalWidget());
+        QPointer<MessageBox> box = qobject_cast<MessageBox*>(QApplication::activeModalWidget());
         focused = waitFor([&] { return box && QGuiApplication::focusWindow() == box->windowHandle(); });
         pressKey("Return");
         closedByKey = waitFor([&] { return closed(box); });

@@ -9,8 +9,8 @@
 //                                        when the second save failed and left the first intact,
 //                                        77 when no tmpfs can be mounted here
 #include "core/GameState.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
 #include "core/ProgramFolder.h"
 #include "persist/FileCommit.h"
 #include "support/fullCareer.h"
@@ -79,9 +79,9 @@ int fail(const char* what)
 int fullDisk(const QString& folder)
 {
     const QString saved = folder + QStringLiteral("/saved");
-    GameState& game = Game();
+    GameState& game = gameState();
     fillFullCareer(game);
-    if (!Bas_Save_Load_1::Save_Game())
+    if (!SavedGame::saveGame())
         return fail("the first save did not fit the disk");
     const QByteArray tvr = readAll(saved + QStringLiteral("/Nyx.tvr"));
     const QByteArray msk = readAll(saved + QStringLiteral("/Nyx.msk"));
@@ -95,7 +95,7 @@ int fullDisk(const QString& folder)
         }
     }
     setCareerVariant(game, 1);
-    if (Bas_Save_Load_1::Save_Game())
+    if (SavedGame::saveGame())
         return fail("a save onto a full disk said it succeeded");
     if (readAll(saved + QStringLiteral("/Nyx.tvr")) != tvr || readAll(saved + QStringLiteral("/Nyx.msk")) != msk)
         return fail("a save onto a full disk changed the saved files");
@@ -107,13 +107,13 @@ int fullDisk(const QString& folder)
 
 int saveLoop(unsigned seed)
 {
-    GameState& game = Game();
+    GameState& game = gameState();
     fillFullCareer(game);
     setCareerVariant(game, 0);
     const QByteArray ledgers[2] = {careerLedger(0), careerLedger(1)};
     QElapsedTimer timer;
     timer.start();
-    if (Bas_Save_Load_1::Save_Game_With_Ledger(ledgers[0]) != FileCommit::Commit::Written)
+    if (SavedGame::saveGameWithLedger(ledgers[0]) != FileCommit::Commit::Written)
         return fail("the first save failed");
     const long saveMicros = qMax<qint64>(1, timer.nsecsElapsed() / 1000);
     std::printf("ready\n");
@@ -129,7 +129,7 @@ int saveLoop(unsigned seed)
     killer.detach();
     for (int variant = 1;; variant ^= 1) {
         setCareerVariant(game, variant);
-        Bas_Save_Load_1::Save_Game_With_Ledger(ledgers[variant]);
+        SavedGame::saveGameWithLedger(ledgers[variant]);
     }
 }
 

@@ -3,16 +3,16 @@
 // data folder and loaded back through the load box. Prints each failed check; exit code 1 on any.
 // Arguments: the expected data folder and the expected saved folder.
 #include "core/GameState.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Saved_Folder.h"
+#include "persist/SavedGame.h"
+#include "persist/SavedFolder.h"
 #include "core/ProgramFolder.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "shell/appDesktop.h"
 #include "shell/loadBox.h"
 #include "shell/signUpBox.h"
 #include "shell/windowRegistry.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "ui/pictureButton.h"
 #include "ui/appSetup.h"
 
@@ -44,10 +44,10 @@ void click(QWidget* widget)
     QCoreApplication::processEvents();
 }
 
-aControl* controlCenter()
+ControlCenter* controlCenter()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* center = qobject_cast<aControl*>(widget); center && center->isVisible())
+        if (auto* center = qobject_cast<ControlCenter*>(widget); center && center->isVisible())
             return center;
     return nullptr;
 }
@@ -71,11 +71,11 @@ int main(int argc, char** argv)
 
     check(QDir::cleanPath(ProgramFolder::programFolder()) == dataFolder,
           QStringLiteral("data folder is %1").arg(ProgramFolder::programFolder()));
-    check(QDir::cleanPath(Bas_Saved_Folder::saveFolder()) == savedFolder,
-          QStringLiteral("saved folder is %1").arg(Bas_Saved_Folder::saveFolder()));
+    check(QDir::cleanPath(SavedFolder::folderPath()) == savedFolder,
+          QStringLiteral("saved folder is %1").arg(SavedFolder::folderPath()));
 
     AppDesktop::instance().showMainMenu();
-    aMenu* menu = AppDesktop::instance().menuWindow();
+    MainMenu* menu = AppDesktop::instance().menuWindow();
     check(menu && QFileInfo(savedFolder).isDir(), QStringLiteral("the main menu made the saved folder"));
     if (!menu)
         return 1;
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     QTimer reader;
     QObject::connect(&reader, &QTimer::timeout, [] {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<xSay*>(widget); box && box->isVisible())
+            if (auto* box = qobject_cast<MessageBox*>(widget); box && box->isVisible())
                 QTest::keyClick(box, Qt::Key_Return);
     });
     reader.start(0);
@@ -94,26 +94,26 @@ int main(int argc, char** argv)
     menu->signUpBox->txtLocation->setText(QStringLiteral("Lisbon"));
     menu->signUpBox->txtEmail->setText(QStringLiteral("wanderer@mail.net"));
     click(menu->signUpBox->iOK);
-    menu->signUpBox->signUpConnectedTick();
-    menu->signUpBox->signUpSentTick();
-    menu->signUpBox->signUpReceivedTick();
+    menu->signUpBox->connectedTick();
+    menu->signUpBox->sentTick();
+    menu->signUpBox->receivedTick();
     QCoreApplication::processEvents();
     check(controlCenter() != nullptr, QStringLiteral("the control center opened"));
     check(QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.tvr")) &&
               QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.msk")),
           QStringLiteral("the new career was saved"));
     // The world came from the installed word list: the first posts named servers.
-    check(!Game().ServerTable[1].ip.trimmed().isEmpty(), QStringLiteral("servers were generated"));
+    check(!gameState().serverTable[1].ip.trimmed().isEmpty(), QStringLiteral("servers were generated"));
 
-    Game().AgentProfile.score = 4321;
-    if (aControl* center = controlCenter()) {
+    gameState().agentProfile.score = 4321;
+    if (ControlCenter* center = controlCenter()) {
         QTest::keyClick(center, Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     check(controlCenter() == nullptr, QStringLiteral("the control center closed"));
 
-    Game().AgentProfile.score = 0;
+    gameState().agentProfile.score = 0;
     click(menu->iMenu[2]);
     const QList<QListWidgetItem*> items =
         menu->loadBox->File1->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
@@ -124,8 +124,8 @@ int main(int argc, char** argv)
         click(menu->loadBox->iLoad);
     }
     check(controlCenter() != nullptr, QStringLiteral("the loaded career opened the control center"));
-    check(Game().AgentProfile.agent == QStringLiteral("wanderer") && Game().AgentProfile.score == 4321,
-          QStringLiteral("loaded %1 with %2").arg(Game().AgentProfile.agent).arg(Game().AgentProfile.score));
+    check(gameState().agentProfile.agent == QStringLiteral("wanderer") && gameState().agentProfile.score == 4321,
+          QStringLiteral("loaded %1 with %2").arg(gameState().agentProfile.agent).arg(gameState().agentProfile.score));
     setDesktop(nullptr);
     return failures == 0 ? 0 : 1;
 }

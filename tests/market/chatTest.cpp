@@ -2,10 +2,10 @@
 // its pause (the pause's tick called directly), the conversation's eleven lines.
 
 #include "core/Random.h"
-#include "market/xChat.h"
+#include "market/chatWindow.h"
 #include "marketWindows.h"
 #include "shell/appDesktop.h"
-#include "world/Bas_Servers.h"
+#include "world/BoardLists.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -16,21 +16,21 @@ namespace {
 
 using Chat = MarketWindows;
 
-xChat* chatWith(const QString& talker)
+ChatWindow* chatWith(const QString& talker)
 {
-    xChat* chat = openChat(talker);
+    ChatWindow* chat = openChat(talker);
     chat->txtSend->setFocus();
     return chat;
 }
 
 // Types a line into the chat and sends it with ENTER.
-void send(xChat* chat, const QString& text)
+void send(ChatWindow* chat, const QString& text)
 {
     QTest::keyClicks(chat->txtSend, text);
     QTest::keyClick(chat->txtSend, Qt::Key_Return);
 }
 
-QString lastLine(const xChat* chat)
+QString lastLine(const ChatWindow* chat)
 {
     return chat->List1->count() ? chat->List1->item(chat->List1->count() - 1)->text() : QString();
 }
@@ -39,14 +39,14 @@ QString lastLine(const xChat* chat)
 
 TEST_F(Chat, TitleNamesThePartner)
 {
-    xChat* chat = chatWith(QStringLiteral("d@rkfiber"));
+    ChatWindow* chat = chatWith(QStringLiteral("d@rkfiber"));
     EXPECT_EQ(chat->Head->text(), QStringLiteral("Chat - d@rkfiber"));
     EXPECT_EQ(chat->windowTitle(), QStringLiteral("Chat - d@rkfiber"));
 }
 
 TEST_F(Chat, ConversationKeepsTheLastElevenLines)
 {
-    xChat* chat = chatWith(QStringLiteral("root"));
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     QStringList added;
     for (int i = 1; i <= 12; ++i) {
         chat->addLine(QStringLiteral("line %1").arg(i));
@@ -57,18 +57,18 @@ TEST_F(Chat, ConversationKeepsTheLastElevenLines)
 
 TEST_F(Chat, EntryLineStopsAtTwentySixCharacters)
 {
-    xChat* chat = chatWith(QStringLiteral("root"));
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     QTest::keyClicks(chat->txtSend, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123"));
     EXPECT_EQ(chat->txtSend->text(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
 }
 
 TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
 {
-    game.AgentProfile.agent = QStringLiteral("Nightjar");
-    game.AgentProfile.score = 1234;
-    xChat* chat = chatWith(QStringLiteral("root"));
+    game.agentProfile.agent = QStringLiteral("Nightjar");
+    game.agentProfile.score = 1234;
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     // The pick among the greetings, then the pause.
-    rndScript({0.0, 0.999999});
+    queueRandomDraws({0.0, 0.999999});
     send(chat, QStringLiteral("  hello there "));
     EXPECT_EQ(rows(chat->List1), QStringList{QStringLiteral("Nightjar: hello there")});
     EXPECT_TRUE(chat->txtSend->text().isEmpty());
@@ -77,10 +77,10 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
     chat->deliverReply();
     EXPECT_EQ(lastLine(chat), QStringLiteral("root: yo. who let you in here?"));
     EXPECT_FALSE(chat->replyTimer->isActive());
-    EXPECT_EQ(game.AgentProfile.score, 1234);
+    EXPECT_EQ(game.agentProfile.score, 1234);
 
     // Two lines before the first answer: both are answered, one pause after the other.
-    rndScript({0.0, 0.0, 0.5, 0.5});
+    queueRandomDraws({0.0, 0.0, 0.5, 0.5});
     send(chat, QStringLiteral("whatever"));
     send(chat, QStringLiteral("ok"));
     EXPECT_EQ(chat->replyTimer->interval(), 1000);
@@ -94,7 +94,7 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
 
 TEST_F(Chat, BlankEntrySendsNothing)
 {
-    xChat* chat = chatWith(QStringLiteral("root"));
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     send(chat, QStringLiteral("    "));
     EXPECT_EQ(chat->List1->count(), 0);
     EXPECT_FALSE(chat->replyTimer->isActive());
@@ -102,7 +102,7 @@ TEST_F(Chat, BlankEntrySendsNothing)
 
 TEST_F(Chat, WindowClosedBeforeTheAnswerGetsNone)
 {
-    xChat* chat = chatWith(QStringLiteral("root"));
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     send(chat, QStringLiteral("anyone here?"));
     chat->close();
     EXPECT_FALSE(chat->replyTimer->isActive());
@@ -112,7 +112,7 @@ TEST_F(Chat, WindowClosedBeforeTheAnswerGetsNone)
 
 TEST_F(Chat, AnswersReactToWhatTheAgentSaid)
 {
-    const QStringList all = xChat::allReplies();
+    const QStringList all = ChatWindow::allReplies();
     EXPECT_GE(all.size(), 30);
     EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
     const std::pair<const char*, const char*> cases[] = {
@@ -124,11 +124,11 @@ TEST_F(Chat, AnswersReactToWhatTheAgentSaid)
         {"they", "lol"},   // a greeting only as a word of its own
     };
     for (const auto& [line, reply] : cases) {
-        rndScript({0.0});
-        EXPECT_EQ(xChat::chooseReply(QLatin1String(line)), QLatin1String(reply)) << line;
+        queueRandomDraws({0.0});
+        EXPECT_EQ(ChatWindow::chooseReply(QLatin1String(line)), QLatin1String(reply)) << line;
     }
-    rndScript({0.999999});
-    EXPECT_EQ(xChat::chooseReply(QStringLiteral("anything")), all.last());
+    queueRandomDraws({0.999999});
+    EXPECT_EQ(ChatWindow::chooseReply(QStringLiteral("anything")), all.last());
 }
 
 TEST_F(Chat, EveryChosenNicknameOpensAWindowOfItsOwn)
@@ -138,11 +138,11 @@ TEST_F(Chat, EveryChosenNicknameOpensAWindowOfItsOwn)
     const QList<ToolWindow*> open = openToolWindows(QStringLiteral("xChat"));
     ASSERT_EQ(open.size(), 2);
     for (ToolWindow* window : open)
-        EXPECT_EQ(qobject_cast<xChat*>(window)->MyTalker, QStringLiteral("root"));
+        EXPECT_EQ(qobject_cast<ChatWindow*>(window)->MyTalker, QStringLiteral("root"));
     EXPECT_NE(open[0]->SlotNo, open[1]->SlotNo);
 
     // They close themselves once every tool window must go.
-    game.CloseAllTools = true;
+    game.closingAllTools = true;
     for (ToolWindow* window : open) {
         window->closeAllWatchTick();
         EXPECT_FALSE(window->isOpen());
@@ -151,7 +151,7 @@ TEST_F(Chat, EveryChosenNicknameOpensAWindowOfItsOwn)
 
 TEST_F(Chat, PressingOnTheConversationGivesTheEntryLineTheFocus)
 {
-    xChat* chat = chatWith(QStringLiteral("root"));
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     chat->activateWindow();
     chat->List1->setFocus();
     QTest::mousePress(chat->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -163,12 +163,12 @@ TEST_F(Chat, PressingOnTheConversationGivesTheEntryLineTheFocus)
 // spaces that each fit the conversation as the list lays it out, none cut with "...".
 TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
 {
-    xChat* chat = chatWith(QStringLiteral("root"));
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     QListWidget* list = chat->List1;
     const QFontMetrics metrics(list->font());
     QString widest;
-    for (int k = 1; k <= Bas_Servers::NicknameCount; ++k) {
-        const QString nickname = Bas_Servers::nicknameEntry(k);
+    for (int k = 1; k <= BoardLists::NicknameCount; ++k) {
+        const QString nickname = BoardLists::nicknameEntry(k);
         if (metrics.horizontalAdvance(nickname) > metrics.horizontalAdvance(widest))
             widest = nickname;
     }
@@ -183,7 +183,7 @@ TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
     };
 
     const QString agent = QStringLiteral("Averyveryveryverylongcodenamewithnospacesatall");
-    QStringList all = xChat::allReplies();
+    QStringList all = ChatWindow::allReplies();
     all << QStringLiteral("hello");   // the agent's own line under a codename wider than a row
     for (const QString& reply : all) {
         const QString line = (reply == QLatin1String("hello") ? agent : widest) + QStringLiteral(": ") + reply;
@@ -198,19 +198,19 @@ TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
     // A full conversation of long answers: eleven rows, the oldest gone, each row whole in the
     // list as it then lays them out.
     list->clear();
-    for (const QString& reply : xChat::allReplies())
+    for (const QString& reply : ChatWindow::allReplies())
         chat->addLine(widest + QStringLiteral(": ") + reply);
     EXPECT_EQ(list->count(), 11);
     rowsFit(QStringLiteral("full conversation"));
-    EXPECT_TRUE(rows(list).last().endsWith(xChat::allReplies().last().section(QLatin1Char(' '), -1)));
+    EXPECT_TRUE(rows(list).last().endsWith(ChatWindow::allReplies().last().section(QLatin1Char(' '), -1)));
 }
 
 // SEND is the window's default button: ENTER sends from the conversation list as from the entry
 // line.
 TEST_F(Chat, EnterSendsAlsoFromTheConversation)
 {
-    game.AgentProfile.agent = QStringLiteral("Nyx");
-    xChat* chat = chatWith(QStringLiteral("root"));
+    game.agentProfile.agent = QStringLiteral("Nyx");
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         chat->List1->clear();
         QTest::keyClicks(chat->txtSend, QStringLiteral("anyone here"));
@@ -227,7 +227,7 @@ TEST_F(Chat, EnterSendsAlsoFromTheConversation)
 // made as wide as the line needs, so the edge is met to the pixel.
 TEST_F(Chat, LineAsWideAsARowFillsItToThePixel)
 {
-    xChat* chat = chatWith(QStringLiteral("root"));
+    ChatWindow* chat = chatWith(QStringLiteral("root"));
     QListWidget* list = chat->List1;
     const QFontMetrics metrics(list->font());
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;

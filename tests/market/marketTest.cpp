@@ -3,18 +3,18 @@
 // that halves the price of a name sold before.
 
 #include "persist/FileCommit.h"
-#include "market/Bas_Dark_Market.h"
-#include "market/aDarkMarket.h"
-#include "market/sFileRipper.h"
+#include "market/FileSales.h"
+#include "market/darkMarket.h"
+#include "market/fileRipper.h"
 #include "marketWindows.h"
-#include "persist/Bas_Encode_Decode.h"
-#include "persist/Bas_Saved_Folder.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Scrambled_Lines.h"
+#include "persist/Scrambling.h"
+#include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
+#include "persist/ScrambledFile.h"
 #include "persist/scrambledFiles.h"
 #include "shell/appDesktop.h"
 #include "support/faultyDisk.h"
-#include "tools/xFiles.h"
+#include "tools/serverFilesWindow.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         MarketWindows::SetUp();
-        game.AgentProfile.agent = QStringLiteral("Nightjar");
+        game.agentProfile.agent = QStringLiteral("Nightjar");
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures", "all red"});
         writeFile(QStringLiteral("id/files/notes.txt"), {"7", "scribbles"});
         writeFile(QStringLiteral("id/files/plans.txt"), {"80", "floor plans"});
@@ -48,7 +48,7 @@ protected:
     QStringList sell(const QString& name)
     {
         ripFile(name);
-        auto* market = reopenTool<aDarkMarket>();
+        auto* market = reopenTool<DarkMarket>();
         recorder.calls.clear();
         click(market->i1);
         return recorder.calls.filter(QStringLiteral("Show_Notice("));
@@ -80,18 +80,18 @@ protected:
     }
 
     // The file selected on a server, copied into an open File Ripper.
-    sFileRipper* ripFile(const QString& name)
+    FileRipper* ripFile(const QString& name)
     {
-        game.gfile = name;
-        game.gxfile.clear();
-        auto* ripper = reopenTool<sFileRipper>();
+        game.selectedFile = name;
+        game.heldFile.clear();
+        auto* ripper = reopenTool<FileRipper>();
         click(ripper->i7);
         return ripper;
     }
 
     static QByteArray ledgerLine(const char* name)
     {
-        return Bas_Encode_Decode::Encode_Line(QStringLiteral("soldfile:") + QLatin1String(name)).toLatin1() + "\r\n";
+        return Scrambling::scrambleLine(QStringLiteral("soldfile:") + QLatin1String(name)).toLatin1() + "\r\n";
     }
 
     struct Shown {
@@ -99,7 +99,7 @@ protected:
         bool offered;
         QString price;
     };
-    static Shown shown(const aDarkMarket* market)
+    static Shown shown(const DarkMarket* market)
     {
         return {market->theFile->text(), !market->i1->isHidden() && !market->i2->isHidden() &&
                                              !market->lSellPrice->isHidden(),
@@ -112,7 +112,7 @@ protected:
 TEST_F(Market, RipperShowsItsFourStates)
 {
     // Empty: nothing selected.
-    auto* ripper = showTool<sFileRipper>();
+    auto* ripper = showTool<FileRipper>();
     EXPECT_EQ(ripper->theFile->text(), NoFile);
     EXPECT_TRUE(ripper->i7->isHidden());
     EXPECT_TRUE(ripper->Label1->isHidden());
@@ -120,34 +120,34 @@ TEST_F(Market, RipperShowsItsFourStates)
     ripper->close();
 
     // Loaded: the selected file is already held before the copy.
-    game.gfile = QStringLiteral("notes.txt");
-    ripper = reopenTool<sFileRipper>();
+    game.selectedFile = QStringLiteral("notes.txt");
+    ripper = reopenTool<FileRipper>();
     EXPECT_EQ(ripper->theFile->text(), QStringLiteral("notes.txt"));
     EXPECT_FALSE(ripper->i7->isHidden());
     EXPECT_TRUE(ripper->Label1->isHidden());
     EXPECT_TRUE(ripper->Label3->isHidden());
-    EXPECT_EQ(game.gxfile, QStringLiteral("notes.txt"));
+    EXPECT_EQ(game.heldFile, QStringLiteral("notes.txt"));
 
     // Stored: both notes.
     click(ripper->i7);
     EXPECT_FALSE(ripper->Label1->isHidden());
     EXPECT_FALSE(ripper->Label3->isHidden());
     EXPECT_TRUE(ripper->showsStoredFile());
-    EXPECT_EQ(game.gxfile, QStringLiteral("notes.txt"));
+    EXPECT_EQ(game.heldFile, QStringLiteral("notes.txt"));
 
     // Held, window reopened: neither the name nor the button.
     ripper->close();
-    ripper = reopenTool<sFileRipper>();
+    ripper = reopenTool<FileRipper>();
     EXPECT_EQ(ripper->theFile->text(), QStringLiteral("File held in memory"));
     EXPECT_TRUE(ripper->i7->isHidden());
     EXPECT_FALSE(ripper->showsStoredFile());
-    EXPECT_EQ(game.gxfile, QStringLiteral("notes.txt"));
+    EXPECT_EQ(game.heldFile, QStringLiteral("notes.txt"));
 }
 
 TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
 {
-    game.AgentProfile.score = 100;
-    auto* market = showTool<aDarkMarket>();
+    game.agentProfile.score = 100;
+    auto* market = showTool<DarkMarket>();
     EXPECT_EQ(shown(market).file, NoFile);
 
     ripFile(QStringLiteral("report.txt"));
@@ -156,13 +156,13 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     EXPECT_TRUE(shown(market).offered);
     EXPECT_EQ(shown(market).price, QStringLiteral("500"));
     click(market->i1);
-    EXPECT_EQ(game.AgentProfile.score, 600);
+    EXPECT_EQ(game.agentProfile.score, 600);
     EXPECT_EQ(readRaw(Ledger), ledgerLine("report.txt"));
-    EXPECT_TRUE(game.gxfile.isEmpty());
-    EXPECT_TRUE(game.gfile.isEmpty());
+    EXPECT_TRUE(game.heldFile.isEmpty());
+    EXPECT_TRUE(game.selectedFile.isEmpty());
     // Clicked again before the refresh: nothing is held, nothing is sold.
     click(market->i1);
-    EXPECT_EQ(game.AgentProfile.score, 600);
+    EXPECT_EQ(game.agentProfile.score, 600);
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     EXPECT_FALSE(shown(market).offered);
@@ -172,35 +172,35 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     market->sellPanelTick();
     EXPECT_EQ(shown(market).price, QStringLiteral("251"));
     click(market->i1);
-    EXPECT_EQ(game.AgentProfile.score, 851);
+    EXPECT_EQ(game.agentProfile.score, 851);
     EXPECT_EQ(readRaw(Ledger), ledgerLine("report.txt") + ledgerLine("report.txt"));
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
 }
 
 TEST_F(Market, ASoldFileIsNotCopiedAgainFromTheRipperThatStillShowsIt)
 {
-    game.AgentProfile.score = 0;
-    auto* market = showTool<aDarkMarket>();
-    sFileRipper* ripper = ripFile(QStringLiteral("report.txt"));
+    game.agentProfile.score = 0;
+    auto* market = showTool<DarkMarket>();
+    FileRipper* ripper = ripFile(QStringLiteral("report.txt"));
     market->sellPanelTick();
     click(market->i1);
-    EXPECT_EQ(game.AgentProfile.score, 500);
+    EXPECT_EQ(game.agentProfile.score, 500);
 
     // The ripper keeps the sold file's name and notes until it closes, but has nothing to copy.
     EXPECT_EQ(ripper->theFile->text(), QStringLiteral("report.txt"));
     EXPECT_FALSE(ripper->Label3->isHidden());
     EXPECT_TRUE(ripper->i7->isHidden());
     click(ripper->i7);
-    EXPECT_TRUE(game.gxfile.isEmpty());
+    EXPECT_TRUE(game.heldFile.isEmpty());
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     click(market->i1);
-    EXPECT_EQ(game.AgentProfile.score, 500);
+    EXPECT_EQ(game.agentProfile.score, 500);
 }
 
 TEST_F(Market, LedgerNamesCompareWithoutCaseOrSurroundingSpaces)
 {
-    writeRaw(Ledger, ledgerLine("report.txt") + Bas_Encode_Decode::Encode_Line(QStringLiteral("cash:5")).toLatin1() +
+    writeRaw(Ledger, ledgerLine("report.txt") + Scrambling::scrambleLine(QStringLiteral("cash:5")).toLatin1() +
                          "\r\n" + ledgerLine("notes.txt"));
     struct Case {
         const char* name;
@@ -212,7 +212,7 @@ TEST_F(Market, LedgerNamesCompareWithoutCaseOrSurroundingSpaces)
         {"notes.txt", -7, -3},     {"other.txt", 500, 500},    {"cash:5", 9, 9},    {"", 5, 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Bas_Dark_Market::Sell_Price(QLatin1String(c.name), c.value), c.price) << c.name << " " << c.value;
+        EXPECT_EQ(FileSales::sellPrice(QLatin1String(c.name), c.value), c.price) << c.name << " " << c.value;
 }
 
 TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
@@ -237,12 +237,12 @@ TEST_F(Market, DamagedOrMissingLedgerIsReadWithoutHarm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeRaw(Ledger, c.bytes);
-        EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), c.price);
+        EXPECT_EQ(FileSales::sellPrice(QStringLiteral("report.txt"), 500), c.price);
     }
     QFile::remove(path(Ledger));
-    EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 500);
+    EXPECT_EQ(FileSales::sellPrice(QStringLiteral("report.txt"), 500), 500);
     QDir().mkpath(path(Ledger));
-    EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 500);
+    EXPECT_EQ(FileSales::sellPrice(QStringLiteral("report.txt"), 500), 500);
 }
 
 TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
@@ -251,9 +251,9 @@ TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
     for (const int cut : {2, 1}) {
         SCOPED_TRACE(cut);
         writeRaw(Ledger, ledgerLine("notes.txt") + ledgerLine("report.txt").chopped(cut));
-        game.AgentProfile.score = 100;
+        game.agentProfile.score = 100;
         ripFile(QStringLiteral("report.txt"));
-        auto* market = reopenTool<aDarkMarket>();
+        auto* market = reopenTool<DarkMarket>();
         EXPECT_EQ(shown(market).price, QStringLiteral("251"));
 
         EXPECT_EQ(sell(QStringLiteral("plans.txt")), QStringList());
@@ -261,14 +261,14 @@ TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
         EXPECT_EQ(decodedLines(readRaw(Ledger)),
                   (QStringList{"soldfile:notes.txt", "soldfile:report.txt", "soldfile:plans.txt"}));
         // The cash and the emptied hand are saved with it.
-        EXPECT_EQ(game.AgentProfile.score, 180);
+        EXPECT_EQ(game.agentProfile.score, 180);
         EXPECT_EQ(savedCareer(), QStringLiteral("score:180 gxfile:"));
     }
 }
 
 TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
 {
-    const QString notRecorded = QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::saleNotRecordedNotice());
+    const QString notRecorded = QStringLiteral("Show_Notice(%1)").arg(FileSales::saleNotRecordedNotice());
     // A disk that finds no room for the ledger: its temporary file cannot be made.
     struct NoRoomForTheLedger : FaultyDisk {
         int createNew(const QByteArray& file) override
@@ -298,7 +298,7 @@ TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
         {"larger than any ledger",
          [&] {
              writeRaw(Ledger, ledgerLine("report.txt"));
-             QFile(path(Ledger)).resize(Bas_Scrambled_Lines::MaxFileBytes + 1);
+             QFile(path(Ledger)).resize(ScrambledFile::MaxFileBytes + 1);
          },
          500},
         {"no read permission",
@@ -324,13 +324,13 @@ TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
             continue;   // permissions do not bind this user
         }
         const QMap<QString, QByteArray> ledgerBefore = savedFolder();
-        game.AgentProfile.score = 100;
+        game.agentProfile.score = 100;
 
         EXPECT_EQ(sell(QStringLiteral("report.txt")), QStringList{notRecorded});
         FileCommit::setDiskCalls(nullptr);
         const qint32 paid = 100 + c.price;
-        EXPECT_EQ(game.AgentProfile.score, paid);
-        EXPECT_TRUE(game.gxfile.isEmpty());
+        EXPECT_EQ(game.agentProfile.score, paid);
+        EXPECT_TRUE(game.heldFile.isEmpty());
         EXPECT_TRUE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
         // The career is saved with its cash; the ledger is as it was, and nothing else is left.
         EXPECT_EQ(savedCareer(), QStringLiteral("score:%1 gxfile:").arg(paid));
@@ -358,27 +358,27 @@ TEST_F(Market, ASaleWhoseCareerCannotBeSavedPaysNothingAndKeepsTheFile)
         QDir().mkpath(path(QStringLiteral("saved")));
         c.ledger();
         const QMap<QString, QByteArray> before = savedFolder();
-        game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
+        game.agentProfile.score = std::numeric_limits<qint32>::max() - 100;
         ripFile(QStringLiteral("report.txt"));
-        auto* market = reopenTool<aDarkMarket>();
+        auto* market = reopenTool<DarkMarket>();
         recorder.calls.clear();
         // The disk is full.
         FileCommit::setDiskRoom(0);
         click(market->i1);
         FileCommit::setDiskRoom(-1);
-        EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max() - 100);
-        EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
+        EXPECT_EQ(game.agentProfile.score, std::numeric_limits<qint32>::max() - 100);
+        EXPECT_EQ(game.heldFile, QStringLiteral("report.txt"));
         EXPECT_EQ(recorder.calls.filter(QStringLiteral("Show_Notice(")),
-                  QStringList{QStringLiteral("Show_Notice(%1)").arg(Bas_Dark_Market::saleFailedNotice())});
+                  QStringList{QStringLiteral("Show_Notice(%1)").arg(FileSales::saleFailedNotice())});
         EXPECT_FALSE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
         EXPECT_EQ(savedFolder(), before);
         // Still held and offered: sold once there is room, and recorded.
         EXPECT_TRUE(shown(market).offered);
     }
-    game.AgentProfile.score = 0;
+    game.agentProfile.score = 0;
     ripFile(QStringLiteral("report.txt"));
-    click(reopenTool<aDarkMarket>()->i1);
-    EXPECT_EQ(game.AgentProfile.score, 500);
+    click(reopenTool<DarkMarket>()->i1);
+    EXPECT_EQ(game.agentProfile.score, 500);
     EXPECT_TRUE(QFileInfo(path(Ledger)).isDir());   // the folder of the last case stays
 }
 
@@ -404,22 +404,22 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
     } cases[] = {
         {"recorded", [&] { writeRaw(Ledger, ledgerLine("notes.txt")); },
          QStringLiteral("Save Failed [Nightjar.tvr]"), ledgerLine("notes.txt") + ledgerLine("report.txt")},
-        {"not recorded either", [&] { QDir().mkpath(path(Ledger)); }, Bas_Dark_Market::saleNotRecordedNotice(), {}},
+        {"not recorded either", [&] { QDir().mkpath(path(Ledger)); }, FileSales::saleNotRecordedNotice(), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(path(QStringLiteral("saved"))).removeRecursively();
         QDir().mkpath(path(QStringLiteral("saved")));
         c.ledger();
-        game.AgentProfile.score = 100;
+        game.agentProfile.score = 100;
         UnconfirmedDisk disk;
         FileCommit::setDiskCalls(&disk);
         const QStringList notices = sell(QStringLiteral("report.txt"));
         FileCommit::setDiskCalls(nullptr);
         ASSERT_TRUE(disk.made.contains(QStringLiteral("rename")));
         EXPECT_EQ(notices, QStringList{QStringLiteral("Show_Notice(%1)").arg(c.notice)});
-        EXPECT_EQ(game.AgentProfile.score, 600);
-        EXPECT_TRUE(game.gxfile.isEmpty());
+        EXPECT_EQ(game.agentProfile.score, 600);
+        EXPECT_TRUE(game.heldFile.isEmpty());
         EXPECT_EQ(savedCareer(), QStringLiteral("score:600 gxfile:"));
         EXPECT_EQ(readRaw(Ledger), c.ledgerAfter);
         // The journal stays until a recovery has the folder on the disk; then only the career is left.
@@ -430,7 +430,7 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
             return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         };
         EXPECT_EQ(inFolder(), QStringList{".Nightjar.zl-commit"} + career);
-        Bas_Saved_Folder::recoverSavedFolder();
+        SavedFolder::recoverSavedFolder();
         EXPECT_EQ(inFolder(), career);
         EXPECT_EQ(savedCareer(), QStringLiteral("score:600 gxfile:"));
     }
@@ -440,7 +440,7 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
 // holds after it, whichever way the sale ended.
 TEST_F(Market, ASaleGivesTheNamesTheLedgerHoldsAfterIt)
 {
-    using Bas_Dark_Market::SaleOutcome;
+    using FileSales::SaleOutcome;
     const struct {
         const char* what;
         std::function<void()> before;
@@ -466,20 +466,20 @@ TEST_F(Market, ASaleGivesTheNamesTheLedgerHoldsAfterIt)
         QDir(path(QStringLiteral("saved"))).removeRecursively();
         QDir().mkpath(path(QStringLiteral("saved")));
         c.before();
-        game.gxfile = QStringLiteral("Report.txt ");
-        const Bas_Dark_Market::Sale sale = Bas_Dark_Market::sellHeldFile(QStringLiteral("Report.txt "));
+        game.heldFile = QStringLiteral("Report.txt ");
+        const FileSales::Sale sale = FileSales::sellHeldFile(QStringLiteral("Report.txt "));
         FileCommit::setDiskRoom(-1);
         EXPECT_EQ(sale.outcome, c.outcome);
         EXPECT_EQ(sale.sold(), c.outcome != SaleOutcome::Failed);
         EXPECT_EQ(sale.soldNames, c.names);
-        EXPECT_EQ(sale.soldNames, Bas_Dark_Market::Sold_Names());
+        EXPECT_EQ(sale.soldNames, FileSales::soldNames());
     }
 }
 
 TEST_F(Market, TheLedgerIsReadWhenTheMarketOpensNotOnEveryRefresh)
 {
     ripFile(QStringLiteral("report.txt"));
-    auto* market = showTool<aDarkMarket>();
+    auto* market = showTool<DarkMarket>();
     EXPECT_EQ(shown(market).price, QStringLiteral("500"));
 
     // A record written behind the open market's back is not seen by its refreshes.
@@ -489,14 +489,14 @@ TEST_F(Market, TheLedgerIsReadWhenTheMarketOpensNotOnEveryRefresh)
     EXPECT_EQ(shown(market).price, QStringLiteral("500"));
 
     // The market opened again reads it. (After a sale it reads it too: see the second sale above.)
-    market = reopenTool<aDarkMarket>();
+    market = reopenTool<DarkMarket>();
     EXPECT_EQ(shown(market).price, QStringLiteral("251"));
 }
 
 TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
 {
-    sFileRipper* ripper = ripFile(QStringLiteral("report.txt"));
-    auto* market = showTool<aDarkMarket>();
+    FileRipper* ripper = ripFile(QStringLiteral("report.txt"));
+    auto* market = showTool<DarkMarket>();
     EXPECT_TRUE(shown(market).offered);
 
     // The ripper closed: the file is still held but not offered.
@@ -504,7 +504,7 @@ TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     EXPECT_FALSE(shown(market).offered);
-    EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
+    EXPECT_EQ(game.heldFile, QStringLiteral("report.txt"));
 
     // The public files panel stops the refresh; the sell panel starts it again.
     ripFile(QStringLiteral("notes.txt"));
@@ -523,9 +523,9 @@ TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
 
 TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
 {
-    game.MarketFileList = {QString(), QStringLiteral("report.txt"), QStringLiteral("gone.txt"), QString(),
+    game.marketFiles = {QString(), QStringLiteral("report.txt"), QStringLiteral("gone.txt"), QString(),
                            QStringLiteral("notes.txt")};
-    auto* market = showTool<aDarkMarket>();
+    auto* market = showTool<DarkMarket>();
     click(market->Command1);
     EXPECT_EQ(market->f[1]->text(), QStringLiteral("report.txt"));
     EXPECT_EQ(market->f[4]->text(), QStringLiteral("notes.txt"));
@@ -556,16 +556,16 @@ TEST_F(Market, ToolsListEntriesOpenTheRipperAndTheMarket)
 TEST_F(Market, FileStolenFromAServerIsSoldAndLeavesItsFilesWindow)
 {
     recorder.routeWindowsTo(&AppDesktop::instance());
-    game.ViewedServer.ip = QStringLiteral("10.0.0.7");
-    game.ViewedServer.file1 = QStringLiteral("report.txt");
-    game.ViewedServer.file2 = QStringLiteral(" notes.txt ");
-    game.ViewedServer.filecount = 2;
-    auto* files = reopenTool<xFiles>();
-    auto* market = showTool<aDarkMarket>();
+    game.viewedServer.ip = QStringLiteral("10.0.0.7");
+    game.viewedServer.file1 = QStringLiteral("report.txt");
+    game.viewedServer.file2 = QStringLiteral(" notes.txt ");
+    game.viewedServer.filecount = 2;
+    auto* files = reopenTool<ServerFilesWindow>();
+    auto* market = showTool<DarkMarket>();
 
     click(files->f2);
-    EXPECT_EQ(game.gfile, QStringLiteral("notes.txt"));
-    auto* ripper = showTool<sFileRipper>();
+    EXPECT_EQ(game.selectedFile, QStringLiteral("notes.txt"));
+    auto* ripper = showTool<FileRipper>();
     EXPECT_EQ(ripper->theFile->text(), QStringLiteral("notes.txt"));
     click(ripper->i7);
     market->sellPanelTick();
@@ -573,13 +573,13 @@ TEST_F(Market, FileStolenFromAServerIsSoldAndLeavesItsFilesWindow)
 
     // Selecting another file on the server drops the ripper's copy.
     click(files->f1);
-    EXPECT_TRUE(game.gxfile.isEmpty());
+    EXPECT_TRUE(game.heldFile.isEmpty());
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
 
     click(files->f2);
     ripper->close();
-    ripper = showTool<sFileRipper>();
+    ripper = showTool<FileRipper>();
     click(ripper->i7);
     market->sellPanelTick();
     click(market->i1);
@@ -589,7 +589,7 @@ TEST_F(Market, FileStolenFromAServerIsSoldAndLeavesItsFilesWindow)
     EXPECT_FALSE(files->gone2);
     EXPECT_TRUE(files->gone1);
     EXPECT_FALSE(files->f1->isHidden());
-    files->InitSet();
+    files->showOfferedFiles();
     EXPECT_EQ(files->ff->text(), QStringLiteral("2 Files (One Already Ripped)"));
     EXPECT_TRUE(files->f2->isHidden());
     EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt"));

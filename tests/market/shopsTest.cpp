@@ -1,12 +1,12 @@
 // The software and hardware shops driven as a player does: choosing with the mouse and the arrow
 // keys, buying, and the refusals in their order.
 
-#include "market/Bas_Upgrade.h"
-#include "market/SoftwareShop.h"
-#include "market/uHardware.h"
-#include "market/uSoftware.h"
+#include "market/ProcessorUpgrade.h"
+#include "market/SoftwareCatalogue.h"
+#include "market/hardwareShop.h"
+#include "market/softwareShop.h"
 #include "marketWindows.h"
-#include "tools/xCracker.h"
+#include "tools/passwordCrackerWindow.h"
 
 #include <QLabel>
 #include <limits>
@@ -26,13 +26,13 @@ constexpr int IpLookupFlag = 1;
 
 TEST_F(Shops, SoftwareShopOpensOnTheFirstOfItsSortedTools)
 {
-    auto* shop = showTool<uSoftware>();
+    auto* shop = showTool<SoftwareShop>();
     EXPECT_EQ(rows(shop->lis), (QStringList{"Automatic Proxy", "Chat Server", "Dark Market", "File Ripper", "IP Lookup"}));
     EXPECT_EQ(shop->lTool->text(), QStringLiteral("Automatic Proxy"));
     EXPECT_EQ(shop->lCost->text(), QStringLiteral("10000"));
     EXPECT_EQ(shop->Head->text(), QStringLiteral("Upgrade: Software"));
-    EXPECT_EQ(uSoftware::GetCost(0), 0);
-    EXPECT_EQ(uSoftware::GetCost(6), 0);
+    EXPECT_EQ(SoftwareShop::price(0), 0);
+    EXPECT_EQ(SoftwareShop::price(6), 0);
 }
 
 TEST_F(Shops, SoftwarePurchaseChecksThePriceBeforeOwnership)
@@ -55,18 +55,18 @@ TEST_F(Shops, SoftwarePurchaseChecksThePriceBeforeOwnership)
         SCOPED_TRACE(c.row);
         SCOPED_TRACE(c.cash);
         game.Reset();
-        game.AgentProfile.score = c.cash;
+        game.agentProfile.score = c.cash;
         if (c.ownedFlag)
-            game.OwnedTools.flag(c.ownedFlag) = true;
-        auto* shop = showTool<uSoftware>();
+            game.ownedTools.flag(c.ownedFlag) = true;
+        auto* shop = showTool<SoftwareShop>();
         clickRow(shop->lis, c.row);
         messages();
         click(shop->Image7);
         EXPECT_EQ(messages(), QStringList{c.message});
-        EXPECT_EQ(game.AgentProfile.score, c.cashAfter);
+        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
         const bool bought = c.cashAfter != c.cash;
         EXPECT_EQ(shop->isOpen(), !bought);
-        EXPECT_EQ(game.OwnedTools.chatServer, bought);
+        EXPECT_EQ(game.ownedTools.chatServer, bought);
         delete shop;
     }
 }
@@ -97,49 +97,49 @@ TEST_F(Shops, SoftwarePurchaseTakesThePriceOfTheToolAtItsPlace)
         SCOPED_TRACE(c.index);
         SCOPED_TRACE(c.cash);
         game.Reset();
-        game.AgentProfile.score = c.cash;
+        game.agentProfile.score = c.cash;
         if (c.ownedFlag)
-            game.OwnedTools.flag(c.ownedFlag) = true;
-        const bool bought = SoftwareShop::purchase(c.index);
+            game.ownedTools.flag(c.ownedFlag) = true;
+        const bool bought = SoftwareCatalogue::purchase(c.index);
         EXPECT_EQ(bought, c.messages == QStringList{installed});
         EXPECT_EQ(messages(), c.messages);
-        EXPECT_EQ(game.AgentProfile.score, c.cashAfter);
+        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
         for (int flag = 1; flag <= OwnedToolsRecord::Count; ++flag)
-            EXPECT_EQ(game.OwnedTools.flag(flag), flag == c.flagAfter) << flag;
+            EXPECT_EQ(game.ownedTools.flag(flag), flag == c.flagAfter) << flag;
     }
 }
 
 // The shop's list sorts its entries, so a tool's place must be its place in the sorted list.
 TEST_F(Shops, SoftwareToolsAreListedInTheOrderOfTheirPlaces)
 {
-    const QStringList tools = SoftwareShop::tools();
+    const QStringList tools = SoftwareCatalogue::tools();
     QStringList sorted = tools;
     sorted.sort();
     EXPECT_EQ(tools, sorted);
     EXPECT_EQ(tools.size(), 5);
-    EXPECT_TRUE(SoftwareShop::onSale(5));
-    EXPECT_FALSE(SoftwareShop::onSale(6));
+    EXPECT_TRUE(SoftwareCatalogue::onSale(5));
+    EXPECT_FALSE(SoftwareCatalogue::onSale(6));
 }
 
 TEST_F(Shops, BuyingTheSameToolTwiceChargesOnce)
 {
-    game.AgentProfile.score = 6000;
+    game.agentProfile.score = 6000;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        auto* shop = showTool<uSoftware>();
+        auto* shop = showTool<SoftwareShop>();
         clickRow(shop->lis, 1);
         click(shop->Image7);
         flushDeletes();
     }
-    EXPECT_EQ(game.AgentProfile.score, 3500);
-    EXPECT_TRUE(game.OwnedTools.flag(ChatServerFlag));
+    EXPECT_EQ(game.agentProfile.score, 3500);
+    EXPECT_TRUE(game.ownedTools.flag(ChatServerFlag));
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Software Installed|It is now on the tools menu."),
                                        Rejected + QStringLiteral("You already have this upgrade.")}));
 }
 
 TEST_F(Shops, ArrowKeysMoveTheNameAndThePriceCharged)
 {
-    game.AgentProfile.score = 3000;
-    auto* shop = showTool<uSoftware>();
+    game.agentProfile.score = 3000;
+    auto* shop = showTool<SoftwareShop>();
     shop->lis->setFocus();
     const std::pair<const char*, const char*> steps[] = {
         {"Chat Server", "2500"}, {"Dark Market", "5000"}, {"File Ripper", "3000"}};
@@ -149,15 +149,15 @@ TEST_F(Shops, ArrowKeysMoveTheNameAndThePriceCharged)
         EXPECT_EQ(shop->lCost->text(), QLatin1String(price));
     }
     click(shop->Image7);
-    EXPECT_EQ(game.AgentProfile.score, 0);
-    EXPECT_TRUE(game.OwnedTools.fileRipper);
-    EXPECT_FALSE(game.OwnedTools.chatServer);
-    EXPECT_FALSE(game.OwnedTools.darkMarket);
+    EXPECT_EQ(game.agentProfile.score, 0);
+    EXPECT_TRUE(game.ownedTools.fileRipper);
+    EXPECT_FALSE(game.ownedTools.chatServer);
+    EXPECT_FALSE(game.ownedTools.darkMarket);
 }
 
 TEST_F(Shops, DescriptionOpensAViewerWithTheToolsText)
 {
-    auto* shop = showTool<uSoftware>();
+    auto* shop = showTool<SoftwareShop>();
     click(shop->Image8);
     ASSERT_EQ(recorder.calls.size(), 1);
     EXPECT_EQ(recorder.calls.front(),
@@ -188,12 +188,12 @@ TEST_F(Shops, ProcessorOfferIsReadInPairsAndNeverLoops)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeRaw(QStringLiteral("id/p-01.imz"), c.file);
-        EXPECT_EQ(Bas_Upgrade::Load_CPU_List(), c.entries);
+        EXPECT_EQ(ProcessorUpgrade::Load_CPU_List(), c.entries);
     }
     QFile::remove(path(QStringLiteral("id/p-01.imz")));
-    EXPECT_TRUE(Bas_Upgrade::Load_CPU_List().isEmpty());
+    EXPECT_TRUE(ProcessorUpgrade::Load_CPU_List().isEmpty());
     QDir().mkpath(path(QStringLiteral("id/p-01.imz")));   // a folder in its place cannot be read
-    EXPECT_TRUE(Bas_Upgrade::Load_CPU_List().isEmpty());
+    EXPECT_TRUE(ProcessorUpgrade::Load_CPU_List().isEmpty());
 }
 
 TEST_F(Shops, PriceIsTheNumberAfterTheLastDollar)
@@ -203,7 +203,7 @@ TEST_F(Shops, PriceIsTheNumberAfterTheLastDollar)
         {"1$2 Mhz - $7", 7}, {"133 Mhz - $ 42x", 42}, {"133 Mhz - $99999999999", std::numeric_limits<qint32>::max()},
     };
     for (const auto& [text, price] : cases)
-        EXPECT_EQ(Bas_Upgrade::CPU_Price(QLatin1String(text)), price) << text;
+        EXPECT_EQ(ProcessorUpgrade::processorPrice(QLatin1String(text)), price) << text;
 }
 
 TEST_F(Shops, ProcessorUpgradeRefusesDowngradesThenThePrice)
@@ -228,16 +228,16 @@ TEST_F(Shops, ProcessorUpgradeRefusesDowngradesThenThePrice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         writeRaw(QStringLiteral("id/p-01.imz"), QByteArray(c.entry).replace(" Mhz - $", "\r\n"));
-        game.AgentProfile.score = c.cash;
-        game.AgentProfile.cpuspeed = 100;
-        auto* shop = showTool<uHardware>();
+        game.agentProfile.score = c.cash;
+        game.agentProfile.cpuspeed = 100;
+        auto* shop = showTool<HardwareShop>();
         ASSERT_EQ(rows(shop->listcpus), QStringList{QLatin1String(c.entry)});
         clickRow(shop->listcpus, 0);
         messages();
         click(shop->imUP);
         EXPECT_EQ(messages(), QStringList{c.message});
-        EXPECT_EQ(game.AgentProfile.score, c.cashAfter);
-        EXPECT_EQ(game.AgentProfile.cpuspeed, c.speedAfter);
+        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
+        EXPECT_EQ(game.agentProfile.cpuspeed, c.speedAfter);
         EXPECT_EQ(shop->isOpen(), c.speedAfter == 100);
         delete shop;
     }
@@ -246,7 +246,7 @@ TEST_F(Shops, ProcessorUpgradeRefusesDowngradesThenThePrice)
 TEST_F(Shops, UpgradeButtonShowsOnlyAfterAnEntryIsClicked)
 {
     writeFile(QStringLiteral("id/p-01.imz"), {"133", "500", "166", "900"});
-    auto* shop = showTool<uHardware>();
+    auto* shop = showTool<HardwareShop>();
     EXPECT_EQ(shop->Head->text(), QStringLiteral("Upgrade: Hardware"));
     EXPECT_TRUE(shop->CPUBOX->isVisible());
     EXPECT_FALSE(shop->imUP->isVisible());
@@ -261,8 +261,8 @@ TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
 {
     ASSERT_TRUE(openToolEntry(QStringLiteral("Software")));
     ASSERT_TRUE(openToolEntry(QStringLiteral("Hardware")));
-    auto* software = qobject_cast<uSoftware*>(findToolWindow(QStringLiteral("uSoftware")));
-    auto* hardware = qobject_cast<uHardware*>(findToolWindow(QStringLiteral("uHardware")));
+    auto* software = qobject_cast<SoftwareShop*>(findToolWindow(QStringLiteral("uSoftware")));
+    auto* hardware = qobject_cast<HardwareShop*>(findToolWindow(QStringLiteral("uHardware")));
     ASSERT_NE(software, nullptr);
     ASSERT_NE(hardware, nullptr);
     // Showing an open shop again brings it forward unchanged.
@@ -278,13 +278,13 @@ TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
 TEST_F(Shops, FasterProcessorPacesTheCracker)
 {
     writeFile(QStringLiteral("id/p-01.imz"), {"200", "1500"});
-    game.AgentProfile.score = 1500;
-    game.AgentProfile.cpuspeed = 100;
-    auto* shop = showTool<uHardware>();
+    game.agentProfile.score = 1500;
+    game.agentProfile.cpuspeed = 100;
+    auto* shop = showTool<HardwareShop>();
     clickRow(shop->listcpus, 0);
     click(shop->imUP);
-    ASSERT_EQ(game.AgentProfile.cpuspeed, 200);
-    auto* cracker = showTool<xCracker>();
+    ASSERT_EQ(game.agentProfile.cpuspeed, 200);
+    auto* cracker = showTool<PasswordCrackerWindow>();
     cracker->crackTick();
     EXPECT_EQ(cracker->tmrCrack.interval(), 150);
 }

@@ -1,9 +1,9 @@
 // A career's files written as one commit: a save and a sale failed (ENOSPC, EIO) or killed at each
 // call the writer makes, and loads of saved games whose agent line cannot own their file.
-#include "market/Bas_Dark_Market.h"
+#include "market/FileSales.h"
 #include "persist/Ledger.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Saved_Folder.h"
+#include "persist/SavedGame.h"
+#include "persist/SavedFolder.h"
 #include "scrambledFiles.h"
 #include "support/faultyDisk.h"
 #include "support/fullCareer.h"
@@ -42,19 +42,19 @@ const Scenario Scenarios[] = {
     {"a save after a crack",
      [](GameState& g) {
          setCareerVariant(g, 1);
-         return Bas_Save_Load_1::Save_Game();
+         return SavedGame::saveGame();
      },
      false},
     {"a save that changes the saved game alone",
      [](GameState& g) {
-         g.AgentProfile.score += 1;
-         return Bas_Save_Load_1::Save_Game();
+         g.agentProfile.score += 1;
+         return SavedGame::saveGame();
      },
      false},
     {"a sale after a crack",
      [](GameState& g) {
          setCareerVariant(g, 1);
-         return Bas_Dark_Market::Sell_File(QStringLiteral("report.txt"));
+         return FileSales::sellFile(QStringLiteral("report.txt"));
      },
      true},
 };
@@ -100,12 +100,12 @@ protected:
         QDir().mkpath(saved());
         fillFullCareer(game);
         setCareerVariant(game, 0);
-        game.gxfile = QStringLiteral("report.txt");
-        const QByteArray ledger = Ledger::Record_Sale(Ledger::Record_Sale({}, "memo.doc"), "plan.txt");
+        game.heldFile = QStringLiteral("report.txt");
+        const QByteArray ledger = Ledger::recordSale(Ledger::recordSale({}, "memo.doc"), "plan.txt");
         FaultyDisk quick;
         quick.watch(saved());
         FileCommit::setDiskCalls(&quick);
-        ASSERT_EQ(Bas_Save_Load_1::Save_Game_With_Ledger(ledger), Commit::Written);
+        ASSERT_EQ(SavedGame::saveGameWithLedger(ledger), Commit::Written);
         FileCommit::setDiskCalls(nullptr);
     }
 
@@ -113,9 +113,9 @@ protected:
     Loaded load()
     {
         game.Reset();
-        EXPECT_TRUE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Nyx.tvr"))));
-        return {game.AgentProfile.score, game.CrackedList[1].password,
-                Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500)};
+        EXPECT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr"))));
+        return {game.agentProfile.score, game.crackedList[1].password,
+                FileSales::sellPrice(QStringLiteral("report.txt"), 500)};
     }
 
     // The old and the new story of a scenario, and the calls it makes unhindered.
@@ -203,7 +203,7 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                 }
                 if (!faulty.killed() && scenario.sale && !done) {
                     EXPECT_EQ(onDisk(), before);   // nothing paid, nothing recorded
-                    EXPECT_EQ(game.gxfile, QStringLiteral("report.txt"));
+                    EXPECT_EQ(game.heldFile, QStringLiteral("report.txt"));
                 }
                 // The next start's load finishes or drops what was cut short.
                 const Loaded loaded = load();
@@ -276,7 +276,7 @@ TEST_F(CommitTest, APowerCutAtAnyCallLeavesOneStoryWhateverTheDiskKept)
                 FaultyDisk cut = diskFor(keep);
                 const bool done = cutOld(cut);
 
-                ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
+                ASSERT_EQ(SavedFolder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
                 const Story now = onDisk();
                 EXPECT_TRUE(now == before || now == after)
                     << now.tvr.size() << ", " << now.msk.size() << ", " << now.tvs.size() << " bytes";
@@ -326,7 +326,7 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
 
         FaultyDisk failing(c.call, c.nth, FaultyDisk::Fault::Fail);
         FileCommit::setDiskCalls(&failing);
-        EXPECT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
+        EXPECT_EQ(SavedFolder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")});
         FileCommit::setDiskCalls(nullptr);
         EXPECT_EQ(strays(), journal + temporaries());
         EXPECT_EQ(temporaries().size(), 3 - c.renamed);
@@ -343,12 +343,12 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
             const Story now = onDisk();
             FaultyDisk stuck(1, FaultyDisk::Fault::Break);
             FileCommit::setDiskCalls(&stuck);
-            EXPECT_FALSE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Nyx.tvr"))));
+            EXPECT_FALSE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr"))));
             FileCommit::setDiskCalls(nullptr);
             EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The last save of this career "
                                                                  "could not be finished: its files cannot all be put "
                                                                  "in place yet. Nothing was loaded.|0)")});
-            EXPECT_EQ(game.AgentProfile.agent, QString());
+            EXPECT_EQ(game.agentProfile.agent, QString());
             EXPECT_EQ(onDisk(), now);
             if (c.renamed < 3) {
                 EXPECT_EQ(strays(), journal + temporaries());
@@ -366,9 +366,9 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
 {
     QDir().mkpath(path(QStringLiteral("saved")));
     // Another career, whose files must come through untouched.
-    game.AgentProfile.agent = QStringLiteral("Ann");
-    game.AgentProfile.score = 700;
-    ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+    game.agentProfile.agent = QStringLiteral("Ann");
+    game.agentProfile.score = 700;
+    ASSERT_TRUE(SavedGame::saveGame());
     const QByteArray annTvr = readRaw(QStringLiteral("saved/Ann.tvr"));
     const QByteArray annMsk = readRaw(QStringLiteral("saved/Ann.msk"));
 
@@ -393,19 +393,19 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
                  scrambledBytes({QStringLiteral("agent:") + c.agent, "score:99", "[server]", "serverip:6.6.6.6",
                                  "[endserver]"}));
         game.Reset();
-        game.AgentProfile.agent = QStringLiteral("Current");
-        game.ServerTable[1].ip = QStringLiteral("1.1.1.1");
-        game.LoadedDataList = {QStringLiteral("10.0.0.1")};
+        game.agentProfile.agent = QStringLiteral("Current");
+        game.serverTable[1].ip = QStringLiteral("1.1.1.1");
+        game.loadedDataList = {QStringLiteral("10.0.0.1")};
         recorder.calls.clear();
-        EXPECT_FALSE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Copy.tvr"))));
+        EXPECT_FALSE(SavedGame::loadGame(path(QStringLiteral("saved/Copy.tvr"))));
         EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.reason)});
-        EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("Current"));
-        EXPECT_EQ(game.ServerTable[1].ip, QStringLiteral("1.1.1.1"));
-        EXPECT_EQ(game.LoadedDataList, QStringList{QStringLiteral("10.0.0.1")});
+        EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Current"));
+        EXPECT_EQ(game.serverTable[1].ip, QStringLiteral("1.1.1.1"));
+        EXPECT_EQ(game.loadedDataList, QStringList{QStringLiteral("10.0.0.1")});
         // Nor does a save ever write under a name that is not a codename.
         if (c.agent != QStringLiteral("Ann")) {
-            game.AgentProfile.agent = c.agent;
-            EXPECT_FALSE(Bas_Save_Load_1::Save_Game());
+            game.agentProfile.agent = c.agent;
+            EXPECT_FALSE(SavedGame::saveGame());
         }
         EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.tvr")), annTvr);
         EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.msk")), annMsk);
@@ -416,6 +416,6 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
     // Renamed after its agent, a copied career plays.
     writeRaw(QStringLiteral("saved/Copy.tvr"), scrambledBytes({"agent:Zed", "score:99"}));
     ASSERT_TRUE(QFile::rename(path(QStringLiteral("saved/Copy.tvr")), path(QStringLiteral("saved/Zed.tvr"))));
-    EXPECT_TRUE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Zed.tvr"))));
-    EXPECT_EQ(game.AgentProfile.score, 99);
+    EXPECT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Zed.tvr"))));
+    EXPECT_EQ(game.agentProfile.score, 99);
 }

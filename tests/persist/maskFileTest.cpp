@@ -1,12 +1,12 @@
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
 #include "scrambledFiles.h"
 #include "support/gameFixture.h"
 
 #include <QDir>
 #include <limits>
 
-using namespace Bas_Mask_File;
+using namespace MaskFile;
 
 namespace {
 
@@ -16,9 +16,9 @@ protected:
     {
         GameFixture::SetUp();
         QDir().mkpath(path(QStringLiteral("saved")));
-        game.AgentProfile.agent = QStringLiteral("Nyx");
-        game.AgentProfile.score = 2000;
-        game.AgentProfile.cpuspeed = 100;
+        game.agentProfile.agent = QStringLiteral("Nyx");
+        game.agentProfile.score = 2000;
+        game.agentProfile.cpuspeed = 100;
     }
 
     QStringList maskLines() const { return decodedLines(readRaw(QStringLiteral("saved/Nyx.msk"))); }
@@ -45,44 +45,44 @@ const QString Rule(37, QLatin1Char('-'));
 
 TEST_F(MaskFileTest, AgentWithoutCrackedServers)
 {
-    Write_Mask_File();
+    writeMaskFile();
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), QByteArray("\r\n"));
-    EXPECT_EQ(Build_Mask_View(), "Agent: Nyx\r\nCash: $2000\r\nOwned: 0\r\n\r\nCPU: 100\r\nMemory: 512 MB\r\n" + Rule
+    EXPECT_EQ(maskViewText(), "Agent: Nyx\r\nCash: $2000\r\nOwned: 0\r\n\r\nCPU: 100\r\nMemory: 512 MB\r\n" + Rule
                                      + "\r\n0 Cracked Servers\r\n" + Rule);
 }
 
 TEST_F(MaskFileTest, BlocksAreWrittenInOrderAndReadBack)
 {
-    Add_Cracked_Server(Alpha);
-    Add_Cracked_Server(makeServer(QStringLiteral("  "), QStringLiteral("gone"), QStringLiteral("x"), 1));
-    Add_Cracked_Server(Beta);
-    EXPECT_EQ(game.crackedcount, 3);
-    EXPECT_EQ(game.AgentProfile.owned, 3);
-    Write_Mask_File();
+    addCrackedServer(Alpha);
+    addCrackedServer(makeServer(QStringLiteral("  "), QStringLiteral("gone"), QStringLiteral("x"), 1));
+    addCrackedServer(Beta);
+    EXPECT_EQ(game.crackedCount, 3);
+    EXPECT_EQ(game.agentProfile.owned, 3);
+    writeMaskFile();
 
     QStringList expected = block(Alpha) + block(Beta);
     expected << QString();   // the line break after the whole text
     EXPECT_EQ(maskLines(), expected);
 
-    game.crackedcount = 17;
-    game.AgentProfile.owned = 40;
-    Read_Mask_File();
-    EXPECT_EQ(game.crackedcount, 2);
-    EXPECT_EQ(game.AgentProfile.owned, 2);
-    EXPECT_EQ(game.CrackedList[1], Alpha);
-    EXPECT_EQ(game.CrackedList[2], Beta);
-    EXPECT_EQ(game.CrackedList[3], ServerRecord{});
+    game.crackedCount = 17;
+    game.agentProfile.owned = 40;
+    readMaskFile();
+    EXPECT_EQ(game.crackedCount, 2);
+    EXPECT_EQ(game.agentProfile.owned, 2);
+    EXPECT_EQ(game.crackedList[1], Alpha);
+    EXPECT_EQ(game.crackedList[2], Beta);
+    EXPECT_EQ(game.crackedList[3], ServerRecord{});
 }
 
 TEST_F(MaskFileTest, ServerAddedTwiceIsSavedOnceButListedTwiceUntilTheNextLoad)
 {
-    Add_Cracked_Server(Alpha);
-    Add_Cracked_Server(Beta);
-    Add_Cracked_Server(Alpha);
-    Bas_Save_Load_1::Save_Game();
+    addCrackedServer(Alpha);
+    addCrackedServer(Beta);
+    addCrackedServer(Alpha);
+    SavedGame::saveGame();
     EXPECT_EQ(maskLines(), block(Alpha) + block(Beta) + QStringList{QString()});
 
-    EXPECT_EQ(Build_Mask_View(),
+    EXPECT_EQ(maskViewText(),
               "Agent: Nyx\r\nCash: $2000\r\nOwned: 3\r\n\r\nCPU: 100\r\nMemory: 512 MB\r\n" + Rule
                   + "\r\nCracked Servers\r\n" + Rule + "\r\n"
                   + "Host: alpha.net\r\nIP Address: \r\nPassword: apple\r\nFiles: 1\r\n" + Rule + "\r\n"
@@ -93,34 +93,34 @@ TEST_F(MaskFileTest, ServerAddedTwiceIsSavedOnceButListedTwiceUntilTheNextLoad)
 TEST_F(MaskFileTest, AdditionsBeyondEightHundredCountButStoreNothing)
 {
     for (int i = 1; i <= 801; ++i)
-        Add_Cracked_Server(makeServer(QStringLiteral("10.%1.%2.1").arg(i / 256).arg(i % 256), QStringLiteral("h"),
+        addCrackedServer(makeServer(QStringLiteral("10.%1.%2.1").arg(i / 256).arg(i % 256), QStringLiteral("h"),
                                       QStringLiteral("p"), i));
-    EXPECT_EQ(game.crackedcount, 801);
-    EXPECT_EQ(game.AgentProfile.owned, 801);
-    EXPECT_EQ(game.CrackedList[800].money, 800);
+    EXPECT_EQ(game.crackedCount, 801);
+    EXPECT_EQ(game.agentProfile.owned, 801);
+    EXPECT_EQ(game.crackedList[800].money, 800);
 
     // The file holds the 800 stored servers.
-    Write_Mask_File();
+    writeMaskFile();
     EXPECT_EQ(maskLines().size(), 800 * 10 + 1);
-    EXPECT_EQ(game.crackedcount, 800);
-    Read_Mask_File();
-    EXPECT_EQ(game.crackedcount, 800);
+    EXPECT_EQ(game.crackedCount, 800);
+    readMaskFile();
+    EXPECT_EQ(game.crackedCount, 800);
 }
 
 TEST_F(MaskFileTest, LookupReadsTheFileAsLastSaved)
 {
-    Add_Cracked_Server(Alpha);
-    Write_Mask_File();
-    Add_Cracked_Server(Beta);   // not saved yet
+    addCrackedServer(Alpha);
+    writeMaskFile();
+    addCrackedServer(Beta);   // not saved yet
 
-    EXPECT_EQ(Find_Cracked_Server(QStringLiteral("  10.0.0.1 ")), Alpha);
-    EXPECT_EQ(Find_Cracked_Server(QStringLiteral("10.0.0.2")), ServerRecord{});
-    EXPECT_EQ(Find_Cracked_Server(QStringLiteral("alpha.net")), ServerRecord{});   // host names never match
+    EXPECT_EQ(findCrackedServer(QStringLiteral("  10.0.0.1 ")), Alpha);
+    EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.2")), ServerRecord{});
+    EXPECT_EQ(findCrackedServer(QStringLiteral("alpha.net")), ServerRecord{});   // host names never match
 
-    Write_Mask_File();
-    EXPECT_EQ(Find_Cracked_Server(QStringLiteral("10.0.0.2")), Beta);
-    game.CrackedList[2] = {};
-    EXPECT_EQ(Find_Cracked_Server(QStringLiteral("10.0.0.2")), Beta);
+    writeMaskFile();
+    EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.2")), Beta);
+    game.crackedList[2] = {};
+    EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.2")), Beta);
     EXPECT_TRUE(recorder.calls.isEmpty());
 }
 
@@ -131,37 +131,37 @@ TEST_F(MaskFileTest, LookupTakesTheFirstMatchingBlockAndStopsAtItsEnd)
                       "crackedtracetime:33s", "[endcracked]", "crackedpassword:after",
                       "[cracked]", "crackedip:host.upper", "crackedpassword:second", "[endcracked]"};
     writeMask(lines);
-    const ServerRecord found = Find_Cracked_Server(QStringLiteral("host.UPPER"));
+    const ServerRecord found = findCrackedServer(QStringLiteral("host.UPPER"));
     EXPECT_EQ(found.ip, QStringLiteral("HOST.Upper"));
     EXPECT_EQ(found.password, QStringLiteral("first"));
     EXPECT_EQ(found.money, 0);       // not a number as a whole
     EXPECT_EQ(found.tracetime, 0);   // the lookup converts the trace time as a whole
 
-    Read_Mask_File();
-    EXPECT_EQ(game.crackedcount, 3);
-    EXPECT_EQ(game.CrackedList[2].tracetime, 33);   // the load takes the number at its start
+    readMaskFile();
+    EXPECT_EQ(game.crackedCount, 3);
+    EXPECT_EQ(game.crackedList[2].tracetime, 33);   // the load takes the number at its start
 }
 
 TEST_F(MaskFileTest, MissingMaskFile)
 {
-    EXPECT_EQ(Find_Cracked_Server(QStringLiteral("10.0.0.1")), ServerRecord{});
+    EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.1")), ServerRecord{});
     EXPECT_EQ(recorder.calls,
               QStringList{"Show_Message(Error|Unable to load mask file, this may or may not effect gameplay.|0)"});
 
-    Add_Cracked_Server(Alpha);
-    Read_Mask_File();
-    EXPECT_EQ(game.crackedcount, 0);
-    EXPECT_EQ(game.AgentProfile.owned, 0);
-    EXPECT_EQ(game.CrackedList[1], ServerRecord{});
+    addCrackedServer(Alpha);
+    readMaskFile();
+    EXPECT_EQ(game.crackedCount, 0);
+    EXPECT_EQ(game.agentProfile.owned, 0);
+    EXPECT_EQ(game.crackedList[1], ServerRecord{});
 
     // A file without blocks: owned follows the empty list too, and the next transfer makes both 1.
-    Add_Cracked_Server(Alpha);
+    addCrackedServer(Alpha);
     writeMask({"garbage"});
-    Read_Mask_File();
-    EXPECT_EQ(game.AgentProfile.owned, 0);
-    Add_Cracked_Server(Beta);
-    EXPECT_EQ(game.crackedcount, 1);
-    EXPECT_EQ(game.AgentProfile.owned, 1);
+    readMaskFile();
+    EXPECT_EQ(game.agentProfile.owned, 0);
+    addCrackedServer(Beta);
+    EXPECT_EQ(game.crackedCount, 1);
+    EXPECT_EQ(game.agentProfile.owned, 1);
 }
 
 TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
@@ -170,12 +170,12 @@ TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
     writeMask({"garbage", "crackedip:1.1.1.1", "[endcracked]", "[cracked]", "crackedip:2.2.2.2",
                "crackedcount:10", "[cracked]", "crackedip:3.3.3.3", "crackedmoney:77", "[endcracked]",
                "[cracked]", "crackedip:4.4.4.4"});
-    Read_Mask_File();
-    EXPECT_EQ(game.crackedcount, 11);
-    EXPECT_EQ(game.CrackedList[1].ip, QStringLiteral("1.1.1.1"));
-    EXPECT_EQ(game.CrackedList[2], ServerRecord{});
-    EXPECT_EQ(game.CrackedList[11].ip, QStringLiteral("3.3.3.3"));
-    EXPECT_EQ(game.CrackedList[11].money, 77);
+    readMaskFile();
+    EXPECT_EQ(game.crackedCount, 11);
+    EXPECT_EQ(game.crackedList[1].ip, QStringLiteral("1.1.1.1"));
+    EXPECT_EQ(game.crackedList[2], ServerRecord{});
+    EXPECT_EQ(game.crackedList[11].ip, QStringLiteral("3.3.3.3"));
+    EXPECT_EQ(game.crackedList[11].money, 77);
 
     // Counts that point outside the list or sit at the largest integer: counted, nothing stored.
     const struct {
@@ -185,11 +185,11 @@ TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
     for (const auto& c : counts) {
         writeMask({QStringLiteral("crackedcount:") + QLatin1String(c.count), "[cracked]", "crackedip:5.5.5.5",
                    "[endcracked]"});
-        Read_Mask_File();
-        EXPECT_EQ(game.crackedcount, c.after) << c.count;
-        EXPECT_EQ(game.AgentProfile.owned, c.after) << c.count;
-        EXPECT_TRUE(Build_Mask_Text().isEmpty()) << c.count;
-        EXPECT_TRUE(Build_Mask_View().contains(QStringLiteral("Cracked Servers"))) << c.count;
+        readMaskFile();
+        EXPECT_EQ(game.crackedCount, c.after) << c.count;
+        EXPECT_EQ(game.agentProfile.owned, c.after) << c.count;
+        EXPECT_TRUE(maskText().isEmpty()) << c.count;
+        EXPECT_TRUE(maskViewText().contains(QStringLiteral("Cracked Servers"))) << c.count;
     }
 
     // Noise and thousands of blocks.
@@ -200,8 +200,8 @@ TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
     for (int i = 0; i < 2000; ++i)
         many << block(Alpha);
     writeRaw(QStringLiteral("saved/Nyx.msk"), noise + "\r\n" + scrambledBytes(many));
-    Read_Mask_File();
-    EXPECT_EQ(game.crackedcount, 2000);
-    EXPECT_EQ(game.CrackedList[800], Alpha);
-    EXPECT_EQ(Find_Cracked_Server(QStringLiteral("10.0.0.1")), Alpha);
+    readMaskFile();
+    EXPECT_EQ(game.crackedCount, 2000);
+    EXPECT_EQ(game.crackedList[800], Alpha);
+    EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.1")), Alpha);
 }

@@ -2,7 +2,7 @@
 // Helpers for the persistence tests: scrambled files written and read as plain lines.
 
 #include "core/GameState.h"
-#include "persist/Bas_Encode_Decode.h"
+#include "persist/Scrambling.h"
 #include "core/TextFile.h"
 #include "support/records.h"
 
@@ -16,7 +16,7 @@ inline QStringList decodedLines(const QByteArray& bytes)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QString& line : lines)
-        line = Bas_Encode_Decode::Decode_Line(line);
+        line = Scrambling::unscrambleLine(line);
     return lines;
 }
 
@@ -25,6 +25,6 @@ inline QByteArray scrambledBytes(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += TextFile::toBytes(Bas_Encode_Decode::Encode_Line(line)) + "\r\n";
+        bytes += TextFile::toBytes(Scrambling::scrambleLine(line)) + "\r\n";
     return bytes;
 }

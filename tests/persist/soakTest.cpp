@@ -4,14 +4,14 @@
 // unless set; the long run sets 1,000, and then the process's memory must stay flat; under
 // AddressSanitizer that long run keeps the allocator's quarantine of freed memory small, or the
 // quarantine's own filling would be all the figure shows).
-#include "career/Bas_Time.h"
-#include "market/Bas_Upgrade.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
+#include "career/Clock.h"
+#include "market/ProcessorUpgrade.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
 #include "support/fullCareer.h"
 #include "support/gameFixture.h"
-#include "tools/Bas_Targets.h"
-#include "tools/Bas_Trace.h"
+#include "tools/Targets.h"
+#include "tools/Trace.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,12 +50,12 @@ protected:
     {
         QList<int> filled;
         for (int slot = 1; slot <= ServerTableSize; ++slot) {
-            if (!game.ServerTable[slot].ip.trimmed().isEmpty())
+            if (!game.serverTable[slot].ip.trimmed().isEmpty())
                 filled << slot;
         }
         if (filled.isEmpty())
             return std::nullopt;
-        return Bas_Targets::Find_Target(game.ServerTable[filled[pick(0, filled.size() - 1)]].ip);
+        return Targets::findTarget(game.serverTable[filled[pick(0, filled.size() - 1)]].ip);
     }
 
     // Breaks in with the trace running and gets out in time, then takes the money.
@@ -64,15 +64,15 @@ protected:
         const auto server = someServer();
         if (!server)
             return;
-        Bas_Trace::Start_Trace(*server, CrackerKey, TraceOwner::Cracker);
+        Trace::startTrace(*server, CrackerKey, TraceOwner::Cracker);
         for (int second = pick(0, qMax(0, server->tracetime - 2)); second > 0; --second)
-            Bas_Trace::Trace_Tick();
-        ASSERT_TRUE(game.TraceState.traceActive);
-        Bas_Trace::Stop_Trace(CrackerKey);
-        game.Add_To_Cash(server->money);
-        Bas_Mask_File::Add_Cracked_Server(*server);
-        if (const int slot = game.Find_Server(*server); slot > 0)
-            game.ServerTable[slot].money = 0;
+            Trace::traceTick();
+        ASSERT_TRUE(game.traceState.traceActive);
+        Trace::stopTrace(CrackerKey);
+        game.addToCash(server->money);
+        MaskFile::addCrackedServer(*server);
+        if (const int slot = game.findServer(*server); slot > 0)
+            game.serverTable[slot].money = 0;
     }
 
     // Stays too long: caught, the career ends, and the agent loads the last save.
@@ -82,49 +82,49 @@ protected:
         if (!server)
             return;
         recorder.calls.clear();
-        Bas_Trace::Start_Trace(*server, CrackerKey, TraceOwner::Cracker);
-        for (int second = 0; second <= server->tracetime + 1 && game.TraceState.traceActive; ++second)
-            Bas_Trace::Trace_Tick();
+        Trace::startTrace(*server, CrackerKey, TraceOwner::Cracker);
+        for (int second = 0; second <= server->tracetime + 1 && game.traceState.traceActive; ++second)
+            Trace::traceTick();
         ASSERT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
         loadLastSave();
     }
 
     void buyProcessor()
     {
-        const QStringList offer = Bas_Upgrade::Load_CPU_List();
+        const QStringList offer = ProcessorUpgrade::Load_CPU_List();
         if (!offer.isEmpty())
-            Bas_Upgrade::Upgrade_CPU(offer[pick(0, offer.size() - 1)]);
+            ProcessorUpgrade::upgradeProcessor(offer[pick(0, offer.size() - 1)]);
     }
 
     void loadLastSave()
     {
         game.Reset();
-        Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Soak.tvr")));
-        game.DataList = game.LoadedDataList;   // as the control center does when it opens
+        SavedGame::loadGame(path(QStringLiteral("saved/Soak.tvr")));
+        game.dataList = game.loadedDataList;   // as the control center does when it opens
     }
 
     // Saves, loads the save back and finds the career as it was.
     void saveAndLoad()
     {
-        ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+        ASSERT_TRUE(SavedGame::saveGame());
         // Nothing of the commit stays beside the career's files.
         ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                   (QStringList{QStringLiteral("Soak.msk"), QStringLiteral("Soak.tvr")}));
-        const AgentProfileRecord agent = game.AgentProfile;
-        const GameClockRecord clock = game.GameClock;
-        const qint32 cracked = qMin(game.crackedcount, CrackedListSize);
+        const AgentProfileRecord agent = game.agentProfile;
+        const GameClockRecord clock = game.gameClock;
+        const qint32 cracked = qMin(game.crackedCount, CrackedListSize);
         int servers = 0;
         for (int slot = 1; slot <= ServerTableSize; ++slot)
-            servers += game.ServerTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+            servers += game.serverTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
         loadLastSave();
-        ASSERT_EQ(game.AgentProfile.agent, agent.agent);
-        ASSERT_EQ(game.AgentProfile.score, agent.score);
-        ASSERT_EQ(game.AgentProfile.cpuspeed, agent.cpuspeed);
-        ASSERT_EQ(game.GameClock.timeday, clock.timeday);
-        ASSERT_LE(game.crackedcount, cracked);   // the save sweeps repeated servers out
+        ASSERT_EQ(game.agentProfile.agent, agent.agent);
+        ASSERT_EQ(game.agentProfile.score, agent.score);
+        ASSERT_EQ(game.agentProfile.cpuspeed, agent.cpuspeed);
+        ASSERT_EQ(game.gameClock.timeday, clock.timeday);
+        ASSERT_LE(game.crackedCount, cracked);   // the save sweeps repeated servers out
         int loadedServers = 0;
         for (int slot = 1; slot <= ServerTableSize; ++slot)
-            loadedServers += game.ServerTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+            loadedServers += game.serverTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
         ASSERT_EQ(loadedServers, servers);
     }
 };
@@ -143,10 +143,10 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
     // A long-played career, its tables full from the start: memory that grows after day 100 is
     // then the game's leak, not the career's data.
     fillFullCareer(game);
-    game.AgentProfile.agent = QStringLiteral("Soak");
-    game.AgentProfile.score = 2000;
-    game.AgentProfile.cpuspeed = 100;
-    ASSERT_TRUE(Bas_Save_Load_1::Save_Game());
+    game.agentProfile.agent = QStringLiteral("Soak");
+    game.agentProfile.score = 2000;
+    game.agentProfile.cpuspeed = 100;
+    ASSERT_TRUE(SavedGame::saveGame());
 
     const int days = soakDays();
     long memoryAtDay100 = 0;
@@ -155,11 +155,11 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
         int minute = 0;
         for (int action = pick(0, 6); action > 0; --action) {
             for (const int until = pick(minute, MinutesPerDay - 1); minute < until; ++minute)
-                Bas_Time::Advance_Clock();
+                Clock::advanceOneMinute();
             switch (pick(0, 9)) {
             case 0: case 1: case 2: case 3: crackAndTransfer(); break;
             case 4: buyProcessor(); break;
-            case 5: case 6: if (const auto s = someServer()) game.Add_To_Data_List(s->ip); break;
+            case 5: case 6: if (const auto s = someServer()) game.addToDataList(s->ip); break;
             case 7: saveAndLoad(); break;
             case 8: if (day % 5 == 0) getCaught(); break;
             default: break;
@@ -168,7 +168,7 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
                 return;
         }
         for (; minute < MinutesPerDay; ++minute)
-            Bas_Time::Advance_Clock();
+            Clock::advanceOneMinute();
         saveAndLoad();
         if (HasFatalFailure())
             return;
@@ -176,11 +176,11 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
         if (day == 100)
             memoryAtDay100 = residentKiB();
         if (day % 100 == 0)
-            std::printf("day %d: memory %ld KiB, %d cracked\n", day, residentKiB(), game.crackedcount);
+            std::printf("day %d: memory %ld KiB, %d cracked\n", day, residentKiB(), game.crackedCount);
     }
     const long memoryAtEnd = residentKiB();
     std::printf("%d days: %d cracked, cash %d, memory %ld KiB at day 100 and %ld KiB at the end\n", days,
-                game.crackedcount, game.AgentProfile.score, memoryAtDay100, memoryAtEnd);
+                game.crackedCount, game.agentProfile.score, memoryAtDay100, memoryAtEnd);
     if (days >= 1000) {
         EXPECT_LE(memoryAtEnd, memoryAtDay100 * 11 / 10);
     }

@@ -1,9 +1,9 @@
 // A save killed at any moment, and a save onto a full disk, in a separate process that runs the
 // game's own save. How many kills: ZL_KILL_ROUNDS (50 unless set; the long run sets 1,000).
-#include "market/Bas_Dark_Market.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Saved_Folder.h"
+#include "market/FileSales.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
+#include "persist/SavedFolder.h"
 #include "support/fullCareer.h"
 #include "support/gameFixture.h"
 
@@ -59,8 +59,8 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesTheCareersFilesAllOldOrAllNew)
     for (int variant : {0, 1}) {
         fillFullCareer(game);
         setCareerVariant(game, variant);
-        game.Sweep_Cracked();
-        stories[variant] = {Bas_Save_Load_1::savedGameBytes(), Bas_Mask_File::maskFileBytes(), careerLedger(variant)};
+        game.sweepCrackedList();
+        stories[variant] = {SavedGame::savedGameBytes(), MaskFile::maskFileBytes(), careerLedger(variant)};
     }
     ASSERT_NE(stories[0].tvr, stories[1].tvr);
     ASSERT_NE(stories[0].msk, stories[1].msk);
@@ -75,7 +75,7 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesTheCareersFilesAllOldOrAllNew)
 
         // The next start lists the careers, which finishes or drops the commit the kill cut short
         // and clears what it left: then the three files tell one story.
-        ASSERT_EQ(Bas_Saved_Folder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")}) << round;
+        ASSERT_EQ(SavedFolder::listSavedGames(), QStringList{QStringLiteral("Nyx.tvr")}) << round;
         ASSERT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                   (QStringList{QStringLiteral("Nyx.msk"), QStringLiteral("Nyx.tvr"), QStringLiteral("Nyx.tvs")}))
             << round;
@@ -86,10 +86,10 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesTheCareersFilesAllOldOrAllNew)
         newer += now == stories[1] ? 1 : 0;
 
         game.Reset();
-        ASSERT_TRUE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Nyx.tvr")))) << round;
-        ASSERT_EQ(game.AgentProfile.agent, QStringLiteral("Nyx")) << round;
-        ASSERT_EQ(game.crackedcount, CrackedListSize) << round;
-        ASSERT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("file31.txt"), 100), now == stories[1] ? 51 : 100) << round;
+        ASSERT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr")))) << round;
+        ASSERT_EQ(game.agentProfile.agent, QStringLiteral("Nyx")) << round;
+        ASSERT_EQ(game.crackedCount, CrackedListSize) << round;
+        ASSERT_EQ(FileSales::sellPrice(QStringLiteral("file31.txt"), 100), now == stories[1] ? 51 : 100) << round;
     }
     std::printf("%d kills, %d left the newer story\n", rounds, newer);
 }

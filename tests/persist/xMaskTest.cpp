@@ -1,9 +1,9 @@
-#include "persist/Bas_Mask_File.h"
-#include "persist/xMask.h"
+#include "persist/MaskFile.h"
+#include "persist/maskViewer.h"
 #include "scrambledFiles.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
-#include "ui/Bas_Window_Management.h"
+#include "ui/ToolSlots.h"
 #include "ui/pictureButton.h"
 
 #include <QApplication>
@@ -21,12 +21,12 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        Bas_Window_Management::Init_Windows();
-        game.AgentProfile.agent = QStringLiteral("Nyx");
-        game.AgentProfile.score = 4100;
-        game.AgentProfile.cpuspeed = 266;
+        ToolSlots::freeAllSlots();
+        game.agentProfile.agent = QStringLiteral("Nyx");
+        game.agentProfile.score = 4100;
+        game.agentProfile.cpuspeed = 266;
         for (int i = 1; i <= 12; ++i)
-            Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("10.0.0.%1").arg(i),
+            MaskFile::addCrackedServer(makeServer(QStringLiteral("10.0.0.%1").arg(i),
                                                          QStringLiteral("host%1.net").arg(i),
                                                          QStringLiteral("pass%1").arg(i), 100 * i, i % 3));
     }
@@ -36,14 +36,14 @@ protected:
         GameFixture::TearDown();
     }
 
-    xMask* open()
+    MaskViewer* open()
     {
         openMaskView();
-        return qobject_cast<xMask*>(findToolWindow(QStringLiteral("xMask")));
+        return qobject_cast<MaskViewer*>(findToolWindow(QStringLiteral("xMask")));
     }
 
-    static int caret(xMask* window) { return window->ll->textCursor().position(); }
-    static void setCaret(xMask* window, int position)
+    static int caret(MaskViewer* window) { return window->ll->textCursor().position(); }
+    static void setCaret(MaskViewer* window, int position)
     {
         QTextCursor cursor = window->ll->textCursor();
         cursor.setPosition(position);
@@ -61,22 +61,22 @@ QString shown(const QString& view)
 
 TEST_F(XMaskTest, ShowsTheMaskViewAndReopensAfresh)
 {
-    xMask* window = open();
+    MaskViewer* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Head->text(), QStringLiteral("Mask File"));
     EXPECT_EQ(window->SlotNo, 1);
     const QString text = window->ll->toPlainText();
-    EXPECT_EQ(text, shown(Bas_Mask_File::Build_Mask_View()));
+    EXPECT_EQ(text, shown(MaskFile::maskViewText()));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Agent: Nyx\nCash: $4100\nOwned: 12\n\nCPU: 266\n")));
     EXPECT_LT(text.indexOf(QStringLiteral("host12.net")), text.indexOf(QStringLiteral("host1.net")));
     EXPECT_TRUE(window->ll->isReadOnly());
 
     // The text is not refreshed while the window stays open; opening it again rebuilds it.
-    Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("9.9.9.9"), QStringLiteral("fresh.org"),
+    MaskFile::addCrackedServer(makeServer(QStringLiteral("9.9.9.9"), QStringLiteral("fresh.org"),
                                                  QStringLiteral("new"), 1));
     EXPECT_FALSE(window->ll->toPlainText().contains(QStringLiteral("fresh.org")));
-    QPointer<xMask> first = window;
-    xMask* second = open();
+    QPointer<MaskViewer> first = window;
+    MaskViewer* second = open();
     flushDeletes();
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(second, nullptr);
@@ -86,7 +86,7 @@ TEST_F(XMaskTest, ShowsTheMaskViewAndReopensAfresh)
 
 TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
 {
-    xMask* window = open();
+    MaskViewer* window = open();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->Timer2->isActive());
 
@@ -130,7 +130,7 @@ TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
 
 TEST_F(XMaskTest, HelpOpensANewsViewer)
 {
-    xMask* window = open();
+    MaskViewer* window = open();
     ASSERT_NE(window, nullptr);
     recorder.calls.clear();
     QTest::mouseClick(window->Image9, Qt::LeftButton);
@@ -143,17 +143,17 @@ TEST_F(XMaskTest, HelpOpensANewsViewer)
 
 TEST_F(XMaskTest, EscapeAndTheCloseImagesCloseIt)
 {
-    const std::function<void(xMask*)> closers[] = {
-        [](xMask* w) { QTest::keyClick(w->ll, Qt::Key_Escape); },
-        [](xMask* w) { QTest::mouseClick(w->Image5, Qt::LeftButton); },
-        [](xMask* w) { QTest::mouseClick(w->Image6, Qt::LeftButton); },
+    const std::function<void(MaskViewer*)> closers[] = {
+        [](MaskViewer* w) { QTest::keyClick(w->ll, Qt::Key_Escape); },
+        [](MaskViewer* w) { QTest::mouseClick(w->Image5, Qt::LeftButton); },
+        [](MaskViewer* w) { QTest::mouseClick(w->Image6, Qt::LeftButton); },
     };
     for (const auto& close : closers) {
-        QPointer<xMask> window = open();
+        QPointer<MaskViewer> window = open();
         ASSERT_FALSE(window.isNull());
         close(window);
         flushDeletes();
         EXPECT_TRUE(window.isNull());
-        EXPECT_EQ(Bas_Window_Management::slotWindow(1), nullptr);
+        EXPECT_EQ(ToolSlots::slotWindow(1), nullptr);
     }
 }

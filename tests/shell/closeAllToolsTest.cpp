@@ -1,23 +1,23 @@
 // The close-all step of leaving a career or being caught, with every kind of tool window open: the
 // windows close in one fixed order; news viewers and chats are left to their own watch.
 
-#include "market/aDarkMarket.h"
-#include "market/sFileRipper.h"
-#include "market/uHardware.h"
-#include "market/uSoftware.h"
-#include "market/xChat.h"
-#include "persist/xMask.h"
-#include "shell/aControl.h"
+#include "market/darkMarket.h"
+#include "market/fileRipper.h"
+#include "market/hardwareShop.h"
+#include "market/softwareShop.h"
+#include "market/chatWindow.h"
+#include "persist/maskViewer.h"
+#include "shell/controlCenter.h"
 #include "support/records.h"
 #include "support/toolWindowFixture.h"
-#include "tools/sConnect.h"
-#include "tools/xALookup.h"
-#include "tools/xAutoProxy.h"
-#include "tools/xBLookup.h"
-#include "tools/xCracker.h"
-#include "tools/xFiles.h"
-#include "world/sNewsView.h"
-#include "world/sServer.h"
+#include "tools/connectionWindow.h"
+#include "tools/advancedLookupWindow.h"
+#include "tools/automaticProxyWindow.h"
+#include "tools/basicLookupWindow.h"
+#include "tools/passwordCrackerWindow.h"
+#include "tools/serverFilesWindow.h"
+#include "world/newsViewer.h"
+#include "world/boardWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -37,38 +37,38 @@ protected:
     {
         auto* tool = qobject_cast<ToolWindow*>(watched);
         if (event->type() == QEvent::Close && tool && tool->isOpen()) {
-            const auto* board = qobject_cast<sServer*>(tool);
+            const auto* board = qobject_cast<BoardWindow*>(tool);
             closed << (board ? QStringLiteral("sServer(%1)").arg(board->ServerMode) : tool->objectName());
         }
         return false;
     }
 };
 
-using CloseAllTools = ToolWindowFixture;
+using closingAllTools = ToolWindowFixture;
 
 } // namespace
 
-TEST_F(CloseAllTools, EveryToolWindowClosesInTheOneOrder)
+TEST_F(closingAllTools, EveryToolWindowClosesInTheOneOrder)
 {
-    game.ViewedServer = makeServer(QStringLiteral("33.3.3.3"), QStringLiteral("mail.corvex.com"),
+    game.viewedServer = makeServer(QStringLiteral("33.3.3.3"), QStringLiteral("mail.corvex.com"),
                                    QStringLiteral("lantern"), 900, 2);
     // Opened in an order of their own, more than four so that some stand centred.
-    Open_Board(QStringLiteral("News"));
-    showTool<xFiles>();
-    reopenTool<xAutoProxy>();
-    showTool<uSoftware>();
-    reopenTool<sConnect>();
-    Open_Board(QStringLiteral("Chat"));
-    showTool<xBLookup>();
-    showTool<aDarkMarket>();
-    reopenTool<xMask>();
-    showTool<sFileRipper>();
-    reopenTool<xCracker>();
-    Open_Board(QStringLiteral("Hacker"));
-    showTool<uHardware>();
-    showTool<xALookup>();
-    QPointer<sNewsView> viewer = showNewsView(QStringLiteral("Trace Tracker"), QStringLiteral("Watch the trace."));
-    QPointer<xChat> chat = openChat(QStringLiteral("root"));
+    reopenBoard(QStringLiteral("News"));
+    showTool<ServerFilesWindow>();
+    reopenTool<AutomaticProxyWindow>();
+    showTool<SoftwareShop>();
+    reopenTool<ConnectionWindow>();
+    reopenBoard(QStringLiteral("Chat"));
+    showTool<BasicLookupWindow>();
+    showTool<DarkMarket>();
+    reopenTool<MaskViewer>();
+    showTool<FileRipper>();
+    reopenTool<PasswordCrackerWindow>();
+    reopenBoard(QStringLiteral("Hacker"));
+    showTool<HardwareShop>();
+    showTool<AdvancedLookupWindow>();
+    QPointer<NewsViewer> viewer = showNewsView(QStringLiteral("Trace Tracker"), QStringLiteral("Watch the trace."));
+    QPointer<ChatWindow> chat = openChat(QStringLiteral("root"));
     // Only the close-all step closes here: no watch ticks on its own meanwhile.
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* tool = qobject_cast<ToolWindow*>(widget); tool && tool->watchTimer)
@@ -76,8 +76,8 @@ TEST_F(CloseAllTools, EveryToolWindowClosesInTheOneOrder)
     }
 
     CloseNotes notes;
-    Unload_All_Tools();
-    EXPECT_TRUE(game.CloseAllTools);
+    closeAllToolWindows();
+    EXPECT_TRUE(game.closingAllTools);
     EXPECT_EQ(notes.closed, (QStringList{"sConnect", "xCracker", "xMask", "aDarkMarket", "uHardware", "uSoftware",
                                          "xALookup", "xBLookup", "sFileRipper", "xFiles", "sServer(Hacker)",
                                          "sServer(Chat)", "sServer(News)", "xAutoProxy"}));

@@ -2,8 +2,8 @@
 // click on its menu images and the menu music once the agent has left, each with its setting.
 #include "controlCenterDesktop.h"
 
-#include "core/Bas_Settings.h"
-#include "shell/aControl.h"
+#include "core/Settings.h"
+#include "shell/controlCenter.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
 #include "support/recordingSoundDevice.h"
@@ -20,27 +20,27 @@ protected:
         GameFixture::SetUp();
         setDesktop(&desk);
         QDir().mkpath(path(QStringLiteral("saved")));
-        game.AgentProfile.agent = QStringLiteral("neo");
-        game.GameClock = {1, 12, 0, true};
+        game.agentProfile.agent = QStringLiteral("neo");
+        game.gameClock = {1, 12, 0, true};
     }
 
     void TearDown() override
     {
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
 
-    aControl* open()
+    ControlCenter* open()
     {
         desk.openControlCenter();
-        return aControl::current();
+        return ControlCenter::current();
     }
 
     void setSetting(const char* key, const char* value)
     {
         if (value)
-            Bas_Settings::Save_Setting("Telvora", "Settings", QLatin1String(key), QLatin1String(value));
+            Settings::writeSetting("Telvora", "Settings", QLatin1String(key), QLatin1String(value));
     }
 
     QStringList menuMusic() const
@@ -54,14 +54,14 @@ protected:
 
 TEST_F(ControlCenterSoundTest, OpeningStopsTheMusicAndEveryClockTickChecksTheRepeat)
 {
-    aControl* cc = open();
+    ControlCenter* cc = open();
     ASSERT_TRUE(cc);
     EXPECT_EQ(sound.calls, RecordingSoundDevice::stopMusic());
 
     sound.calls.clear();
     sound.length = 5000;
     sound.position = 5000;
-    Bas_Sound::MidiLength = 5000;
+    Sound::midiLengthMs = 5000;
     cc->clockTick();
     EXPECT_EQ(sound.calls, (QStringList{"midiPosition", "seekMidi 0", "playMidi"}));
 }
@@ -72,7 +72,7 @@ TEST_F(ControlCenterSoundTest, MenuImagesClickWhenPlaySoundIsOn)
         const char* stored;
         bool clicks;
     };
-    aControl* cc = open();
+    ControlCenter* cc = open();
     ASSERT_TRUE(cc);
     const QStringList click{"closeWave", "openWave " + folder() + "/id/mid/si-5.wav", "playWave"};
     for (const Case& c : {Case{nullptr, true}, Case{"0", false}, Case{"1", true}}) {
@@ -93,12 +93,12 @@ TEST_F(ControlCenterSoundTest, LeavingStopsTheGameMusicThenPlaysTheMenuMusicWhen
     };
     for (const Case& c : {Case{nullptr, true}, Case{"0", false}}) {
         setSetting("PlayMusic", c.stored);
-        Bas_Settings::setSaveOnExit(false);
-        aControl* cc = open();
+        Settings::setSaveOnExit(false);
+        ControlCenter* cc = open();
         ASSERT_TRUE(cc);
         sound.calls.clear();
         QTest::keyClick(cc, Qt::Key_Escape);
-        EXPECT_EQ(aControl::current(), nullptr);
+        EXPECT_EQ(ControlCenter::current(), nullptr);
         QStringList expected = RecordingSoundDevice::stopMusic();     // the control center closing
         if (c.menuMusic)
             expected << menuMusic();

@@ -4,23 +4,23 @@
 
 #include "core/Durations.h"
 #include "persist/FileCommit.h"
-#include "core/Bas_Settings.h"
-#include "shell/aControl.h"
+#include "core/Settings.h"
+#include "shell/controlCenter.h"
 #include "shell/captionBar.h"
 #include "shell/dataListPanel.h"
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/records.h"
 #include "support/windows.h"
-#include "tools/Bas_Trace.h"
+#include "tools/Trace.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
-#include "ui/xDie.h"
-#include "world/sNewsView.h"
-#include "world/sServer.h"
+#include "ui/caughtScreen.h"
+#include "world/newsViewer.h"
+#include "world/boardWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,29 +63,29 @@ protected:
         GameFixture::SetUp();
         setDesktop(&desk);
         QDir().mkpath(path(QStringLiteral("saved")));
-        AgentProfileRecord& agent = game.AgentProfile;
+        AgentProfileRecord& agent = game.agentProfile;
         agent.agent = QStringLiteral("neo");
         agent.email = QStringLiteral("neo@zion.net");
         agent.location = QStringLiteral("Zion");
         agent.score = 2000;
         agent.cpuspeed = 100;
-        game.GameClock = {1, 12, 0, true};
-        OwnedToolsRecord& tools = game.OwnedTools;
+        game.gameClock = {1, 12, 0, true};
+        OwnedToolsRecord& tools = game.ownedTools;
         tools.passCracker = tools.basicLookup = tools.shops = tools.hackerServer = tools.newsServer = true;
     }
 
     void TearDown() override
     {
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
 
     // Opens the control center as a new career or a load does.
-    aControl* open()
+    ControlCenter* open()
     {
         desk.openControlCenter();
-        cc = aControl::current();
+        cc = ControlCenter::current();
         return cc;
     }
 
@@ -137,25 +137,25 @@ protected:
     }
 
     ControlCenterDesktop desk;
-    QPointer<aControl> cc;
+    QPointer<ControlCenter> cc;
 };
 
 TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
 {
-    game.LoadedDataList = {QStringLiteral("1.2.3.4"), QStringLiteral("  "), QStringLiteral(" 1.2.3.4 "),
+    game.loadedDataList = {QStringLiteral("1.2.3.4"), QStringLiteral("  "), QStringLiteral(" 1.2.3.4 "),
                            QStringLiteral("Host.com"), QStringLiteral("host.com")};
-    game.TraceState.proxyActive = true;
-    game.CloseAllTools = true;
+    game.traceState.proxyActive = true;
+    game.closingAllTools = true;
     ASSERT_TRUE(open());
 
     EXPECT_TRUE(cc->isVisible());
     EXPECT_EQ(cc->windowTitle(), QStringLiteral("Zerolith"));
     EXPECT_EQ(cc->size(), QSize(tw(14130), tw(11655)));
     EXPECT_TRUE(cc->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_FALSE(game.CloseAllTools);
-    EXPECT_FALSE(game.TraceState.proxyActive);
-    EXPECT_EQ(game.DataList, QStringList({QStringLiteral("1.2.3.4"), QStringLiteral("Host.com")}));
-    EXPECT_EQ(listShown(), game.DataList);
+    EXPECT_FALSE(game.closingAllTools);
+    EXPECT_FALSE(game.traceState.proxyActive);
+    EXPECT_EQ(game.dataList, QStringList({QStringLiteral("1.2.3.4"), QStringLiteral("Host.com")}));
+    EXPECT_EQ(listShown(), game.dataList);
 
     const auto text = [this](const char* name) { return cc->findChild<QLabel*>(QLatin1String(name))->text(); };
     EXPECT_EQ(text("lblAgent"), QStringLiteral("Agent neo"));
@@ -190,19 +190,19 @@ TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
 
     // A career started again from the restored menu only brings the window to the front.
     desk.openControlCenter();
-    EXPECT_EQ(aControl::current(), cc.data());
+    EXPECT_EQ(ControlCenter::current(), cc.data());
     EXPECT_EQ(text("lblTime"), QStringLiteral("12:01 PM "));
-    desk.Set_Stats();
+    desk.refreshStatusAndAdvanceClock();
     EXPECT_EQ(text("lblTime"), QStringLiteral("12:02 PM "));
 }
 
 TEST_F(ControlCenterTest, StatusBarFollowsTheAgentsFigures)
 {
     open();
-    game.AgentProfile.score = -250;
-    game.AgentProfile.owned = 12;
-    game.AgentProfile.cpuspeed = 450;
-    game.AgentProfile.agent = QStringLiteral("  trinity ");
+    game.agentProfile.score = -250;
+    game.agentProfile.owned = 12;
+    game.agentProfile.cpuspeed = 450;
+    game.agentProfile.agent = QStringLiteral("  trinity ");
     cc->clockTick();
     EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$-250"));
     EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$-250"));
@@ -226,17 +226,17 @@ TEST_F(ControlCenterTest, TheStatusRedrawsAloneOrWithOneMinuteOfTheClock)
     } cases[] = {
         {"redraw", [this] { cc->refreshStatus(); }, 1},
         {"clock tick", [this] { cc->clockTick(); }, 2},
-        {"rules' refresh", [this] { desk.Set_Stats(); }, 3},
+        {"rules' refresh", [this] { desk.refreshStatusAndAdvanceClock(); }, 3},
         {"redraw again", [this] { cc->refreshStatus(); }, 3},
     };
     qint32 cash = 100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        game.AgentProfile.score = ++cash;
+        game.agentProfile.score = ++cash;
         c.act();
         EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$%1").arg(cash));
         EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$%1").arg(cash));
-        EXPECT_EQ(game.GameClock.timeminute, c.minute);
+        EXPECT_EQ(game.gameClock.timeminute, c.minute);
         EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:%1 PM ").arg(c.minute, 2, 10, QLatin1Char('0')));
     }
 }
@@ -267,14 +267,14 @@ TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
     EXPECT_TRUE(dataPanelShown());
 
     // The software shop sells the IP lookup.
-    game.OwnedTools.ipLookup = true;
+    game.ownedTools.ipLookup = true;
     QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
     EXPECT_EQ(shownEntries(), QStringList({QStringLiteral("News Server"), QStringLiteral("IP Lookup"),
                                            QStringLiteral("Hacker Server"), QStringLiteral("Cancel")}));
     EXPECT_EQ(cc->iMenu[2]->y(), tw(2760 + 240 + 295 * 5));
 
     // Every tool owned.
-    OwnedToolsRecord& tools = game.OwnedTools;
+    OwnedToolsRecord& tools = game.ownedTools;
     tools.autoProxy = tools.chatServer = tools.fileRipper = tools.darkMarket = true;
     QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
     EXPECT_EQ(shownEntries(),
@@ -346,13 +346,13 @@ TEST_F(ControlCenterTest, PressedMenuImagesSinkExceptTheSecond)
 
 TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer)
 {
-    game.OwnedTools.chatServer = true;
+    game.ownedTools.chatServer = true;
     open();
     QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
     QTest::mouseClick(entry(QStringLiteral("News Server")), Qt::LeftButton);
     EXPECT_FALSE(cc->toolsListOpen());
     EXPECT_TRUE(dataPanelShown());
-    QPointer<sServer> news = findBoard(QStringLiteral("News"));
+    QPointer<BoardWindow> news = findBoard(QStringLiteral("News"));
     ASSERT_TRUE(news);
     EXPECT_EQ(news->ServerMode, QStringLiteral("News"));
 
@@ -373,18 +373,18 @@ TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer
     desk.calls.clear();
     QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
     QTest::mouseClick(entry(QStringLiteral("Exit...")), Qt::LeftButton);
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     for (const char* kind : {"Chat", "Hacker", "News"})
         EXPECT_EQ(findBoard(QLatin1String(kind)), nullptr) << kind;
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("restoreMainMenu")));
-    EXPECT_TRUE(game.CloseAllTools);
+    EXPECT_TRUE(game.closingAllTools);
     flushDeletes();
     EXPECT_TRUE(cc.isNull());
 }
 
 TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
 {
-    game.LoadedDataList = {QStringLiteral("alpha.com")};
+    game.loadedDataList = {QStringLiteral("alpha.com")};
     open();
     ASSERT_TRUE(cc->dataListPanel->txtAdd->isHidden());
 
@@ -402,31 +402,31 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
     QTest::keyClick(cc->dataListPanel->txtAdd, Qt::Key_Return);
     EXPECT_TRUE(cc->dataListPanel->txtAdd->isHidden());
     const QStringList expected{QStringLiteral("alpha.com"), QStringLiteral("10.0.0.1")};
-    EXPECT_EQ(game.DataList, expected);
+    EXPECT_EQ(game.dataList, expected);
     EXPECT_EQ(listShown(), expected);
 
     // Other windows add to the list and have it shown again.
-    game.Add_To_Data_List(QStringLiteral(" beta.org "));
+    game.addToDataList(QStringLiteral(" beta.org "));
     desk.refreshDataList();
     EXPECT_EQ(listShown().last(), QStringLiteral("beta.org"));
 
     // Delete without a selection does nothing; with one, the first remaining entry is selected.
     cc->dataListPanel->List1->clearSelection();
     QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
-    EXPECT_EQ(game.DataList.size(), 3);
+    EXPECT_EQ(game.dataList.size(), 3);
     cc->dataListPanel->List1->setCurrentRow(1);
     QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
-    EXPECT_EQ(game.DataList, QStringList({QStringLiteral("alpha.com"), QStringLiteral("beta.org")}));
-    EXPECT_EQ(listShown(), game.DataList);
+    EXPECT_EQ(game.dataList, QStringList({QStringLiteral("alpha.com"), QStringLiteral("beta.org")}));
+    EXPECT_EQ(listShown(), game.dataList);
     EXPECT_EQ(cc->dataListPanel->List1->currentRow(), 0);
 
     cc->dataListPanel->List1->setCurrentRow(0);
     QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
     cc->dataListPanel->List1->setCurrentRow(0);
     QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
-    EXPECT_TRUE(game.DataList.isEmpty());
+    EXPECT_TRUE(game.dataList.isEmpty());
     QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
-    EXPECT_TRUE(game.DataList.isEmpty());
+    EXPECT_TRUE(game.dataList.isEmpty());
 }
 
 TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
@@ -482,13 +482,13 @@ TEST_F(ControlCenterTest, ANoticeClosedWhileTheClockRunsLeavesTheClockAlone)
 
 TEST_F(ControlCenterTest, EveryTextFitsInsideTheWindowAtTheDesignSize)
 {
-    game.AgentProfile.score = std::numeric_limits<qint32>::min();
-    game.AgentProfile.owned = 250;   // the longest rank name
+    game.agentProfile.score = std::numeric_limits<qint32>::min();
+    game.agentProfile.owned = 250;   // the longest rank name
     open();
     ASSERT_EQ(cc->width(), tw(14130));
     for (const QString& notice : {QStringLiteral("Welcome to your Telvora Control Center"),
                                   QStringLiteral("Trace Warning"), QStringLiteral("Warning: Trace in progress...")}) {
-        cc->Show_Notice(notice);
+        cc->showNotice(notice);
         for (const QLabel* label : cc->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
                 continue;
@@ -513,10 +513,10 @@ TEST_F(ControlCenterTest, EscapeAnywhereLeavesTheCareer)
         open();
         desk.calls.clear();
         QTest::keyClick(pick(), Qt::Key_Escape);
-        EXPECT_EQ(aControl::current(), nullptr);
+        EXPECT_EQ(ControlCenter::current(), nullptr);
         EXPECT_EQ(desk.calls.first(), QStringLiteral("restoreMainMenu"));
         EXPECT_TRUE(desk.calls.contains(QStringLiteral("Unload_All_Tools")));
-        EXPECT_TRUE(game.CloseAllTools);
+        EXPECT_TRUE(game.closingAllTools);
         flushDeletes();
         EXPECT_TRUE(cc.isNull());
     };
@@ -536,10 +536,10 @@ TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlways
     EXPECT_TRUE(QFile::exists(file));   // the setting is missing: on
 
     QFile::remove(file);
-    Bas_Settings::setSaveOnExit(false);
+    Settings::setSaveOnExit(false);
     open();
     QTest::mouseClick(cc->iExit, Qt::LeftButton);
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_FALSE(QFile::exists(file));
 
     open();
@@ -560,7 +560,7 @@ TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
     EXPECT_FALSE(QFile::exists(file));
 
     // Leaving with the setting on tells of the failed save in a message box.
-    Bas_Settings::setSaveOnExit(true);
+    Settings::setSaveOnExit(true);
     desk.calls.clear();
     QTest::mouseClick(cc->iExit, Qt::LeftButton);
     EXPECT_TRUE(desk.calls.contains(
@@ -574,7 +574,7 @@ TEST_F(ControlCenterTest, OtherKeysMeanNothing)
     open();
     QTest::keyClick(cc, Qt::Key_Return);
     QTest::keyClick(cc, Qt::Key_Q);
-    EXPECT_EQ(aControl::current(), cc.data());
+    EXPECT_EQ(ControlCenter::current(), cc.data());
 }
 
 TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
@@ -593,7 +593,7 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
     EXPECT_NE(findToolWindow(QStringLiteral("xMask")), mask.data());
     closeToolWindow(QStringLiteral("xMask"));
 
-    game.TraceState.traceOwner = TraceOwner::Connection;
+    game.traceState.traceOwner = TraceOwner::Connection;
     desk.calls.clear();
     QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
     EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Already Connected|You are already connected to a "
@@ -606,7 +606,7 @@ TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
     QTest::mouseClick(cc->Label8, Qt::LeftButton);
     const QList<ToolWindow*> viewers = openToolWindows(QStringLiteral("sNewsView"));
     ASSERT_EQ(viewers.size(), 1);
-    auto* viewer = qobject_cast<sNewsView*>(viewers.front());
+    auto* viewer = qobject_cast<NewsViewer*>(viewers.front());
     EXPECT_EQ(viewer->MyHead, QStringLiteral("Trace Tracker"));
     EXPECT_EQ(viewer->MyMain,
               QStringLiteral("Use the trace tracker to check if you are being traced by servers you are cracking.\r\n"
@@ -630,7 +630,7 @@ TEST_F(ControlCenterTest, ToolWindowsAndBoxesAreTransientForTheControlCenter)
     ASSERT_EQ(viewers.size(), 1);
     ASSERT_TRUE(viewers.front()->windowHandle());
     EXPECT_EQ(viewers.front()->windowHandle()->transientParent(), cc->windowHandle());
-    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowHandle()->transientParent(), cc->windowHandle());
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Subject"));
@@ -641,16 +641,16 @@ TEST_F(ControlCenterTest, ToolWindowsAndBoxesAreTransientForTheControlCenter)
 TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
 {
     open();
-    cc->Show_Notice(QStringLiteral("  hello  "));
+    cc->showNotice(QStringLiteral("  hello  "));
     EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("hello"));
     EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::white));
     cc->captionBar->clearCaption();
     EXPECT_TRUE(cc->captionBar->SayCap->text().isEmpty());
     EXPECT_TRUE(cc->captionBar->tmrCaption.isActive());
 
-    cc->Show_Notice(QStringLiteral("Trace Warning"));
+    cc->showNotice(QStringLiteral("Trace Warning"));
     cc->setCaptionColor(Qt::red);
-    cc->Flash_Caption();
+    cc->flashCaption();
     EXPECT_TRUE(cc->captionBar->tmrFlash.isActive());
     EXPECT_EQ(cc->captionBar->tmrFlash.interval(), 400);
     QList<bool> shown;
@@ -663,7 +663,7 @@ TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
     EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::red));
 
     // The next notice shows the caption again, in white.
-    cc->Show_Notice(QStringLiteral("Trace Lost..."));
+    cc->showNotice(QStringLiteral("Trace Lost..."));
     EXPECT_TRUE(cc->captionBar->SayCap->isVisible());
     EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::white));
 }
@@ -692,7 +692,7 @@ TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
 TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterIt)
 {
     open();
-    Bas_Trace::Start_Trace(serverWithTrace(40), 0, TraceOwner::Connection);
+    Trace::startTrace(serverWithTrace(40), 0, TraceOwner::Connection);
     EXPECT_EQ(segmentCount(), 36);
     for (int tick = 0; tick < 4; ++tick)
         cc->traceTick();
@@ -703,7 +703,7 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     EXPECT_EQ(segmentCount(), 35);
     EXPECT_FALSE(cc->traceBar->segmentExists(1));
 
-    while (game.TraceState.traceRemaining > 15)
+    while (game.traceState.traceRemaining > 15)
         cc->traceTick();
     EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Trace Warning"));
     EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(255, 0, 0));
@@ -714,7 +714,7 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
 
     cc->traceTick();
     cc->traceTick();   // 13 left
-    Bas_Trace::Stop_Trace(0);
+    Trace::stopTrace(0);
     EXPECT_TRUE(cc->Label8->text().isEmpty());
     EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Trace Lost..."));
     EXPECT_EQ(segmentCount(), 13);
@@ -731,25 +731,25 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
 TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMenu)
 {
     open();
-    QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker"));   // watches CloseAllTools
+    QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker"));   // watches closingAllTools
     cracker->show();
     QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);   // the mask viewer: closed by the close-all step
     QPointer<ToolWindow> mask = findToolWindow(QStringLiteral("xMask"));
-    Open_Board(QStringLiteral("Hacker"));
-    QPointer<sServer> board = findBoard(QStringLiteral("Hacker"));
-    QPointer<sNewsView> viewer = showNewsView(QStringLiteral("News"), QStringLiteral("closes itself"));
+    reopenBoard(QStringLiteral("Hacker"));
+    QPointer<BoardWindow> board = findBoard(QStringLiteral("Hacker"));
+    QPointer<NewsViewer> viewer = showNewsView(QStringLiteral("News"), QStringLiteral("closes itself"));
     ASSERT_TRUE(mask && board && viewer);
     viewer->watchTimer->stop();   // its watch is ticked by hand below, never by the clock
 
-    Bas_Trace::Start_Trace(serverWithTrace(1), 5, TraceOwner::Cracker);
+    Trace::startTrace(serverWithTrace(1), 5, TraceOwner::Cracker);
     cc->traceTick();
-    ASSERT_EQ(game.TraceState.traceRemaining, 0);
+    ASSERT_EQ(game.traceState.traceRemaining, 0);
 
     bool screenShown = false;
     bool survivedItsOwnTick = false;
     bool stayedForKeys = false;
     QTimer::singleShot(0, [&] {
-        auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget());
+        auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget());
         if (!screen)
             return;
         screenShown = screen->isVisible();
@@ -768,11 +768,11 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     EXPECT_TRUE(screenShown);
     EXPECT_TRUE(stayedForKeys);
     EXPECT_TRUE(survivedItsOwnTick);
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_TRUE(!cracker || !cracker->isVisible());
     EXPECT_TRUE(!mask || !mask->isVisible());
     EXPECT_TRUE(!board || !board->isVisible());
-    EXPECT_TRUE(game.CloseAllTools);
+    EXPECT_TRUE(game.closingAllTools);
     const QStringList expectedTail{QStringLiteral("showCaughtScreen"), QStringLiteral("minimizeMainMenu"),
                                    QStringLiteral("closeControlCenter"), QStringLiteral("Unload_All_Tools"),
                                    QStringLiteral("restoreMainMenu")};
@@ -794,12 +794,12 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
 TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen)
 {
     open();
-    Bas_Trace::Start_Trace(serverWithTrace(0), 5, TraceOwner::Cracker);   // no tool window owns this trace
+    Trace::startTrace(serverWithTrace(0), 5, TraceOwner::Cracker);   // no tool window owns this trace
     bool clockStopped = false;
     bool autosaveStopped = false;
     bool clockStayedStopped = false;
     QTimer::singleShot(0, [&] {
-        auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget());
+        auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget());
         if (!screen)
             return;
         clockStopped = !cc->tmrClock.isActive();
@@ -814,26 +814,26 @@ TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen
     EXPECT_TRUE(clockStopped);
     EXPECT_TRUE(autosaveStopped);
     EXPECT_TRUE(clockStayedStopped);
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
     flushDeletes();
 }
 
 TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayment)
 {
-    game.GameClock = {3, 11, 58, true};
-    game.AgentProfile.score = 0;
+    game.gameClock = {3, 11, 58, true};
+    game.agentProfile.score = 0;
     open();   // 11:59 PM
     desk.calls.clear();
     QTimer::singleShot(0, [&] {
-        if (auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget()))
+        if (auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget()))
             QTest::mouseClick(screen->Label1, Qt::LeftButton);
     });
     cc->clockTick();
 
-    EXPECT_EQ(aControl::current(), nullptr);
-    EXPECT_EQ(game.AgentProfile.score, -200);
-    EXPECT_EQ(game.GameClock.timeday, 4);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
+    EXPECT_EQ(game.agentProfile.score, -200);
+    EXPECT_EQ(game.gameClock.timeday, 4);
     const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Balance Empty")));
@@ -845,19 +845,19 @@ TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayme
 
 TEST_F(ControlCenterTest, ACareerThatEndsDuringItsOwnOpeningIsNeverShown)
 {
-    game.GameClock = {3, 11, 59, true};
-    game.AgentProfile.score = 0;
+    game.gameClock = {3, 11, 59, true};
+    game.agentProfile.score = 0;
     QTimer::singleShot(0, [] {
-        if (auto* screen = qobject_cast<xDie*>(QApplication::activeModalWidget()))
+        if (auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget()))
             QTest::mouseClick(screen->Label1, Qt::LeftButton);
     });
     desk.openControlCenter();
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_FALSE(desk.controlCenterOpen());
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("showCaughtScreen")));
     flushDeletes();
     for (QWidget* window : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<aControl*>(window), nullptr);
+        EXPECT_EQ(qobject_cast<ControlCenter*>(window), nullptr);
 }
 
 TEST_F(ControlCenterTest, FullScreenDisplayCentresTheDesignAreaWhereToolWindowsTakeTheirPlaces)
@@ -867,7 +867,7 @@ TEST_F(ControlCenterTest, FullScreenDisplayCentresTheDesignAreaWhereToolWindowsT
     EXPECT_EQ(desk.playAreaOrigin(), QPoint(0, 0));
     delete cc.data();
 
-    Bas_Settings::Save_Setting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
+    Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
                                QStringLiteral("0"));
     open();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -885,12 +885,12 @@ TEST_F(ControlCenterTest, MenuImageThreeOpensTheConnectionWindowAfresh)
     ASSERT_TRUE(first);
 
     // While the connection's own trace runs the open window stays as it is.
-    game.TraceState.traceOwner = TraceOwner::Connection;
+    game.traceState.traceOwner = TraceOwner::Connection;
     QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
     flushDeletes();
     EXPECT_EQ(findToolWindow(QStringLiteral("sConnect")), first.data());
 
-    game.TraceState.traceOwner = TraceOwner::None;
+    game.traceState.traceOwner = TraceOwner::None;
     QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
     flushDeletes();
     EXPECT_TRUE(first.isNull());

@@ -2,15 +2,15 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "shell/captionBar.h"
 #include "shell/loadBox.h"
 #include "shell/scoresBox.h"
 #include "shell/signUpBox.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         menu.reset();
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -58,9 +58,9 @@ protected:
         writeRaw(QStringLiteral("saved/") + file, scrambledBytes(lines));
     }
 
-    aMenu* openLoadBox()
+    MainMenu* openLoadBox()
     {
-        menu = std::make_unique<aMenu>();
+        menu = std::make_unique<MainMenu>();
         menu->show();
         QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
         desk.calls.clear();
@@ -90,7 +90,7 @@ protected:
     }
 
     // The game's own main menu, through the game's own desktop.
-    aMenu* openAppMenu()
+    MainMenu* openAppMenu()
     {
         setDesktop(&AppDesktop::instance());
         AppDesktop::instance().showMainMenu();
@@ -101,15 +101,15 @@ protected:
     // The game in memory: what a save would write, and what it holds beside that.
     QByteArray worldSnapshot() const
     {
-        const TraceStateRecord& trace = game.TraceState;
-        QStringList held{game.LoadedDataList.join(QLatin1Char('|')), game.gfile, game.gxfile,
+        const TraceStateRecord& trace = game.traceState;
+        QStringList held{game.loadedDataList.join(QLatin1Char('|')), game.selectedFile, game.heldFile,
                          QString::number(static_cast<int>(trace.traceOwner)), QString::number(trace.traceRemaining),
                          QString::number(trace.traceActive), QString::number(trace.traceTarget)};
         for (int slot = 1; slot <= BoardListSize; ++slot)
-            held << game.ChatServerList[slot];
+            held << game.chatNicknames[slot];
         for (int slot = 1; slot <= MarketListSize; ++slot)
-            held << game.MarketFileList[slot];
-        return Bas_Save_Load_1::savedGameBytes() + Bas_Mask_File::maskFileBytes()
+            held << game.marketFiles[slot];
+        return SavedGame::savedGameBytes() + MaskFile::maskFileBytes()
                + held.join(QLatin1Char('|')).toUtf8();
     }
 
@@ -124,7 +124,7 @@ protected:
 
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
-    std::unique_ptr<aMenu> menu;
+    std::unique_ptr<MainMenu> menu;
 };
 
 TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
@@ -133,10 +133,10 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
     career(QStringLiteral("trinity.tvr"), QStringLiteral("trinity"), 12000);
     writeRaw(QStringLiteral("saved/notes.txt"), "not a career");
     openLoadBox();
-    game.AgentProfile.agent = QStringLiteral("current");
-    game.HackerServerList[12] = QStringLiteral("current post");
-    game.ServerTable[1].ip = QStringLiteral("1.2.3.4");
-    game.GameClock = {9, 3, 41, false};
+    game.agentProfile.agent = QStringLiteral("current");
+    game.hackerBoardPosts[12] = QStringLiteral("current post");
+    game.serverTable[1].ip = QStringLiteral("1.2.3.4");
+    game.gameClock = {9, 3, 41, false};
     EXPECT_EQ(listed(), QStringList({QStringLiteral("neo.tvr"), QStringLiteral("trinity.tvr")}));
     EXPECT_EQ(menu->loadBox->lblAgent->text(), QStringLiteral("None Specified"));
     EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("0"));
@@ -151,10 +151,10 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
         EXPECT_EQ(menu->loadBox->lblAgent->text(), QLatin1String(c.agent));
         EXPECT_EQ(menu->loadBox->lblCash->text(), QLatin1String(c.cash));
         // The preview is read beside the game, which stays as it was.
-        EXPECT_EQ(game.HackerServerList[12], QStringLiteral("current post"));
-        EXPECT_EQ(game.ServerTable[1].ip, QStringLiteral("1.2.3.4"));
-        EXPECT_EQ(game.GameClock.timeday, 9);
-        EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("current"));
+        EXPECT_EQ(game.hackerBoardPosts[12], QStringLiteral("current post"));
+        EXPECT_EQ(game.serverTable[1].ip, QStringLiteral("1.2.3.4"));
+        EXPECT_EQ(game.gameClock.timeday, 9);
+        EXPECT_EQ(game.agentProfile.agent, QStringLiteral("current"));
     }
 }
 
@@ -176,19 +176,19 @@ TEST_F(LoadBoxTest, TheLoadImageOpensTheCareerWithItsFirstThirtyNotes)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000, 35);
     openLoadBox();
-    game.DataList = QStringList{QStringLiteral("left over")};
+    game.dataList = QStringList{QStringLiteral("left over")};
     choose(QStringLiteral("neo.tvr"));
     QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
 
-    ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_TRUE(aControl::current()->isVisible());
-    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("neo"));
-    EXPECT_EQ(game.AgentProfile.score, 5000);
-    ASSERT_EQ(game.DataList.size(), 30);
-    EXPECT_EQ(game.DataList.first(), QStringLiteral("10.0.0.1"));
-    EXPECT_EQ(game.DataList.last(), QStringLiteral("10.0.0.30"));
+    ASSERT_NE(ControlCenter::current(), nullptr);
+    EXPECT_TRUE(ControlCenter::current()->isVisible());
+    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("neo"));
+    EXPECT_EQ(game.agentProfile.score, 5000);
+    ASSERT_EQ(game.dataList.size(), 30);
+    EXPECT_EQ(game.dataList.first(), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(game.dataList.last(), QStringLiteral("10.0.0.30"));
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("hideMainMenu")));
-    EXPECT_EQ(menu->shownBox(), aMenu::WelcomeBox);
+    EXPECT_EQ(menu->shownBox(), MainMenu::Welcome);
     EXPECT_TRUE(sound.calls.contains("openMidi " + folder() + "/id/mid/si-3.mid"));
 }
 
@@ -199,8 +199,8 @@ TEST_F(LoadBoxTest, ADoubleClickLoadsAtOnce)
     const QRect place = menu->loadBox->File1->visualItemRect(menu->loadBox->File1->item(0));
     QTest::mouseClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
-    ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("neo"));
+    ASSERT_NE(ControlCenter::current(), nullptr);
+    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("neo"));
 }
 
 TEST_F(LoadBoxTest, LoadOrDeleteWithoutAChosenFileOnlySaysSo)
@@ -212,7 +212,7 @@ TEST_F(LoadBoxTest, LoadOrDeleteWithoutAChosenFileOnlySaysSo)
     QTest::mouseClick(menu->loadBox->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(desk.calls, QStringList({QStringLiteral("Show_Message(No File Selected|Please select a file to load.|0)"),
                                        QStringLiteral("Show_Message(No File Selected|Please select a file to delete.|0)")}));
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("neo.tvr")});
 }
 
@@ -253,7 +253,7 @@ TEST_F(LoadBoxTest, AfterFiveSecondsTheConfirmImageHidesAndNothingIsDeleted)
     EXPECT_TRUE(menu->loadBox->iConfirm->isHidden());
     EXPECT_FALSE(menu->loadBox->tmrConfirm.isActive());
     // The click lands on the box where the image stood.
-    QWidget* box = menu->picBox[aMenu::LoadBox];
+    QWidget* box = menu->picBox[MainMenu::Load];
     const QPoint where = menu->loadBox->iConfirm->geometry().center();
     QWidget* under = box->childAt(where);
     QTest::mouseClick(under ? under : box, Qt::LeftButton, {}, under ? under->mapFrom(box, where) : where);
@@ -303,25 +303,25 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
         openLoadBox();
         choose(QLatin1String(c.file));
         // What the game holds from before.
-        game.AgentProfile.agent = QStringLiteral("current");
-        game.AgentProfile.score = 31;
-        game.HackerServerList[12] = QStringLiteral("current post");
-        game.ServerTable[1].ip = QStringLiteral("1.2.3.4");
-        game.DataList = QStringList{QStringLiteral("noted.net")};
-        game.LoadedDataList = QStringList{QStringLiteral("loaded.net")};
-        Bas_Mask_File::Add_Cracked_Server(makeServer(QStringLiteral("5.5.5.5"), QStringLiteral("e.net"),
+        game.agentProfile.agent = QStringLiteral("current");
+        game.agentProfile.score = 31;
+        game.hackerBoardPosts[12] = QStringLiteral("current post");
+        game.serverTable[1].ip = QStringLiteral("1.2.3.4");
+        game.dataList = QStringList{QStringLiteral("noted.net")};
+        game.loadedDataList = QStringList{QStringLiteral("loaded.net")};
+        MaskFile::addCrackedServer(makeServer(QStringLiteral("5.5.5.5"), QStringLiteral("e.net"),
                                                      QStringLiteral("pw"), 5));
         const QByteArray world = worldSnapshot();
-        const QStringList noted = game.DataList;
+        const QStringList noted = game.dataList;
         const QMap<QString, QByteArray> files = folderSnapshot();
         desk.calls.clear();
 
         QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.why)});
-        EXPECT_EQ(aControl::current(), nullptr);
-        EXPECT_EQ(menu->shownBox(), aMenu::LoadBox);
+        EXPECT_EQ(ControlCenter::current(), nullptr);
+        EXPECT_EQ(menu->shownBox(), MainMenu::Load);
         EXPECT_EQ(worldSnapshot(), world);
-        EXPECT_EQ(game.DataList, noted);
+        EXPECT_EQ(game.dataList, noted);
         EXPECT_EQ(folderSnapshot(), files);
         if (QLatin1String(c.file) == QLatin1String("Ann.tvr")) {
             EXPECT_TRUE(QFileInfo(path(QStringLiteral("saved/Ann.msk"))).isDir());
@@ -333,25 +333,25 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
 TEST_F(LoadBoxTest, TheMenuIsHiddenWhileTheCareerRunsAndComesBackWhenItEnds)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
-    aMenu* home = openAppMenu();
+    MainMenu* home = openAppMenu();
     QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
     QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_NE(aControl::current(), nullptr);
+    ASSERT_NE(ControlCenter::current(), nullptr);
     // Hidden, not minimised: the task bar cannot bring it back while the career runs.
     EXPECT_TRUE(home->isHidden());
     EXPECT_FALSE(home->isMinimized());
-    EXPECT_EQ(home->shownBox(), aMenu::WelcomeBox);
+    EXPECT_EQ(home->shownBox(), MainMenu::Welcome);
     // The caught screen's minimising keeps it hidden.
     home->minimizeMainMenu();
     EXPECT_TRUE(home->isHidden());
 
-    aControl::current()->leaveCareer();
+    ControlCenter::current()->leaveCareer();
     flushDeletes();
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_FALSE(home->isMinimized());
     EXPECT_TRUE(home->isVisible());
-    EXPECT_EQ(home->shownBox(), aMenu::WelcomeBox);
+    EXPECT_EQ(home->shownBox(), MainMenu::Welcome);
 }
 
 TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
@@ -360,17 +360,17 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     career(QStringLiteral("trinity.tvr"), QStringLiteral("trinity"), 12000);
     writeRaw(QStringLiteral("saved/neo.msk"), scrambledBytes({}));
     writeRaw(QStringLiteral("saved/neo.tvs"), "ledger\r\n");
-    aMenu* home = openAppMenu();
+    MainMenu* home = openAppMenu();
     QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
     QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
-    QPointer<aControl> center = aControl::current();
+    QPointer<ControlCenter> center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
     // The career plays on and a trace runs; the timers are held so that only the menu could change
     // anything.
-    game.AgentProfile.score = 7777;
-    game.DataList << QStringLiteral("noted.net");
-    game.TraceState = {TraceOwner::Cracker, 17, true, false, 7};
+    game.agentProfile.score = 7777;
+    game.dataList << QStringLiteral("noted.net");
+    game.traceState = {TraceOwner::Cracker, 17, true, false, 7};
     center->tmrClock.stop();
     center->tmrTrace.stop();
     center->tmrSave.stop();
@@ -384,7 +384,7 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&boxes] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<xSay*>(window); box && box->isVisible()) {
+            if (auto* box = qobject_cast<MessageBox*>(window); box && box->isVisible()) {
                 ++boxes;
                 QTest::keyClick(box, Qt::Key_Return);
             }
@@ -395,9 +395,9 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     QTest::mouseClick(home->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
     home->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
     QTest::mouseClick(home->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
-    home->signUpBox->signUpConnectedTick();
-    home->signUpBox->signUpSentTick();
-    home->signUpBox->signUpReceivedTick();
+    home->signUpBox->connectedTick();
+    home->signUpBox->sentTick();
+    home->signUpBox->receivedTick();
     QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("trinity.tvr"));
     EXPECT_EQ(home->loadBox->lblAgent->text(), QStringLiteral("trinity"));
@@ -414,7 +414,7 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     EXPECT_EQ(home->scoresBox->lstNames->count(), 2);
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(aControl::current(), center.data());
+    EXPECT_EQ(ControlCenter::current(), center.data());
     EXPECT_TRUE(center->isVisible());
     EXPECT_EQ(worldSnapshot(), world);
     EXPECT_EQ(folderSnapshot(), files);
@@ -430,6 +430,6 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     EXPECT_FALSE(request.isAccepted());   // closed by the leave, once the request has returned
     QCoreApplication::processEvents();
     flushDeletes();
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_TRUE(home->isVisible());
 }

@@ -3,10 +3,10 @@
 #include "controlCenterDesktop.h"
 #include "menuSignUp.h"
 
-#include "core/Bas_Settings.h"
+#include "core/Settings.h"
 #include "core/Random.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "shell/aboutBox.h"
 #include "shell/loadBox.h"
 #include "shell/optionsBox.h"
@@ -17,7 +17,7 @@
 #include "ui/display.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
-#include "ui/xImages.h"
+#include "ui/pictureStore.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -53,7 +53,7 @@ QString setting(const char* key)
 void setSetting(const char* key, const char* value)
 {
     if (value)
-        Bas_Settings::Save_Setting("Telvora", "Settings", QLatin1String(key), QLatin1String(value));
+        Settings::writeSetting("Telvora", "Settings", QLatin1String(key), QLatin1String(value));
 }
 
 } // namespace
@@ -63,7 +63,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        xImages& store = xImages::instance();
+        PictureStore& store = PictureStore::instance();
         m_menuPictures = store.Menu;
         m_menuSelPictures = store.MenuSel;
         for (int i = 1; i <= 6; ++i) {
@@ -74,16 +74,16 @@ protected:
     void TearDown() override
     {
         menu.reset();
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
-        xImages::instance().Menu = m_menuPictures;
-        xImages::instance().MenuSel = m_menuSelPictures;
+        PictureStore::instance().Menu = m_menuPictures;
+        PictureStore::instance().MenuSel = m_menuSelPictures;
         GameFixture::TearDown();
     }
 
-    aMenu* open()
+    MainMenu* open()
     {
-        menu = std::make_unique<aMenu>();
+        menu = std::make_unique<MainMenu>();
         menu->show();
         menu->raise();
         menu->activateWindow();
@@ -111,11 +111,11 @@ protected:
     }
     QRect contentInDesignArea() const
     {
-        return menu->picColumn->geometry() | menu->picTicker->geometry() | menu->picBox[aMenu::WelcomeBox]->geometry();
+        return menu->picColumn->geometry() | menu->picTicker->geometry() | menu->picBox[MainMenu::Welcome]->geometry();
     }
 
     RecordingSoundDevice sound;
-    std::unique_ptr<aMenu> menu;
+    std::unique_ptr<MainMenu> menu;
     ControlCenterDesktop desk;
 
 private:
@@ -125,14 +125,14 @@ private:
 
 TEST_F(MainMenuTest, OpeningShowsTheWelcomeBoxCreatesTheSavedFolderAndEmptiesTheWorld)
 {
-    game.HackerServerList[3] = QStringLiteral("old post");
-    game.ServerTable[1].ip = QStringLiteral("1.2.3.4");
+    game.hackerBoardPosts[3] = QStringLiteral("old post");
+    game.serverTable[1].ip = QStringLiteral("1.2.3.4");
     ASSERT_FALSE(QFileInfo::exists(path(QStringLiteral("saved"))));
     open();
-    EXPECT_EQ(visibleBoxes(), QList<int>{aMenu::WelcomeBox});
+    EXPECT_EQ(visibleBoxes(), QList<int>{MainMenu::Welcome});
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("saved"))).isDir());
-    EXPECT_TRUE(game.HackerServerList[3].isEmpty());
-    EXPECT_TRUE(game.ServerTable[1].ip.isEmpty());
+    EXPECT_TRUE(game.hackerBoardPosts[3].isEmpty());
+    EXPECT_TRUE(game.serverTable[1].ip.isEmpty());
     EXPECT_EQ(menu->highlighted(), 0);
     EXPECT_EQ(shown(menu->iMenu[1]), QColor(Qt::darkGray).rgb());
     EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral("new agent"));
@@ -206,11 +206,11 @@ TEST_F(MainMenuTest, ExitClickedInTheWindowEndsTheProgram)
 
 TEST_F(MainMenuTest, TheRealGameLoadsThePictureStoreAsTheMenuOpens)
 {
-    xImages::instance().Menu[2] = QPixmap();
+    PictureStore::instance().Menu[2] = QPixmap();
     copyRealDataFolder();
     open();
-    EXPECT_FALSE(xImages::instance().Menu[2].isNull());
-    EXPECT_EQ(menu->iMenu[2]->pixmap().size(), xImages::instance().Menu[2].size());
+    EXPECT_FALSE(PictureStore::instance().Menu[2].isNull());
+    EXPECT_EQ(menu->iMenu[2]->pixmap().size(), PictureStore::instance().Menu[2].size());
 }
 
 TEST_F(MainMenuTest, TheAboutBoxSaysWhereCareersAreKept)
@@ -265,8 +265,8 @@ TEST_F(MainMenuTest, EachImageShowsItsBoxAndClicksWithTheSoundSetting)
         int image;
         const char* playSound;
         int box;
-    } cases[] = {{1, nullptr, aMenu::SignUpBox}, {2, "1", aMenu::LoadBox}, {3, "0", aMenu::OptionsBox},
-                 {4, "1", aMenu::ScoresBox},     {5, "0", aMenu::AboutBox}};
+    } cases[] = {{1, nullptr, MainMenu::SignUp}, {2, "1", MainMenu::Load}, {3, "0", MainMenu::Options},
+                 {4, "1", MainMenu::Scores},     {5, "0", MainMenu::About}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.image);
         setSetting("PlaySound", c.playSound);
@@ -289,9 +289,9 @@ TEST_F(MainMenuTest, ShowBoxOutsideOneToFiveShowsTheWelcomeBox)
 {
     open();
     for (int index : {0, 6, -1, 42}) {
-        menu->ShowBox(aMenu::AboutBox);
-        menu->ShowBox(index);
-        EXPECT_EQ(visibleBoxes(), QList<int>{aMenu::WelcomeBox}) << index;
+        menu->showBox(MainMenu::About);
+        menu->showBox(index);
+        EXPECT_EQ(visibleBoxes(), QList<int>{MainMenu::Welcome}) << index;
     }
 }
 
@@ -308,13 +308,13 @@ TEST_F(MainMenuTest, TheSignUpBoxGivesTheCodenameTheFocusWithItsTextSelected)
 TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
 {
     open();
-    menu->ShowBox(aMenu::OptionsBox);
+    menu->showBox(MainMenu::Options);
     const QStringList menuMusic = RecordingSoundDevice::stopMusic() << "openPlayer " + folder() + "/id/mid/si-1.mid";
     const struct {
-        QCheckBox* OptionsBox::*box;
+        QCheckBox* Options::*box;
         const char* key;
-    } cases[] = {{&OptionsBox::chkMusic, "PlayMusic"}, {&OptionsBox::chkSound, "PlaySound"},
-                 {&OptionsBox::chkSave, "SaveOnExit"}};
+    } cases[] = {{&Options::chkMusic, "PlayMusic"}, {&Options::chkSound, "PlaySound"},
+                 {&Options::chkSave, "SaveOnExit"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         QCheckBox* box = (*menu->optionsBox).*(c.box);
@@ -376,7 +376,7 @@ TEST_F(MainMenuTest, BecomingActiveStartsTheMenuMusicWhenItIsOn)
 
 namespace {
 
-QStringList tickerTexts(const aMenu& menu)
+QStringList tickerTexts(const MainMenu& menu)
 {
     QStringList texts;
     for (int i = 1; i <= 21; ++i)
@@ -446,7 +446,7 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     setDesktop(&desk);
     AppDesktop::instance().showMainMenu();
     menu.reset(AppDesktop::instance().menuWindow());
-    SignUpBox* signUp = menu->signUpBox;
+    SignUp* signUp = menu->signUpBox;
     QList<QTimer*> timers{&menu->tmrTicker, &signUp->Timer1, &signUp->Timer2, &signUp->Timer3, &menu->loadBox->tmrConfirm};
     for (int k = 0; k < 5; ++k)
         menu->tickerTick();
@@ -456,12 +456,12 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     ASSERT_TRUE(menu->loadBox->tmrConfirm.isActive());
     signUpGhost(menu.get());
 
-    ASSERT_NE(aControl::current(), nullptr);
+    ASSERT_NE(ControlCenter::current(), nullptr);
     ASSERT_TRUE(menu->isHidden());
     for (QTimer* timer : timers)
         EXPECT_FALSE(timer->isActive()) << timers.indexOf(timer);
 
-    aControl::current()->leaveCareer();
+    ControlCenter::current()->leaveCareer();
     flushDeletes();
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->tmrTicker.isActive());

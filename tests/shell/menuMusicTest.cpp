@@ -4,8 +4,8 @@
 #include "menuSignUp.h"
 
 #include "core/Random.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
@@ -25,13 +25,13 @@ protected:
         GameFixture::SetUp();
         copyRealDataFolder();
         setDesktop(&desk);
-        menu = std::make_unique<aMenu>();
+        menu = std::make_unique<MainMenu>();
         menu->show();
     }
     void TearDown() override
     {
         menu.reset();
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -50,7 +50,7 @@ protected:
 
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
-    std::unique_ptr<aMenu> menu;
+    std::unique_ptr<MainMenu> menu;
 };
 
 // After the welcome boxes of a sign-up the main menu's activation comes in once the control center
@@ -59,7 +59,7 @@ protected:
 TEST_F(MenuMusicTest, ALateMenuActivationDuringACareerLeavesTheInGameMusicPlaying)
 {
     signUp();
-    aControl* center = aControl::current();
+    ControlCenter* center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
     ASSERT_EQ(sound.playingPiece(), "si-3.mid");
 
@@ -68,7 +68,7 @@ TEST_F(MenuMusicTest, ALateMenuActivationDuringACareerLeavesTheInGameMusicPlayin
 
     QTest::keyClick(center, Qt::Key_Escape);
     flushDeletes();
-    ASSERT_EQ(aControl::current(), nullptr);
+    ASSERT_EQ(ControlCenter::current(), nullptr);
     EXPECT_EQ(sound.playingPiece(), "si-1.mid");
     sound.calls.clear();
     menuActivatedLate();

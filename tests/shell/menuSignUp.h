@@ -2,7 +2,7 @@
 // The main menu's sign-up of the agent "ghost", the way a player does it, its three timers ticked by
 // hand: the control center opens and the menu hides.
 #include "core/Random.h"
-#include "shell/aMenu.h"
+#include "shell/mainMenu.h"
 #include "shell/signUpBox.h"
 #include "ui/pictureButton.h"
 
@@ -10,15 +10,15 @@
 #include <QTest>
 #include <vector>
 
-inline void signUpGhost(aMenu* menu)
+inline void signUpGhost(MainMenu* menu)
 {
     QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
     menu->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
     menu->signUpBox->txtLocation->setText(QStringLiteral("Oslo"));
     menu->signUpBox->txtEmail->setText(QStringLiteral("ghost@mail.net"));
-    rndScript(std::vector<double>(400, 0.0));
+    queueRandomDraws(std::vector<double>(400, 0.0));
     QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
-    menu->signUpBox->signUpConnectedTick();
-    menu->signUpBox->signUpSentTick();
-    menu->signUpBox->signUpReceivedTick();
+    menu->signUpBox->connectedTick();
+    menu->signUpBox->sentTick();
+    menu->signUpBox->receivedTick();
 }

@@ -6,17 +6,17 @@
 #include "persist/scrambledFiles.h"
 
 #include "persist/FileCommit.h"
-#include "core/Bas_Settings.h"
-#include "market/Bas_Dark_Market.h"
+#include "core/Settings.h"
+#include "market/FileSales.h"
 #include "persist/Ledger.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Saved_Folder.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
+#include "persist/SavedFolder.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "shell/captionBar.h"
 #include "shell/loadBox.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "support/faultyDisk.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
@@ -47,7 +47,7 @@ protected:
     void TearDown() override
     {
         menu.reset();
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -83,7 +83,7 @@ protected:
     }
 
     // The game's own main menu, as the start shows it.
-    aMenu* startGame()
+    MainMenu* startGame()
     {
         setDesktop(&AppDesktop::instance());
         AppDesktop::instance().showMainMenu();
@@ -94,9 +94,9 @@ protected:
     void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4)); }
 
     // Loads the career from the menu's load box.
-    aControl* loadNyx()
+    ControlCenter* loadNyx()
     {
-        click(menu->iMenu[aMenu::LoadBox]);
+        click(menu->iMenu[MainMenu::Load]);
         const QList<QListWidgetItem*> items =
             menu->loadBox->File1->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
         EXPECT_EQ(items.size(), 1);
@@ -104,12 +104,12 @@ protected:
             return nullptr;
         menu->loadBox->File1->setCurrentItem(items.first());
         click(menu->loadBox->iLoad);
-        EXPECT_NE(aControl::current(), nullptr);
-        return aControl::current();
+        EXPECT_NE(ControlCenter::current(), nullptr);
+        return ControlCenter::current();
     }
 
     // The control center's save entry, on a disk that the test may give.
-    QString saveFromTheMenu(aControl* center, FileCommit::DiskCalls* disk = nullptr)
+    QString saveFromTheMenu(ControlCenter* center, FileCommit::DiskCalls* disk = nullptr)
     {
         FileCommit::setDiskCalls(disk);
         click(center->iMenu[5]);
@@ -117,16 +117,16 @@ protected:
         return center->captionBar->SayCap->text();
     }
 
-    void leave(aControl* center)
+    void leave(ControlCenter* center)
     {
         center->leaveCareer();
         flushDeletes();
-        ASSERT_EQ(aControl::current(), nullptr);
+        ASSERT_EQ(ControlCenter::current(), nullptr);
     }
 
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
-    std::unique_ptr<aMenu> menu;
+    std::unique_ptr<MainMenu> menu;
 };
 
 } // namespace
@@ -137,24 +137,24 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
              scrambledBytes({"agent:Nyx", "email:nyx@tda.net", "location:Oslo", "score:2000", "cpuspeed:100",
                              "tools:01110000111"}));
     writeRaw(QStringLiteral("saved/Nyx.msk"), scrambledBytes({}));
-    writeRaw(QStringLiteral("saved/Nyx.tvs"), Ledger::Record_Sale({}, QStringLiteral("memo.doc")));
+    writeRaw(QStringLiteral("saved/Nyx.tvs"), Ledger::recordSale({}, QStringLiteral("memo.doc")));
     for (const char* name : PlayerFiles)
         writeRaw(QStringLiteral("saved/") + QLatin1String(name), "the player's " + QByteArray(name));
 
     startGame();
     expectPlayerFilesKept("the start");
-    click(menu->iMenu[aMenu::ScoresBox]);
-    click(menu->iMenu[aMenu::LoadBox]);
+    click(menu->iMenu[MainMenu::Scores]);
+    click(menu->iMenu[MainMenu::Load]);
     expectPlayerFilesKept("the scores and the load box");
 
-    aControl* center = loadNyx();
+    ControlCenter* center = loadNyx();
     ASSERT_NE(center, nullptr);
     expectPlayerFilesKept("a load");
     EXPECT_EQ(saveFromTheMenu(center), QStringLiteral("Game Saved [Nyx.tvr]"));
     expectPlayerFilesKept("a save");
-    game.gxfile = QStringLiteral("report.txt");
-    ASSERT_TRUE(Bas_Dark_Market::Sell_File(QStringLiteral("report.txt")));
-    EXPECT_EQ(game.AgentProfile.score, 2500);
+    game.heldFile = QStringLiteral("report.txt");
+    ASSERT_TRUE(FileSales::sellFile(QStringLiteral("report.txt")));
+    EXPECT_EQ(game.agentProfile.score, 2500);
     expectPlayerFilesKept("a sale");
     leave(center);
     expectPlayerFilesKept("leaving");
@@ -162,21 +162,21 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
 
     // A save of two files killed before its first rename leaves its journal and temporary files;
     // the main menu's next listing completes it.
-    Bas_Settings::setSaveOnExit(false);
+    Settings::setSaveOnExit(false);
     center = loadNyx();
     ASSERT_NE(center, nullptr);
     ServerRecord cracked;
     cracked.ip = QStringLiteral("10.1.2.3");
     cracked.hostname = QStringLiteral("amber.com");
     cracked.password = QStringLiteral("basalt");
-    Bas_Mask_File::Add_Cracked_Server(cracked);
-    const QByteArray newMask = Bas_Mask_File::maskFileBytes();
+    MaskFile::addCrackedServer(cracked);
+    const QByteArray newMask = MaskFile::maskFileBytes();
     FaultyDisk killBeforeRename("rename", 1, FaultyDisk::Fault::Kill);
     saveFromTheMenu(center, &killBeforeRename);
     leave(center);
     EXPECT_EQ(others().size(), 3) << others().join(QLatin1Char(' ')).toStdString();   // the journal, two temporary files
     expectPlayerFilesKept("a cut save");
-    click(menu->iMenu[aMenu::LoadBox]);
+    click(menu->iMenu[MainMenu::Load]);
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), newMask);
     EXPECT_EQ(others(), QStringList());
     expectPlayerFilesKept("the recovery of a cut save");
@@ -185,7 +185,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     // main menu's next listing removes them, and the career keeps its files.
     center = loadNyx();
     ASSERT_NE(center, nullptr);
-    game.AgentProfile.score += 1;
+    game.agentProfile.score += 1;
     const QByteArray lastGame = readRaw(QStringLiteral("saved/Nyx.tvr"));
     FaultyDisk killBeforeSync("syncFile", 1, FaultyDisk::Fault::Kill);
     saveFromTheMenu(center, &killBeforeSync);
@@ -193,7 +193,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     ASSERT_FALSE(others().isEmpty());
     for (const QString& name : others())
         EXPECT_TRUE(FileCommit::isTemporaryName(QFile::encodeName(name))) << qPrintable(name);
-    click(menu->iMenu[aMenu::OptionsBox]);
+    click(menu->iMenu[MainMenu::Options]);
     EXPECT_EQ(others(), QStringList());
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), lastGame);
     expectPlayerFilesKept("the clean-up of a killed save");
@@ -250,14 +250,14 @@ TEST_F(PlayerFilesTest, AJournalOfTheEarlierVersionIsStillCompletedOrDropped)
         EXPECT_EQ(QFileInfo(path(QStringLiteral("saved/Ann.jnl"))).isDir(), c.journal.isEmpty());
 
         // The career then saves its two files as one commit beside whatever is the player's.
-        ASSERT_TRUE(Bas_Save_Load_1::Load_Game(path(QStringLiteral("saved/Ann.tvr"))));
+        ASSERT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Ann.tvr"))));
         ServerRecord cracked;
         cracked.ip = QStringLiteral("10.9.8.7");
-        Bas_Mask_File::Add_Cracked_Server(cracked);
-        game.AgentProfile.score = 900;
-        EXPECT_TRUE(Bas_Save_Load_1::Save_Game());
-        EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.tvr")), Bas_Save_Load_1::savedGameBytes());
-        EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.msk")), Bas_Mask_File::maskFileBytes());
+        MaskFile::addCrackedServer(cracked);
+        game.agentProfile.score = 900;
+        EXPECT_TRUE(SavedGame::saveGame());
+        EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.tvr")), SavedGame::savedGameBytes());
+        EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.msk")), MaskFile::maskFileBytes());
         EXPECT_EQ(files(), kept.join(' ').toStdString());
         if (!c.journal.isEmpty() && !c.left.isEmpty()) {
             EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.jnl")), c.journal);

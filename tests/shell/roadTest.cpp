@@ -4,29 +4,29 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Random.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "persist/scrambledFiles.h"
-#include "shell/frmStart.h"
+#include "shell/startupWindow.h"
 #include "shell/loadBox.h"
 #include "shell/signUpBox.h"
 #include "shell/toolsMenu.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
-#include "market/aDarkMarket.h"
-#include "market/sFileRipper.h"
-#include "market/uHardware.h"
-#include "market/uSoftware.h"
-#include "tools/sConnect.h"
-#include "tools/xCracker.h"
-#include "tools/xFiles.h"
+#include "market/darkMarket.h"
+#include "market/fileRipper.h"
+#include "market/hardwareShop.h"
+#include "market/softwareShop.h"
+#include "tools/connectionWindow.h"
+#include "tools/passwordCrackerWindow.h"
+#include "tools/serverFilesWindow.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
-#include "ui/xDie.h"
-#include "world/sNewsView.h"
-#include "world/sServer.h"
+#include "ui/caughtScreen.h"
+#include "world/newsViewer.h"
+#include "world/boardWindow.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,9 +46,9 @@ protected:
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (!widget->isVisible())
                     continue;
-                if (auto* box = qobject_cast<xSay*>(widget))
+                if (auto* box = qobject_cast<MessageBox*>(widget))
                     QTest::keyClick(box, Qt::Key_Return);
-                else if (auto* caught = qobject_cast<xDie*>(widget)) {
+                else if (auto* caught = qobject_cast<CaughtScreen*>(widget)) {
                     ++caughtScreens;
                     QTest::mouseClick(caught->Label1, Qt::LeftButton);
                 }
@@ -60,17 +60,17 @@ protected:
     {
         player.stop();
         deleteWindows<ToolWindow>();
-        deleteWindows<aControl>();
-        deleteWindows<aMenu>();
-        deleteWindows<frmStart>();
+        deleteWindows<ControlCenter>();
+        deleteWindows<MainMenu>();
+        deleteWindows<StartupWindow>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
 
     // Start-up window, its timer, the main menu.
-    aMenu* startUp()
+    MainMenu* startUp()
     {
-        auto* start = new frmStart;
+        auto* start = new StartupWindow;
         start->show();
         start->showMainMenuTick();
         flushDeletes();
@@ -78,7 +78,7 @@ protected:
     }
 
     // NEW AGENT, the three fields, SUBMIT and the three timers of the sign-up.
-    aControl* signUp(aMenu* menu, const QString& codename)
+    ControlCenter* signUp(MainMenu* menu, const QString& codename)
     {
         clickControl(menu->iMenu[1]);
         for (QLineEdit* field : {menu->signUpBox->txtAgent, menu->signUpBox->txtLocation, menu->signUpBox->txtEmail}) {
@@ -87,15 +87,15 @@ protected:
             QTest::keyClicks(field, field == menu->signUpBox->txtAgent ? codename : QStringLiteral("x") + codename);
         }
         clickControl(menu->signUpBox->iOK);
-        menu->signUpBox->signUpConnectedTick();
-        menu->signUpBox->signUpSentTick();
-        menu->signUpBox->signUpReceivedTick();
+        menu->signUpBox->connectedTick();
+        menu->signUpBox->sentTick();
+        menu->signUpBox->receivedTick();
         QCoreApplication::processEvents();
-        return aControl::current();
+        return ControlCenter::current();
     }
 
     // Unfolds the control center's list that holds the entry and clicks it.
-    static void openFromToolsList(aControl* center, const QString& entry)
+    static void openFromToolsList(ControlCenter* center, const QString& entry)
     {
         for (int image = 1; image <= 2; ++image) {
             clickControl(center->iMenu[image]);
@@ -123,7 +123,7 @@ protected:
         }
         return nullptr;
     }
-    static xCracker* cracker() { return shown<xCracker>(); }
+    static PasswordCrackerWindow* cracker() { return shown<PasswordCrackerWindow>(); }
 
     static void type(QLineEdit* box, const QString& text)
     {
@@ -176,38 +176,38 @@ protected:
 
     // The clock runs on to the hour in the afternoon of the first day; its next tick makes the
     // hacker post of these draws.
-    void runClockToHackerPost(aControl* center, int hour, const std::vector<double>& post)
+    void runClockToHackerPost(ControlCenter* center, int hour, const std::vector<double>& post)
     {
-        rndClearScript();
-        rndScript(quietWorld());
-        const GameClockRecord& clock = game.GameClock;
+        clearRandomDraws();
+        queueRandomDraws(quietWorld());
+        const GameClockRecord& clock = game.gameClock;
         for (int tick = 0; tick < 720 && !(clock.timehour == hour && clock.timeminute == 0); ++tick)
             center->clockTick();
         ASSERT_EQ(clock.timeday, 1);
         ASSERT_TRUE(clock.timepm);
         ASSERT_EQ(clock.timehour, hour);
-        rndClearScript();
-        rndScript(post);
-        rndScript(quietWorld());
+        clearRandomDraws();
+        queueRandomDraws(post);
+        queueRandomDraws(quietWorld());
         center->clockTick();
     }
 
     // The software shop: the entry selected in its list, UPGRADE.
-    static void buySoftware(aControl* center, const QString& entry)
+    static void buySoftware(ControlCenter* center, const QString& entry)
     {
         openFromToolsList(center, QStringLiteral("Software"));
-        uSoftware* shop = shown<uSoftware>();
+        SoftwareShop* shop = shown<SoftwareShop>();
         ASSERT_NE(shop, nullptr);
         const QList<QListWidgetItem*> items = shop->lis->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         QTest::mouseClick(shop->lis->viewport(), Qt::LeftButton, {}, shop->lis->visualItemRect(items.first()).center());
         ASSERT_EQ(shop->lTool->text(), entry);
-        const qint32 cash = Game().AgentProfile.score;
+        const qint32 cash = gameState().agentProfile.score;
         const qint32 price = shop->lCost->text().toInt();
         clickControl(shop->Image7);
         flushDeletes();
-        EXPECT_EQ(shown<uSoftware>(), nullptr);
-        EXPECT_EQ(Game().AgentProfile.score, cash - price);
+        EXPECT_EQ(shown<SoftwareShop>(), nullptr);
+        EXPECT_EQ(gameState().agentProfile.score, cash - price);
     }
 
     // The value a stealable file of the data folder is sold for the first time: its first line.
@@ -226,8 +226,8 @@ protected:
     ServerRecord server(const QString& ip) const
     {
         for (int slot = 1; slot <= ServerTableSize; ++slot) {
-            if (game.ServerTable[slot].ip == ip)
-                return game.ServerTable[slot];
+            if (game.serverTable[slot].ip == ip)
+                return game.serverTable[slot];
         }
         ADD_FAILURE() << "no server " << qPrintable(ip);
         return {};
@@ -235,7 +235,7 @@ protected:
 
     // The test keeps the game's time: the control center's own timers would add minutes and trace
     // seconds at the pace of the machine running the test.
-    static void holdRealTime(aControl* center)
+    static void holdRealTime(ControlCenter* center)
     {
         center->tmrClock.stop();
         center->tmrTrace.stop();
@@ -250,20 +250,20 @@ protected:
 
     // The player opens the hacker board, opens its newest post and double-clicks the address in it,
     // which notes the address in the data list.
-    void noteAddressFromNewestHackerPost(aControl* center, const QString& address)
+    void noteAddressFromNewestHackerPost(ControlCenter* center, const QString& address)
     {
         openFromToolsList(center, QStringLiteral("Hacker Server"));
-        sServer* board = shown<sServer>();
+        BoardWindow* board = shown<BoardWindow>();
         ASSERT_NE(board, nullptr);
         ASSERT_GT(board->List1->count(), 0);
         const QList<ToolWindow*> before = openToolWindows(QStringLiteral("sNewsView"));
         const QPoint row = board->List1->visualItemRect(board->List1->item(0)).center();
         QTest::mouseClick(board->List1->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(board->List1->viewport(), Qt::LeftButton, {}, row);
-        sNewsView* post = nullptr;
+        NewsViewer* post = nullptr;
         for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView"))) {
             if (!before.contains(window))
-                post = qobject_cast<sNewsView*>(window);
+                post = qobject_cast<NewsViewer*>(window);
         }
         ASSERT_NE(post, nullptr);
         QCoreApplication::processEvents();
@@ -279,7 +279,7 @@ protected:
         ASSERT_TRUE(post->Label1->viewport()->rect().contains(middle));
         QTest::mouseClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
         QTest::mouseDClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
-        EXPECT_TRUE(game.DataList.contains(address)) << qPrintable(game.DataList.join(QLatin1Char('|')));
+        EXPECT_TRUE(game.dataList.contains(address)) << qPrintable(game.dataList.join(QLatin1Char('|')));
         closeTool(post);
         closeTool(board);
     }
@@ -288,31 +288,31 @@ protected:
     // which it notes in the data list.
     void crack(const ServerRecord& target)
     {
-        aControl* center = aControl::current();
+        ControlCenter* center = ControlCenter::current();
         ASSERT_NE(center, nullptr);
         openFromToolsList(center, QStringLiteral("Pass Cracker"));
-        xCracker* crack = cracker();
+        PasswordCrackerWindow* crack = cracker();
         ASSERT_NE(crack, nullptr);
         ASSERT_TRUE(arrowTo(crack->ko, crack->txtTarget, target.ip));
         clickControl(crack->Label1);
         for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
             crack->crackTick();
-        ASSERT_TRUE(game.DataList.contains(target.password)) << qPrintable(game.DataList.join(QLatin1Char('|')));
+        ASSERT_TRUE(game.dataList.contains(target.password)) << qPrintable(game.dataList.join(QLatin1Char('|')));
         closeTool(crack);
     }
 
     // The connection with address and password from the data-list arrows, then the transfer of
     // the balance with the bank code. Leaves the connection open.
-    sConnect* connectAndTransfer(const ServerRecord& target)
+    ConnectionWindow* connectAndTransfer(const ServerRecord& target)
     {
-        aControl* center = aControl::current();
+        ControlCenter* center = ControlCenter::current();
         EXPECT_NE(center, nullptr);
         if (!center)
             return nullptr;
-        const qint32 cashBefore = game.AgentProfile.score;
-        const qint32 ownedBefore = game.AgentProfile.owned;
+        const qint32 cashBefore = game.agentProfile.score;
+        const qint32 ownedBefore = game.agentProfile.owned;
         clickControl(center->iMenu[3]);
-        sConnect* connect = shown<sConnect>();
+        ConnectionWindow* connect = shown<ConnectionWindow>();
         EXPECT_NE(connect, nullptr);
         if (!connect)
             return nullptr;
@@ -326,8 +326,8 @@ protected:
         type(connect->tAcc, QStringLiteral("604938"));
         clickControl(connect->i12);
         connect->finishTransfer();
-        EXPECT_EQ(game.AgentProfile.score, cashBefore + target.money);
-        EXPECT_EQ(game.AgentProfile.owned, ownedBefore + 1);
+        EXPECT_EQ(game.agentProfile.score, cashBefore + target.money);
+        EXPECT_EQ(game.agentProfile.owned, ownedBefore + 1);
         return connect;
     }
 
@@ -339,35 +339,35 @@ protected:
 
 TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
 {
-    rndScript(std::vector<double>(40, 0.0));
-    aMenu* menu = startUp();
+    queueRandomDraws(std::vector<double>(40, 0.0));
+    MainMenu* menu = startUp();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isVisible());
-    aControl* center = signUp(menu, QStringLiteral("ghost"));
+    ControlCenter* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
     // Hidden, not minimised, while the career runs: nothing in the menu can reach it.
     EXPECT_TRUE(menu->isHidden());
     EXPECT_FALSE(menu->isMinimized());
     const QByteArray savedAtSignUp = readRaw(QStringLiteral("saved/ghost.tvr"));
     ASSERT_FALSE(savedAtSignUp.isEmpty());
-    const QString target = game.ServerTable[1].ip;
+    const QString target = game.serverTable[1].ip;
     ASSERT_FALSE(target.isEmpty());
 
     openFromToolsList(center, QStringLiteral("Pass Cracker"));
-    xCracker* crack = cracker();
+    PasswordCrackerWindow* crack = cracker();
     ASSERT_NE(crack, nullptr);
     crack->txtTarget->setFocus();
     crack->txtTarget->selectAll();
     QTest::keyClicks(crack->txtTarget, target);
     clickControl(crack->Label1);
-    game.AgentProfile.score = 123456;   // what the career earned since its last save
+    game.agentProfile.score = 123456;   // what the career earned since its last save
 
     // The trace runs out before the cracker is done: the caught screen, then the main menu.
-    for (int tick = 0; tick < 400 && aControl::current(); ++tick)
+    for (int tick = 0; tick < 400 && ControlCenter::current(); ++tick)
         center->traceTick();
     flushDeletes();
     EXPECT_EQ(caughtScreens, 1);
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_EQ(cracker(), nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(menu->isMinimized());
@@ -388,14 +388,14 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     std::vector<double> draws(8, 0.0);   // chat users, market files, the first save
     append(draws, hackerPost(addresses[0], passwords[0]));
     append(draws, quietWorld());
-    rndScript(draws);
-    aMenu* menu = startUp();
+    queueRandomDraws(draws);
+    MainMenu* menu = startUp();
     ASSERT_NE(menu, nullptr);
-    aControl* center = signUp(menu, QStringLiteral("ghost"));
+    ControlCenter* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
     holdRealTime(center);
-    ASSERT_EQ(game.AgentProfile.score, 2000);
-    if (sNewsView* letter = shown<sNewsView>())
+    ASSERT_EQ(game.agentProfile.score, 2000);
+    if (NewsViewer* letter = shown<NewsViewer>())
         closeTool(letter);   // the welcome letter, read
 
     // Four break-ins, each from the newest hacker post: noted, cracked, connected, transferred,
@@ -408,20 +408,20 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
         ASSERT_EQ(target.password, passwords[i]);
         noteAddressFromNewestHackerPost(center, target.ip);
         crack(target);
-        sConnect* connect = connectAndTransfer(target);
+        ConnectionWindow* connect = connectAndTransfer(target);
         ASSERT_NE(connect, nullptr);
         clickControl(connect->Image9);
         EXPECT_EQ(connect->Status->text(), QStringLiteral("Not Connected"));
         closeTool(connect);
     }
-    EXPECT_EQ(game.AgentProfile.score, 13107);   // 2000, 3200, 5120, 8192
+    EXPECT_EQ(game.agentProfile.score, 13107);   // 2000, 3200, 5120, 8192
 
     // The cash pays for the File Ripper and the Dark Market, which join the tools lists.
     buySoftware(center, QStringLiteral("File Ripper"));
     buySoftware(center, QStringLiteral("Dark Market"));
-    EXPECT_TRUE(game.OwnedTools.fileRipper);
-    EXPECT_TRUE(game.OwnedTools.darkMarket);
-    EXPECT_EQ(game.AgentProfile.score, 13107 - 3000 - 5000);
+    EXPECT_TRUE(game.ownedTools.fileRipper);
+    EXPECT_TRUE(game.ownedTools.darkMarket);
+    EXPECT_EQ(game.agentProfile.score, 13107 - 3000 - 5000);
 
     // The fifth break-in, at a server that holds a file.
     runClockToHackerPost(center, postHours[4], hackerPost(addresses[4], passwords[4], 0.0));
@@ -431,39 +431,39 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     ASSERT_FALSE(file.isEmpty());
     noteAddressFromNewestHackerPost(center, target.ip);
     crack(target);
-    sConnect* connect = connectAndTransfer(target);
+    ConnectionWindow* connect = connectAndTransfer(target);
     ASSERT_NE(connect, nullptr);
 
     // The connection's files picture opens the server's files; a click selects the one on offer.
     ASSERT_TRUE(connect->f2->isVisible());
     clickControl(connect->f2);
-    xFiles* files = shown<xFiles>();
+    ServerFilesWindow* files = shown<ServerFilesWindow>();
     ASSERT_NE(files, nullptr);
     ASSERT_TRUE(files->f1->isVisible());
     clickControl(files->f1);
     EXPECT_TRUE(files->FileSel->isVisible());
     EXPECT_EQ(files->ff->text(), QStringLiteral("File #1 Selected"));
-    EXPECT_EQ(game.gfile, file);
+    EXPECT_EQ(game.selectedFile, file);
 
     // The File Ripper copies it; then the server can be left without losing the file.
     openFromToolsList(center, QStringLiteral("File Ripper"));
-    sFileRipper* ripper = shown<sFileRipper>();
+    FileRipper* ripper = shown<FileRipper>();
     ASSERT_NE(ripper, nullptr);
     EXPECT_EQ(ripper->theFile->text(), file);
     ASSERT_TRUE(ripper->i7->isVisible());
     clickControl(ripper->i7);
     EXPECT_TRUE(ripper->Label1->isVisible());
     EXPECT_TRUE(ripper->Label3->isVisible());
-    EXPECT_EQ(game.gxfile, file);
+    EXPECT_EQ(game.heldFile, file);
     clickControl(connect->Image9);
     flushDeletes();
-    EXPECT_EQ(shown<xFiles>(), nullptr);
+    EXPECT_EQ(shown<ServerFilesWindow>(), nullptr);
     closeTool(connect);
-    EXPECT_EQ(game.gxfile, file);
+    EXPECT_EQ(game.heldFile, file);
 
     // The Dark Market offers it at its full value, never sold before, and sells it.
     openFromToolsList(center, QStringLiteral("Dark Market"));
-    aDarkMarket* market = shown<aDarkMarket>();
+    DarkMarket* market = shown<DarkMarket>();
     ASSERT_NE(market, nullptr);
     market->sellPanelTick();
     EXPECT_EQ(market->theFile->text(), file);
@@ -471,11 +471,11 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     ASSERT_GT(value, 0);
     EXPECT_EQ(market->lSellPrice->text(), QString::number(value));
     ASSERT_TRUE(market->i1->isVisible());
-    const qint32 cashBeforeSale = game.AgentProfile.score;
+    const qint32 cashBeforeSale = game.agentProfile.score;
     clickControl(market->i1);
-    EXPECT_EQ(game.AgentProfile.score, cashBeforeSale + value);
-    EXPECT_TRUE(game.gxfile.isEmpty());
-    EXPECT_TRUE(game.gfile.isEmpty());
+    EXPECT_EQ(game.agentProfile.score, cashBeforeSale + value);
+    EXPECT_TRUE(game.heldFile.isEmpty());
+    EXPECT_TRUE(game.selectedFile.isEmpty());
     market->sellPanelTick();
     EXPECT_EQ(market->theFile->text(), QStringLiteral("No File Selected"));
     const QStringList sold{QStringLiteral("soldfile:") + file.toLower()};
@@ -486,13 +486,13 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
 
     // A faster processor from the hardware shop: the first offer the cash pays for.
     openFromToolsList(center, QStringLiteral("Hardware"));
-    uHardware* shop = shown<uHardware>();
+    HardwareShop* shop = shown<HardwareShop>();
     ASSERT_NE(shop, nullptr);
     qint32 speed = 0;
     qint32 price = 0;
     for (int row = 0; row < shop->listcpus->count() && speed == 0; ++row) {
         const QStringList parts = shop->listcpus->item(row)->text().split(QStringLiteral(" Mhz - $"));
-        if (parts.size() == 2 && parts[0].toInt() > 100 && parts[1].toInt() <= game.AgentProfile.score) {
+        if (parts.size() == 2 && parts[0].toInt() > 100 && parts[1].toInt() <= game.agentProfile.score) {
             speed = parts[0].toInt();
             price = parts[1].toInt();
             QTest::mouseClick(shop->listcpus->viewport(), Qt::LeftButton, {},
@@ -501,9 +501,9 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     }
     ASSERT_GT(speed, 0);
     clickControl(shop->imUP);
-    EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
+    EXPECT_EQ(game.agentProfile.cpuspeed, speed);
     const qint32 cash = 13107 - 3000 - 5000 + target.money + value - price;
-    EXPECT_EQ(game.AgentProfile.score, cash);
+    EXPECT_EQ(game.agentProfile.score, cash);
 
     // SAVE GAME: the saved cash; the ledger as the sale left it.
     clickControl(center->iMenu[5]);
@@ -513,23 +513,23 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     // ESCAPE back to the menu, LOAD AGENT.
     QTest::keyClick(center, Qt::Key_Escape);
     flushDeletes();
-    ASSERT_EQ(aControl::current(), nullptr);
-    game.AgentProfile.score = 0;
-    game.AgentProfile.owned = 0;
-    game.AgentProfile.cpuspeed = 0;
+    ASSERT_EQ(ControlCenter::current(), nullptr);
+    game.agentProfile.score = 0;
+    game.agentProfile.owned = 0;
+    game.agentProfile.cpuspeed = 0;
     clickControl(menu->iMenu[2]);
     QListWidget* saved = menu->loadBox->File1;
     const QList<QListWidgetItem*> items = saved->findItems(QStringLiteral("ghost.tvr"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(saved->viewport(), Qt::LeftButton, {}, saved->visualItemRect(items.first()).center());
     clickControl(menu->loadBox->iLoad);
-    ASSERT_NE(aControl::current(), nullptr);
-    holdRealTime(aControl::current());
-    EXPECT_EQ(game.AgentProfile.score, cash);
-    EXPECT_EQ(game.AgentProfile.cpuspeed, speed);
-    EXPECT_EQ(game.AgentProfile.owned, 5);
-    EXPECT_TRUE(game.OwnedTools.fileRipper);
-    EXPECT_TRUE(game.OwnedTools.darkMarket);
+    ASSERT_NE(ControlCenter::current(), nullptr);
+    holdRealTime(ControlCenter::current());
+    EXPECT_EQ(game.agentProfile.score, cash);
+    EXPECT_EQ(game.agentProfile.cpuspeed, speed);
+    EXPECT_EQ(game.agentProfile.owned, 5);
+    EXPECT_TRUE(game.ownedTools.fileRipper);
+    EXPECT_TRUE(game.ownedTools.darkMarket);
     const QStringList mask = decodedLines(readRaw(QStringLiteral("saved/ghost.msk")));
     for (const auto& address : addresses)
         EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + dotted(address))) << qPrintable(mask.join(QLatin1Char('|')));

@@ -3,14 +3,14 @@
 #include "controlCenterDesktop.h"
 
 #include "persist/FileCommit.h"
-#include "core/Bas_Settings.h"
-#include "market/Bas_Dark_Market.h"
-#include "persist/Bas_Mask_File.h"
-#include "persist/Bas_Save_Load_1.h"
-#include "persist/Bas_Saved_Folder.h"
-#include "shell/aControl.h"
+#include "core/Settings.h"
+#include "market/FileSales.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
+#include "persist/SavedFolder.h"
+#include "shell/controlCenter.h"
 #include "shell/captionBar.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
 #include "ui/pictureButton.h"
@@ -50,13 +50,13 @@ protected:
         setDesktop(&desk);
         QDir().mkpath(path(QStringLiteral("saved")));
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures"});
-        game.AgentProfile.agent = QStringLiteral("neo");
-        game.AgentProfile.score = 2000;
-        game.GameClock = {1, 12, 0, true};
+        game.agentProfile.agent = QStringLiteral("neo");
+        game.agentProfile.score = 2000;
+        game.gameClock = {1, 12, 0, true};
     }
     void TearDown() override
     {
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -69,7 +69,7 @@ protected:
 TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
 {
     desk.openControlCenter();
-    aControl* center = aControl::current();
+    ControlCenter* center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
     const struct {
         const char* what;
@@ -81,15 +81,15 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
         // The saved game alone.
         {"the autosave",
          [&] {
-             game.AgentProfile.score += 1;
+             game.agentProfile.score += 1;
              center->autosaveTick();
          },
          2001},
         // The saved game and the ledger: paid, since the sale is in place.
         {"a sale",
          [&] {
-             game.gxfile = QStringLiteral("report.txt");
-             EXPECT_TRUE(Bas_Dark_Market::Sell_File(QStringLiteral("report.txt")));
+             game.heldFile = QStringLiteral("report.txt");
+             EXPECT_TRUE(FileSales::sellFile(QStringLiteral("report.txt")));
          },
          2501},
     };
@@ -102,29 +102,29 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
         FileCommit::setDiskCalls(nullptr);
         EXPECT_TRUE(disk.renamed);
         EXPECT_EQ(center->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
-        EXPECT_EQ(game.AgentProfile.score, c.cash);
+        EXPECT_EQ(game.agentProfile.score, c.cash);
 
         // The next start finds what the career holds.
-        Bas_Saved_Folder::listSavedGames();
-        EXPECT_EQ(readRaw(QStringLiteral("saved/neo.tvr")), Bas_Save_Load_1::savedGameBytes());
-        EXPECT_EQ(readRaw(QStringLiteral("saved/neo.msk")), Bas_Mask_File::maskFileBytes());
+        SavedFolder::listSavedGames();
+        EXPECT_EQ(readRaw(QStringLiteral("saved/neo.tvr")), SavedGame::savedGameBytes());
+        EXPECT_EQ(readRaw(QStringLiteral("saved/neo.msk")), MaskFile::maskFileBytes());
         EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden).size(),
                   c.cash > 2001 ? 3 : 2);
         // Saved whole once the disk answers again.
         QTest::mouseClick(center->iMenu[5], Qt::LeftButton);
         EXPECT_EQ(center->captionBar->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
     }
-    EXPECT_EQ(Bas_Dark_Market::Sell_Price(QStringLiteral("report.txt"), 500), 251);
+    EXPECT_EQ(FileSales::sellPrice(QStringLiteral("report.txt"), 500), 251);
 }
 
 // Leaving with the save on exit: the career is in place, so the box never says the last save is kept.
 TEST_F(SaveNoticeTest, LeavingWhenTheLastFolderSyncFailsSaysTheSaveIsUnconfirmed)
 {
-    Bas_Settings::setSaveOnExit(true);
+    Settings::setSaveOnExit(true);
     desk.openControlCenter();
-    aControl* center = aControl::current();
+    ControlCenter* center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
-    game.AgentProfile.score = 2345;
+    game.agentProfile.score = 2345;
     desk.calls.clear();
     LastFolderSyncFails disk;
     FileCommit::setDiskCalls(&disk);
@@ -134,6 +134,6 @@ TEST_F(SaveNoticeTest, LeavingWhenTheLastFolderSyncFailsSaysTheSaveIsUnconfirmed
     EXPECT_TRUE(desk.calls.contains(
         QStringLiteral("Show_Message(Error|The game was saved, but the disk did not confirm it.|0)")))
         << desk.calls.join(QLatin1Char('\n')).toStdString();
-    Bas_Saved_Folder::listSavedGames();
-    EXPECT_EQ(readRaw(QStringLiteral("saved/neo.tvr")), Bas_Save_Load_1::savedGameBytes());
+    SavedFolder::listSavedGames();
+    EXPECT_EQ(readRaw(QStringLiteral("saved/neo.tvr")), SavedGame::savedGameBytes());
 }

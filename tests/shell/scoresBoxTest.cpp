@@ -1,7 +1,7 @@
 // The main menu's scores box: the best saved careers by cash, read from the saved folder.
 #include "persist/scrambledFiles.h"
 
-#include "shell/aMenu.h"
+#include "shell/mainMenu.h"
 #include "shell/scoresBox.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
@@ -29,18 +29,18 @@ protected:
     // Opens the scores box with a menu-image click; returns the names and the cash shown, row by row.
     QStringList shownScores()
     {
-        menu = std::make_unique<aMenu>();
+        menu = std::make_unique<MainMenu>();
         menu->show();
         QTest::mouseClick(menu->iMenu[4], Qt::LeftButton, {}, QPoint(4, 4));
         QStringList rows;
-        const ScoresBox* box = menu->scoresBox;
+        const Scores* box = menu->scoresBox;
         EXPECT_EQ(box->lstNames->count(), box->lstCash->count());
         for (int row = 0; row < box->lstNames->count(); ++row)
             rows << box->lstNames->item(row)->text() + QLatin1Char(' ') + box->lstCash->item(row)->text();
         return rows;
     }
 
-    std::unique_ptr<aMenu> menu;
+    std::unique_ptr<MainMenu> menu;
 };
 
 TEST_F(ScoresBoxTest, CareersAreListedByCashWithEqualAmountsInFileOrder)
@@ -97,7 +97,7 @@ TEST_F(ScoresBoxTest, ByteMeGroupsDigitsInThreesAndKeepsTheMinusInFront)
         {"-2147483648", "-2,147,483,648"},            {"abc", "abc"},           {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ScoresBox::ByteMe(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
+        EXPECT_EQ(Scores::groupDigits(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
 }
 
 TEST_F(ScoresBoxTest, ChoosingARowInOneListChoosesItInTheOther)

@@ -3,11 +3,11 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
-#include "career/Bas_New_Career.h"
+#include "career/NewCareer.h"
 #include "core/Random.h"
-#include "core/Bas_Settings.h"
-#include "shell/aControl.h"
-#include "shell/aMenu.h"
+#include "core/Settings.h"
+#include "shell/controlCenter.h"
+#include "shell/mainMenu.h"
 #include "shell/captionBar.h"
 #include "shell/signUpBox.h"
 #include "support/gameFixture.h"
@@ -35,7 +35,7 @@ protected:
         GameFixture::SetUp();
         copyRealDataFolder();
         setDesktop(&desk);
-        menu = std::make_unique<aMenu>();
+        menu = std::make_unique<MainMenu>();
         menu->show();
         menu->activateWindow();
         QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
@@ -45,7 +45,7 @@ protected:
     void TearDown() override
     {
         menu.reset();
-        deleteWindows<aControl>();
+        deleteWindows<ControlCenter>();
         setDesktop(&recorder);
         GameFixture::TearDown();
     }
@@ -59,9 +59,9 @@ protected:
     // The three timers fire in turn.
     void runTimers()
     {
-        menu->signUpBox->signUpConnectedTick();
-        menu->signUpBox->signUpSentTick();
-        menu->signUpBox->signUpReceivedTick();
+        menu->signUpBox->connectedTick();
+        menu->signUpBox->sentTick();
+        menu->signUpBox->receivedTick();
     }
     QStringList savedFiles() const
     {
@@ -70,7 +70,7 @@ protected:
 
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
-    std::unique_ptr<aMenu> menu;
+    std::unique_ptr<MainMenu> menu;
 };
 
 TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
@@ -92,11 +92,11 @@ TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
         QTimer* running;
         int interval;
         const char* status;
-        void (SignUpBox::*tick)();
+        void (SignUp::*tick)();
     } steps[] = {
-        {&menu->signUpBox->Timer1, 1000, "connecting to server...", &SignUpBox::signUpConnectedTick},
-        {&menu->signUpBox->Timer2, 1400, "Sending Request...", &SignUpBox::signUpSentTick},
-        {&menu->signUpBox->Timer3, 800, "Recieving data from Grimbyte Agency..", &SignUpBox::signUpReceivedTick},
+        {&menu->signUpBox->Timer1, 1000, "connecting to server...", &SignUp::connectedTick},
+        {&menu->signUpBox->Timer2, 1400, "Sending Request...", &SignUp::sentTick},
+        {&menu->signUpBox->Timer3, 800, "Recieving data from Grimbyte Agency..", &SignUp::receivedTick},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.status);
@@ -179,7 +179,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     fill(QStringLiteral(" ghost"), QStringLiteral(" Oslo "), QStringLiteral("ghost@mail.net"));
     // Every post draws a kind that names a server: zeros for every draw on the way, with room to spare
     // for a clock tick of the new control center that a slow machine lets in before the posts.
-    rndScript(std::vector<double>(400, 0.0));
+    queueRandomDraws(std::vector<double>(400, 0.0));
     QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
@@ -189,7 +189,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
                                           "accepted as a new agent to work for the Telvora Digital Agency. [TDA]|92)"));
     EXPECT_EQ(messages[1], QStringLiteral("Show_Message(Welcome to Telvora| ghost, you will now to taken to your "
                                           "control center.\r\n\r\nWe hope you enjoy your time while working with us.|92)"));
-    const QString letter = Bas_New_Career::Load_Welcome_Text();
+    const QString letter = NewCareer::welcomeLetterText();
     EXPECT_FALSE(letter.isEmpty());
     const QStringList order{QStringLiteral("openControlCenter"), QStringLiteral("hideMainMenu"),
                             QStringLiteral("Set_Stats"),
@@ -202,16 +202,16 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     EXPECT_EQ(seen.mid(seen.indexOf(order[0])), order);
     EXPECT_LT(desk.calls.indexOf(messages[1]), desk.calls.indexOf(order[0]));
 
-    ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_TRUE(aControl::current()->isVisible());
-    EXPECT_EQ(menu->shownBox(), aMenu::WelcomeBox);
-    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("ghost"));
-    EXPECT_EQ(game.AgentProfile.location, QStringLiteral("Oslo"));
+    ASSERT_NE(ControlCenter::current(), nullptr);
+    EXPECT_TRUE(ControlCenter::current()->isVisible());
+    EXPECT_EQ(menu->shownBox(), MainMenu::Welcome);
+    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("ghost"));
+    EXPECT_EQ(game.agentProfile.location, QStringLiteral("Oslo"));
     int hacker = 0;
     int news = 0;
     for (int slot = 1; slot <= BoardListSize; ++slot) {
-        hacker += !game.HackerServerList[slot].isEmpty();
-        news += !game.NewsServerList[slot].isEmpty();
+        hacker += !game.hackerBoardPosts[slot].isEmpty();
+        news += !game.newsBoardPosts[slot].isEmpty();
     }
     EXPECT_EQ(hacker, 1);
     EXPECT_EQ(news, 2);
@@ -237,14 +237,14 @@ TEST_F(SignUpTest, AFirstSaveThatFailsIsToldOnTheNoticeLine)
     QDir(path(QStringLiteral("saved"))).removeRecursively();
     writeRaw(QStringLiteral("saved"), "not a folder");
     fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("ghost@mail.net"));
-    rndScript(std::vector<double>(400, 0.0));
+    queueRandomDraws(std::vector<double>(400, 0.0));
     QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
-    ASSERT_NE(aControl::current(), nullptr);
-    EXPECT_EQ(aControl::current()->captionBar->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
+    ASSERT_NE(ControlCenter::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current()->captionBar->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
     EXPECT_EQ(readRaw(QStringLiteral("saved")), QByteArray("not a folder"));
-    EXPECT_EQ(game.AgentProfile.agent, QStringLiteral("ghost"));
+    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("ghost"));
 }
 
 TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
@@ -279,12 +279,12 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
         SCOPED_TRACE(c.reason);
         desk.calls.clear();
         fill(c.codename, c.location, c.email);
-        menu->signUpBox->submitSignUp();
+        menu->signUpBox->submit();
         runTimers();
         EXPECT_EQ(desk.calls, QStringList(QStringLiteral("Show_Message(Telvora response...|%1%2|0)")
                                               .arg(QLatin1String(c.reason), Advice)));
         EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("taken.tvr")});
-        EXPECT_EQ(menu->shownBox(), aMenu::SignUpBox);
+        EXPECT_EQ(menu->shownBox(), MainMenu::SignUp);
         EXPECT_EQ(menu->signUpBox->txtAgent->text(), c.codename.left(menu->signUpBox->txtAgent->maxLength()));
     }
     EXPECT_EQ(decodedLines(readRaw(QStringLiteral("saved/taken.tvr"))), QStringList{QStringLiteral("agent:taken")});
@@ -293,9 +293,9 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
 TEST_F(SignUpTest, LettersThatSurviveTheSavedGameAreWelcome)
 {
     fill(QStringLiteral("Jos\u00e9"), QStringLiteral("S\u00e3o Paulo"), QStringLiteral("jose@mail.net"));
-    menu->signUpBox->submitSignUp();
+    menu->signUpBox->submit();
     runTimers();
-    ASSERT_NE(aControl::current(), nullptr);
+    ASSERT_NE(ControlCenter::current(), nullptr);
     const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/Jos\u00e9.tvr")));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], QStringLiteral("agent:Jos\u00e9"));
@@ -304,13 +304,13 @@ TEST_F(SignUpTest, LettersThatSurviveTheSavedGameAreWelcome)
 TEST_F(SignUpTest, AnotherBoxDuringTheWaitCancelsSilently)
 {
     fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("a@b.c"));
-    menu->signUpBox->submitSignUp();
-    menu->signUpBox->signUpConnectedTick();
+    menu->signUpBox->submit();
+    menu->signUpBox->connectedTick();
     QTest::mouseClick(menu->iMenu[3], Qt::LeftButton, {}, QPoint(4, 4));
-    menu->signUpBox->signUpSentTick();
-    menu->signUpBox->signUpReceivedTick();
+    menu->signUpBox->sentTick();
+    menu->signUpBox->receivedTick();
     EXPECT_TRUE(menu->signUpBox->lblStatus->text().isEmpty());
     EXPECT_TRUE(desk.calls.isEmpty());
     EXPECT_TRUE(savedFiles().isEmpty());
-    EXPECT_EQ(aControl::current(), nullptr);
+    EXPECT_EQ(ControlCenter::current(), nullptr);
 }

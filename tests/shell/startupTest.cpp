@@ -1,6 +1,6 @@
-#include "shell/aMenu.h"
+#include "shell/mainMenu.h"
 #include "shell/appDesktop.h"
-#include "shell/frmStart.h"
+#include "shell/startupWindow.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
 
@@ -14,8 +14,8 @@ using StartupTest = GameFixture;
 
 TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
 {
-    auto* start = new frmStart;
-    QPointer<frmStart> guard(start);
+    auto* start = new StartupWindow;
+    QPointer<StartupWindow> guard(start);
     start->show();
     EXPECT_EQ(start->windowTitle(), QStringLiteral("Zerolith"));
     EXPECT_EQ(start->size(), QSize(328, 139));
@@ -33,7 +33,7 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     start->showMainMenuTick();
     flushDeletes();
     EXPECT_TRUE(guard.isNull());
-    aMenu* menu = AppDesktop::instance().menuWindow();
+    MainMenu* menu = AppDesktop::instance().menuWindow();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->windowTitle(), QStringLiteral("Menu"));
@@ -46,13 +46,13 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
 
 TEST_F(StartupTest, ClosingTheStartWindowEarlyShowsTheMenuAtOnce)
 {
-    auto* start = new frmStart;
-    QPointer<frmStart> guard(start);
+    auto* start = new StartupWindow;
+    QPointer<StartupWindow> guard(start);
     start->show();
     start->close();   // the window system's close, before the tick
     flushDeletes();
     EXPECT_TRUE(guard.isNull());
-    aMenu* menu = AppDesktop::instance().menuWindow();
+    MainMenu* menu = AppDesktop::instance().menuWindow();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
@@ -64,7 +64,7 @@ TEST_F(StartupTest, DisplaySettingOtherThanOneFillsTheScreenAndCentresTheDesignA
     QSettings store(QStringLiteral("Telvora"), QStringLiteral("Telvora"));
     store.setValue(QStringLiteral("Settings/DisplayConf"), QStringLiteral("0"));
     store.sync();
-    aMenu menu;
+    MainMenu menu;
     const QRect screen = menu.screen()->geometry();
     EXPECT_EQ(menu.size(), screen.size());
     EXPECT_EQ(menu.Picture1->pos(), QPoint((screen.width() - 1024) / 2, (screen.height() - 768) / 2));
@@ -72,7 +72,7 @@ TEST_F(StartupTest, DisplaySettingOtherThanOneFillsTheScreenAndCentresTheDesignA
 
 TEST_F(StartupTest, EscapeInTheMenuClosesIt)
 {
-    aMenu menu;
+    MainMenu menu;
     menu.show();
     QTest::keyClick(&menu, Qt::Key_Escape);
     EXPECT_FALSE(menu.isVisible());

@@ -3,7 +3,7 @@
 #include "support/gameFixture.h"
 #include "support/windows.h"
 
-#include "core/Bas_Settings.h"
+#include "core/Settings.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
 
@@ -36,7 +36,7 @@ protected:
     {
         GameFixture::SetUp();
         // The design size, not the whole screen.
-        Bas_Settings::Save_Setting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
+        Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
                                    QStringLiteral("1"));
     }
 };

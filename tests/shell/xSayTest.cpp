@@ -1,12 +1,12 @@
-#include "shell/aMenu.h"
+#include "shell/mainMenu.h"
 #include "shell/appDesktop.h"
-#include "shell/xSay.h"
+#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
-#include "ui/xImages.h"
+#include "ui/pictureStore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,11 +18,11 @@
 
 namespace {
 
-QList<xSay*> openBoxes()
+QList<MessageBox*> openBoxes()
 {
-    QList<xSay*> boxes;
+    QList<MessageBox*> boxes;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<xSay*>(widget); box && box->isVisible())
+        if (auto* box = qobject_cast<MessageBox*>(widget); box && box->isVisible())
             boxes << box;
     }
     return boxes;
@@ -65,16 +65,16 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        m_close = xImages::instance().iClose;
-        m_closeSel = xImages::instance().iCloseSel;
-        xImages::instance().iClose = solid(Qt::darkGray);
-        xImages::instance().iCloseSel = solid(Qt::green);
+        m_close = PictureStore::instance().iClose;
+        m_closeSel = PictureStore::instance().iCloseSel;
+        PictureStore::instance().iClose = solid(Qt::darkGray);
+        PictureStore::instance().iCloseSel = solid(Qt::green);
     }
     void TearDown() override
     {
-        deleteWindows<xSay>();
-        xImages::instance().iClose = m_close;
-        xImages::instance().iCloseSel = m_closeSel;
+        deleteWindows<MessageBox>();
+        PictureStore::instance().iClose = m_close;
+        PictureStore::instance().iCloseSel = m_closeSel;
         GameFixture::TearDown();
     }
 
@@ -85,7 +85,7 @@ private:
 
 TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
 {
-    xSay* box = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
+    MessageBox* box = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
@@ -100,29 +100,29 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
     EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
 
     // A second notice lands exactly over the first; closing it leaves the first open.
-    xSay* second = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("Again."), 0);
+    MessageBox* second = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("Again."), 0);
     EXPECT_EQ(second->pos(), box->pos());
     EXPECT_EQ(openBoxes().size(), 2);
     QTest::keyClick(second, Qt::Key_Escape);
-    EXPECT_EQ(openBoxes(), QList<xSay*>{box});
+    EXPECT_EQ(openBoxes(), QList<MessageBox*>{box});
 }
 
 TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 {
-    struct Case { const char* way; std::function<void(xSay*)> act; };
+    struct Case { const char* way; std::function<void(MessageBox*)> act; };
     const Case cases[] = {
-        {"continue label", [](xSay* b) { QTest::mouseClick(b->Continue, Qt::LeftButton); }},
-        {"close image", [](xSay* b) { QTest::mouseClick(b->CloseImage, Qt::LeftButton); }},
-        {"escape", [](xSay*) { pressKey(Qt::Key_Escape); }},
-        {"return", [](xSay*) { pressKey(Qt::Key_Return); }},
-        {"enter", [](xSay*) { pressKey(Qt::Key_Enter); }},
-        {"space", [](xSay*) { pressKey(Qt::Key_Space); }},
+        {"continue label", [](MessageBox* b) { QTest::mouseClick(b->Continue, Qt::LeftButton); }},
+        {"close image", [](MessageBox* b) { QTest::mouseClick(b->CloseImage, Qt::LeftButton); }},
+        {"escape", [](MessageBox*) { pressKey(Qt::Key_Escape); }},
+        {"return", [](MessageBox*) { pressKey(Qt::Key_Return); }},
+        {"enter", [](MessageBox*) { pressKey(Qt::Key_Enter); }},
+        {"space", [](MessageBox*) { pressKey(Qt::Key_Space); }},
     };
     QWidget other;
     for (const Case& c : cases) {
         focusElsewhere(other);
         recorder.calls.clear();
-        QPointer<xSay> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+        QPointer<MessageBox> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
         // The box takes the keyboard as it opens.
         QCoreApplication::processEvents();
         EXPECT_EQ(QGuiApplication::focusWindow(), box->windowHandle()) << c.way;
@@ -139,7 +139,7 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 
     // Other keys and clicks elsewhere leave the box open.
     recorder.calls.clear();
-    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     QTest::keyClick(box, Qt::Key_A);
     QTest::mouseClick(box->Message, Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(tw(100), tw(100)));
@@ -153,10 +153,10 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
 {
     RecordingSoundDevice sound;
-    aMenu menu;   // the game's window under the boxes
+    MainMenu menu;   // the game's window under the boxes
     QWidget other;
     auto opened = [](const char* subject) {
-        QPointer<xSay> box = Show_Message(QLatin1String(subject), QStringLiteral("Text"), 0);
+        QPointer<MessageBox> box = Show_Message(QLatin1String(subject), QStringLiteral("Text"), 0);
         QCoreApplication::processEvents();
         EXPECT_EQ(QGuiApplication::focusWindow(), box->windowHandle()) << subject << " did not take the keyboard";
         return box;
@@ -164,7 +164,7 @@ TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
 
     // The player went on in another window; the box is clicked away.
     focusElsewhere(menu);
-    QPointer<xSay> notice = opened("Left behind");
+    QPointer<MessageBox> notice = opened("Left behind");
     focusElsewhere(other);
     recorder.calls.clear();
     QTest::mouseClick(notice->CloseImage, Qt::LeftButton);
@@ -176,8 +176,8 @@ TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
     // A second box holds the keyboard while the first is clicked away; closed in turn, it gives the
     // keyboard to the main menu, since the box it came from is gone.
     focusElsewhere(menu);
-    QPointer<xSay> first = opened("First");
-    QPointer<xSay> second = opened("Second");
+    QPointer<MessageBox> first = opened("First");
+    QPointer<MessageBox> second = opened("Second");
     QTest::mouseClick(first->CloseImage, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::focusWindow(), second->windowHandle());
@@ -191,7 +191,7 @@ TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
     // The window the box came from closes while the box holds the keyboard.
     auto* tool = new QWidget;
     focusElsewhere(*tool);
-    QPointer<xSay> last = opened("Last");
+    QPointer<MessageBox> last = opened("Last");
     delete tool;
     recorder.calls.clear();
     pressKey(Qt::Key_Escape);
@@ -212,13 +212,13 @@ TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
         if (++ticks < 3)
             return;
         other.stop();
-        const QList<xSay*> boxes = openBoxes();
+        const QList<MessageBox*> boxes = openBoxes();
         ASSERT_EQ(boxes.size(), 1);
         wasModal = QApplication::activeModalWidget() == boxes.front();
         QTest::mouseClick(boxes.front()->CloseImage, Qt::LeftButton);
     });
     other.start(0);
-    xSay* result = Show_Message(QStringLiteral("Telvora is Paused"),
+    MessageBox* result = Show_Message(QStringLiteral("Telvora is Paused"),
                                 QStringLiteral("Click \"close\" to close this window and continue."), 92);
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(ticks, 3);
@@ -235,14 +235,14 @@ TEST_F(xSayTest, AWaitingBoxClosesOnEnter)
     bool focused = false;
     bool closedByKey = false;
     QTimer::singleShot(0, [&] {
-        const QList<xSay*> boxes = openBoxes();
+        const QList<MessageBox*> boxes = openBoxes();
         ASSERT_EQ(boxes.size(), 1);
         QCoreApplication::processEvents();
         focused = QGuiApplication::focusWindow() == boxes.front()->windowHandle();
         pressKey(Qt::Key_Return);
         closedByKey = openBoxes().isEmpty();
         // A box the key missed is closed anyway, so the test ends.
-        for (xSay* box : openBoxes())
+        for (MessageBox* box : openBoxes())
             box->closeBox();
     });
     Show_Message(QStringLiteral("Welcome to Telvora"), QStringLiteral("Congratulations Nyx"), 92);
@@ -254,14 +254,14 @@ TEST_F(xSayTest, AWaitingBoxClosesOnEnter)
 TEST_F(xSayTest, TheAppDesktopShowsTheRealBox)
 {
     AppDesktop::instance().Show_Message(QStringLiteral("Already Connected"), QStringLiteral("Disconnect first."), 0);
-    const QList<xSay*> boxes = openBoxes();
+    const QList<MessageBox*> boxes = openBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.front()->Subject->text(), QStringLiteral("Already Connected"));
 }
 
 TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
 {
-    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     // Through the window, so the pointer enters and leaves the controls as on screen: it crosses
     // the background on its way to the close picture.
     QTest::mouseMove(box->windowHandle(), QPoint(tw(100), tw(1500)));
@@ -281,7 +281,7 @@ TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
 
 TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
 {
-    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     const QPoint background(tw(100), tw(1500));
     QTest::mouseMove(box, background);
     EXPECT_TRUE(recorder.calls.isEmpty());
@@ -295,7 +295,7 @@ TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
 
 TEST_F(xSayTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)
 {
-    xSay* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     struct Case { QWidget* grip; QPoint at; };
     const Case cases[] = {{box, QPoint(tw(100), tw(1500))}, {box->Subject, QPoint(4, 4)}, {box->Message, QPoint(4, 4)}};
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
-// Bas_Sound's commands in their order, the MIDI timing read from a file's tempo map, the pieces
+// Sound's commands in their order, the MIDI timing read from a file's tempo map, the pieces
 // the build composes, and the SDL device: silent where it must be, and really audible through
 // SDL's disk driver.
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
-#include "sound/Bas_Sound.h"
+#include "sound/Sound.h"
 #include "sound/MidiTempoMap.h"
 #include "sound/renderedMusic.h"
 #include "sound/sdlSoundDevice.h"
@@ -54,7 +54,7 @@ const QByteArray EndOfTrack("\xFF\x2F\x00", 3);
 
 } // namespace
 
-// --- Bas_Sound through a recording device -----------------------------------------------------
+// --- Sound through a recording device -----------------------------------------------------
 
 class BasSoundTest : public GameFixture {
 protected:
@@ -65,31 +65,31 @@ protected:
 TEST_F(BasSoundTest, PlayMidiClosesOpensTakesTheLengthAndPlays)
 {
     device.length = 86123.5;
-    EXPECT_EQ(Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\si-3.mid")), 0);
+    EXPECT_EQ(Sound::playMidi(QStringLiteral("\\id\\mid\\si-3.mid")), 0);
     EXPECT_EQ(device.calls, (QStringList{"closeMidi", "openMidi " + full("si-3.mid"), "midiLength", "playMidi"}));
-    EXPECT_EQ(Bas_Sound::MidiFile, full("si-3.mid"));
-    EXPECT_EQ(Bas_Sound::MidiLength, 86124);
+    EXPECT_EQ(Sound::lastMidiFile, full("si-3.mid"));
+    EXPECT_EQ(Sound::midiLengthMs, 86124);
 
     // Lengths round half to even; a full path is taken as it stands.
     for (auto [length, expected] : {std::pair{2.5, 2}, {3.5, 4}, {1000.49, 1000}}) {
         device.length = length;
-        Bas_Sound::Play_Midi(QStringLiteral("/music/piece.mid"));
-        EXPECT_EQ(Bas_Sound::MidiLength, expected) << length;
+        Sound::playMidi(QStringLiteral("/music/piece.mid"));
+        EXPECT_EQ(Sound::midiLengthMs, expected) << length;
     }
-    EXPECT_EQ(Bas_Sound::MidiFile, QStringLiteral("/music/piece.mid"));
+    EXPECT_EQ(Sound::lastMidiFile, QStringLiteral("/music/piece.mid"));
 }
 
 TEST_F(BasSoundTest, AFileThatWillNotOpenStopsThePlayAndKeepsTheOldLength)
 {
     device.length = 1000;
-    Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\si-3.mid"));
+    Sound::playMidi(QStringLiteral("\\id\\mid\\si-3.mid"));
     device.calls.clear();
     device.openResult = SoundDevice::CannotOpen;
-    EXPECT_EQ(Bas_Sound::Play_Midi(QStringLiteral("\\id\\mid\\gone.mid")), SoundDevice::CannotOpen);
+    EXPECT_EQ(Sound::playMidi(QStringLiteral("\\id\\mid\\gone.mid")), SoundDevice::CannotOpen);
     EXPECT_EQ(device.calls, (QStringList{"closeMidi", "openMidi " + full("gone.mid")}));
-    EXPECT_EQ(Bas_Sound::MidiFile, full("gone.mid"));
-    EXPECT_EQ(Bas_Sound::MidiLength, 1000);
-    EXPECT_FALSE(Bas_Sound::Mci_Error_Text(SoundDevice::CannotOpen).isEmpty());
+    EXPECT_EQ(Sound::lastMidiFile, full("gone.mid"));
+    EXPECT_EQ(Sound::midiLengthMs, 1000);
+    EXPECT_FALSE(Sound::deviceErrorText(SoundDevice::CannotOpen).isEmpty());
 }
 
 TEST_F(BasSoundTest, LoopMidiRestartsOnlyAtTheEnd)
@@ -103,30 +103,30 @@ TEST_F(BasSoundTest, LoopMidiRestartsOnlyAtTheEnd)
     for (const Case& c : {Case{90000, 45000.2, false}, Case{90000, 89998.6, false}, Case{90000, 90000, true},
                           Case{90000, 89999.5, true}, Case{0, 0, true}}) {
         device.length = c.length;
-        Bas_Sound::MidiLength = qint32(c.length);
+        Sound::midiLengthMs = qint32(c.length);
         device.position = c.position;
         device.calls.clear();
-        Bas_Sound::Loop_Midi();
+        Sound::loopMidi();
         QStringList expected{"midiPosition"};
         if (c.restarts)
             expected << "seekMidi 0" << "playMidi";
         EXPECT_EQ(device.calls, expected) << c.position;
-        EXPECT_EQ(Bas_Sound::MidiPosition, qint32(std::nearbyint(c.position)));
+        EXPECT_EQ(Sound::midiPositionMs, qint32(std::nearbyint(c.position)));
     }
 }
 
 TEST_F(BasSoundTest, StopMenuMusicAndClickIssueTheirStepsInOrder)
 {
-    Bas_Sound::Stop_Music();
+    Sound::stopMusic();
     EXPECT_EQ(device.calls, RecordingSoundDevice::stopMusic());
 
     device.calls.clear();
-    Bas_Sound::Play_Menu_Music();
+    Sound::playMenuMusic();
     EXPECT_EQ(device.calls, RecordingSoundDevice::stopMusic() << "openPlayer " + full("si-1.mid"));
 
     device.calls.clear();
-    Bas_Sound::Play_Wave(QStringLiteral("\\id\\mid\\si-5.wav"));
-    Bas_Sound::Play_Wave(QStringLiteral("\\id\\mid\\si-5.wav"));
+    Sound::playWave(QStringLiteral("\\id\\mid\\si-5.wav"));
+    Sound::playWave(QStringLiteral("\\id\\mid\\si-5.wav"));
     const QStringList click{"closeWave", "openWave " + full("si-5.wav"), "playWave"};
     EXPECT_EQ(device.calls, click + click);
 }
@@ -352,18 +352,18 @@ TEST(SdlSoundDeviceTest, MissingFilesAreSilentAndThePositionFollowsTheCommands)
     QTemporaryDir cache;
     SdlSoundDevice device(cache.path());
     setSoundDevice(&device);
-    EXPECT_EQ(Bas_Sound::Play_Midi(QStringLiteral("/nowhere/si-3.mid")), SoundDevice::CannotOpen);
-    Bas_Sound::Loop_Midi();
-    Bas_Sound::Play_Wave(QStringLiteral("/nowhere/si-5.wav"));
-    Bas_Sound::Play_Menu_Music();
+    EXPECT_EQ(Sound::playMidi(QStringLiteral("/nowhere/si-3.mid")), SoundDevice::CannotOpen);
+    Sound::loopMidi();
+    Sound::playWave(QStringLiteral("/nowhere/si-5.wav"));
+    Sound::playMenuMusic();
     EXPECT_EQ(device.midiLength(), 0);
     EXPECT_EQ(device.midiPosition(), 0);
 
     const QString piece = dataFile(QStringLiteral("si-3.mid"));
-    ASSERT_EQ(Bas_Sound::Play_Midi(piece), 0);
+    ASSERT_EQ(Sound::playMidi(piece), 0);
     MidiTempoMap map;
     ASSERT_TRUE(map.read(readAll(piece)));
-    EXPECT_EQ(Bas_Sound::MidiLength, qint32(std::nearbyint(map.lengthMs())));
+    EXPECT_EQ(Sound::midiLengthMs, qint32(std::nearbyint(map.lengthMs())));
     const double length = device.midiLength();
     EXPECT_LE(device.midiPosition(), length);
 
@@ -374,11 +374,11 @@ TEST(SdlSoundDeviceTest, MissingFilesAreSilentAndThePositionFollowsTheCommands)
     EXPECT_EQ(device.midiPosition(), length);
     device.playMidi();                       // nothing left to play
     EXPECT_EQ(device.midiPosition(), length);
-    Bas_Sound::MidiLength = qint32(std::nearbyint(length));
-    Bas_Sound::Loop_Midi();                  // at the end: back to the start and playing
+    Sound::midiLengthMs = qint32(std::nearbyint(length));
+    Sound::loopMidi();                  // at the end: back to the start and playing
     EXPECT_LT(device.midiPosition(), 1000);
 
-    Bas_Sound::Stop_Music();
+    Sound::stopMusic();
     EXPECT_EQ(device.midiLength(), 0);
     EXPECT_TRUE(device.waitIdle(20000));
     setSoundDevice(nullptr);
@@ -431,7 +431,7 @@ TEST(SdlSoundDeviceTest, TheClickAndTheMenuMusicReallyComeOutThroughTheDiskDrive
         std::printf("[ measure  ] audio device ready after %lld ms\n", qint64(device.startupMs()));
 
         clickAt = QFileInfo(capture).size();
-        Bas_Sound::Play_Wave(dataFile(QStringLiteral("si-5.wav")));
+        Sound::playWave(dataFile(QStringLiteral("si-5.wav")));
         ASSERT_TRUE(device.waitIdle(5000));
         ASSERT_TRUE(waitForCapture(capture, clickAt + BytesPerSecond / 5));
 
@@ -440,7 +440,7 @@ TEST(SdlSoundDeviceTest, TheClickAndTheMenuMusicReallyComeOutThroughTheDiskDrive
         ASSERT_TRUE(device.waitRendered(60000));
         musicAt = QFileInfo(capture).size();
         ASSERT_TRUE(waitForCapture(capture, musicAt + BytesPerSecond + BytesPerSecond / 5));
-        Bas_Sound::Stop_Music();
+        Sound::stopMusic();
         setSoundDevice(nullptr);
     }
     const QByteArray samples = readAll(capture);
@@ -490,9 +490,9 @@ TEST(SdlSoundDeviceTest, TheSoundfontIsLoadedOnlyWhileAPieceIsRenderedOnceIntoTh
         SdlSoundDevice device(cache);
         setSoundDevice(&device);
         // The click, stopping and the repeat check with nothing open never need the soundfont.
-        Bas_Sound::Play_Wave(dataFile(QStringLiteral("si-5.wav")));
-        Bas_Sound::Loop_Midi();
-        Bas_Sound::Stop_Music();
+        Sound::playWave(dataFile(QStringLiteral("si-5.wav")));
+        Sound::loopMidi();
+        Sound::stopMusic();
         ASSERT_TRUE(device.waitRendered(20000));
         EXPECT_EQ(device.soundfontLoads(), 0);
         EXPECT_FALSE(QFileInfo::exists(cache));
@@ -510,10 +510,10 @@ TEST(SdlSoundDeviceTest, TheSoundfontIsLoadedOnlyWhileAPieceIsRenderedOnceIntoTh
         EXPECT_GT(rms(frames, 0, RenderedMusic::Rate * RenderedMusic::BytesPerFrame), 100.0);   // the note sounds
 
         // The same file as the in-game piece is the same rendering.
-        EXPECT_EQ(Bas_Sound::Play_Midi(tune), 0);
+        EXPECT_EQ(Sound::playMidi(tune), 0);
         ASSERT_TRUE(device.waitRendered(20000));
         EXPECT_EQ(device.soundfontLoads(), 1);
-        Bas_Sound::Stop_Music();
+        Sound::stopMusic();
         setSoundDevice(nullptr);
     }
     {

@@ -29,45 +29,45 @@ ServerRecord server(int n, int salt)
 void fillFullCareer(GameState& game)
 {
     game.Reset();
-    AgentProfileRecord& agent = game.AgentProfile;
+    AgentProfileRecord& agent = game.agentProfile;
     agent.agent = QStringLiteral("Nyx");
     agent.email = QStringLiteral("nyx@tda.net");
     agent.location = QStringLiteral("Z\u00fcrich \u20ac\u00ff");   // a Latin-1 letter, then two that do not survive
     agent.score = 1234567;
     agent.cpuspeed = 1400;
     for (int k = 1; k <= OwnedToolsRecord::Count; ++k)
-        game.OwnedTools.flag(k) = k % 3 != 0;
-    game.GameClock = {142, 7, 33, true};
-    game.gfile = QStringLiteral("memo3.doc");
-    game.gxfile = QStringLiteral("payroll5.txt");
+        game.ownedTools.flag(k) = k % 3 != 0;
+    game.gameClock = {142, 7, 33, true};
+    game.selectedFile = QStringLiteral("memo3.doc");
+    game.heldFile = QStringLiteral("payroll5.txt");
     for (int i = 1; i <= LoadedDataListSize; ++i)
-        game.DataList << (i % 2 ? address(i, 99) : QStringLiteral("  host%1.net  ").arg(i));
+        game.dataList << (i % 2 ? address(i, 99) : QStringLiteral("  host%1.net  ").arg(i));
     for (int slot = 1; slot <= BoardListSize; ++slot) {
-        game.HackerServerList[slot] = QStringLiteral("Fresh targets %1 and %2").arg(address(slot, 1), address(slot, 2));
-        game.NewsServerList[slot] = QStringLiteral("News %1: a breach at %2%").arg(slot).arg(address(slot, 3));
+        game.hackerBoardPosts[slot] = QStringLiteral("Fresh targets %1 and %2").arg(address(slot, 1), address(slot, 2));
+        game.newsBoardPosts[slot] = QStringLiteral("News %1: a breach at %2%").arg(slot).arg(address(slot, 3));
     }
     for (int slot = 1; slot <= ServerTableSize; ++slot)
-        game.ServerTable[slot] = server(slot, 17);
+        game.serverTable[slot] = server(slot, 17);
     for (int i = 1; i <= CrackedListSize; ++i)
-        game.CrackedList[i] = server(i, 1000 + i);
-    game.crackedcount = CrackedListSize;
+        game.crackedList[i] = server(i, 1000 + i);
+    game.crackedCount = CrackedListSize;
     agent.owned = CrackedListSize;
 }
 
 void setCareerVariant(GameState& game, int variant)
 {
     const bool second = variant % 2 != 0;
-    game.AgentProfile.score = second ? 2345678 : 1234567;
-    game.GameClock.timeminute = second ? 34 : 33;
-    game.ServerTable[1].money = second ? 77 : 1237;
-    game.CrackedList[1].password = second ? QStringLiteral("bravobbb") : QStringLiteral("alphaaaa");
-    game.CrackedList[CrackedListSize].money = second ? 5 : 6;
+    game.agentProfile.score = second ? 2345678 : 1234567;
+    game.gameClock.timeminute = second ? 34 : 33;
+    game.serverTable[1].money = second ? 77 : 1237;
+    game.crackedList[1].password = second ? QStringLiteral("bravobbb") : QStringLiteral("alphaaaa");
+    game.crackedList[CrackedListSize].money = second ? 5 : 6;
 }
 
 QByteArray careerLedger(int variant)
 {
     QByteArray ledger;
     for (int sale = 1; sale <= 30 + variant % 2; ++sale)
-        ledger = Ledger::Record_Sale(ledger, QStringLiteral("file%1.txt").arg(sale));
+        ledger = Ledger::recordSale(ledger, QStringLiteral("file%1.txt").arg(sale));
     return ledger;
 }

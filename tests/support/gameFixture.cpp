@@ -5,8 +5,8 @@
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
 #include "persist/FileCommit.h"
-#include "ui/Bas_Data_Folder.h"
-#include "world/Bas_Target_Generation.h"
+#include "ui/StealableFiles.h"
+#include "world/TargetGeneration.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,26 +18,26 @@
 void GameFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    Game().Reset();
-    rndClearScript();
+    gameState().Reset();
+    clearRandomDraws();
     ProgramFolder::setProgramFolder(m_dir.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
-    Bas_Target_Generation::reloadWordList();
-    Bas_Data_Folder::reloadFileListing();
+    TargetGeneration::reloadWordList();
+    StealableFiles::reloadFileListing();
     setDesktop(&recorder);
 }
 
 void GameFixture::TearDown()
 {
     setDesktop(nullptr);
-    rndClearScript();
+    clearRandomDraws();
     FileCommit::setDiskRoom(-1);
     FileCommit::setDiskCalls(nullptr);
     ProgramFolder::setProgramFolder(QString());
-    Bas_Target_Generation::reloadWordList();
-    Bas_Data_Folder::reloadFileListing();
-    Game().Reset();
+    TargetGeneration::reloadWordList();
+    StealableFiles::reloadFileListing();
+    gameState().Reset();
 }
 
 QString GameFixture::path(const QString& relative) const
@@ -81,6 +81,6 @@ void GameFixture::copyRealDataFolder() const
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile::copy(file, target);
     }
-    Bas_Target_Generation::reloadWordList();
-    Bas_Data_Folder::reloadFileListing();
+    TargetGeneration::reloadWordList();
+    StealableFiles::reloadFileListing();
 }

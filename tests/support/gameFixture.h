@@ -24,7 +24,7 @@ protected:
     // Copies the built data folder ("id" beside the game) into the temporary program folder.
     void copyRealDataFolder() const;
 
-    GameState& game = Game();
+    GameState& game = gameState();
     RecorderDesktop recorder;
 
 private:

@@ -18,7 +18,7 @@ class RecorderDesktop : public Desktop,
                         public ServerFilesView {
 public:
     QStringList calls;
-    // DataList as each refreshDataList found it, in order.
+    // dataList as each refreshDataList found it, in order.
     QList<QStringList> shownDataLists;
 
     // "name(text)" in one allocation: the clock's two fields are recorded every game minute.
@@ -83,11 +83,11 @@ public:
         if (m_windows)
             m_windows->openControlCenter();
     }
-    void Unload_All_Tools() override
+    void closeAllToolWindows() override
     {
         calls << QStringLiteral("Unload_All_Tools");
         if (m_windows)
-            m_windows->Unload_All_Tools();
+            m_windows->closeAllToolWindows();
     }
     QPoint playAreaOrigin() const override
     {
@@ -97,23 +97,23 @@ public:
     {
         return m_windows ? m_windows->controlCenter().toolsListOpen() : m_toolsListOpen;
     }
-    void Hide_Tools_Lists() override
+    void hideToolsLists() override
     {
         calls << QStringLiteral("Hide_Tools_Lists");
         m_toolsListOpen = false;
-        center([](ControlCenterView& v) { v.Hide_Tools_Lists(); });
+        center([](ControlCenterView& v) { v.hideToolsLists(); });
     }
-    void Show_Data_List() override { record(QStringLiteral("Show_Data_List"), &ControlCenterView::Show_Data_List); }
+    void showDataList() override { record(QStringLiteral("Show_Data_List"), &ControlCenterView::showDataList); }
     void stopClock() override { record(QStringLiteral("stopClock"), &ControlCenterView::stopClock); }
     void startClock() override { record(QStringLiteral("startClock"), &ControlCenterView::startClock); }
     void stopCareerTimers() override
     {
         record(QStringLiteral("stopCareerTimers"), &ControlCenterView::stopCareerTimers);
     }
-    void Set_Stats() override { record(QStringLiteral("Set_Stats"), &ControlCenterView::Set_Stats); }
+    void refreshStatusAndAdvanceClock() override { record(QStringLiteral("Set_Stats"), &ControlCenterView::refreshStatusAndAdvanceClock); }
     void refreshDataList() override
     {
-        shownDataLists << Game().DataList;
+        shownDataLists << gameState().dataList;
         record(QStringLiteral("refreshDataList"), &ControlCenterView::refreshDataList);
     }
     void setTimeField(const QString& text) override
@@ -139,15 +139,15 @@ public:
     }
 
     // --- Trace display, server files and caught screen ---
-    void Load_Trace_Bar() override { record(QStringLiteral("Load_Trace_Bar"), &TraceDisplayView::Load_Trace_Bar); }
-    void Show_Blue_Light() override { record(QStringLiteral("Show_Blue_Light"), &TraceDisplayView::Show_Blue_Light); }
-    void Show_Orange_Light() override { record(QStringLiteral("Show_Orange_Light"), &TraceDisplayView::Show_Orange_Light); }
-    void Show_Red_Light() override { record(QStringLiteral("Show_Red_Light"), &TraceDisplayView::Show_Red_Light); }
-    void Flash_Caption() override { record(QStringLiteral("Flash_Caption"), &TraceDisplayView::Flash_Caption); }
-    void Show_Notice(const QString& text) override
+    void fillTraceBar() override { record(QStringLiteral("Load_Trace_Bar"), &TraceDisplayView::fillTraceBar); }
+    void showBlueLight() override { record(QStringLiteral("Show_Blue_Light"), &TraceDisplayView::showBlueLight); }
+    void showOrangeLight() override { record(QStringLiteral("Show_Orange_Light"), &TraceDisplayView::showOrangeLight); }
+    void showRedLight() override { record(QStringLiteral("Show_Red_Light"), &TraceDisplayView::showRedLight); }
+    void flashCaption() override { record(QStringLiteral("Flash_Caption"), &TraceDisplayView::flashCaption); }
+    void showNotice(const QString& text) override
     {
         calls << QStringLiteral("Show_Notice(%1)").arg(text);
-        trace([&](TraceDisplayView& v) { v.Show_Notice(text); });
+        trace([&](TraceDisplayView& v) { v.showNotice(text); });
     }
     void setCaptionColor(int red, int green, int blue) override
     {

@@ -1,8 +1,8 @@
 #pragma once
 // A sound device that writes down every command it receives and answers scripted figures;
-// installing it also resets Bas_Sound's module state, as at program start.
+// installing it also resets Sound's module state, as at program start.
 
-#include "sound/Bas_Sound.h"
+#include "sound/Sound.h"
 #include "sound/SoundDevice.h"
 
 #include <QStringList>
@@ -12,9 +12,9 @@ class RecordingSoundDevice : public SoundDevice {
 public:
     RecordingSoundDevice()
     {
-        Bas_Sound::MidiFile.clear();
-        Bas_Sound::MidiLength = 0;
-        Bas_Sound::MidiPosition = 0;
+        Sound::lastMidiFile.clear();
+        Sound::midiLengthMs = 0;
+        Sound::midiPositionMs = 0;
         setSoundDevice(this);
     }
     ~RecordingSoundDevice() override { setSoundDevice(nullptr); }

@@ -4,7 +4,7 @@
 
 #include "support/gameFixture.h"
 #include "support/windows.h"
-#include "ui/Bas_Window_Management.h"
+#include "ui/ToolSlots.h"
 #include "ui/toolWindow.h"
 
 #include <QLineEdit>
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        Bas_Window_Management::Init_Windows();
+        ToolSlots::freeAllSlots();
     }
     void TearDown() override
     {

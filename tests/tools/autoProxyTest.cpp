@@ -1,6 +1,6 @@
 // The automatic proxy: on exactly while its window is open, lengthening the traces that start then.
-#include "tools/Bas_Trace.h"
-#include "tools/xAutoProxy.h"
+#include "tools/Trace.h"
+#include "tools/automaticProxyWindow.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
@@ -11,7 +11,7 @@ namespace {
 
 class AutoProxyTest : public ToolWindows {
 protected:
-    xAutoProxy* proxy() { return qobject_cast<xAutoProxy*>(findToolWindow(QStringLiteral("xAutoProxy"))); }
+    AutomaticProxyWindow* proxy() { return qobject_cast<AutomaticProxyWindow*>(findToolWindow(QStringLiteral("xAutoProxy"))); }
 };
 
 } // namespace
@@ -27,43 +27,43 @@ TEST_F(AutoProxyTest, OpenWindowLengthensTracesThatStartMeanwhile)
         if (c.open) {
             ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
         }
-        EXPECT_EQ(game.TraceState.proxyActive, c.open);
-        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
-        EXPECT_EQ(game.TraceState.traceRemaining, c.length) << c.tracetime;
-        Bas_Trace::Stop_Trace(0);
+        EXPECT_EQ(game.traceState.proxyActive, c.open);
+        Trace::startTrace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
+        EXPECT_EQ(game.traceState.traceRemaining, c.length) << c.tracetime;
+        Trace::stopTrace(0);
         if (proxy())
             click(proxy()->Image5);
         flushDeletes();
-        EXPECT_FALSE(game.TraceState.proxyActive);
+        EXPECT_FALSE(game.traceState.proxyActive);
     }
 }
 
 TEST_F(AutoProxyTest, ClosingDuringATraceDoesNotShortenIt)
 {
     ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
-    Bas_Trace::Start_Trace(serverWithTrace(30), 0, TraceOwner::Connection);
+    Trace::startTrace(serverWithTrace(30), 0, TraceOwner::Connection);
     QTest::keyClick(proxy(), Qt::Key_Escape);
     EXPECT_EQ(proxy(), nullptr);
-    EXPECT_FALSE(game.TraceState.proxyActive);
-    EXPECT_EQ(game.TraceState.traceRemaining, 45);
+    EXPECT_FALSE(game.traceState.proxyActive);
+    EXPECT_EQ(game.traceState.traceRemaining, 45);
 }
 
 TEST_F(AutoProxyTest, ReopeningKeepsTheProxyOnOnceTheOldWindowIsReleased)
 {
     ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
-    QPointer<xAutoProxy> first = proxy();
+    QPointer<AutomaticProxyWindow> first = proxy();
     ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
     flushDeletes();
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(proxy(), nullptr);
     EXPECT_EQ(proxy()->SlotNo, 0);
-    EXPECT_TRUE(game.TraceState.proxyActive);
+    EXPECT_TRUE(game.traceState.proxyActive);
 
-    // Unload_All_Tools closes it, the proxy goes off.
+    // closeAllToolWindows closes it, the proxy goes off.
     closeToolsInOrder();
     flushDeletes();
     EXPECT_EQ(proxy(), nullptr);
-    EXPECT_FALSE(game.TraceState.proxyActive);
+    EXPECT_FALSE(game.traceState.proxyActive);
 }
 
 TEST_F(AutoProxyTest, AboutButtonExplainsTheProxy)

@@ -1,10 +1,10 @@
 // The connection window driven as a player does: target, password, trace, money and files.
-#include "shell/aControl.h"
+#include "shell/controlCenter.h"
 #include "shell/appDesktop.h"
-#include "tools/Bas_Trace.h"
-#include "tools/sConnect.h"
-#include "tools/xCracker.h"
-#include "tools/xFiles.h"
+#include "tools/Trace.h"
+#include "tools/connectionWindow.h"
+#include "tools/passwordCrackerWindow.h"
+#include "tools/serverFilesWindow.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
@@ -26,37 +26,37 @@ protected:
     void SetUp() override
     {
         ToolWindows::SetUp();
-        game.AgentProfile.score = 1000;
-        game.ServerTable[3] = makeServer("33.3.3.3", "Mail.Corvex.com", "lantern", 900, 2, 27);
-        game.ServerTable[7] = makeServer("mail.corvex.com", "seven.net", "orchid", 700, 0, 40);
-        game.ServerTable[8] = makeServer("88.8.8.8", "open.org", "", 50);
+        game.agentProfile.score = 1000;
+        game.serverTable[3] = makeServer("33.3.3.3", "Mail.Corvex.com", "lantern", 900, 2, 27);
+        game.serverTable[7] = makeServer("mail.corvex.com", "seven.net", "orchid", 700, 0, 40);
+        game.serverTable[8] = makeServer("88.8.8.8", "open.org", "", 50);
         // The server files window really opens and closes through the desktop.
         recorder.routeWindowsTo(&AppDesktop::instance());
     }
 
-    sConnect* open()
+    ConnectionWindow* open()
     {
-        auto* w = reopenTool<sConnect>();
+        auto* w = reopenTool<ConnectionWindow>();
         QApplication::setActiveWindow(w);
         return w;
     }
 
-    static void connectTo(sConnect* w, const QString& target)
+    static void connectTo(ConnectionWindow* w, const QString& target)
     {
         type(w->txtTarget, target);
         QTest::keyClick(w->txtTarget, Qt::Key_Return);
     }
 
-    static void givePassword(sConnect* w, const QString& password)
+    static void givePassword(ConnectionWindow* w, const QString& password)
     {
         type(w->tpass, password);
         QTest::keyClick(w->tpass, Qt::Key_Return);
     }
 
     // Connected past the password to the server of slot 3.
-    sConnect* inside()
+    ConnectionWindow* inside()
     {
-        sConnect* w = open();
+        ConnectionWindow* w = open();
         connectTo(w, QStringLiteral("33.3.3.3"));
         givePassword(w, QStringLiteral("lantern"));
         return w;
@@ -70,7 +70,7 @@ protected:
 TEST_F(ConnectTest, TargetsResolveToTheirServer)
 {
     crackIntoMask(makeServer("99.9.9.9", "vault.org", "quartz", 0, 1, 25));
-    game.ServerTable[9] = makeServer("99.9.9.9", "vault.org", "quartz", 5000, 1, 25);
+    game.serverTable[9] = makeServer("99.9.9.9", "vault.org", "quartz", 5000, 1, 25);
     const struct {
         const char* typed;
         const char* box;
@@ -81,7 +81,7 @@ TEST_F(ConnectTest, TargetsResolveToTheirServer)
         {"seven.net", "seven.net", "mail.corvex.com", "$700"},
         {"99.9.9.9", "99.9.9.9", "99.9.9.9", "$0"},                       // the mask file's balance as saved
     };
-    sConnect* w = open();
+    ConnectionWindow* w = open();
     EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
     for (const auto& c : cases) {
         connectTo(w, QLatin1String(c.typed));
@@ -97,13 +97,13 @@ TEST_F(ConnectTest, TargetsResolveToTheirServer)
         EXPECT_TRUE(w->tpass->hasFocus());
     }
     // No password given yet: no trace, and another target may be chosen directly.
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
     EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(ConnectTest, TargetsThatCannotConnect)
 {
-    sConnect* w = open();
+    ConnectionWindow* w = open();
     connectTo(w, QStringLiteral("33.3.3.3"));
     ASSERT_TRUE(w->PassBox->isVisible());
 
@@ -123,14 +123,14 @@ TEST_F(ConnectTest, TargetsThatCannotConnect)
     // A server without a password says so and opens nothing new.
     connectTo(w, QStringLiteral("open.org"));
     EXPECT_EQ(w->Status->text(), QStringLiteral("No Password Required"));
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
 }
 
 // A server without a password after another target's password box: nothing of that target stays
 // to be used against the new one, and the connection stays with the earlier server.
 TEST_F(ConnectTest, ABlankPasswordLeavesNoEarlierTargetOnScreen)
 {
-    sConnect* w = open();
+    ConnectionWindow* w = open();
     connectTo(w, QStringLiteral("33.3.3.3"));
     ASSERT_TRUE(w->PassBox->isVisible());
     type(w->tpass, QStringLiteral("lant"));
@@ -145,7 +145,7 @@ TEST_F(ConnectTest, ABlankPasswordLeavesNoEarlierTargetOnScreen)
     EXPECT_TRUE(w->Image7->isVisible());
     EXPECT_EQ(w->tpass->text(), QString());
     EXPECT_EQ(w->CurrentServer.ip, QStringLiteral("33.3.3.3"));
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
     ASSERT_TRUE(w->tmrx.isActive());
     w->showNotConnected();
     EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
@@ -162,7 +162,7 @@ TEST_F(ConnectTest, ABlankPasswordLeavesNoEarlierTargetOnScreen)
 // closes on it.
 TEST_F(ConnectTest, EscapeLeavesTheWindowOpen)
 {
-    sConnect* w = open();
+    ConnectionWindow* w = open();
     QTest::keyClick(w->txtTarget, Qt::Key_Escape);
     QTest::keyClick(w, Qt::Key_Escape);
     connectTo(w, QStringLiteral("33.3.3.3"));
@@ -174,13 +174,13 @@ TEST_F(ConnectTest, EscapeLeavesTheWindowOpen)
 
 TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
 {
-    sConnect* w = open();
+    ConnectionWindow* w = open();
     connectTo(w, QStringLiteral("33.3.3.3"));
     givePassword(w, QStringLiteral("lanthorn"));
-    EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
-    EXPECT_EQ(game.TraceState.traceTarget, 0);
-    EXPECT_EQ(game.TraceState.traceRemaining, 27);
+    EXPECT_TRUE(game.traceState.traceActive);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Connection);
+    EXPECT_EQ(game.traceState.traceTarget, 0);
+    EXPECT_EQ(game.traceState.traceRemaining, 27);
     EXPECT_EQ(w->tpass->text(), QString());
     EXPECT_TRUE(w->tpass->hasFocus());
     EXPECT_TRUE(w->Label2->isVisible());
@@ -196,9 +196,9 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
     EXPECT_FALSE(w->tmrError.isActive());
 
     // A second attempt does not restart the trace; a refusal restarts the blink.
-    Bas_Trace::Trace_Tick();
+    Trace::traceTick();
     givePassword(w, QStringLiteral("wrong"));
-    EXPECT_EQ(game.TraceState.traceRemaining, 26);
+    EXPECT_EQ(game.traceState.traceRemaining, 26);
     w->blinkRefusal();
     w->blinkRefusal();
     givePassword(w, QStringLiteral("wrong again"));
@@ -220,7 +220,7 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
     EXPECT_EQ(w->childAt(w->Image9->geometry().center()), w->Image9);
     recorder.calls.clear();
     click(w->Image9);
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
     EXPECT_EQ(w->Status->text(), QStringLiteral("Not Connected"));
     EXPECT_FALSE(w->PassBox->isVisible());
@@ -237,7 +237,7 @@ TEST_F(ConnectTest, RightPasswordInAnyCaseOpensTheConnectedBox)
         bool files;
     } cases[] = {{"33.3.3.3", "  LANTERN  ", true}, {"seven.net", "OrChId", false}};
     for (const auto& c : cases) {
-        sConnect* w = open();
+        ConnectionWindow* w = open();
         connectTo(w, QLatin1String(c.target));
         givePassword(w, QLatin1String(c.password));
         EXPECT_TRUE(w->Box->isVisible()) << c.target;
@@ -246,13 +246,13 @@ TEST_F(ConnectTest, RightPasswordInAnyCaseOpensTheConnectedBox)
         EXPECT_EQ(w->tpass->text(), QLatin1String(c.password)) << c.target;
         EXPECT_EQ(w->f2->isVisible(), c.files) << c.target;
         EXPECT_EQ(w->l2->isVisible(), c.files) << c.target;
-        EXPECT_TRUE(game.TraceState.traceActive) << c.target;
+        EXPECT_TRUE(game.traceState.traceActive) << c.target;
     }
 }
 
 TEST_F(ConnectTest, TransferCarriesTheBalanceOnceAndRecordsTheServer)
 {
-    sConnect* w = inside();
+    ConnectionWindow* w = inside();
     click(w->f1);
     EXPECT_TRUE(w->MoneyBox->isVisible());
     EXPECT_FALSE(w->tAcc->isVisible());
@@ -273,18 +273,18 @@ TEST_F(ConnectTest, TransferCarriesTheBalanceOnceAndRecordsTheServer)
                                            QStringLiteral(") is not recognized by our system. You can check your "
                                                           "Bank Code at the bottom of the screen.")}));
     }
-    EXPECT_EQ(game.AgentProfile.score, 1000);
-    EXPECT_EQ(game.ServerTable[3].money, 900);
+    EXPECT_EQ(game.agentProfile.score, 1000);
+    EXPECT_EQ(game.serverTable[3].money, 900);
 
     type(w->tAcc, QStringLiteral("604938"));
     click(w->i12);
     EXPECT_EQ(w->lblMoney->text(), QStringLiteral("Transferring..."));
-    EXPECT_EQ(game.AgentProfile.score, 1900);
-    EXPECT_EQ(game.ServerTable[3].money, 0);
+    EXPECT_EQ(game.agentProfile.score, 1900);
+    EXPECT_EQ(game.serverTable[3].money, 0);
     EXPECT_EQ(w->CurrentServer.money, 0);
-    EXPECT_EQ(game.AgentProfile.owned, 1);
-    EXPECT_EQ(game.CrackedList[1].ip, QStringLiteral("33.3.3.3"));
-    EXPECT_EQ(game.CrackedList[1].money, 0);
+    EXPECT_EQ(game.agentProfile.owned, 1);
+    EXPECT_EQ(game.crackedList[1].ip, QStringLiteral("33.3.3.3"));
+    EXPECT_EQ(game.crackedList[1].money, 0);
     EXPECT_TRUE(w->tmrOK.isActive());
     EXPECT_EQ(w->tmrOK.interval(), 1400);
     w->finishTransfer();
@@ -303,21 +303,21 @@ TEST_F(ConnectTest, TransferCarriesTheBalanceOnceAndRecordsTheServer)
     recorder.calls.clear();
     click(w->i12);
     EXPECT_EQ(messages(), QStringList({"Account Empty|There is no money here to transfer."}));
-    EXPECT_EQ(game.AgentProfile.owned, 1);
-    EXPECT_EQ(game.AgentProfile.score, 1900);
+    EXPECT_EQ(game.agentProfile.owned, 1);
+    EXPECT_EQ(game.agentProfile.score, 1900);
     click(w->i8);
     EXPECT_FALSE(w->MoneyBox->isVisible());
 }
 
 TEST_F(ConnectTest, CashStopsAtTheLargestAmount)
 {
-    game.AgentProfile.score = std::numeric_limits<qint32>::max() - 100;
-    sConnect* w = inside();
-    w->openMoneyBox();
+    game.agentProfile.score = std::numeric_limits<qint32>::max() - 100;
+    ConnectionWindow* w = inside();
+    w->openMoneyPanel();
     w->showBankCodeEntry();
     w->submitBankCode();
-    EXPECT_EQ(game.AgentProfile.score, std::numeric_limits<qint32>::max());
-    EXPECT_EQ(game.ServerTable[3].money, 0);
+    EXPECT_EQ(game.agentProfile.score, std::numeric_limits<qint32>::max());
+    EXPECT_EQ(game.serverTable[3].money, 0);
 }
 
 TEST_F(ConnectTest, FilesWindowLivesAsLongAsTheConnection)
@@ -326,60 +326,60 @@ TEST_F(ConnectTest, FilesWindowLivesAsLongAsTheConnection)
         const char* how;
     } endings[] = {{"disconnect"}, {"trace lost"}, {"window closed"}, {"close all"}};
     for (const auto& e : endings) {
-        sConnect* w = inside();
+        ConnectionWindow* w = inside();
         click(w->f2);
-        auto* files = qobject_cast<xFiles*>(findToolWindow(QStringLiteral("xFiles")));
+        auto* files = qobject_cast<ServerFilesWindow*>(findToolWindow(QStringLiteral("xFiles")));
         ASSERT_NE(files, nullptr) << e.how;
-        EXPECT_EQ(game.ViewedServer.ip, QStringLiteral("33.3.3.3"));
+        EXPECT_EQ(game.viewedServer.ip, QStringLiteral("33.3.3.3"));
         EXPECT_EQ(files->Head->text(), QStringLiteral("Files (33.3.3.3)"));
         click(files->f1);
-        EXPECT_EQ(game.gfile, QStringLiteral("payroll.txt"));
+        EXPECT_EQ(game.selectedFile, QStringLiteral("payroll.txt"));
 
         const QString how = QLatin1String(e.how);
         if (how == QLatin1String("disconnect")) {
             click(w->Image9);
         } else if (how == QLatin1String("trace lost")) {
-            Bas_Trace::Stop_Trace(0);
+            Trace::stopTrace(0);
         } else if (how == QLatin1String("window closed")) {
             w->close();
         } else {
-            game.CloseAllTools = true;
+            game.closingAllTools = true;
             w->closeAllWatchTick();
             files->closeAllWatchTick();
-            game.CloseAllTools = false;
+            game.closingAllTools = false;
         }
         EXPECT_EQ(findToolWindow(QStringLiteral("xFiles")), nullptr) << e.how;
-        EXPECT_EQ(game.gfile, QString()) << e.how;
-        EXPECT_FALSE(game.TraceState.traceActive) << e.how;
+        EXPECT_EQ(game.selectedFile, QString()) << e.how;
+        EXPECT_FALSE(game.traceState.traceActive) << e.how;
         flushDeletes();
     }
 }
 
 TEST_F(ConnectTest, ClosingEveryToolEndsTheBreakIn)
 {
-    sConnect* w = inside();
+    ConnectionWindow* w = inside();
     click(w->f2);
     for (const char* entry : {"Pass Cracker", "Basic Lookup", "IP Lookup", "Auto Proxy"})
         ASSERT_TRUE(openToolEntry(QLatin1String(entry))) << entry;
     for (const char* name : {"sConnect", "xFiles", "xCracker", "xBLookup", "xALookup", "xAutoProxy"})
         ASSERT_NE(findToolWindow(QLatin1String(name)), nullptr) << name;
-    ASSERT_TRUE(game.TraceState.traceActive);
+    ASSERT_TRUE(game.traceState.traceActive);
 
-    Unload_All_Tools();
+    closeAllToolWindows();
     flushDeletes();
     for (const char* name : {"sConnect", "xFiles", "xCracker", "xBLookup", "xALookup", "xAutoProxy"})
         EXPECT_EQ(findToolWindow(QLatin1String(name)), nullptr) << name;
-    EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_FALSE(game.TraceState.proxyActive);
-    EXPECT_EQ(game.gfile, QString());
+    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_FALSE(game.traceState.proxyActive);
+    EXPECT_EQ(game.selectedFile, QString());
     for (int slot = 1; slot <= 4; ++slot)
-        EXPECT_EQ(Bas_Window_Management::slotWindow(slot), nullptr) << slot;
+        EXPECT_EQ(ToolSlots::slotWindow(slot), nullptr) << slot;
 }
 
 TEST_F(ConnectTest, BothPairsOfArrowsShareOnePlace)
 {
-    game.DataList = {QStringLiteral("33.3.3.3"), QStringLiteral("lantern"), QStringLiteral("seven.net")};
-    sConnect* w = open();
+    game.dataList = {QStringLiteral("33.3.3.3"), QStringLiteral("lantern"), QStringLiteral("seven.net")};
+    ConnectionWindow* w = open();
     click(w->lo);
     EXPECT_EQ(w->txtTarget->text(), QStringLiteral("seven.net"));
     click(w->ko);
@@ -393,20 +393,20 @@ TEST_F(ConnectTest, BothPairsOfArrowsShareOnePlace)
 
 TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
 {
-    game.ServerTable[7].password = QStringLiteral("abcdefgh");
-    sConnect* w = open();
+    game.serverTable[7].password = QStringLiteral("abcdefgh");
+    ConnectionWindow* w = open();
     connectTo(w, QStringLiteral("33.3.3.3"));   // connected before the crack starts
     ASSERT_TRUE(openToolEntry(QStringLiteral("Pass Cracker")));
-    auto* cracker = qobject_cast<xCracker*>(findToolWindow(QStringLiteral("xCracker")));
+    auto* cracker = qobject_cast<PasswordCrackerWindow*>(findToolWindow(QStringLiteral("xCracker")));
     ASSERT_NE(cracker, nullptr);
     cracker->txtTarget->setText(QStringLiteral("seven.net"));
-    cracker->CrackNow();
-    ASSERT_EQ(game.TraceState.traceOwner, TraceOwner::Cracker);
+    cracker->startCrack();
+    ASSERT_EQ(game.traceState.traceOwner, TraceOwner::Cracker);
 
     givePassword(w, QStringLiteral("lantern"));
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
-    EXPECT_EQ(game.TraceState.traceTarget, 0);
-    EXPECT_EQ(game.TraceState.traceRemaining, 27);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Connection);
+    EXPECT_EQ(game.traceState.traceTarget, 0);
+    EXPECT_EQ(game.traceState.traceRemaining, 27);
     cracker->closeAllWatchTick();
     EXPECT_TRUE(cracker->txtTarget->isEnabled());
 
@@ -416,16 +416,16 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
     for (int tick = 1; tick < 36; ++tick)
         cracker->crackTick();
     EXPECT_EQ(cracker->Status->text(), QStringLiteral("Password Cracked"));
-    EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
+    EXPECT_TRUE(game.traceState.traceActive);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Connection);
 }
 
 // The money box's heading names the whole address, the longest one too, in a smaller size where
 // the design's does not hold it, and at the design's size again for a short one.
 TEST_F(ConnectTest, TheBalanceHeadingShowsTheWholeAddress)
 {
-    game.ServerTable[9] = makeServer("255.255.255.255", "wide.org", "quartz", 5000, 1, 25);
-    sConnect* w = open();
+    game.serverTable[9] = makeServer("255.255.255.255", "wide.org", "quartz", 5000, 1, 25);
+    ConnectionWindow* w = open();
     const int designPixels = w->lblIP->font().pixelSize();
     auto fits = [w] {
         return QFontMetrics(w->lblIP->font()).horizontalAdvance(w->lblIP->text()) <= w->lblIP->contentsRect().width();

@@ -1,10 +1,10 @@
 // The password cracker's engine on its own, and the cracker window driven as a player does, its
 // engine ticked by hand.
 #include "core/Random.h"
-#include "tools/Bas_Cracker.h"
-#include "tools/Bas_Trace.h"
+#include "tools/CrackEngine.h"
+#include "tools/Trace.h"
 #include "tools/PasswordCrack.h"
-#include "tools/xCracker.h"
+#include "tools/passwordCrackerWindow.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
@@ -20,23 +20,23 @@ protected:
     void SetUp() override
     {
         ToolWindows::SetUp();
-        game.ServerTable[4] = makeServer("44.4.4.4", "bank.example.com", "abcdefgh", 900, 1, 60);
+        game.serverTable[4] = makeServer("44.4.4.4", "bank.example.com", "abcdefgh", 900, 1, 60);
     }
 
-    xCracker* open()
+    PasswordCrackerWindow* open()
     {
         openToolEntry(QStringLiteral("Pass Cracker"));
-        return qobject_cast<xCracker*>(findToolWindow(QStringLiteral("xCracker")));
+        return qobject_cast<PasswordCrackerWindow*>(findToolWindow(QStringLiteral("xCracker")));
     }
 
     // Types the target and presses the crack button.
-    static void crack(xCracker* w, const QString& target)
+    static void crack(PasswordCrackerWindow* w, const QString& target)
     {
         type(w->txtTarget, target);
         click(w->Label1);
     }
 
-    static QString letters(xCracker* w)
+    static QString letters(PasswordCrackerWindow* w)
     {
         QString shown;
         for (int i = 1; i <= 8; ++i)
@@ -47,7 +47,7 @@ protected:
     static QColor colour(QWidget* label) { return label->palette().color(QPalette::WindowText); }
 
     // Ticks the engine until it stops or the limit is reached; the number of ticks run.
-    static int tickUntilStopped(xCracker* w, int limit = 400)
+    static int tickUntilStopped(PasswordCrackerWindow* w, int limit = 400)
     {
         int ticks = 0;
         while (w->tmrCrack.isActive() && ticks < limit) {
@@ -62,9 +62,9 @@ protected:
 
 TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
 {
-    game.DataList = {QStringLiteral("44.4.4.4")};
-    rndScript({0.5});   // key R(0.5 x 9 + 1) = 6
-    xCracker* w = open();
+    game.dataList = {QStringLiteral("44.4.4.4")};
+    queueRandomDraws({0.5});   // key R(0.5 x 9 + 1) = 6
+    PasswordCrackerWindow* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TraceKey, 6);
     EXPECT_EQ(w->Status->text(), QStringLiteral("Idle"));
@@ -75,9 +75,9 @@ TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
     EXPECT_EQ(w->tmrCrack.interval(), 100);
     EXPECT_TRUE(w->Image9->isVisible());
     EXPECT_TRUE(w->Box->isVisible());
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Cracker);
-    EXPECT_EQ(game.TraceState.traceTarget, 6);
-    EXPECT_EQ(game.TraceState.traceRemaining, 60);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Cracker);
+    EXPECT_EQ(game.traceState.traceTarget, 6);
+    EXPECT_EQ(game.traceState.traceRemaining, 60);
 
     w->crackTick();
     EXPECT_EQ(w->tmrCrack.interval(), 300);
@@ -92,22 +92,22 @@ TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
     EXPECT_EQ(w->Status->text(), QStringLiteral("Password Cracked"));
     EXPECT_EQ(colour(w->Status), QColor(0, 192, 0));
     EXPECT_FALSE(w->Image9->isVisible());
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
     // The address was noted already: it stays once, then the password.
-    EXPECT_EQ(game.DataList, QStringList({"44.4.4.4", "abcdefgh"}));
+    EXPECT_EQ(game.dataList, QStringList({"44.4.4.4", "abcdefgh"}));
 }
 
 TEST_F(CrackerTest, ProcessorSpeedSetsThePaceFromTheNextTick)
 {
-    xCracker* w = open();
+    PasswordCrackerWindow* w = open();
     crack(w, QStringLiteral("44.4.4.4"));
     const struct {
         int cpuspeed;
         int interval;
     } steps[] = {{100, 300}, {200, 150}, {1000, 30}, {133, 226}, {0, 226}};
     for (const auto& s : steps) {
-        game.AgentProfile.cpuspeed = s.cpuspeed;
+        game.agentProfile.cpuspeed = s.cpuspeed;
         w->crackTick();
         EXPECT_EQ(w->tmrCrack.interval(), s.interval) << s.cpuspeed;
     }
@@ -123,7 +123,7 @@ TEST_F(CrackerTest, TicksFallOnTheirDeadlinesWhateverTheLateness)
     // restarting the schedule from the moment it ran.
     constexpr qint64 Ms = 1000000;
     qint64 now = 0;
-    xCracker* w = open();
+    PasswordCrackerWindow* w = open();
     w->tmrCrack.setClock([&now] { return now; });
     crack(w, QStringLiteral("44.4.4.4"));
     EXPECT_EQ(w->tmrCrack.nextDeadline(), 100 * Ms);
@@ -134,7 +134,7 @@ TEST_F(CrackerTest, TicksFallOnTheirDeadlinesWhateverTheLateness)
     EXPECT_EQ(letters(w), QStringLiteral("ABA?????"));
     EXPECT_EQ(w->tmrCrack.nextDeadline(), 1300 * Ms);   // 100 ms, then 300 ms a tick
     // A faster processor: the next tick one new interval after the last deadline.
-    game.AgentProfile.cpuspeed = 200;
+    game.agentProfile.cpuspeed = 200;
     now = w->tmrCrack.nextDeadline() + 10 * Ms;
     w->tmrCrack.fire();
     EXPECT_EQ(w->tmrCrack.nextDeadline(), 1450 * Ms);
@@ -143,7 +143,7 @@ TEST_F(CrackerTest, TicksFallOnTheirDeadlinesWhateverTheLateness)
 
 TEST_F(CrackerTest, ChecksBeforeACrackStarts)
 {
-    game.ServerTable[5] = makeServer("55.5.5.5", "open.org", " ", 10);
+    game.serverTable[5] = makeServer("55.5.5.5", "open.org", " ", 10);
     const QString cannot = QStringLiteral("Unable to Connect|Check you are using the correct IP Address or hostname");
     const struct {
         const char* target;
@@ -156,9 +156,9 @@ TEST_F(CrackerTest, ChecksBeforeACrackStarts)
         {"nowhere.net", false, nullptr},
         {"open.org", false, "No Password|This server (55.5.5.5) is not password protected."},
     };
-    xCracker* w = open();
+    PasswordCrackerWindow* w = open();
     for (const auto& c : cases) {
-        game.TraceState.traceActive = c.traceRunning;
+        game.traceState.traceActive = c.traceRunning;
         w->Pass[1]->setText(QStringLiteral("Q"));
         recorder.calls.clear();
         crack(w, QLatin1String(c.target));
@@ -172,7 +172,7 @@ TEST_F(CrackerTest, ChecksBeforeACrackStarts)
 
 TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
 {
-    xCracker* w = open();
+    PasswordCrackerWindow* w = open();
     const int slot = w->SlotNo;
     crack(w, QStringLiteral("44.4.4.4"));
     for (int i = 0; i < 7; ++i)   // a, b, c matched; the fourth slot at "A"
@@ -187,10 +187,10 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
     EXPECT_EQ(colour(w->Pass[3]), QColor(Qt::white));
     EXPECT_EQ(colour(w->Pass[4]), QColor(62, 106, 238));
     EXPECT_FALSE(w->Image9->isVisible());
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
     EXPECT_EQ(w->SlotNo, slot);
-    EXPECT_EQ(Bas_Window_Management::slotWindow(slot), w);
+    EXPECT_EQ(ToolSlots::slotWindow(slot), w);
 
     crack(w, QStringLiteral("44.4.4.4"));
     EXPECT_EQ(letters(w), QStringLiteral("????????"));
@@ -201,22 +201,22 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
 
 TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
 {
-    rndScript({0.0, 0.99});   // keys 1, then 10
-    xCracker* first = open();
+    queueRandomDraws({0.0, 0.99});   // keys 1, then 10
+    PasswordCrackerWindow* first = open();
     crack(first, QStringLiteral("44.4.4.4"));
     first->crackTick();
-    ASSERT_TRUE(game.TraceState.traceActive);
-    QPointer<xCracker> old = first;
+    ASSERT_TRUE(game.traceState.traceActive);
+    QPointer<PasswordCrackerWindow> old = first;
 
-    xCracker* second = open();
+    PasswordCrackerWindow* second = open();
     flushDeletes();
     EXPECT_TRUE(old.isNull());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->TraceKey, 10);
-    EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::None);
+    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::None);
     crack(second, QStringLiteral("44.4.4.4"));
-    EXPECT_EQ(game.TraceState.traceTarget, 10);
+    EXPECT_EQ(game.traceState.traceTarget, 10);
 }
 
 TEST_F(CrackerTest, CharactersOtherThanLettersNeverMatch)
@@ -233,19 +233,19 @@ TEST_F(CrackerTest, CharactersOtherThanLettersNeverMatch)
         {"abcdefghij", 36, "abcdefgh"},
     };
     for (const auto& c : cases) {
-        game.ServerTable[4].password = QLatin1String(c.password);
-        game.DataList.clear();
-        xCracker* w = open();
+        game.serverTable[4].password = QLatin1String(c.password);
+        game.dataList.clear();
+        PasswordCrackerWindow* w = open();
         crack(w, QStringLiteral("44.4.4.4"));
         const int ticks = tickUntilStopped(w);
         if (c.noted) {
             EXPECT_EQ(ticks, c.ticks) << c.password;
-            EXPECT_EQ(game.DataList, QStringList({"44.4.4.4", QLatin1String(c.noted)})) << c.password;
+            EXPECT_EQ(game.dataList, QStringList({"44.4.4.4", QLatin1String(c.noted)})) << c.password;
         } else {
             EXPECT_EQ(ticks, 400) << c.password;
             EXPECT_EQ(w->Pass[8]->text(), QStringLiteral("Z")) << c.password;
-            EXPECT_TRUE(game.TraceState.traceActive) << c.password;
-            EXPECT_TRUE(game.DataList.isEmpty()) << c.password;
+            EXPECT_TRUE(game.traceState.traceActive) << c.password;
+            EXPECT_TRUE(game.dataList.isEmpty()) << c.password;
         }
         w->close();
         flushDeletes();
@@ -254,30 +254,30 @@ TEST_F(CrackerTest, CharactersOtherThanLettersNeverMatch)
 
 TEST_F(CrackerTest, WatchLocksTheTargetBoxAndClosesOnCloseAll)
 {
-    xCracker* w = open();
+    PasswordCrackerWindow* w = open();
     crack(w, QStringLiteral("44.4.4.4"));
     w->closeAllWatchTick();
     EXPECT_FALSE(w->txtTarget->isEnabled());
-    game.TraceState.traceOwner = TraceOwner::Connection;   // a connection's password attempt took the trace over
+    game.traceState.traceOwner = TraceOwner::Connection;   // a connection's password attempt took the trace over
     w->closeAllWatchTick();
     EXPECT_TRUE(w->txtTarget->isEnabled());
-    game.TraceState.traceOwner = TraceOwner::Cracker;
+    game.traceState.traceOwner = TraceOwner::Cracker;
 
     // The catch: the window closes from inside its own tick and is released only afterwards.
-    game.CloseAllTools = true;
-    QPointer<xCracker> window = w;
+    game.closingAllTools = true;
+    QPointer<PasswordCrackerWindow> window = w;
     w->closeAllWatchTick();
     EXPECT_FALSE(window.isNull());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->tmrCrack.isActive());
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
     flushDeletes();
     EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(CrackerTest, KeysInTheTargetBox)
 {
-    xCracker* w = open();
+    PasswordCrackerWindow* w = open();
     QApplication::setActiveWindow(w);
     w->txtTarget->setText(QStringLiteral("Enter Target"));
     w->txtTarget->clearFocus();
@@ -292,12 +292,12 @@ TEST_F(CrackerTest, KeysInTheTargetBox)
     EXPECT_NE(findToolWindow(QStringLiteral("xCracker")), nullptr);
     QTest::keyClick(w->txtTarget, Qt::Key_Escape);
     EXPECT_EQ(findToolWindow(QStringLiteral("xCracker")), nullptr);
-    EXPECT_FALSE(game.TraceState.traceActive);
+    EXPECT_FALSE(game.traceState.traceActive);
 }
 
 TEST_F(CrackerTest, ActivityBarSweepsBetweenFiveAndEighteen)
 {
-    xCracker* w = open();
+    PasswordCrackerWindow* w = open();
     crack(w, QStringLiteral("44.4.4.4"));
     EXPECT_TRUE(w->tmrDown.isActive());
     EXPECT_EQ(w->tmrDown.interval(), 15);
@@ -335,38 +335,38 @@ TEST(CrackEngineTest, EachSlotTakesItsLetterPositionInTicks)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.password);
-        EXPECT_EQ(Bas_Cracker::Ticks_To_Crack(QLatin1String(c.password)), c.ticks);
+        EXPECT_EQ(CrackEngine::ticksToCrack(QLatin1String(c.password)), c.ticks);
         if (!c.found)
             continue;
         // No crack takes more than the whole alphabet in every slot: an engine that never
         // completes fails here instead of running on.
-        Bas_Cracker::Engine engine;
+        CrackEngine::Engine engine;
         engine.Start(QLatin1String(c.password));
         int ticks = 0;
-        while (!engine.complete() && ticks < Bas_Cracker::Slots * Bas_Cracker::Letters) {
-            engine.Crack_Tick();
+        while (!engine.complete() && ticks < CrackEngine::Slots * CrackEngine::Letters) {
+            engine.tick();
             ++ticks;
         }
         EXPECT_TRUE(engine.complete());
         EXPECT_EQ(ticks, c.ticks);
-        EXPECT_EQ(engine.Found_Password(), QLatin1String(c.found));
+        EXPECT_EQ(engine.foundPassword(), QLatin1String(c.found));
     }
 }
 
 TEST(CrackEngineTest, SlotsShowTheirLettersAndOnlyMatchesCount)
 {
-    Bas_Cracker::Engine engine;
+    CrackEngine::Engine engine;
     engine.Start(QStringLiteral("b!cdefgh"));
     // "A", then "B" matches: the second slot begins.
-    EXPECT_EQ(engine.Crack_Tick().slot, 1);
-    const Bas_Cracker::Tick second = engine.Crack_Tick();
+    EXPECT_EQ(engine.tick().slot, 1);
+    const CrackEngine::Tick second = engine.tick();
     EXPECT_EQ(second.slot, 1);
     EXPECT_TRUE(second.matched);
     EXPECT_EQ(engine.SlotPos, 2);
     EXPECT_EQ(engine.LetterNo, 1);
     // The second slot runs to "Z" without a match and is left so.
     for (int i = 0; i < 26; ++i)
-        EXPECT_FALSE(engine.Crack_Tick().matched);
+        EXPECT_FALSE(engine.tick().matched);
     EXPECT_EQ(engine.SlotPos, 3);
     EXPECT_EQ(engine.letter(1), QLatin1Char('B'));
     EXPECT_TRUE(engine.matched(1));
@@ -375,7 +375,7 @@ TEST(CrackEngineTest, SlotsShowTheirLettersAndOnlyMatchesCount)
     EXPECT_EQ(engine.letter(3), QLatin1Char('?'));
 
     // Clearing the slots leaves where the crack stands; a new start begins at the first slot.
-    engine.Clear_Slots();
+    engine.clearSlots();
     EXPECT_EQ(engine.letter(1), QLatin1Char('?'));
     EXPECT_FALSE(engine.matched(1));
     EXPECT_EQ(engine.SlotPos, 3);
@@ -386,19 +386,19 @@ TEST(CrackEngineTest, SlotsShowTheirLettersAndOnlyMatchesCount)
 
 TEST(CrackEngineTest, PastTheEighthSlotNothingChanges)
 {
-    Bas_Cracker::Engine engine;
+    CrackEngine::Engine engine;
     engine.Start(QStringLiteral("aaaaaaa"));   // seven letters: the eighth slot never matches
     for (int i = 0; i < 7 + 26; ++i)
-        engine.Crack_Tick();
+        engine.tick();
     EXPECT_EQ(engine.SlotPos, 9);
-    const QString shown = engine.Found_Password();
+    const QString shown = engine.foundPassword();
     EXPECT_EQ(shown, QStringLiteral("aaaaaaaz"));
     for (int i = 0; i < 100; ++i) {
-        const Bas_Cracker::Tick tick = engine.Crack_Tick();
+        const CrackEngine::Tick tick = engine.tick();
         EXPECT_EQ(tick.slot, 0);
         EXPECT_FALSE(tick.complete);
     }
-    EXPECT_EQ(engine.Found_Password(), shown);
+    EXPECT_EQ(engine.foundPassword(), shown);
     EXPECT_FALSE(engine.complete());
 }
 
@@ -414,17 +414,17 @@ TEST(CrackEngineTest, PaceFollowsTheProcessorSpeed)
         {0, std::nullopt}, {-5, std::nullopt},   // no pace: the interval stays as it stands
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Bas_Cracker::Tick_Interval_Ms(c.cpuspeed), c.interval) << c.cpuspeed;
+        EXPECT_EQ(CrackEngine::tickIntervalMs(c.cpuspeed), c.interval) << c.cpuspeed;
 }
 
 TEST(CrackEngineTest, DesignedTimeIsTheFirstIntervalThenOneProcessorIntervalPerLetter)
 {
     // "abcdefgh": 36 ticks, the first after 100 ms, 35 more 300 ms apart at 100 MHz.
-    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefgh"), 100), 100 + 35 * 300);
-    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefgh"), 1000), 100 + 35 * 30);
-    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("aaaaaaaa"), 200), 100 + 7 * 150);
-    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefg"), 100), std::nullopt);
-    EXPECT_EQ(Bas_Cracker::Designed_Crack_Ms(QStringLiteral("abcdefgh"), 0), std::nullopt);
+    EXPECT_EQ(CrackEngine::designedCrackMs(QStringLiteral("abcdefgh"), 100), 100 + 35 * 300);
+    EXPECT_EQ(CrackEngine::designedCrackMs(QStringLiteral("abcdefgh"), 1000), 100 + 35 * 30);
+    EXPECT_EQ(CrackEngine::designedCrackMs(QStringLiteral("aaaaaaaa"), 200), 100 + 7 * 150);
+    EXPECT_EQ(CrackEngine::designedCrackMs(QStringLiteral("abcdefg"), 100), std::nullopt);
+    EXPECT_EQ(CrackEngine::designedCrackMs(QStringLiteral("abcdefgh"), 0), std::nullopt);
 }
 
 // The end of a crack on its own, headless: the trace its key started is lost first, then the
@@ -455,8 +455,8 @@ TEST_F(CrackCompletionTest, TheTraceStopsThenTheAddressThenThePasswordAreNoted)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         game.Reset();
-        game.DataList = c.before;
-        Bas_Trace::Start_Trace(makeServer(QStringLiteral("44.4.4.4"), {}, QStringLiteral("abcdefgh"), 0), c.key,
+        game.dataList = c.before;
+        Trace::startTrace(makeServer(QStringLiteral("44.4.4.4"), {}, QStringLiteral("abcdefgh"), 0), c.key,
                                c.owner);
         recorder.calls.clear();
         recorder.shownDataLists.clear();
@@ -464,6 +464,6 @@ TEST_F(CrackCompletionTest, TheTraceStopsThenTheAddressThenThePasswordAreNoted)
         PasswordCrack::finishCrack(6, QStringLiteral("44.4.4.4"), QStringLiteral("abcdefgh"));
         EXPECT_EQ(recorder.calls, c.calls);
         EXPECT_EQ(recorder.shownDataLists, c.lists);
-        EXPECT_EQ(game.TraceState.traceActive, c.traceAfter);
+        EXPECT_EQ(game.traceState.traceActive, c.traceAfter);
     }
 }

@@ -1,5 +1,5 @@
 // The server files window: its entries, the selection the File Ripper copies, the sold files.
-#include "tools/xFiles.h"
+#include "tools/serverFilesWindow.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
@@ -12,15 +12,15 @@ namespace {
 
 class FilesTest : public ToolWindows {
 protected:
-    xFiles* open(int filecount)
+    ServerFilesWindow* open(int filecount)
     {
-        game.ViewedServer = makeServer("33.3.3.3", "mail.corvex.com", "lantern", 900, filecount);
-        game.ViewedServer.file1 = QStringLiteral("  payroll.txt ");
-        return showTool<xFiles>();
+        game.viewedServer = makeServer("33.3.3.3", "mail.corvex.com", "lantern", 900, filecount);
+        game.viewedServer.file1 = QStringLiteral("  payroll.txt ");
+        return showTool<ServerFilesWindow>();
     }
 
     // The Dark Market's word after selling the file.
-    static void sell(xFiles* w, int file)
+    static void sell(ServerFilesWindow* w, int file)
     {
         w->hideSoldFile(file == 1 ? QStringLiteral("payroll.txt") : QStringLiteral("memo.txt"));
     }
@@ -44,14 +44,14 @@ TEST_F(FilesTest, EntriesAndCountFollowTheFilesOnOffer)
         {2, true, true, false, false, "2 Files (Both Files Ripped)"},
     };
     for (const auto& c : cases) {
-        xFiles* w = open(c.filecount);
+        ServerFilesWindow* w = open(c.filecount);
         EXPECT_EQ(w->f1->text(), QStringLiteral("payroll.txt"));
         if (c.sold1)
             sell(w, 1);
         if (c.sold2)
             sell(w, 2);
         // Back in the window: activation redraws it.
-        w->InitSet();
+        w->showOfferedFiles();
         EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.count;
         EXPECT_EQ(w->Shape1->isVisible(), c.shown1) << c.count;
         EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.count;
@@ -64,31 +64,31 @@ TEST_F(FilesTest, EntriesAndCountFollowTheFilesOnOffer)
 
 TEST_F(FilesTest, SelectingAFileAndTheBackground)
 {
-    xFiles* w = open(2);
-    game.gxfile = QStringLiteral("payroll.txt");   // the File Ripper copied file 1
+    ServerFilesWindow* w = open(2);
+    game.heldFile = QStringLiteral("payroll.txt");   // the File Ripper copied file 1
 
     click(w->f2);
-    EXPECT_EQ(game.gfile, QStringLiteral("memo.txt"));
-    EXPECT_EQ(game.gxfile, QString());
+    EXPECT_EQ(game.selectedFile, QStringLiteral("memo.txt"));
+    EXPECT_EQ(game.heldFile, QString());
     EXPECT_EQ(w->ff->text(), QStringLiteral("File #2 Selected"));
     EXPECT_TRUE(w->FileSel->isVisible());
     EXPECT_EQ(w->FileSel->pos(), w->Shape2->pos() - QPoint(tw(60), tw(60)));
 
     click(w->f1);
-    EXPECT_EQ(game.gfile, QStringLiteral("payroll.txt"));
+    EXPECT_EQ(game.selectedFile, QStringLiteral("payroll.txt"));
     EXPECT_EQ(w->ff->text(), QStringLiteral("File #1 Selected"));
     EXPECT_EQ(w->FileSel->pos(), w->Shape1->pos() - QPoint(tw(60), tw(60)));
 
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
     EXPECT_FALSE(w->FileSel->isVisible());
-    EXPECT_EQ(game.gfile, QString());
+    EXPECT_EQ(game.selectedFile, QString());
     EXPECT_EQ(w->ff->text(), QStringLiteral("2 Files"));
 
     click(w->f1);
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_EQ(findToolWindow(QStringLiteral("xFiles")), nullptr);
-    EXPECT_EQ(game.gfile, QString());
+    EXPECT_EQ(game.selectedFile, QString());
 }
 
 // A sale at the Dark Market while the window is open: the file of that name leaves the window at
@@ -107,7 +107,7 @@ TEST_F(FilesTest, ASoldFileLeavesTheOpenWindow)
         {"memo.txt.bak", true, true, "2 Files"},
     };
     for (const auto& c : cases) {
-        xFiles* w = open(2);
+        ServerFilesWindow* w = open(2);
         click(w->f2);
         ASSERT_TRUE(w->FileSel->isVisible()) << c.sold;
         const bool matches = !c.shown1 || !c.shown2;
@@ -122,7 +122,7 @@ TEST_F(FilesTest, ASoldFileLeavesTheOpenWindow)
         EXPECT_EQ(w->FileSel->isVisible(), !matches) << c.sold;
 
         // Back in the window: activation redraws it.
-        w->InitSet();
+        w->showOfferedFiles();
         EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.sold;
         EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.sold;
         EXPECT_EQ(w->ff->text(), QLatin1String(c.count)) << c.sold;

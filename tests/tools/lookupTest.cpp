@@ -1,8 +1,8 @@
 // Finding a target and the two lookup windows.
-#include "tools/Bas_Targets.h"
-#include "tools/Bas_Trace.h"
-#include "tools/xALookup.h"
-#include "tools/xBLookup.h"
+#include "tools/Targets.h"
+#include "tools/Trace.h"
+#include "tools/advancedLookupWindow.h"
+#include "tools/basicLookupWindow.h"
 #include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
@@ -18,9 +18,9 @@ protected:
     void SetUp() override
     {
         ToolWindows::SetUp();
-        game.ServerTable[3] = makeServer("33.3.3.3", "Mail.Corvex.com", "lantern", 900, 2, 27);
-        game.ServerTable[7] = makeServer("mail.corvex.com", "seven.net", "orchid", 700, 1, 40);
-        game.ServerTable[9] = makeServer("99.9.9.9", "vault.org", "quartz", 5000, 1, 25);
+        game.serverTable[3] = makeServer("33.3.3.3", "Mail.Corvex.com", "lantern", 900, 2, 27);
+        game.serverTable[7] = makeServer("mail.corvex.com", "seven.net", "orchid", 700, 1, 40);
+        game.serverTable[9] = makeServer("99.9.9.9", "vault.org", "quartz", 5000, 1, 25);
     }
 
     static QStringList values(LookupWindow* w)
@@ -35,10 +35,10 @@ protected:
 TEST_F(LookupTest, FindTargetVisitsSlotsInOrderAfterTheMaskFile)
 {
     // Slot 20 is empty but keeps a host name from an earlier career.
-    game.ServerTable[20].hostname = QStringLiteral("ghost.net");
+    game.serverTable[20].hostname = QStringLiteral("ghost.net");
     crackIntoMask(makeServer("99.9.9.9", "vault.org", "quartz", 0, 1, 25));
     crackIntoMask(makeServer("12.12.12.12", "nopass.org", "  ", 0));
-    game.ServerTable[12] = makeServer("12.12.12.12", "table.org", "tablepass", 300);
+    game.serverTable[12] = makeServer("12.12.12.12", "table.org", "tablepass", 300);
 
     const struct {
         const char* text;
@@ -56,7 +56,7 @@ TEST_F(LookupTest, FindTargetVisitsSlotsInOrderAfterTheMaskFile)
         {"enter target", nullptr, 0},
     };
     for (const auto& c : cases) {
-        const std::optional<ServerRecord> found = Bas_Targets::Find_Target(QLatin1String(c.text));
+        const std::optional<ServerRecord> found = Targets::findTarget(QLatin1String(c.text));
         if (!c.ip) {
             EXPECT_FALSE(found.has_value()) << c.text;
             continue;
@@ -69,8 +69,8 @@ TEST_F(LookupTest, FindTargetVisitsSlotsInOrderAfterTheMaskFile)
 
 TEST_F(LookupTest, ArrowsStepThroughTheDataListAndWrap)
 {
-    game.DataList = {QStringLiteral("a.net"), QStringLiteral("b.net"), QStringLiteral("c.net")};
-    xBLookup* w = showTool<xBLookup>();
+    game.dataList = {QStringLiteral("a.net"), QStringLiteral("b.net"), QStringLiteral("c.net")};
+    BasicLookupWindow* w = showTool<BasicLookupWindow>();
     const struct {
         bool next;
         const char* shown;
@@ -80,7 +80,7 @@ TEST_F(LookupTest, ArrowsStepThroughTheDataListAndWrap)
         EXPECT_EQ(w->txtTarget->text(), QLatin1String(s.shown));
     }
     // An empty list leaves the box empty.
-    game.DataList.clear();
+    game.dataList.clear();
     click(w->ko);
     EXPECT_EQ(w->txtTarget->text(), QString());
 }
@@ -99,8 +99,8 @@ TEST_F(LookupTest, EachLookupShowsWhatItReveals)
         {true, "99.9.9.9", "99.9.9.9", {"99.9.9.9", "vault.org", "0", "25", "1"}},
     };
     for (const auto& c : cases) {
-        LookupWindow* w = c.advanced ? static_cast<LookupWindow*>(showTool<xALookup>())
-                                     : static_cast<LookupWindow*>(showTool<xBLookup>());
+        LookupWindow* w = c.advanced ? static_cast<LookupWindow*>(showTool<AdvancedLookupWindow>())
+                                     : static_cast<LookupWindow*>(showTool<BasicLookupWindow>());
         EXPECT_FALSE(w->Box->isVisible());
         type(w->txtTarget, QLatin1String(c.typed));
         click(w->Image7);
@@ -116,7 +116,7 @@ TEST_F(LookupTest, EachLookupShowsWhatItReveals)
 
 TEST_F(LookupTest, EmptyAndUnknownTargetsSayUnableToConnect)
 {
-    xALookup* w = showTool<xALookup>();
+    AdvancedLookupWindow* w = showTool<AdvancedLookupWindow>();
     EXPECT_EQ(values(w), QStringList({"IP Address:", "Hostname:", "Money:", "Tracetime:", "Files:"}));
     w->txtTarget->setText(QStringLiteral("vault.org"));
     w->lookUp();
@@ -148,13 +148,13 @@ TEST_F(LookupTest, EmptyAndUnknownTargetsSayUnableToConnect)
 
 TEST_F(LookupTest, LookupDuringATraceLeavesTheTraceAlone)
 {
-    Bas_Trace::Start_Trace(game.ServerTable[9], 4, TraceOwner::Cracker);
-    const TraceStateRecord before = game.TraceState;
-    xBLookup* w = showTool<xBLookup>();
+    Trace::startTrace(game.serverTable[9], 4, TraceOwner::Cracker);
+    const TraceStateRecord before = game.traceState;
+    BasicLookupWindow* w = showTool<BasicLookupWindow>();
     w->txtTarget->setText(QStringLiteral("vault.org"));
     click(w->Image7);
     EXPECT_TRUE(w->Box->isVisible());
-    const TraceStateRecord& after = game.TraceState;
+    const TraceStateRecord& after = game.traceState;
     EXPECT_EQ(after.traceActive, before.traceActive);
     EXPECT_EQ(after.traceOwner, before.traceOwner);
     EXPECT_EQ(after.traceRemaining, before.traceRemaining);

@@ -44,8 +44,8 @@ TEST_F(MoneyTransferTest, AWrongCodeOrAnEmptyAccountIsRefusedWithItsBox)
         EXPECT_EQ(MoneyTransfer::mayTransfer(server, QLatin1String(c.code)), c.box.isEmpty());
         EXPECT_EQ(messages(), c.box.isEmpty() ? QStringList() : QStringList{c.box});
     }
-    EXPECT_EQ(game.AgentProfile.score, 0);
-    EXPECT_EQ(game.crackedcount, 0);
+    EXPECT_EQ(game.agentProfile.score, 0);
+    EXPECT_EQ(game.crackedCount, 0);
 }
 
 TEST_F(MoneyTransferTest, TheBalanceGoesToTheCashAndTheServerIsRecordedCracked)
@@ -66,19 +66,19 @@ TEST_F(MoneyTransferTest, TheBalanceGoesToTheCashAndTheServerIsRecordedCracked)
         SCOPED_TRACE(c.what);
         game.Reset();
         recorder.calls.clear();
-        game.AgentProfile.score = c.cash;
-        game.ServerTable[3] = makeServer(QStringLiteral(" 33.3.3.3"), QStringLiteral("mail.corvex.com"),
+        game.agentProfile.score = c.cash;
+        game.serverTable[3] = makeServer(QStringLiteral(" 33.3.3.3"), QStringLiteral("mail.corvex.com"),
                                          QStringLiteral("lantern"), 900, 2, 27);
-        ServerRecord server = game.ServerTable[3];
+        ServerRecord server = game.serverTable[3];
         server.ip = QLatin1String(c.ip);
 
         MoneyTransfer::transferBalance(server);
-        EXPECT_EQ(game.AgentProfile.score, c.cashAfter);
+        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
         EXPECT_EQ(server.money, 0);
-        EXPECT_EQ(game.ServerTable[3].money, c.slotEmptied ? 0 : 900);
-        ASSERT_EQ(game.crackedcount, 1);
-        EXPECT_EQ(game.CrackedList[1], server);
-        EXPECT_EQ(game.AgentProfile.owned, 1);
+        EXPECT_EQ(game.serverTable[3].money, c.slotEmptied ? 0 : 900);
+        ASSERT_EQ(game.crackedCount, 1);
+        EXPECT_EQ(game.crackedList[1], server);
+        EXPECT_EQ(game.agentProfile.owned, 1);
         // Nothing to tell: the window shows the transfer, the status bar the cash.
         EXPECT_EQ(recorder.calls, QStringList());
     }

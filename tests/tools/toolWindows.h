@@ -2,7 +2,7 @@
 // A game fixture for the break-in tools: an agent with a mask file, cracked servers put into it,
 // and the message boxes shown.
 
-#include "persist/Bas_Mask_File.h"
+#include "persist/MaskFile.h"
 #include "support/records.h"
 #include "support/toolWindowFixture.h"
 
@@ -20,18 +20,18 @@ protected:
     void SetUp() override
     {
         ToolWindowFixture::SetUp();
-        game.AgentProfile.agent = QStringLiteral("Nyx");
-        game.AgentProfile.cpuspeed = 100;
+        game.agentProfile.agent = QStringLiteral("Nyx");
+        game.agentProfile.cpuspeed = 100;
         // An empty mask file: the agent has cracked nothing yet.
         QDir().mkpath(path(QStringLiteral("saved")));
-        Bas_Mask_File::Write_Mask_File();
+        MaskFile::writeMaskFile();
     }
 
     // Records a cracked server in the mask file, as a transfer and the next save would.
     void crackIntoMask(const ServerRecord& server)
     {
-        Bas_Mask_File::Add_Cracked_Server(server);
-        Bas_Mask_File::Write_Mask_File();
+        MaskFile::addCrackedServer(server);
+        MaskFile::writeMaskFile();
     }
 
     // The message boxes shown since the calls were last cleared, as "subject|text".

@@ -1,7 +1,7 @@
 // The trace engine: the countdown, its warnings, light and bar, the key that stops it and the
 // caught sequence, as the control center would be asked to show them.
-#include "tools/Bas_Trace.h"
-#include "core/Bas_Settings.h"
+#include "tools/Trace.h"
+#include "core/Settings.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/records.h"
@@ -19,17 +19,17 @@ protected:
     QStringList tick()
     {
         recorder.calls.clear();
-        Bas_Trace::Trace_Tick();
+        Trace::traceTick();
         return recorder.calls;
     }
 };
 
 TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(20), 7, TraceOwner::Cracker);
+    Trace::startTrace(serverWithTrace(20), 7, TraceOwner::Cracker);
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Load_Trace_Bar"), QStringLiteral("Show_Orange_Light"),
                                            QStringLiteral("Show_Notice(Warning: Trace in progress...)")}));
-    const TraceStateRecord& trace = game.TraceState;
+    const TraceStateRecord& trace = game.traceState;
     EXPECT_TRUE(trace.traceActive);
     EXPECT_EQ(trace.traceOwner, TraceOwner::Cracker);
     EXPECT_EQ(trace.traceTarget, 7);
@@ -39,7 +39,7 @@ TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
 TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
 {
     recorder.m_controlCenterOpen = true;
-    Bas_Trace::Start_Trace(serverWithTrace(20), 3, TraceOwner::Connection);
+    Trace::startTrace(serverWithTrace(20), 3, TraceOwner::Connection);
     const QStringList warning{QStringLiteral("Show_Notice(Trace Warning)"), QStringLiteral("setCaptionColor(255,0,0)"),
                               QStringLiteral("Flash_Caption")};
     for (int shown = 19; shown >= 0; --shown) {
@@ -52,18 +52,18 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
                  << QStringLiteral("removeTraceSegments(%1)").arg(36 - shown);
         EXPECT_EQ(tick(), expected) << "counter " << shown;
     }
-    EXPECT_FALSE(game.CloseAllTools);
+    EXPECT_FALSE(game.closingAllTools);
 
     EXPECT_EQ(tick(), QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
                                    QStringLiteral("Unload_All_Tools"),
                                    QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu")}));
-    EXPECT_TRUE(game.CloseAllTools);
-    EXPECT_EQ(game.TraceState.traceRemaining, -1);
+    EXPECT_TRUE(game.closingAllTools);
+    EXPECT_EQ(game.traceState.traceRemaining, -1);
 }
 
 TEST_F(TraceTest, ALongTraceKeepsTheFullBarUntilItComesDownTo35)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(40), 0, TraceOwner::Connection);
+    Trace::startTrace(serverWithTrace(40), 0, TraceOwner::Connection);
     EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 39
     EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 38
     EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 37
@@ -74,7 +74,7 @@ TEST_F(TraceTest, ALongTraceKeepsTheFullBarUntilItComesDownTo35)
 
 TEST_F(TraceTest, ATraceOfZeroSecondsCatchesOnTheFirstTick)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(0), 0, TraceOwner::Connection);
+    Trace::startTrace(serverWithTrace(0), 0, TraceOwner::Connection);
     EXPECT_TRUE(tick().contains(QStringLiteral("showCaughtScreen")));
 }
 
@@ -82,48 +82,48 @@ TEST_F(TraceTest, TheAutomaticProxyLengthensNewTracesByHalfRoundedToEven)
 {
     const int cases[][2] = {{30, 45}, {25, 37}, {27, 41}, {5, 7}, {3, 5}, {1, 1}, {0, 0}};
     for (const auto& c : cases) {
-        game.TraceState.proxyActive = true;
-        Bas_Trace::Start_Trace(serverWithTrace(c[0]), 0, TraceOwner::Connection);
-        EXPECT_EQ(game.TraceState.traceRemaining, c[1]) << c[0];
+        game.traceState.proxyActive = true;
+        Trace::startTrace(serverWithTrace(c[0]), 0, TraceOwner::Connection);
+        EXPECT_EQ(game.traceState.traceRemaining, c[1]) << c[0];
     }
     // Closing the proxy while the trace runs changes nothing in it.
-    game.TraceState.proxyActive = false;
+    game.traceState.proxyActive = false;
     tick();
-    EXPECT_EQ(game.TraceState.traceRemaining, -1);
+    EXPECT_EQ(game.traceState.traceRemaining, -1);
 }
 
 TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(30), 6, TraceOwner::Cracker);
+    Trace::startTrace(serverWithTrace(30), 6, TraceOwner::Cracker);
     recorder.calls.clear();
-    Bas_Trace::Stop_Trace(0);
-    Bas_Trace::Stop_Trace(5);
+    Trace::stopTrace(0);
+    Trace::stopTrace(5);
     EXPECT_TRUE(recorder.calls.isEmpty());
-    EXPECT_TRUE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Cracker);
+    EXPECT_TRUE(game.traceState.traceActive);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Cracker);
 
-    Bas_Trace::Stop_Trace(6);
+    Trace::stopTrace(6);
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
                                            QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
-    EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::None);
-    EXPECT_EQ(game.TraceState.traceRemaining, 30);   // kept after the trace ends
+    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::None);
+    EXPECT_EQ(game.traceState.traceRemaining, 30);   // kept after the trace ends
 }
 
 TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerStopsIt)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(60), 4, TraceOwner::Cracker);
+    Trace::startTrace(serverWithTrace(60), 4, TraceOwner::Cracker);
     tick();
-    Bas_Trace::Start_Trace(serverWithTrace(25), 0, TraceOwner::Connection);
-    EXPECT_EQ(game.TraceState.traceRemaining, 25);
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::Connection);
-    Bas_Trace::Stop_Trace(4);
-    EXPECT_TRUE(game.TraceState.traceActive);
+    Trace::startTrace(serverWithTrace(25), 0, TraceOwner::Connection);
+    EXPECT_EQ(game.traceState.traceRemaining, 25);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Connection);
+    Trace::stopTrace(4);
+    EXPECT_TRUE(game.traceState.traceActive);
 }
 
 TEST_F(TraceTest, StoppingWithKeyZeroBeforeAnyTraceStillReportsTheTraceLost)
 {
-    Bas_Trace::Stop_Trace(0);
+    Trace::stopTrace(0);
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
                                            QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
 }
@@ -131,15 +131,15 @@ TEST_F(TraceTest, StoppingWithKeyZeroBeforeAnyTraceStillReportsTheTraceLost)
 TEST_F(TraceTest, CaughtSequenceClosesEverythingAndSavesNothing)
 {
     recorder.m_controlCenterOpen = true;
-    Bas_Trace::Agent_Caught();
+    Trace::catchAgent();
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
                                            QStringLiteral("Unload_All_Tools"), QStringLiteral("closeControlCenter"),
                                            QStringLiteral("restoreMainMenu")}));
-    EXPECT_TRUE(game.CloseAllTools);
+    EXPECT_TRUE(game.closingAllTools);
 
     // The caught screen already closed the control center: it is not closed twice.
     recorder.calls.clear();
-    Bas_Trace::Agent_Caught();
+    Trace::catchAgent();
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
                                            QStringLiteral("Unload_All_Tools"), QStringLiteral("restoreMainMenu")}));
 }
@@ -154,10 +154,10 @@ TEST_F(TraceTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
     };
     for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"0", false}}) {
         if (c.stored)
-            Bas_Settings::Save_Setting("Telvora", "Settings", "PlayMusic", QLatin1String(c.stored));
+            Settings::writeSetting("Telvora", "Settings", "PlayMusic", QLatin1String(c.stored));
         device.calls.clear();
         recorder.calls.clear();
-        Bas_Trace::Agent_Caught();
+        Trace::catchAgent();
         EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
         EXPECT_EQ(device.calls, c.plays ? RecordingSoundDevice::stopMusic() << "openPlayer " + menuMusic
                                         : QStringList()) << (c.stored ? c.stored : "absent");
@@ -166,10 +166,10 @@ TEST_F(TraceTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
 
 TEST_F(TraceTest, ACatchEndsATraceThatNoToolWindowOwns)
 {
-    Bas_Trace::Start_Trace(serverWithTrace(0), 4, TraceOwner::Connection);
+    Trace::startTrace(serverWithTrace(0), 4, TraceOwner::Connection);
     EXPECT_TRUE(tick().contains(QStringLiteral("showCaughtScreen")));
-    EXPECT_FALSE(game.TraceState.traceActive);
-    EXPECT_EQ(game.TraceState.traceOwner, TraceOwner::None);
+    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::None);
 }
 
 TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
@@ -190,9 +190,9 @@ TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
         {-3, true, -5, true},
     };
     for (const auto& c : cases) {
-        game.TraceState.proxyActive = c.proxy;
-        Bas_Trace::Start_Trace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
-        EXPECT_EQ(game.TraceState.traceRemaining, c.started) << c.tracetime;
+        game.traceState.proxyActive = c.proxy;
+        Trace::startTrace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
+        EXPECT_EQ(game.traceState.traceRemaining, c.started) << c.tracetime;
         EXPECT_EQ(tick().contains(QStringLiteral("showCaughtScreen")), c.caughtOnFirstTick) << c.tracetime;
     }
 }
@@ -205,7 +205,7 @@ public:
     {
         RecorderDesktop::showCaughtScreen();
         if (calls.count(QStringLiteral("showCaughtScreen")) == 1)
-            Bas_Trace::Agent_Caught();
+            Trace::catchAgent();
     }
 };
 } // namespace
@@ -214,7 +214,7 @@ TEST_F(TraceTest, ASecondCatchWhileTheCaughtScreenIsUpAddsNoSecondScreen)
 {
     NestedCatchDesktop nested;
     setDesktop(&nested);
-    Bas_Trace::Agent_Caught();
+    Trace::catchAgent();
     EXPECT_EQ(nested.calls, QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
                                          QStringLiteral("stopCareerTimers"), QStringLiteral("Unload_All_Tools"),
                                          QStringLiteral("restoreMainMenu")}));

@@ -6,10 +6,10 @@
 #include "support/toolWindowFixture.h"
 #include "support/windows.h"
 
-#include "core/Bas_Settings.h"
-#include "market/uSoftware.h"
-#include "shell/aMenu.h"
-#include "tools/xALookup.h"
+#include "core/Settings.h"
+#include "market/softwareShop.h"
+#include "shell/mainMenu.h"
+#include "tools/advancedLookupWindow.h"
 #include "ui/pictureButton.h"
 #include "ui/windowDescription.h"
 
@@ -36,7 +36,7 @@ protected:
     {
         ToolWindowFixture::SetUp();
         copyRealDataFolder();
-        Bas_Settings::Save_Setting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
+        Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
                                    QStringLiteral("1"));
     }
     void TearDown() override
@@ -127,7 +127,7 @@ TEST_F(AccessibleNamesTest, PicturesAndPictureButtonsSayWhatTheyDoOrShow)
 TEST_F(AccessibleNamesTest, APictureButtonIsAButtonAssistiveTechnologyCanPress)
 {
     std::unique_ptr<QWidget> window(windowDescription(QStringLiteral("aMenu"))->build());
-    auto* menu = qobject_cast<aMenu*>(window.get());
+    auto* menu = qobject_cast<MainMenu*>(window.get());
     ASSERT_TRUE(menu);
     menu->show();
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menu->iMenu[1]);
@@ -136,17 +136,17 @@ TEST_F(AccessibleNamesTest, APictureButtonIsAButtonAssistiveTechnologyCanPress)
     QAccessibleActionInterface* actions = button->actionInterface();
     ASSERT_TRUE(actions);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    ASSERT_TRUE(menu->picBox[aMenu::SignUpBox]->isHidden());
+    ASSERT_TRUE(menu->picBox[MainMenu::SignUp]->isHidden());
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(menu->picBox[aMenu::SignUpBox]->isHidden());
+    EXPECT_FALSE(menu->picBox[MainMenu::SignUp]->isHidden());
 }
 
 // After a lookup each value label is called by the value it shows, not by its caption at design.
 TEST_F(AccessibleNamesTest, LookupValuesAreReadAsShown)
 {
-    game.ServerTable[4] = makeServer(QStringLiteral("10.20.30.40"), QStringLiteral("vault.corvex.com"),
+    game.serverTable[4] = makeServer(QStringLiteral("10.20.30.40"), QStringLiteral("vault.corvex.com"),
                                      QStringLiteral("lantern"), 4321, 2, 37);
-    auto* lookup = showTool<xALookup>();
+    auto* lookup = showTool<AdvancedLookupWindow>();
     type(lookup->txtTarget, QStringLiteral("10.20.30.40"));
     click(lookup->Image7);
     ASSERT_TRUE(lookup->Box->isVisible());
@@ -161,7 +161,7 @@ TEST_F(AccessibleNamesTest, LookupValuesAreReadAsShown)
 // The shop's Tool and Cost read the entry chosen in its list.
 TEST_F(AccessibleNamesTest, ShopToolAndCostReadTheChosenEntry)
 {
-    auto* shop = showTool<uSoftware>();
+    auto* shop = showTool<SoftwareShop>();
     const QList<QListWidgetItem*> ripper = shop->lis->findItems(QStringLiteral("File Ripper"), Qt::MatchExactly);
     ASSERT_EQ(ripper.size(), 1);
     clickRow(shop->lis, shop->lis->row(ripper.first()));

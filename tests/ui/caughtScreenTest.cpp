@@ -2,7 +2,7 @@
 // one click ends the career.
 #include "support/gameFixture.h"
 #include "ui/twips.h"
-#include "ui/xDie.h"
+#include "ui/caughtScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,7 +15,7 @@ using CaughtScreenTest = GameFixture;
 
 TEST_F(CaughtScreenTest, KeysDoNothingAndOneClickEndsTheCareer)
 {
-    xDie screen;
+    CaughtScreen screen;
     EXPECT_EQ(screen.size(), QSize(tw(5040), tw(4215)));
     EXPECT_TRUE(screen.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(screen.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -48,7 +48,7 @@ TEST_F(CaughtScreenTest, KeysDoNothingAndOneClickEndsTheCareer)
 
 TEST_F(CaughtScreenTest, TheTopStripDragsTheWindowAndAStillClickOnItEndsTheCareer)
 {
-    xDie screen;
+    CaughtScreen screen;
     screen.show();
     const QPoint start = screen.pos();
     const QPoint grip(100, 3);   // inside the 120-twip strip above Label1
@@ -70,7 +70,7 @@ TEST_F(CaughtScreenTest, TheTopStripDragsTheWindowAndAStillClickOnItEndsTheCaree
 
 namespace {
 // A window system that accepts every move it is asked for.
-class MovableCaughtScreen : public xDie {
+class MovableCaughtScreen : public CaughtScreen {
 public:
     int systemMoves = 0;
 

@@ -33,7 +33,7 @@ TEST(GameWindowTest, SmallWindowsStandAboveTheCareerWindowElseTheMenu)
         menu.setVisible(c.menuOpen);
         career.setVisible(c.careerOpen);
         QWidget box;
-        Set_Topmost(&box);
+        keepAboveGameWindows(&box);
         box.show();
         ASSERT_TRUE(box.windowHandle());
         EXPECT_EQ(box.windowHandle()->transientParent(), c.owner ? c.owner->windowHandle() : nullptr);

@@ -3,8 +3,8 @@
 // check here holds at each density: windows keep their size in pixels, have as many device pixels
 // as the screen gives them, and show the picture drawn for that density, device pixel for device
 // pixel where the screen has a whole number of them to a pixel.
-#include "core/Bas_Settings.h"
-#include "shell/aMenu.h"
+#include "core/Settings.h"
+#include "shell/mainMenu.h"
 #include "shell/signUpBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
@@ -59,10 +59,10 @@ protected:
 
 TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
 {
-    Bas_Settings::Save_Setting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
+    Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
                                QStringLiteral("1"));
     RecordingSoundDevice sound;
-    auto menu = std::make_unique<aMenu>();
+    auto menu = std::make_unique<MainMenu>();
     menu->show();
 
     // As large as its design area, or the screen where that is smaller.

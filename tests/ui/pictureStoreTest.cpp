@@ -2,13 +2,13 @@
 #include "ui/pictureCatalogue.h"
 #include "core/Folders.h"
 #include "core/TextFile.h"
-#include "shell/aMenu.h"
+#include "shell/mainMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
-#include "ui/Bas_Data_Folder.h"
+#include "ui/StealableFiles.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
-#include "ui/xImages.h"
+#include "ui/pictureStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,22 +24,22 @@ using PictureStoreTest = GameFixture;
 
 TEST_F(PictureStoreTest, RandomFileCoversTheFolderWithHalfWeightEnds)
 {
-    EXPECT_EQ(Bas_Data_Folder::RND_File(), QString());   // no folder at all
+    EXPECT_EQ(StealableFiles::RND_File(), QString());   // no folder at all
     writeFile("id/files/only.txt", {QStringLiteral("5")});
-    Bas_Data_Folder::reloadFileListing();   // the game reads the listing once; the test changed it
-    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("only.txt"));
+    StealableFiles::reloadFileListing();   // the game reads the listing once; the test changed it
+    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("only.txt"));
 
     for (int i = 0; i < 9; ++i)
         writeFile(QStringLiteral("id/files/f%1.txt").arg(i), {QStringLiteral("5")});
-    Bas_Data_Folder::reloadFileListing();
-    // Ten files: index Round(r * 9); 0.05 -> 0 (first), 0.06 -> 1, 0.97 -> 9 (last).
-    rndScript({0.05, 0.06, 0.97});
-    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("f0.txt"));
-    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("f1.txt"));
-    EXPECT_EQ(Bas_Data_Folder::RND_File(), QStringLiteral("only.txt"));
+    StealableFiles::reloadFileListing();
+    // Ten files: index roundHalfToEven(r * 9); 0.05 -> 0 (first), 0.06 -> 1, 0.97 -> 9 (last).
+    queueRandomDraws({0.05, 0.06, 0.97});
+    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("f0.txt"));
+    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("f1.txt"));
+    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("only.txt"));
     QSet<QString> seen;
     for (int i = 0; i < 400; ++i)
-        seen.insert(Bas_Data_Folder::RND_File());
+        seen.insert(StealableFiles::RND_File());
     EXPECT_EQ(seen.size(), 10);
     EXPECT_FALSE(seen.contains(QString()));
 }
@@ -51,11 +51,11 @@ TEST_F(PictureStoreTest, PicturesLoadByContentAndMissingOnesKeepTheOldPicture)
     QDir().mkpath(path("id"));
     ASSERT_TRUE(image.save(path("id/m-12.imz"), "PNG"));
     writeRaw("id/m-13.imz", "not a picture");
-    xImages& store = xImages::instance();
+    PictureStore& store = PictureStore::instance();
     store.i1 = QPixmap();
     QPixmap kept(2, 2);
     store.i2 = kept;
-    store.Load_Myself();
+    store.loadPictures();
     EXPECT_EQ(store.i1.size(), QSize(4, 3));
     EXPECT_EQ(store.i2.size(), QSize(2, 2));   // unreadable file: the old picture stays
     EXPECT_TRUE(loadPicture(QStringLiteral("\\id\\nothing.imz")).isNull());
@@ -198,11 +198,11 @@ TEST_F(PictureStoreTest, OnlyTheMainMenuBoxOnScreenHoldsItsPicture)
 {
     copyRealDataFolder();
     RecordingSoundDevice sound;
-    auto menu = std::make_unique<aMenu>();
+    auto menu = std::make_unique<MainMenu>();
     menu->show();
     auto boxesWithPictures = [&] {
         QList<int> boxes;
-        for (int box = aMenu::WelcomeBox; box <= aMenu::AboutBox; ++box) {
+        for (int box = MainMenu::Welcome; box <= MainMenu::About; ++box) {
             const QPixmap picture = menu->picBox[box]->palette().brush(QPalette::Window).texture();
             if (!picture.isNull()) {
                 EXPECT_EQ(picture.size(), QSize(433, 433)) << box;
@@ -211,11 +211,11 @@ TEST_F(PictureStoreTest, OnlyTheMainMenuBoxOnScreenHoldsItsPicture)
         }
         return boxes;
     };
-    EXPECT_EQ(boxesWithPictures(), QList<int>{aMenu::WelcomeBox});
-    for (const int box : {aMenu::OptionsBox, aMenu::ScoresBox, aMenu::OptionsBox}) {
+    EXPECT_EQ(boxesWithPictures(), QList<int>{MainMenu::Welcome});
+    for (const int box : {MainMenu::Options, MainMenu::Scores, MainMenu::Options}) {
         QTest::mouseClick(menu->iMenu[box], Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(boxesWithPictures(), QList<int>{box});
     }
     // A box that is hidden lets its picture go and shows the plain black it was built with.
-    EXPECT_EQ(menu->picBox[aMenu::WelcomeBox]->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(menu->picBox[MainMenu::Welcome]->palette().color(QPalette::Window), QColor(Qt::black));
 }

@@ -1,7 +1,7 @@
 #include "core/Durations.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
-#include "ui/Bas_Window_Management.h"
+#include "ui/ToolSlots.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
@@ -16,7 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
-namespace BWM = Bas_Window_Management;
+namespace ToolSlots = ToolSlots;
 
 namespace {
 
@@ -24,6 +24,7 @@ namespace {
 class TestTool : public ToolWindow {
     Q_OBJECT
 public:
+    static constexpr char Key[] = "TestTool";
     explicit TestTool(const QString& family = QStringLiteral("TestTool"))
         : ToolWindow(family) {}
     int initialised = 0;
@@ -50,7 +51,7 @@ protected:
     {
         GameFixture::SetUp();
         recorder.m_playAreaOrigin = QPoint(1500, 900);
-        BWM::Init_Windows();
+        ToolSlots::freeAllSlots();
     }
     void TearDown() override
     {
@@ -67,14 +68,14 @@ protected:
 
     QPoint slotPixels(int slot) const
     {
-        const QPoint t = BWM::slotPosition(slot, recorder.m_playAreaOrigin, {3765, 3465});
+        const QPoint t = ToolSlots::slotPosition(slot, recorder.m_playAreaOrigin, {3765, 3465});
         return QPoint(tw(t.x()), tw(t.y()));
     }
 
     QPoint centrePixels(QWidget* window) const
     {
         const QSize screen = window->screen()->geometry().size() * TwipsPerPixel;
-        const QPoint t = BWM::centerPosition(screen, recorder.m_playAreaOrigin, {3765, 3465});
+        const QPoint t = ToolSlots::centerPosition(screen, recorder.m_playAreaOrigin, {3765, 3465});
         return QPoint(tw(t.x()), tw(t.y()));
     }
 };
@@ -87,7 +88,7 @@ TEST_F(ToolWindowTest, FiveWindowsTakeTheFourSlotsThenTheCentre)
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(windows[i]->SlotNo, i + 1);
         EXPECT_EQ(windows[i]->pos(), slotPixels(i + 1));
-        EXPECT_EQ(BWM::slotWindow(i + 1), windows[i]);
+        EXPECT_EQ(ToolSlots::slotWindow(i + 1), windows[i]);
         EXPECT_EQ(windows[i]->initialised, 1);
     }
     EXPECT_EQ(windows[4]->SlotNo, 0);
@@ -95,10 +96,10 @@ TEST_F(ToolWindowTest, FiveWindowsTakeTheFourSlotsThenTheCentre)
 
     // The centred window frees nothing; the one in slot 2 gives its slot to the next window.
     windows[4]->close();
-    EXPECT_EQ(BWM::Find_Free_Slot(), 0);
+    EXPECT_EQ(ToolSlots::findFreeSlot(), 0);
     windows[1]->close();
     EXPECT_EQ(windows[1]->unloaded, 1);
-    EXPECT_EQ(BWM::Find_Free_Slot(), 2);
+    EXPECT_EQ(ToolSlots::findFreeSlot(), 2);
     TestTool* next = open();
     EXPECT_EQ(next->SlotNo, 2);
     EXPECT_EQ(next->pos(), slotPixels(2));
@@ -133,7 +134,7 @@ TEST_F(ToolWindowTest, OpeningTakesPicturesAndSlotBeforeTheWindowsOwnSteps)
     window->show();
     EXPECT_EQ(window->initialised, 1);
     EXPECT_EQ(window->SlotNo, 1);
-    EXPECT_EQ(BWM::Find_Free_Slot(), 2);
+    EXPECT_EQ(ToolSlots::findFreeSlot(), 2);
 }
 
 TEST_F(ToolWindowTest, CornerPicturesMoveTheWindowButKeepItsSlot)
@@ -153,9 +154,9 @@ TEST_F(ToolWindowTest, CornerPicturesMoveTheWindowButKeepItsSlot)
     QTest::mouseClick(first->Image4, Qt::LeftButton);
     EXPECT_EQ(first->pos(), third->pos());
     first->close();
-    EXPECT_TRUE(BWM::WindowSlots()[1].free);
-    EXPECT_FALSE(BWM::WindowSlots()[2].free);
-    EXPECT_EQ(BWM::slotWindow(3), third);
+    EXPECT_TRUE(ToolSlots::windowSlots()[1].free);
+    EXPECT_FALSE(ToolSlots::windowSlots()[2].free);
+    EXPECT_EQ(ToolSlots::slotWindow(3), third);
     EXPECT_EQ(second->SlotNo, 2);
 }
 
@@ -177,7 +178,7 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
     news->closeAllWatchTick();
     EXPECT_TRUE(usual->isVisible() && news->isVisible());
 
-    game.CloseAllTools = true;
+    game.closingAllTools = true;
     usual->closeAllWatchTick();
     news->closeAllWatchTick();
     EXPECT_FALSE(usual->isVisible());
@@ -185,11 +186,11 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
     EXPECT_FALSE(usual->watchTimer->isActive());
     EXPECT_EQ(usual->unloaded, 1);
     EXPECT_EQ(news->unloaded, 1);
-    EXPECT_TRUE(BWM::WindowSlots()[1].free);
-    EXPECT_TRUE(BWM::WindowSlots()[2].free);
+    EXPECT_TRUE(ToolSlots::windowSlots()[1].free);
+    EXPECT_TRUE(ToolSlots::windowSlots()[2].free);
     // The board has no watch: the control center's close-all step closes it.
     EXPECT_TRUE(board->isVisible());
-    EXPECT_EQ(BWM::slotWindow(3), board);
+    EXPECT_EQ(ToolSlots::slotWindow(3), board);
     // A late tick on a closed window does nothing more.
     usual->closeAllWatchTick();
     EXPECT_EQ(usual->unloaded, 1);
@@ -224,7 +225,7 @@ TEST_F(ToolWindowTest, EscapeFollowsEachFamilyRow)
         window->close();
         flushDeletes();
     }
-    EXPECT_EQ(BWM::Find_Free_Slot(), 1);
+    EXPECT_EQ(ToolSlots::findFreeSlot(), 1);
 }
 
 TEST_F(ToolWindowTest, EscapeInOneWindowLeavesTheOthersOpen)
@@ -358,13 +359,13 @@ TEST_F(ToolWindowTest, ReopeningClosesTheOldWindowAndTakesTheFreedSlot)
 TEST_F(ToolWindowTest, SlotsResetWhileAWindowIsOpenAreNotFreedByItLater)
 {
     TestTool* old = open();
-    BWM::Init_Windows();   // a new control center
+    ToolSlots::freeAllSlots();   // a new control center
     TestTool* fresh = open();
     EXPECT_EQ(fresh->SlotNo, 1);
     old->close();
-    EXPECT_EQ(BWM::slotWindow(1), fresh);
+    EXPECT_EQ(ToolSlots::slotWindow(1), fresh);
     delete fresh;           // destroyed without closing: its slot comes back
-    EXPECT_TRUE(BWM::WindowSlots()[1].free);
+    EXPECT_TRUE(ToolSlots::windowSlots()[1].free);
 }
 
 TEST_F(ToolWindowTest, EveryFamilyRowKeepsItsControlsInsideTheWindowWithUniqueNames)

@@ -1,37 +1,37 @@
-#include "ui/Bas_Window_Management.h"
+#include "ui/ToolSlots.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
 
-namespace BWM = Bas_Window_Management;
+namespace ToolSlots = ToolSlots;
 
 TEST(WindowSlotsTest, LowestFreeSlotIsTakenAndNoneLeftGivesZero)
 {
-    BWM::Init_Windows();
+    ToolSlots::freeAllSlots();
     QObject a, b, c, d, e, f;
-    EXPECT_EQ(BWM::takeSlot(&a), 1);
-    EXPECT_EQ(BWM::takeSlot(&b), 2);
-    EXPECT_EQ(BWM::takeSlot(&c), 3);
-    EXPECT_EQ(BWM::takeSlot(&d), 4);
-    EXPECT_EQ(BWM::Find_Free_Slot(), 0);
-    EXPECT_EQ(BWM::takeSlot(&e), 0);
-    EXPECT_EQ(BWM::slotWindow(4), &d);
+    EXPECT_EQ(ToolSlots::takeSlot(&a), 1);
+    EXPECT_EQ(ToolSlots::takeSlot(&b), 2);
+    EXPECT_EQ(ToolSlots::takeSlot(&c), 3);
+    EXPECT_EQ(ToolSlots::takeSlot(&d), 4);
+    EXPECT_EQ(ToolSlots::findFreeSlot(), 0);
+    EXPECT_EQ(ToolSlots::takeSlot(&e), 0);
+    EXPECT_EQ(ToolSlots::slotWindow(4), &d);
 
-    BWM::Free_Window(2);
-    EXPECT_TRUE(BWM::WindowSlots()[2].free);
-    EXPECT_EQ(BWM::slotWindow(2), nullptr);
-    EXPECT_EQ(BWM::takeSlot(&f), 2);
+    ToolSlots::freeSlot(2);
+    EXPECT_TRUE(ToolSlots::windowSlots()[2].free);
+    EXPECT_EQ(ToolSlots::slotWindow(2), nullptr);
+    EXPECT_EQ(ToolSlots::takeSlot(&f), 2);
 
     // Numbers outside 1-4 change nothing.
     for (int slot : {0, -1, 5, 99})
-        BWM::Free_Window(slot);
-    EXPECT_EQ(BWM::Find_Free_Slot(), 0);
-    EXPECT_EQ(BWM::slotWindow(0), nullptr);
+        ToolSlots::freeSlot(slot);
+    EXPECT_EQ(ToolSlots::findFreeSlot(), 0);
+    EXPECT_EQ(ToolSlots::slotWindow(0), nullptr);
 
-    BWM::Init_Windows();
+    ToolSlots::freeAllSlots();
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_TRUE(BWM::WindowSlots()[i].free);
-        EXPECT_EQ(BWM::slotWindow(i), nullptr);
+        EXPECT_TRUE(ToolSlots::windowSlots()[i].free);
+        EXPECT_EQ(ToolSlots::slotWindow(i), nullptr);
     }
 }
 
@@ -51,13 +51,13 @@ TEST(WindowSlotsTest, CornerPositionsFollowThePlayAreaOrigin)
         {3, {0, 0}, proxy, {3320, 8150}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BWM::slotPosition(c.slot, c.origin, c.size), c.expected) << c.slot;
+        EXPECT_EQ(ToolSlots::slotPosition(c.slot, c.origin, c.size), c.expected) << c.slot;
 }
 
 TEST(WindowSlotsTest, CentredPositionUsesTheWholeScreenAndTheOrigin)
 {
     // 12000 x 9000 screen: 6000 - 1882.5 and 4500 - 1732.5 - 360, then the origin.
-    EXPECT_EQ(BWM::centerPosition({12000, 9000}, {0, 0}, {3765, 3465}), QPoint(4118, 2408));
-    EXPECT_EQ(BWM::centerPosition({19200, 14400}, {1920, 1440}, {3765, 3465}), QPoint(9638, 6548));
-    EXPECT_EQ(BWM::centerPosition({12000, 9000}, {0, 0}, {3765, 1230}), QPoint(4118, 3525));
+    EXPECT_EQ(ToolSlots::centerPosition({12000, 9000}, {0, 0}, {3765, 3465}), QPoint(4118, 2408));
+    EXPECT_EQ(ToolSlots::centerPosition({19200, 14400}, {1920, 1440}, {3765, 3465}), QPoint(9638, 6548));
+    EXPECT_EQ(ToolSlots::centerPosition({12000, 9000}, {0, 0}, {3765, 1230}), QPoint(4118, 3525));
 }

@@ -2,40 +2,40 @@
 // news viewer or a chat window, the information messages and the refresh.
 
 #include "ui/pictureButton.h"
-#include "world/Bas_Servers.h"
-#include "world/sServer.h"
+#include "world/BoardLists.h"
+#include "world/boardWindow.h"
 #include "worldWindows.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
-using namespace Bas_Servers;
+using namespace BoardLists;
 
 namespace {
 
-using BoardWindow = WorldWindows;
+using BoardWindowTest = WorldWindows;
 
 QString hackerPost(int i)
 {
     return QStringLiteral("Day 2 (%1 PM) Hacker post number %1%%Try this one...%10.0.0.%1").arg(i);
 }
 
-sServer* openBoard(const QString& mode)
+BoardWindow* openBoard(const QString& mode)
 {
-    Open_Board(mode);
+    reopenBoard(mode);
     return findBoard(mode);
 }
 
 } // namespace
 
-TEST_F(BoardWindow, HackerBoardListsNewestFirstAndOpensTheChosenPost)
+TEST_F(BoardWindowTest, HackerBoardListsNewestFirstAndOpensTheChosenPost)
 {
     for (const int posts : {3, 13}) {
         SCOPED_TRACE(posts);
-        Clear_Boards();
+        clearBoards();
         for (int i = 1; i <= posts; ++i)
-            Add_Board_Entry(hackerPost(i), HackerBoard);
-        sServer* board = openBoard(QStringLiteral("Hacker"));
+            addBoardPost(hackerPost(i), HackerBoard);
+        BoardWindow* board = openBoard(QStringLiteral("Hacker"));
         ASSERT_NE(board, nullptr);
         EXPECT_EQ(board->Head->text(), QStringLiteral("Hackers Server"));
         EXPECT_EQ(board->windowTitle(), QStringLiteral("Hackers Server"));
@@ -47,7 +47,7 @@ TEST_F(BoardWindow, HackerBoardListsNewestFirstAndOpensTheChosenPost)
         click(board->Image6);
         auto opened = viewersSince({});
         ASSERT_EQ(opened.size(), 1);
-        sNewsView* newest = opened.front();
+        NewsViewer* newest = opened.front();
         EXPECT_EQ(newest->MyHead, hackerPost(posts).left(32) + QStringLiteral("..."));
         EXPECT_TRUE(newest->Head->text().startsWith(QStringLiteral("Hacker post number")));
         EXPECT_TRUE(newest->Head->text().endsWith(QStringLiteral("...")));
@@ -63,11 +63,11 @@ TEST_F(BoardWindow, HackerBoardListsNewestFirstAndOpensTheChosenPost)
     }
 }
 
-TEST_F(BoardWindow, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWindows)
+TEST_F(BoardWindowTest, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWindows)
 {
-    Add_Board_Entry(QStringLiteral("Day 1 (1 PM) News Server Challenge...%%You find - you keep!%%1.2.3.4"), NewsBoard);
-    Add_Board_Entry(QStringLiteral(" Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8 "), NewsBoard);
-    sServer* board = openBoard(QStringLiteral("News"));
+    addBoardPost(QStringLiteral("Day 1 (1 PM) News Server Challenge...%%You find - you keep!%%1.2.3.4"), NewsBoard);
+    addBoardPost(QStringLiteral(" Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8 "), NewsBoard);
+    BoardWindow* board = openBoard(QStringLiteral("News"));
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->Head->text(), QStringLiteral("News Server"));
     EXPECT_EQ(rows(board->List1), (QStringList{QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed"),
@@ -78,7 +78,7 @@ TEST_F(BoardWindow, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWindows
     const auto twice = viewers();
     ASSERT_EQ(twice.size(), 2);
     EXPECT_NE(twice[0]->SlotNo, twice[1]->SlotNo);
-    for (sNewsView* view : twice) {
+    for (NewsViewer* view : twice) {
         EXPECT_EQ(view->Head->text(), QStringLiteral("News Server Challen..."));
         EXPECT_EQ(view->windowTitle(), view->Head->text());
         EXPECT_EQ(view->MyMain,
@@ -93,31 +93,31 @@ TEST_F(BoardWindow, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWindows
               QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8"));   // trimmed
 }
 
-TEST_F(BoardWindow, OpenWithoutASelectionOpensNothing)
+TEST_F(BoardWindowTest, OpenWithoutASelectionOpensNothing)
 {
-    Add_Board_Entry(hackerPost(1), HackerBoard);
-    sServer* board = openBoard(QStringLiteral("Hacker"));
+    addBoardPost(hackerPost(1), HackerBoard);
+    BoardWindow* board = openBoard(QStringLiteral("Hacker"));
     click(board->Image6);
     EXPECT_TRUE(viewers().isEmpty());
     EXPECT_TRUE(recorder.calls.isEmpty());
 }
 
-TEST_F(BoardWindow, ChatBoardOpensAChatWithTheChosenNickname)
+TEST_F(BoardWindowTest, ChatBoardOpensAChatWithTheChosenNickname)
 {
-    game.ChatServerList[1] = QStringLiteral("root");
-    game.ChatServerList[2] = QStringLiteral("dial tone");
-    game.ChatServerList[3] = QStringLiteral("m0th");
-    sServer* board = openBoard(QStringLiteral("Chat"));
+    game.chatNicknames[1] = QStringLiteral("root");
+    game.chatNicknames[2] = QStringLiteral("dial tone");
+    game.chatNicknames[3] = QStringLiteral("m0th");
+    BoardWindow* board = openBoard(QStringLiteral("Chat"));
     EXPECT_EQ(board->Head->text(), QStringLiteral("Chat Server"));
     doubleClickRow(board->List1, 1);
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("openChatWindow(dial tone)")});
     EXPECT_TRUE(viewers().isEmpty());
 }
 
-TEST_F(BoardWindow, InformationMessageOfEachBoard)
+TEST_F(BoardWindowTest, InformationMessageOfEachBoard)
 {
-    game.ChatServerList[1] = QStringLiteral("root");
-    game.ChatServerList[2] = QStringLiteral("m0th");
+    game.chatNicknames[1] = QStringLiteral("root");
+    game.chatNicknames[2] = QStringLiteral("m0th");
     const std::vector<std::pair<QString, QString>> cases = {
         {"Hacker", "Show_Message(Hackers Server|th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\nThis server will "
                    "be updated every few hours.|0)"},
@@ -132,12 +132,12 @@ TEST_F(BoardWindow, InformationMessageOfEachBoard)
     }
 }
 
-TEST_F(BoardWindow, RefreshShowsNewPostsAndDropsTheSelection)
+TEST_F(BoardWindowTest, RefreshShowsNewPostsAndDropsTheSelection)
 {
-    Add_Board_Entry(QStringLiteral("Day 1 (1 PM) first"), NewsBoard);
-    sServer* board = openBoard(QStringLiteral("News"));
+    addBoardPost(QStringLiteral("Day 1 (1 PM) first"), NewsBoard);
+    BoardWindow* board = openBoard(QStringLiteral("News"));
     clickRow(board->List1, 0);
-    Add_Board_Entry(QStringLiteral("Day 1 (4 PM) second"), NewsBoard);
+    addBoardPost(QStringLiteral("Day 1 (4 PM) second"), NewsBoard);
     EXPECT_EQ(board->List1->count(), 1);
     click(board->Image8);
     EXPECT_EQ(rows(board->List1), (QStringList{QStringLiteral("Day 1 (4 PM) second"), QStringLiteral("Day 1 (1 PM) first")}));
@@ -145,29 +145,29 @@ TEST_F(BoardWindow, RefreshShowsNewPostsAndDropsTheSelection)
     EXPECT_TRUE(viewers().isEmpty());
 }
 
-TEST_F(BoardWindow, EachBoardHasOneWindowThatReopensAfresh)
+TEST_F(BoardWindowTest, EachBoardHasOneWindowThatReopensAfresh)
 {
-    Open_Board(QStringLiteral("News"));
-    Open_Board(QStringLiteral("Hacker"));
-    sServer* news = findBoard(QStringLiteral("News"));
+    reopenBoard(QStringLiteral("News"));
+    reopenBoard(QStringLiteral("Hacker"));
+    BoardWindow* news = findBoard(QStringLiteral("News"));
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 2);
     const int newsSlot = news->SlotNo;
 
-    Open_Board(QStringLiteral("News"));
+    reopenBoard(QStringLiteral("News"));
     EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 2);
     EXPECT_NE(findBoard(QStringLiteral("News")), news);
     EXPECT_EQ(findBoard(QStringLiteral("News"))->SlotNo, newsSlot);   // the freed slot is taken again
 
     closeBoard(QStringLiteral("Hacker"));
     EXPECT_EQ(findBoard(QStringLiteral("Hacker")), nullptr);
-    Open_Board(QStringLiteral("Nonsense"));
+    reopenBoard(QStringLiteral("Nonsense"));
     EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 1);
 }
 
-TEST_F(BoardWindow, LabelOneAndEscapeCloseTheBoard)
+TEST_F(BoardWindowTest, LabelOneAndEscapeCloseTheBoard)
 {
-    sServer* board = openBoard(QStringLiteral("Chat"));
+    BoardWindow* board = openBoard(QStringLiteral("Chat"));
     auto* label1 = board->findChild<PictureButton*>(QStringLiteral("Label1"));
     ASSERT_NE(label1, nullptr);
     click(label1);
@@ -178,10 +178,10 @@ TEST_F(BoardWindow, LabelOneAndEscapeCloseTheBoard)
     EXPECT_EQ(findBoard(QStringLiteral("Chat")), nullptr);
 }
 
-TEST_F(BoardWindow, PressingTheListBelowItsRowsDragsTheWindowAndPressingARowSelectsIt)
+TEST_F(BoardWindowTest, PressingTheListBelowItsRowsDragsTheWindowAndPressingARowSelectsIt)
 {
-    Add_Board_Entry(hackerPost(1), HackerBoard);
-    sServer* board = openBoard(QStringLiteral("Hacker"));
+    addBoardPost(hackerPost(1), HackerBoard);
+    BoardWindow* board = openBoard(QStringLiteral("Hacker"));
     QWidget* viewport = board->List1->viewport();
     const QPoint empty(viewport->width() / 2, viewport->height() - 5);
     ASSERT_EQ(board->List1->itemAt(empty), nullptr);
@@ -197,11 +197,11 @@ TEST_F(BoardWindow, PressingTheListBelowItsRowsDragsTheWindowAndPressingARowSele
     EXPECT_EQ(board->List1->currentRow(), 0);
 }
 
-TEST_F(BoardWindow, ADoubleClickThatActivatesTheBoardOpensTheRowAndKeepsItSelected)
+TEST_F(BoardWindowTest, ADoubleClickThatActivatesTheBoardOpensTheRowAndKeepsItSelected)
 {
     for (int i = 1; i <= 3; ++i)
-        Add_Board_Entry(hackerPost(i), HackerBoard);
-    sServer* board = openBoard(QStringLiteral("Hacker"));
+        addBoardPost(hackerPost(i), HackerBoard);
+    BoardWindow* board = openBoard(QStringLiteral("Hacker"));
     QWidget other;
     other.show();
     QApplication::setActiveWindow(&other);
@@ -216,24 +216,24 @@ TEST_F(BoardWindow, ADoubleClickThatActivatesTheBoardOpensTheRowAndKeepsItSelect
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
     EXPECT_EQ(board->List1->currentRow(), 1);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
-    const QList<sNewsView*> opened = viewers();
+    const QList<NewsViewer*> opened = viewers();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.front()->MyMain, hackerPost(2));
 
     // A new post while the board was inactive: the refill keeps the chosen post selected.
     QApplication::setActiveWindow(&other);
-    Add_Board_Entry(hackerPost(4), HackerBoard);
+    addBoardPost(hackerPost(4), HackerBoard);
     QApplication::setActiveWindow(board);
     EXPECT_EQ(board->List1->count(), 4);
     ASSERT_NE(board->List1->currentItem(), nullptr);
     EXPECT_EQ(board->List1->currentItem()->text(), QStringLiteral("Day 2 (2 PM) Hacker post number 2"));
 }
 
-TEST_F(BoardWindow, ALongRowEndsInAnEllipsisInsideTheList)
+TEST_F(BoardWindowTest, ALongRowEndsInAnEllipsisInsideTheList)
 {
     const QString post = QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole%%10.0.0.9");
-    Add_Board_Entry(post, NewsBoard);
-    sServer* board = openBoard(QStringLiteral("News"));
+    addBoardPost(post, NewsBoard);
+    BoardWindow* board = openBoard(QStringLiteral("News"));
     QListWidget* list = board->List1;
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole"));
@@ -246,7 +246,7 @@ TEST_F(BoardWindow, ALongRowEndsInAnEllipsisInsideTheList)
 // A post arriving after the player chose a row: OPEN and a double-click open the post the row
 // shows, whether the list was filled again in between or not; the refill keeps the chosen post
 // selected on its new row.
-TEST_F(BoardWindow, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
+TEST_F(BoardWindowTest, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
 {
     const struct {
         const char* mode;
@@ -254,26 +254,26 @@ TEST_F(BoardWindow, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
         int posts;   // on the board before the new one; twelve hacker posts make the new one shift them
     } cases[] = {{"News", NewsBoard, 3}, {"Hacker", HackerBoard, 12}};
     // The one viewer opened since `before`, its whole post; empty when none or several opened.
-    auto openedPost = [](const QList<sNewsView*>& before) {
-        const QList<sNewsView*> opened = viewersSince(before);
+    auto openedPost = [](const QList<NewsViewer*>& before) {
+        const QList<NewsViewer*> opened = viewersSince(before);
         return opened.size() == 1 ? opened.front()->MyMain : QString();
     };
     QWidget other;
     other.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
-        Clear_Boards();
+        clearBoards();
         for (int i = 1; i <= c.posts; ++i)
-            Add_Board_Entry(hackerPost(i), c.kind);
-        sServer* board = openBoard(QLatin1String(c.mode));
+            addBoardPost(hackerPost(i), c.kind);
+        BoardWindow* board = openBoard(QLatin1String(c.mode));
         QApplication::setActiveWindow(board);
         QListWidget* list = board->List1;
         clickRow(list, 1);
         ASSERT_EQ(list->currentItem()->text(), boardRowText(hackerPost(c.posts - 1)));
 
         // The list as the player still sees it, the new post behind it.
-        Add_Board_Entry(hackerPost(c.posts + 1), c.kind);
-        QList<sNewsView*> before = viewers();
+        addBoardPost(hackerPost(c.posts + 1), c.kind);
+        QList<NewsViewer*> before = viewers();
         click(board->Image6);
         EXPECT_EQ(openedPost(before), hackerPost(c.posts - 1));
         before = viewers();
@@ -295,44 +295,44 @@ TEST_F(BoardWindow, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
         before = viewers();
         doubleClickRow(list, 1);
         EXPECT_EQ(openedPost(before), hackerPost(c.posts));
-        deleteWindows<sNewsView>();
+        deleteWindows<NewsViewer>();
     }
 }
 
 // The chosen post left the board (the thirteenth news post drops the oldest): nothing opens.
-TEST_F(BoardWindow, APostThatLeftTheBoardOpensNothing)
+TEST_F(BoardWindowTest, APostThatLeftTheBoardOpensNothing)
 {
     for (int i = 1; i <= 12; ++i)
-        Add_Board_Entry(hackerPost(i), NewsBoard);
-    sServer* board = openBoard(QStringLiteral("News"));
+        addBoardPost(hackerPost(i), NewsBoard);
+    BoardWindow* board = openBoard(QStringLiteral("News"));
     QApplication::setActiveWindow(board);
     clickRow(board->List1, 11);
-    Add_Board_Entry(hackerPost(13), NewsBoard);
+    addBoardPost(hackerPost(13), NewsBoard);
     click(board->Image6);
     EXPECT_TRUE(viewers().isEmpty());
 }
 
 // Two rows that show the same post (the board carries it twice): the refill after a new post keeps
 // the very row the player chose selected, one row down, not the other of the two.
-TEST_F(BoardWindow, TheRefillKeepsTheChosenOfTwoEqualRows)
+TEST_F(BoardWindowTest, TheRefillKeepsTheChosenOfTwoEqualRows)
 {
     QWidget other;
     other.show();
     const QString twice = QStringLiteral("Day 1 (2 PM) The same news twice%%10.0.0.2");
     for (const int chosen : {0, 1}) {
         SCOPED_TRACE(chosen);
-        Clear_Boards();
-        Add_Board_Entry(hackerPost(1), NewsBoard);
-        Add_Board_Entry(twice, NewsBoard);
-        Add_Board_Entry(twice, NewsBoard);
-        sServer* board = openBoard(QStringLiteral("News"));
+        clearBoards();
+        addBoardPost(hackerPost(1), NewsBoard);
+        addBoardPost(twice, NewsBoard);
+        addBoardPost(twice, NewsBoard);
+        BoardWindow* board = openBoard(QStringLiteral("News"));
         QApplication::setActiveWindow(board);
         QListWidget* list = board->List1;
         ASSERT_EQ(rows(list), (QStringList{boardRowText(twice), boardRowText(twice), boardRowText(hackerPost(1))}));
         clickRow(list, chosen);
 
         QApplication::setActiveWindow(&other);
-        Add_Board_Entry(hackerPost(4), NewsBoard);
+        addBoardPost(hackerPost(4), NewsBoard);
         QApplication::setActiveWindow(board);
         ASSERT_EQ(list->count(), 4);
         EXPECT_EQ(list->currentRow(), chosen + 1);

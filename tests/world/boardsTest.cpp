@@ -3,11 +3,11 @@
 
 #include "core/Random.h"
 #include "support/gameFixture.h"
-#include "world/Bas_Servers.h"
+#include "world/BoardLists.h"
 
 #include <QSet>
 
-using namespace Bas_Servers;
+using namespace BoardLists;
 
 namespace {
 
@@ -23,66 +23,66 @@ QString post(int i)
 TEST_F(Boards, HackerPostsFillFromTheBottomThenShiftWhenFull)
 {
     for (int i = 1; i <= 3; ++i)
-        Add_Board_Entry(post(i), HackerBoard);
-    EXPECT_EQ(game.HackerServerList[12], post(1));
-    EXPECT_EQ(game.HackerServerList[11], post(2));
-    EXPECT_EQ(game.HackerServerList[10], post(3));
-    EXPECT_TRUE(game.HackerServerList[9].isEmpty());
+        addBoardPost(post(i), HackerBoard);
+    EXPECT_EQ(game.hackerBoardPosts[12], post(1));
+    EXPECT_EQ(game.hackerBoardPosts[11], post(2));
+    EXPECT_EQ(game.hackerBoardPosts[10], post(3));
+    EXPECT_TRUE(game.hackerBoardPosts[9].isEmpty());
 
     for (int i = 4; i <= 13; ++i)
-        Add_Board_Entry(post(i), HackerBoard);
-    EXPECT_EQ(game.HackerServerList[1], post(13));
-    EXPECT_EQ(game.HackerServerList[2], post(12));
-    EXPECT_EQ(game.HackerServerList[12], post(2));   // post 1, the oldest, is gone
-    EXPECT_TRUE(game.NewsServerList[1].isEmpty());
+        addBoardPost(post(i), HackerBoard);
+    EXPECT_EQ(game.hackerBoardPosts[1], post(13));
+    EXPECT_EQ(game.hackerBoardPosts[2], post(12));
+    EXPECT_EQ(game.hackerBoardPosts[12], post(2));   // post 1, the oldest, is gone
+    EXPECT_TRUE(game.newsBoardPosts[1].isEmpty());
 }
 
 TEST_F(Boards, HackerPostTakesTheHighestEmptySlotEvenBetweenFilledOnes)
 {
-    game.HackerServerList[12] = post(1);
-    game.HackerServerList[10] = post(2);
-    game.HackerServerList[11] = QStringLiteral("   ");
-    Add_Board_Entry(post(3), HackerBoard);
-    EXPECT_EQ(game.HackerServerList[11], post(3));
+    game.hackerBoardPosts[12] = post(1);
+    game.hackerBoardPosts[10] = post(2);
+    game.hackerBoardPosts[11] = QStringLiteral("   ");
+    addBoardPost(post(3), HackerBoard);
+    EXPECT_EQ(game.hackerBoardPosts[11], post(3));
 }
 
 TEST_F(Boards, NewsPostsGoToTheTopAndDropTheOldest)
 {
     for (int i = 1; i <= 13; ++i)
-        Add_Board_Entry(post(i), NewsBoard);
+        addBoardPost(post(i), NewsBoard);
     for (int slot = 1; slot <= 12; ++slot)
-        EXPECT_EQ(game.NewsServerList[slot], post(14 - slot)) << slot;
-    EXPECT_TRUE(game.HackerServerList[12].isEmpty());
+        EXPECT_EQ(game.newsBoardPosts[slot], post(14 - slot)) << slot;
+    EXPECT_TRUE(game.hackerBoardPosts[12].isEmpty());
 }
 
 TEST_F(Boards, BlankTextsAndUnknownKindsChangeNothing)
 {
-    Add_Board_Entry(QStringLiteral("  "), NewsBoard);
-    Add_Board_Entry(QString(), HackerBoard);
-    Add_Board_Entry(post(1), ChatBoard);
-    Add_Board_Entry(post(1), 0);
+    addBoardPost(QStringLiteral("  "), NewsBoard);
+    addBoardPost(QString(), HackerBoard);
+    addBoardPost(post(1), ChatBoard);
+    addBoardPost(post(1), 0);
     for (int slot = 1; slot <= 12; ++slot) {
-        EXPECT_TRUE(game.NewsServerList[slot].isEmpty());
-        EXPECT_TRUE(game.HackerServerList[slot].isEmpty());
-        EXPECT_TRUE(game.ChatServerList[slot].isEmpty());
+        EXPECT_TRUE(game.newsBoardPosts[slot].isEmpty());
+        EXPECT_TRUE(game.hackerBoardPosts[slot].isEmpty());
+        EXPECT_TRUE(game.chatNicknames[slot].isEmpty());
     }
-    Add_Board_Entry(QStringLiteral(" spaced "), NewsBoard);
-    EXPECT_EQ(game.NewsServerList[1], QStringLiteral(" spaced "));
+    addBoardPost(QStringLiteral(" spaced "), NewsBoard);
+    EXPECT_EQ(game.newsBoardPosts[1], QStringLiteral(" spaced "));
 }
 
 TEST_F(Boards, ClearBoardsEmptiesThePostAndChatListsOnly)
 {
     for (int slot = 1; slot <= 12; ++slot) {
-        game.HackerServerList[slot] = game.NewsServerList[slot] = game.ChatServerList[slot] = post(slot);
+        game.hackerBoardPosts[slot] = game.newsBoardPosts[slot] = game.chatNicknames[slot] = post(slot);
     }
-    game.MarketFileList[1] = QStringLiteral("memo.txt");
-    Clear_Boards();
+    game.marketFiles[1] = QStringLiteral("memo.txt");
+    clearBoards();
     for (int slot = 1; slot <= 12; ++slot) {
-        EXPECT_TRUE(game.HackerServerList[slot].isEmpty());
-        EXPECT_TRUE(game.NewsServerList[slot].isEmpty());
-        EXPECT_TRUE(game.ChatServerList[slot].isEmpty());
+        EXPECT_TRUE(game.hackerBoardPosts[slot].isEmpty());
+        EXPECT_TRUE(game.newsBoardPosts[slot].isEmpty());
+        EXPECT_TRUE(game.chatNicknames[slot].isEmpty());
     }
-    EXPECT_EQ(game.MarketFileList[1], QStringLiteral("memo.txt"));
+    EXPECT_EQ(game.marketFiles[1], QStringLiteral("memo.txt"));
 }
 
 TEST_F(Boards, NicknameTableKeepsTheRoleEntriesInPlace)
@@ -110,31 +110,31 @@ TEST_F(Boards, PickNicknameDrawsOverTheWholeTable)
 {
     const std::vector<std::pair<double, int>> draws = {{0.0, 1}, {3 / 70.0, 4}, {63 / 70.0, 64}, {0.999, 71}};
     for (const auto& [draw, k] : draws) {
-        rndScript({draw});
-        EXPECT_EQ(Pick_Nickname(), nicknameEntry(k)) << draw;
+        queueRandomDraws({draw});
+        EXPECT_EQ(pickNickname(), nicknameEntry(k)) << draw;
     }
 }
 
 TEST_F(Boards, SeedChatUsersRefillsOneToFiveSlots)
 {
-    // n = Round(Rnd * 5), 0 becoming 2; halves go to the even neighbour.
+    // n = roundHalfToEven(randomFraction * 5), 0 becoming 2; halves go to the even neighbour.
     const std::vector<std::pair<double, int>> cases = {{0.0, 2}, {0.05, 2}, {0.1, 2}, {0.15, 1},
                                                        {0.5, 2}, {0.7, 4},  {0.95, 5}};
     for (const auto& [draw, n] : cases) {
         SCOPED_TRACE(draw);
         for (int slot = 1; slot <= 12; ++slot)
-            game.ChatServerList[slot] = QStringLiteral("stale");
-        rndScript({draw, 3 / 70.0, 63 / 70.0, 0.0, 0.0, 0.0});
-        Seed_Chat_Users();
+            game.chatNicknames[slot] = QStringLiteral("stale");
+        queueRandomDraws({draw, 3 / 70.0, 63 / 70.0, 0.0, 0.0, 0.0});
+        seedChatNicknames();
         int filled = 0;
         for (int slot = 1; slot <= 12; ++slot)
-            filled += game.ChatServerList[slot].isEmpty() ? 0 : 1;
+            filled += game.chatNicknames[slot].isEmpty() ? 0 : 1;
         EXPECT_EQ(filled, n);
-        EXPECT_EQ(game.ChatServerList[1], QStringLiteral("Administrator"));
+        EXPECT_EQ(game.chatNicknames[1], QStringLiteral("Administrator"));
         if (n >= 2) {
-            EXPECT_EQ(game.ChatServerList[2], QStringLiteral("root"));
+            EXPECT_EQ(game.chatNicknames[2], QStringLiteral("root"));
         }
-        rndClearScript();
+        clearRandomDraws();
     }
 }
 
@@ -143,29 +143,29 @@ TEST_F(Boards, RefreshMarketFilesPicksFourNamesFromTheFilesFolder)
     writeFile(QStringLiteral("id/files/alpha.txt"), {QStringLiteral("10")});
     writeFile(QStringLiteral("id/files/beta.doc"), {QStringLiteral("20")});
     writeFile(QStringLiteral("id/files/gamma.dat"), {QStringLiteral("30")});
-    rndScript({0.0, 0.5, 0.99, 0.2});
-    Refresh_Market_Files();
-    EXPECT_EQ(game.MarketFileList[1], QStringLiteral("alpha.txt"));
-    EXPECT_EQ(game.MarketFileList[2], QStringLiteral("beta.doc"));
-    EXPECT_EQ(game.MarketFileList[3], QStringLiteral("gamma.dat"));
-    EXPECT_EQ(game.MarketFileList[4], QStringLiteral("alpha.txt"));
+    queueRandomDraws({0.0, 0.5, 0.99, 0.2});
+    refreshMarketFiles();
+    EXPECT_EQ(game.marketFiles[1], QStringLiteral("alpha.txt"));
+    EXPECT_EQ(game.marketFiles[2], QStringLiteral("beta.doc"));
+    EXPECT_EQ(game.marketFiles[3], QStringLiteral("gamma.dat"));
+    EXPECT_EQ(game.marketFiles[4], QStringLiteral("alpha.txt"));
 }
 
 TEST_F(Boards, RefreshMarketFilesWithoutAFilesFolderLeavesTheListEmpty)
 {
     for (int slot = 1; slot <= 4; ++slot)
-        game.MarketFileList[slot] = QStringLiteral("old.txt");
-    Refresh_Market_Files();
+        game.marketFiles[slot] = QStringLiteral("old.txt");
+    refreshMarketFiles();
     for (int slot = 1; slot <= 4; ++slot)
-        EXPECT_TRUE(game.MarketFileList[slot].isEmpty()) << slot;
+        EXPECT_TRUE(game.marketFiles[slot].isEmpty()) << slot;
 }
 
 TEST_F(Boards, RowsShowTheFirstLineOfEachFilledSlot)
 {
-    game.NewsServerList[1] = QStringLiteral("  Day 2 (3 AM) News Server Challenge...%%You find%%1.2.3.4 ");
-    game.NewsServerList[2] = QStringLiteral("   ");
-    game.NewsServerList[3] = QStringLiteral("Day 1 (1 PM) no breaks here ");
-    game.ChatServerList[1] = QStringLiteral(" dial tone ");
+    game.newsBoardPosts[1] = QStringLiteral("  Day 2 (3 AM) News Server Challenge...%%You find%%1.2.3.4 ");
+    game.newsBoardPosts[2] = QStringLiteral("   ");
+    game.newsBoardPosts[3] = QStringLiteral("Day 1 (1 PM) no breaks here ");
+    game.chatNicknames[1] = QStringLiteral(" dial tone ");
     const auto rows = boardRows(NewsBoard);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].text, QStringLiteral("Day 2 (3 AM) News Server Challenge..."));
@@ -185,16 +185,16 @@ TEST_F(Boards, ReviseLeadsEveryHackerRowToItsOwnSlot)
         SCOPED_TRACE(posts);
         game.Reset();
         for (int i = 1; i <= posts; ++i)
-            Add_Board_Entry(post(i), HackerBoard);
+            addBoardPost(post(i), HackerBoard);
         const auto rows = boardRows(HackerBoard);
         RowSlotTable table;
-        table.Clear_Entries();
+        table.clear();
         for (const BoardRow& row : rows)
-            table.Add_Entry(row.slot);
+            table.add(row.slot);
         const int n = static_cast<int>(rows.size());
         for (int r = 0; r < n; ++r)
             EXPECT_EQ(Revise(table.entry(r + 1), n), rows[r].slot) << "row " << r;
-        EXPECT_EQ(game.HackerServerList[rows[0].slot], post(posts));   // newest first
+        EXPECT_EQ(game.hackerBoardPosts[rows[0].slot], post(posts));   // newest first
     }
 }
 
@@ -207,11 +207,11 @@ TEST_F(Boards, ReviseLeavesOddValuesAsTheyAre)
     EXPECT_EQ(Revise(3, 2), 12);
     EXPECT_EQ(Revise(12, 2), 11);
     RowSlotTable table;
-    table.Add_Entry(7);
-    table.Shift_Entries_Back();
+    table.add(7);
+    table.shiftBack();
     EXPECT_EQ(table.entry(1), 0);
     EXPECT_EQ(table.entry(2), 7);
-    table.Clear_Entries();
+    table.clear();
     EXPECT_EQ(table.entry(2), 0);
     EXPECT_EQ(table.entry(13), 0);
 }

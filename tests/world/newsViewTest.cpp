@@ -2,7 +2,7 @@
 // data list, the help messages, the held scroll arrows and the close-all watch.
 
 #include "ui/pictureButton.h"
-#include "world/sNewsView.h"
+#include "world/newsViewer.h"
 #include "worldWindows.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@ namespace {
 using NewsView = WorldWindows;
 
 // Double-clicks the middle of the character at `index` of the viewer's text.
-void doubleClickCharacter(sNewsView* view, int index)
+void doubleClickCharacter(NewsViewer* view, int index)
 {
     QTextCursor before(view->Label1->document());
     before.setPosition(index);
@@ -28,7 +28,7 @@ void doubleClickCharacter(sNewsView* view, int index)
 
 // Double-clicks inside the first occurrence of `word` standing after a space (at its `offset`-th
 // character).
-void doubleClickWord(sNewsView* view, const QString& word, int offset = 1)
+void doubleClickWord(NewsViewer* view, const QString& word, int offset = 1)
 {
     const int at = static_cast<int>(view->Label1->toPlainText().indexOf(QLatin1Char(' ') + word));
     ASSERT_GE(at, 0) << word.toStdString();
@@ -48,7 +48,7 @@ TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
         {"Mask File", "Mask File"},
     };
     for (const auto& [head, shown] : cases) {
-        sNewsView* view = showNewsView(head, QStringLiteral("text"));
+        NewsViewer* view = showNewsView(head, QStringLiteral("text"));
         // A heading too wide for its place is elided (see the next test).
         const QString fitted =
             view->Head->fontMetrics().elidedText(shown, Qt::ElideRight, view->Head->contentsRect().width());
@@ -59,7 +59,7 @@ TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
 TEST_F(NewsView, ALongHeadingEndsInAnEllipsisInsideItsPlace)
 {
     const QString post = QStringLiteral("Day 3 (4 PM) Extraordinarily long announcement of the agency%%body");
-    sNewsView* view = showNewsView(post, post);
+    NewsViewer* view = showNewsView(post, post);
     const QString shown = view->Head->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Extraordinarily"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
@@ -69,7 +69,7 @@ TEST_F(NewsView, ALongHeadingEndsInAnEllipsisInsideItsPlace)
 
 TEST_F(NewsView, PercentMarksBecomeLineBreaksAndTheStampStaysInTheBody)
 {
-    sNewsView* view = showNewsView(QStringLiteral("Day 3 (4 PM) Hacker..."),
+    NewsViewer* view = showNewsView(QStringLiteral("Day 3 (4 PM) Hacker..."),
                                      QStringLiteral("Day 3 (4 PM) Hacker%%Try this one...%1.2.3.4%"));
     EXPECT_EQ(view->Label1->toPlainText(), QStringLiteral("Day 3 (4 PM) Hacker\n\nTry this one...\n1.2.3.4\n"));
     EXPECT_EQ(view->Label1->document()->blockCount(), 5);
@@ -95,18 +95,18 @@ TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
     QString text = QStringLiteral("Words:");
     for (const Case& c : cases)
         text += QStringLiteral(" ") + c.word + QStringLiteral("%");
-    sNewsView* view = showNewsView(QStringLiteral("Words"), text);
+    NewsViewer* view = showNewsView(QStringLiteral("Words"), text);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word.toStdString());
-        game.DataList.clear();
+        game.dataList.clear();
         recorder.calls.clear();
         doubleClickWord(view, c.word);
         EXPECT_EQ(view->Label1->textCursor().selectedText(), c.word);
         if (c.added.isEmpty()) {
-            EXPECT_TRUE(game.DataList.isEmpty());
+            EXPECT_TRUE(game.dataList.isEmpty());
             EXPECT_TRUE(recorder.calls.isEmpty());
         } else {
-            EXPECT_EQ(game.DataList, QStringList{c.added});
+            EXPECT_EQ(game.dataList, QStringList{c.added});
             EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("refreshDataList")});
         }
     }
@@ -114,23 +114,23 @@ TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
 
 TEST_F(NewsView, SameAddressTwiceIsNotedOnce)
 {
-    game.DataList << QStringLiteral("web.example.com");
-    sNewsView* view = showNewsView(QStringLiteral("Day 1 (1 PM) Post..."),
+    game.dataList << QStringLiteral("web.example.com");
+    NewsViewer* view = showNewsView(QStringLiteral("Day 1 (1 PM) Post..."),
                                      QStringLiteral("We (17.20.3.255) are working%at 17.20.3.255"));
     doubleClickWord(view, QStringLiteral("(17.20.3.255)"), 4);
     doubleClickWord(view, QStringLiteral("17.20.3.255"), 9);
     const int second = static_cast<int>(view->Label1->toPlainText().lastIndexOf(QStringLiteral("17.20")));
     doubleClickCharacter(view, second + 2);
-    EXPECT_EQ(game.DataList, (QStringList{QStringLiteral("web.example.com"), QStringLiteral("17.20.3.255")}));
+    EXPECT_EQ(game.dataList, (QStringList{QStringLiteral("web.example.com"), QStringLiteral("17.20.3.255")}));
 }
 
 TEST_F(NewsView, DoubleClickOnBlankSpaceShowsHowToAddAnAddress)
 {
-    sNewsView* view = showNewsView(QStringLiteral("Help"), QStringLiteral("one  two"));
+    NewsViewer* view = showNewsView(QStringLiteral("Help"), QStringLiteral("one  two"));
     doubleClickCharacter(view, 4);   // the second of the two spaces
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
                                   "Show_Message(Add IP|Double Click on an IP Address to add it to your data list.|0)")});
-    EXPECT_TRUE(game.DataList.isEmpty());
+    EXPECT_TRUE(game.dataList.isEmpty());
 
     recorder.calls.clear();
     QTest::mouseClick(view->Image7, Qt::LeftButton, {}, view->Image7->rect().center());
@@ -146,12 +146,12 @@ TEST_F(NewsView, AddressInWordTakesTheAddressOutOfTheWord)
         {"", ""},                 {"v2.0", "2.0"},            {"x(1.2.3.4)", "1.2.3.4)"},
     };
     for (const auto& [word, address] : cases)
-        EXPECT_EQ(sNewsView::addressInWord(word), address) << word.toStdString();
+        EXPECT_EQ(NewsViewer::addressInWord(word), address) << word.toStdString();
 }
 
 TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
 {
-    sNewsView* view = showNewsView(QStringLiteral("Scroll"), QString(40, QLatin1Char('x')));
+    NewsViewer* view = showNewsView(QStringLiteral("Scroll"), QString(40, QLatin1Char('x')));
     auto caret = [view] { return view->Label1->textCursor().position(); };
     auto setCaret = [view](int p) {
         QTextCursor c = view->Label1->textCursor();
@@ -187,8 +187,8 @@ TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
 
 TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
 {
-    sNewsView* first = showNewsView(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
-    sNewsView* second = showNewsView(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
+    NewsViewer* first = showNewsView(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
+    NewsViewer* second = showNewsView(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
     EXPECT_NE(first, second);
     EXPECT_EQ(viewers().size(), 2);
     EXPECT_EQ(first->SlotNo, 1);
@@ -196,16 +196,16 @@ TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
 
     first->closeAllWatchTick();
     EXPECT_EQ(viewers().size(), 2);
-    game.CloseAllTools = true;
+    game.closingAllTools = true;
     first->closeAllWatchTick();
     second->closeAllWatchTick();
     EXPECT_TRUE(viewers().isEmpty());
-    EXPECT_EQ(Bas_Window_Management::Find_Free_Slot(), 1);
+    EXPECT_EQ(ToolSlots::findFreeSlot(), 1);
 }
 
 TEST_F(NewsView, LaterActivationsDoNotRefillTheText)
 {
-    sNewsView* view = showNewsView(QStringLiteral("Mask File"), QStringLiteral("first"));
+    NewsViewer* view = showNewsView(QStringLiteral("Mask File"), QStringLiteral("first"));
     view->MyMain = QStringLiteral("second");
     view->MyHead = QStringLiteral("Other");
     view->activateWindow();

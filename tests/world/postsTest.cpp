@@ -2,7 +2,7 @@
 
 #include "core/Random.h"
 #include "support/gameFixture.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -12,10 +12,10 @@ namespace {
 
 using Posts = GameFixture;
 
-const QString Error404 = QStringLiteral(
+const QString error404Page = QStringLiteral(
     "<HTML><TITLE></TITLE>Error 404</Title><B>Error 404</B><BR><BR>The Requested Page could not be found on "
     "this server. Contact your administrator at {1} if you need any help.</html>");
-const QString Error304 = QStringLiteral(
+const QString error304Page = QStringLiteral(
     "<HTML><TITLE></TITLE>Error 304</Title><B>Error 304</B><BR><BR>304 Not Modified: Contact admin at {1}</html>");
 
 struct Template {
@@ -44,7 +44,7 @@ const std::vector<Template> NewsTemplates = {
     {14, "Zaruvav Odadazi Agents check out this server:%%{1}"},
     {15, "Crack into our server and steal our money. Ok now that we have your attention we will give you the IP "
          "address of our competitor.%%0.0.0"},
-    {16, Error404},
+    {16, error404Page},
     {17, "We ({1}) are working on a major project and are excited at the massive market possibilities. Keep a watch "
          "for any future news from us."},
     {18, "InterNIC Report: New IP Address Listed%%{1}"},
@@ -65,12 +65,12 @@ const std::vector<Template> NewsTemplates = {
     {30, "Don 't eat crap - eat real pies. Brought to you by {1}"},
     {31, "Please do not ingnore this plea - help us find who hacked us at {1}"},
     {32, "Don 't do drugs! Brought to you by {1}"},
-    {33, Error404},
-    {34, Error404},
-    {35, Error304},
-    {36, Error404},
-    {37, Error304},
-    {38, Error404},
+    {33, error404Page},
+    {34, error404Page},
+    {35, error304Page},
+    {36, error404Page},
+    {37, error304Page},
+    {38, error404Page},
 };
 
 const std::vector<Template> HackerTemplates = {
@@ -98,28 +98,28 @@ const std::vector<Template> HackerTemplates = {
     {19, "Does anyone even visit this server anymore. Seems like its been online forever. Who is the administrator "
          "anyway?%%Posted from: {1}"},
     {20, "Server testing...%%Cool posting really works. I feel so lame... ;(%%Posted from: {1}"},
-    {21, Error404},
-    {22, Error304},
+    {21, error404Page},
+    {22, error304Page},
 };
 
 // The first draw picks the selector; the servers' own draws are left to the generator.
 void postNews(int selector)
 {
-    rndScript({selector == 39 ? 0.99 : (selector - 2) / 37.0});
-    Bas_Target_Generation::Post_News();
+    queueRandomDraws({selector == 39 ? 0.99 : (selector - 2) / 37.0});
+    TargetGeneration::postOnNewsBoard();
 }
 
 void postHacker(int selector)
 {
-    rndScript({selector == 23 ? 0.99 : (selector - 1) / 22.0});
-    Bas_Target_Generation::Post_Hacker();
+    queueRandomDraws({selector == 23 ? 0.99 : (selector - 1) / 22.0});
+    TargetGeneration::postOnHackerBoard();
 }
 
 int filledServers()
 {
     int count = 0;
     for (int slot = 1; slot <= ServerTableSize; ++slot)
-        count += Game().ServerTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+        count += gameState().serverTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
     return count;
 }
 
@@ -127,8 +127,8 @@ int filledServers()
 QString expected(const QString& body)
 {
     QString text = body;
-    text.replace(QStringLiteral("{1}"), Game().ServerTable[1].ip);
-    text.replace(QStringLiteral("{2}"), Game().ServerTable[2].ip);
+    text.replace(QStringLiteral("{1}"), gameState().serverTable[1].ip);
+    text.replace(QStringLiteral("{2}"), gameState().serverTable[2].ip);
     return QStringLiteral("Day 3 (4 PM) ") + text;
 }
 
@@ -139,7 +139,7 @@ int addressCount(const QString& body)
 
 void setClock()
 {
-    Game().GameClock = {3, 4, 1, true};
+    gameState().gameClock = {3, 4, 1, true};
 }
 
 } // namespace
@@ -152,9 +152,9 @@ TEST_F(Posts, EveryNewsSelectorWritesItsTemplateWithFreshServers)
         setClock();
         postNews(t.selector);
         EXPECT_EQ(filledServers(), addressCount(t.body));
-        EXPECT_EQ(game.NewsServerList[1], expected(t.body));
-        EXPECT_TRUE(game.NewsServerList[2].isEmpty());
-        EXPECT_TRUE(game.HackerServerList[12].isEmpty());
+        EXPECT_EQ(game.newsBoardPosts[1], expected(t.body));
+        EXPECT_TRUE(game.newsBoardPosts[2].isEmpty());
+        EXPECT_TRUE(game.hackerBoardPosts[12].isEmpty());
     }
 }
 
@@ -166,9 +166,9 @@ TEST_F(Posts, EveryHackerSelectorWritesItsTemplateWithFreshServers)
         setClock();
         postHacker(t.selector);
         EXPECT_EQ(filledServers(), addressCount(t.body));
-        EXPECT_EQ(game.HackerServerList[12], expected(t.body));
-        EXPECT_TRUE(game.HackerServerList[11].isEmpty());
-        EXPECT_TRUE(game.NewsServerList[1].isEmpty());
+        EXPECT_EQ(game.hackerBoardPosts[12], expected(t.body));
+        EXPECT_TRUE(game.hackerBoardPosts[11].isEmpty());
+        EXPECT_TRUE(game.newsBoardPosts[1].isEmpty());
     }
 }
 
@@ -177,8 +177,8 @@ TEST_F(Posts, MailTranscriptRunsTheExchangeOnRightAfterTheAddress)
     setClock();
     postHacker(6);
     ASSERT_EQ(filledServers(), 1);
-    const QString ip = game.ServerTable[1].ip;
-    const QString post = game.HackerServerList[12];
+    const QString ip = game.serverTable[1].ip;
+    const QString post = game.hackerBoardPosts[12];
     const QStringList lines = post.split(QLatin1Char('%'));
     ASSERT_GE(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Day 3 (4 PM) ")));
@@ -197,37 +197,37 @@ TEST_F(Posts, LastSelectorsPostNothingAndMakeNoServer)
     postHacker(23);
     EXPECT_EQ(filledServers(), 0);
     for (int slot = 1; slot <= BoardListSize; ++slot) {
-        EXPECT_TRUE(game.NewsServerList[slot].isEmpty());
-        EXPECT_TRUE(game.HackerServerList[slot].isEmpty());
+        EXPECT_TRUE(game.newsBoardPosts[slot].isEmpty());
+        EXPECT_TRUE(game.hackerBoardPosts[slot].isEmpty());
     }
 }
 
 TEST_F(Posts, StampNamesTheMorningAndTheDay)
 {
-    game.GameClock = {12, 11, 1, false};
+    game.gameClock = {12, 11, 1, false};
     postNews(18);
-    EXPECT_TRUE(game.NewsServerList[1].startsWith(QStringLiteral("Day 12 (11 AM) InterNIC")));
+    EXPECT_TRUE(game.newsBoardPosts[1].startsWith(QStringLiteral("Day 12 (11 AM) InterNIC")));
 }
 
 TEST_F(Posts, EveryShownAddressIsAServerAfterManyRandomPosts)
 {
     copyRealDataFolder();
-    game.AgentProfile.score = 2000;
-    game.GameClock = {1, 1, 1, true};
+    game.agentProfile.score = 2000;
+    game.gameClock = {1, 1, 1, true};
     for (int i = 0; i < 40; ++i) {
-        Bas_Target_Generation::Post_News();
-        Bas_Target_Generation::Post_Hacker();
+        TargetGeneration::postOnNewsBoard();
+        TargetGeneration::postOnHackerBoard();
     }
     QStringList posts;
     for (int slot = 1; slot <= BoardListSize; ++slot)
-        posts << game.NewsServerList[slot] << game.HackerServerList[slot];
+        posts << game.newsBoardPosts[slot] << game.hackerBoardPosts[slot];
     const QRegularExpression address(QStringLiteral("\\d+\\.\\d+\\.\\d+\\.\\d+"));
     for (const QString& post : posts) {
         auto it = address.globalMatch(post);
         while (it.hasNext()) {
             ServerRecord wanted;
             wanted.ip = it.next().captured(0);
-            EXPECT_NE(game.Find_Server(wanted), 0) << post.toStdString();
+            EXPECT_NE(game.findServer(wanted), 0) << post.toStdString();
         }
     }
 }

@@ -1,10 +1,10 @@
 #include "core/Random.h"
 #include "support/gameFixture.h"
-#include "world/Bas_Target_Generation.h"
+#include "world/TargetGeneration.h"
 
 #include <QRegularExpression>
 
-using namespace Bas_Target_Generation;
+using namespace TargetGeneration;
 
 namespace {
 // A word list whose line n is "word" followed by n spelled in letters a-j (wordb, wordc, ... wordba).
@@ -35,12 +35,12 @@ protected:
 
 TEST_F(TargetGenerationTest, GeneratedServersHaveWellFormedFields)
 {
-    game.AgentProfile.score = 2000;
+    game.agentProfile.score = 2000;
     const QRegularExpression ip(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)$"));
     const QRegularExpression host(QStringLiteral("^[a-z]+\\.(com|net|org)$"));
     const QRegularExpression password(QStringLiteral("^[a-z]{8}$"));
     for (int i = 0; i < 300; ++i) {
-        const ServerRecord r = Build_Server_Record();
+        const ServerRecord r = buildServerRecord();
         const auto m = ip.match(r.ip);
         ASSERT_TRUE(m.hasMatch()) << r.ip.toStdString();
         for (int f = 1; f <= 4; ++f) {
@@ -59,15 +59,15 @@ TEST_F(TargetGenerationTest, GeneratedServersHaveWellFormedFields)
 
 TEST_F(TargetGenerationTest, ScriptedDrawsPickTheWordsAndSuffix)
 {
-    // k = Int(0.4 * 5) = 2 -> ".net"; a = Round(0 * 1700 + 60) = 60; b = 60 - Round(0 * 60 + 1) = 59.
-    rndScript({0.4, 0.0, 0.0});
-    EXPECT_EQ(Generate_Hostname(), letterWords(60)[59] + letterWords(59)[58] + QStringLiteral(".net"));
-    // k = 1 + Round(0.5 * 7) = 5 -> a word password; a = 60, b = 60 - Round(0 * 60 + 4) = 56.
-    rndScript({0.5, 0.0, 0.0});
-    EXPECT_EQ(Generate_Password(), (letterWords(60)[59] + letterWords(56)[55]).left(8));
+    // k = floorToInt(0.4 * 5) = 2 -> ".net"; a = roundHalfToEven(0 * 1700 + 60) = 60; b = 60 - roundHalfToEven(0 * 60 + 1) = 59.
+    queueRandomDraws({0.4, 0.0, 0.0});
+    EXPECT_EQ(generateHostName(), letterWords(60)[59] + letterWords(59)[58] + QStringLiteral(".net"));
+    // k = 1 + roundHalfToEven(0.5 * 7) = 5 -> a word password; a = 60, b = 60 - roundHalfToEven(0 * 60 + 4) = 56.
+    queueRandomDraws({0.5, 0.0, 0.0});
+    EXPECT_EQ(generatePassword(), (letterWords(60)[59] + letterWords(56)[55]).left(8));
     // k = 2 -> eight random letters.
-    rndScript({1.0 / 7, 0, 0.04, 0.08, 0.12, 0.16, 0.2, 0.24, 0.99});
-    EXPECT_EQ(Generate_Password(), QStringLiteral("abcdefgz"));
+    queueRandomDraws({1.0 / 7, 0, 0.04, 0.08, 0.12, 0.16, 0.2, 0.24, 0.99});
+    EXPECT_EQ(generatePassword(), QStringLiteral("abcdefgz"));
 }
 
 TEST_F(TargetGenerationTest, RejectedCandidatesAreDrawnAgain)
@@ -77,29 +77,29 @@ TEST_F(TargetGenerationTest, RejectedCandidatesAreDrawnAgain)
     writeFile("id/x-09.imz", words);
     reloadWordList();
     // ".com"; first try lines 60 and 59 (rejected for the "-"), second try lines 62 and 61.
-    rndScript({0.0, 0.0, 0.0, 2.0 / 1700, 0.0});
-    EXPECT_EQ(Generate_Hostname(), words[61] + words[60] + QStringLiteral(".com"));
+    queueRandomDraws({0.0, 0.0, 0.0, 2.0 / 1700, 0.0});
+    EXPECT_EQ(generateHostName(), words[61] + words[60] + QStringLiteral(".com"));
 }
 
 TEST_F(TargetGenerationTest, MissingOrShortWordListGivesUpWithWhatItHas)
 {
     writeFile("id/x-09.imz", {});
     reloadWordList();
-    rndScript({0.0, 0.0, 0.0});
-    EXPECT_EQ(Generate_Hostname(), QStringLiteral(".com"));
-    rndScript({0.5, 0.0, 0.0});
-    EXPECT_EQ(Generate_Password(), QString());
+    queueRandomDraws({0.0, 0.0, 0.0});
+    EXPECT_EQ(generateHostName(), QStringLiteral(".com"));
+    queueRandomDraws({0.5, 0.0, 0.0});
+    EXPECT_EQ(generatePassword(), QString());
 
     // Only 59 lines: line 60 is past the end, so the pick stops at once with an empty word.
     writeFile("id/x-09.imz", letterWords(59));
     reloadWordList();
-    rndScript({0.0, 0.0, 0.0});
-    EXPECT_EQ(Generate_Hostname(), QStringLiteral(".com"));
+    queueRandomDraws({0.0, 0.0, 0.0});
+    EXPECT_EQ(generateHostName(), QStringLiteral(".com"));
     // A short list never hangs generation: every server still gets an address and a suffix.
-    game.AgentProfile.score = 2000;
+    game.agentProfile.score = 2000;
     for (int i = 1; i <= 50; ++i) {
-        Generate_Server();
-        const QString host = game.ServerTable[i].hostname;
+        generateServer();
+        const QString host = game.serverTable[i].hostname;
         ASSERT_TRUE(host.endsWith(QStringLiteral(".com")) || host.endsWith(QStringLiteral(".net"))
                     || host.endsWith(QStringLiteral(".org")));
     }
@@ -114,10 +114,10 @@ TEST_F(TargetGenerationTest, AListOfNothingAcceptableFallsBackToTheBuiltInWord)
                           Case{QStringLiteral("a1"), QStringLiteral("terminal.com")}}) {
         writeFile("id/x-09.imz", QStringList(1800, c.line));
         reloadWordList();
-        rndScript({0.0});   // ".com", then unscripted draws
-        EXPECT_EQ(Generate_Hostname(), c.host);
-        rndScript({0.5});   // a word password
-        EXPECT_EQ(Generate_Password(), QStringLiteral("terminal"));
+        queueRandomDraws({0.0});   // ".com", then unscripted draws
+        EXPECT_EQ(generateHostName(), c.host);
+        queueRandomDraws({0.5});   // a word password
+        EXPECT_EQ(generatePassword(), QStringLiteral("terminal"));
     }
 }
 
@@ -131,41 +131,41 @@ TEST_F(TargetGenerationTest, MoneyAndTraceTimeFollowTheAgent)
         {2000, 300, 5, 10}, {-50, 1000, 5, 10},
     };
     for (const Case& c : cases) {
-        game.AgentProfile.score = c.score;
-        game.AgentProfile.owned = c.owned;
+        game.agentProfile.score = c.score;
+        game.agentProfile.owned = c.owned;
         if (c.score != 0)
-            rndScript({0.0, 0.999999});
-        EXPECT_EQ(Generate_Trace_Time(), c.low) << c.score << "/" << c.owned;
-        EXPECT_EQ(Generate_Trace_Time(), c.high) << c.score << "/" << c.owned;
+            queueRandomDraws({0.0, 0.999999});
+        EXPECT_EQ(generateTraceTime(), c.low) << c.score << "/" << c.owned;
+        EXPECT_EQ(generateTraceTime(), c.high) << c.score << "/" << c.owned;
     }
-    game.AgentProfile.score = 2000;
-    rndScript({0.0, 0.999999});
-    EXPECT_EQ(Generate_Money(), 200);
-    EXPECT_EQ(Generate_Money(), 1200);
-    game.AgentProfile.score = -1000;
-    rndScript({0.0});
-    EXPECT_EQ(Generate_Money(), -100);
+    game.agentProfile.score = 2000;
+    queueRandomDraws({0.0, 0.999999});
+    EXPECT_EQ(generateBalance(), 200);
+    EXPECT_EQ(generateBalance(), 1200);
+    game.agentProfile.score = -1000;
+    queueRandomDraws({0.0});
+    EXPECT_EQ(generateBalance(), -100);
 }
 
 TEST_F(TargetGenerationTest, FullTableMakesRoomAtSlotOne)
 {
-    game.AgentProfile.score = 2000;
-    Clear_Server_Table();
+    game.agentProfile.score = 2000;
+    clearServerTable();
     QStringList addresses;
     for (int i = 0; i < 100; ++i)
-        addresses << Generate_Server();
+        addresses << generateServer();
     for (int slot = 1; slot <= 100; ++slot)
-        ASSERT_EQ(game.ServerTable[slot].ip, addresses[slot - 1]);
-    const QString newest = Generate_Server();
-    EXPECT_EQ(game.ServerTable[1].ip, newest);
-    EXPECT_EQ(game.ServerTable[2].ip, addresses[0]);
-    EXPECT_EQ(game.ServerTable[100].ip, addresses[98]);   // the old slot 100 is gone
+        ASSERT_EQ(game.serverTable[slot].ip, addresses[slot - 1]);
+    const QString newest = generateServer();
+    EXPECT_EQ(game.serverTable[1].ip, newest);
+    EXPECT_EQ(game.serverTable[2].ip, addresses[0]);
+    EXPECT_EQ(game.serverTable[100].ip, addresses[98]);   // the old slot 100 is gone
 
-    game.ServerTable[37].ip = QStringLiteral("   ");
-    EXPECT_EQ(Find_Free_Server_Slot(), 37);
-    Clear_Server_Table();
+    game.serverTable[37].ip = QStringLiteral("   ");
+    EXPECT_EQ(findFreeServerSlot(), 37);
+    clearServerTable();
     for (int slot = 1; slot <= 100; ++slot)
-        ASSERT_TRUE(game.ServerTable[slot].ip.isEmpty());
+        ASSERT_TRUE(game.serverTable[slot].ip.isEmpty());
 }
 
 TEST_F(TargetGenerationTest, FileCountFollowsTheDraw)
@@ -173,36 +173,36 @@ TEST_F(TargetGenerationTest, FileCountFollowsTheDraw)
     struct Case { double draw; int count; };
     for (const Case& c : {Case{0.1, 0}, Case{0.3, 1}, Case{0.6, 2}, Case{0.95, 0}}) {
         // ip (4), host k, a, b, money, password k, a, b, then the file draw.
-        rndScript({0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0, c.draw});
-        const ServerRecord r = Build_Server_Record();
+        queueRandomDraws({0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0, c.draw});
+        const ServerRecord r = buildServerRecord();
         EXPECT_EQ(r.filecount, c.count) << c.draw;
         EXPECT_EQ(r.file1.isEmpty(), c.count == 0);
         EXPECT_EQ(r.file2.isEmpty(), c.count < 2);
-        rndClearScript();
+        clearRandomDraws();
     }
 }
 
 TEST_F(TargetGenerationTest, FileTextAndValue)
 {
     writeFile("id/files/memo.txt", {QStringLiteral("1500"), QStringLiteral("hello, world"), QStringLiteral("\"quoted, kept\" tail")});
-    EXPECT_EQ(Read_File_Text(QStringLiteral("memo.txt")), QStringLiteral("hello\r\nworld\r\nquoted, kept\r\n"));
-    EXPECT_EQ(Read_File_Text(QStringLiteral("missing.txt")), QString());
+    EXPECT_EQ(stealableFileText(QStringLiteral("memo.txt")), QStringLiteral("hello\r\nworld\r\nquoted, kept\r\n"));
+    EXPECT_EQ(stealableFileText(QStringLiteral("missing.txt")), QString());
 
     struct Case { const char* first; qint16 value; };
     const Case cases[] = {{"1500", 1500}, {"  250 dollars", 250}, {"abc", 0}, {"", 0}, {"32767", 32767},
                           {"32768", 0}, {"-32768", -32768}, {"-40000", 0}, {"99.5", 100}, {"98.5", 98}};
     for (const Case& c : cases) {
         writeFile("id/files/v.txt", {QLatin1String(c.first), QStringLiteral("text")});
-        EXPECT_EQ(Read_File_Value(QStringLiteral("v.txt")), c.value) << c.first;
+        EXPECT_EQ(stealableFileValue(QStringLiteral("v.txt")), c.value) << c.first;
     }
     writeRaw("id/files/empty.txt", QByteArray());
-    EXPECT_EQ(Read_File_Value(QStringLiteral("empty.txt")), 0);
-    EXPECT_EQ(Read_File_Value(QStringLiteral("missing.txt")), 0);
+    EXPECT_EQ(stealableFileValue(QStringLiteral("empty.txt")), 0);
+    EXPECT_EQ(stealableFileValue(QStringLiteral("missing.txt")), 0);
 
     // A held name from an edited saved game never reads a file outside the stealable files.
     writeFile("id/outside.txt", {QStringLiteral("900"), QStringLiteral("private")});
     for (const char* name : {"../outside.txt", "..\\outside.txt", "..", ""}) {
-        EXPECT_EQ(Read_File_Value(QLatin1String(name)), 0) << name;
-        EXPECT_EQ(Read_File_Text(QLatin1String(name)), QString()) << name;
+        EXPECT_EQ(stealableFileValue(QLatin1String(name)), 0) << name;
+        EXPECT_EQ(stealableFileText(QLatin1String(name)), QString()) << name;
     }
 }

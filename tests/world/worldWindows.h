@@ -3,7 +3,7 @@
 // board row as the window system delivers it.
 
 #include "support/toolWindowFixture.h"
-#include "world/sNewsView.h"
+#include "world/newsViewer.h"
 
 #include <QApplication>
 #include <ostream>
@@ -16,19 +16,19 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 class WorldWindows : public ToolWindowFixture {
 protected:
-    static QList<sNewsView*> viewers()
+    static QList<NewsViewer*> viewers()
     {
-        QList<sNewsView*> list;
+        QList<NewsViewer*> list;
         for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView")))
-            list << qobject_cast<sNewsView*>(window);
+            list << qobject_cast<NewsViewer*>(window);
         return list;
     }
 
     // The viewers opened since `before` was taken.
-    static QList<sNewsView*> viewersSince(const QList<sNewsView*>& before)
+    static QList<NewsViewer*> viewersSince(const QList<NewsViewer*>& before)
     {
-        QList<sNewsView*> fresh;
-        for (sNewsView* view : viewers()) {
+        QList<NewsViewer*> fresh;
+        for (NewsViewer* view : viewers()) {
             if (!before.contains(view))
                 fresh << view;
         }

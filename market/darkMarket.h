@@ -1,0 +1,70 @@
+#pragma once
+// The Dark Market: sells the file the File Ripper holds, at a price that halves once the name has
+// been sold before, and shows four files going around in the community.
+
+#include "ui/toolWindow.h"
+
+#include <QSet>
+#include <QString>
+#include <array>
+
+class PictureButton;
+class QLabel;
+class QTimer;
+
+class DarkMarket : public ToolWindow {
+    Q_OBJECT
+
+public:
+    // The window's key: its registry row, its object name and its screenshots go by it.
+    static constexpr char Key[] = "aDarkMarket";
+    explicit DarkMarket(QWidget* parent = nullptr);
+
+    // The public files panel's four names, from marketFiles.
+    void showPublicFiles();
+    // Follows the File Ripper: offers its stored file, or shows that there is none.
+    void refreshSellOffer();
+    void showSellOffer();
+    void hideSellOffer();
+    // Timer2's tick: the sell panel's refresh.
+    void sellPanelTick();
+
+    void showPublicFilesPanel();
+    void showSellPanel();
+    // SELL FILE and VIEW FILE.
+    void sellFile();
+    void viewHeldFile();
+    // The icon beside a public file (1-4) shows its text.
+    void viewPublicFile(int i);
+
+    PictureButton* Command2 = nullptr;
+    PictureButton* Command1 = nullptr;
+    QWidget* BoxSell = nullptr;
+    QLabel* theFile = nullptr;
+    QLabel* lSellPrice = nullptr;
+    PictureButton* i1 = nullptr;
+    PictureButton* i2 = nullptr;
+    QWidget* BoxBuy = nullptr;
+    std::array<QLabel*, 5> f{};   // f(1) to f(4)
+    std::array<PictureButton*, 5> a{};   // a1 to a4, the icons beside f(1) to f(4)
+    QTimer* Timer2 = nullptr;
+
+protected:
+    void openingSteps() override;
+    void closingSteps() override;
+
+private:
+    // Reads the ledger: when the window opens, not on every refresh (a sale gives the names it
+    // leaves in the ledger).
+    void readLedger();
+
+    QSet<QString> m_soldNames;
+    // The held file's name as the offer shows it; empty while nothing is offered.
+    QString m_offeredFile;
+    // The public files' names as the panel shows them (1-4), from marketFiles when it was shown.
+    std::array<QString, 5> m_publicFiles{};
+    // The price shown for the held file, worked out once for each file offered.
+    QString m_pricedFile;
+    qint16 m_price = 0;
+    bool m_priced = false;
+};

@@ -1,0 +1,389 @@
+#include "shell/mainMenu.h"
+
+#include "core/Durations.h"
+#include "core/Random.h"
+#include "persist/SavedFolder.h"
+#include "core/Folders.h"
+#include "core/ProgramFolder.h"
+#include "core/TextFile.h"
+#include "core/Settings.h"
+#include "shell/aboutBox.h"
+#include "shell/loadBox.h"
+#include "shell/optionsBox.h"
+#include "shell/scoresBox.h"
+#include "shell/signUpBox.h"
+#include "shell/welcomeBox.h"
+#include "ui/display.h"
+#include "sound/Sound.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
+#include "ui/pictures.h"
+#include "ui/windowDescription.h"
+#include "ui/windowLook.h"
+#include "ui/pictureStore.h"
+#include "world/BoardLists.h"
+#include "world/TargetGeneration.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <utility>
+
+using namespace Controls;
+
+namespace {
+
+constexpr int TickerLineCount = 21;
+constexpr int TickerMaxLines = 300;
+
+const QString ClickSound = QStringLiteral("\\id\\mid\\si-5.wav");
+
+const Font TextBold = {"Verdana", 8.25, true};
+constexpr QRgb BarGreen = PaleGreen;
+constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
+
+// The window holds the 1024 x 768 design area; everything else stands on it.
+const Control<MainMenu> WindowLayout[] = {
+    {"Picture1", &MainMenu::Picture1, Kind::Panel, 0, 0, 15360, 11520},
+};
+
+// The ticker lies over the column's middle panel.
+const Control<MainMenu> DesignLayout[] = {
+    // name          member               kind          left   top  width height  font  text colour  fill
+    {"picColumn",  &MainMenu::picColumn,   Kind::Panel,  3360, 3120, 1935, 6615, {}, NoColour, Black, {}, nullptr,
+     nullptr, true, MouseTracking},
+    {"picTicker",  &MainMenu::picTicker,   Kind::Panel,  3000, 4840, 2415, 3855},
+    // the six boxes, one over the other
+    {"picWelcome", &MainMenu::welcomeBox,  Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black},
+    {"picNew",     &MainMenu::signUpBox,   Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picLoad",    &MainMenu::loadBox,     Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picOptions", &MainMenu::optionsBox,  Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picScores",  &MainMenu::scoresBox,   Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+    {"picAbout",   &MainMenu::aboutBox,    Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+     nullptr, false},
+};
+
+const Control<MainMenu> ColumnLayout[] = {
+    // name        member               kind                 left   top  width height
+    {"picBar1",   {},                  Kind::Panel,            0,  120, 1935,   45, {}, NoColour, BarGreen},
+    // images 1 to 4, 360 twips apart
+    {"iMenu%1",   {&MainMenu::iMenu, 1},  Kind::PictureButton,   30,  240, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled, {4, 0, 360}},
+    // the empty middle panel is cut at the column's edge
+    {"picMiddle", {},                  Kind::Panel,            0, 1800, 1935, 3855, {}, NoColour, Black},
+    // images 5 and 6
+    {"iMenu%1",   {&MainMenu::iMenu, 5},  Kind::PictureButton,   30, 5655, 1875,  345, {}, NoColour, NoColour, {},
+     nullptr, nullptr, true, Scaled, {2, 0, 345}},
+    {"picBar2",   {},                  Kind::Panel,            0, 6360, 1935,   45, {}, NoColour, BarGreen},
+};
+
+const Control<MainMenu> TickerLayout[] = {
+    // name           member                   kind        left top  width height  font      text colour
+    // the 21 lines, 180 twips apart
+    {"lblTicker%1", {&MainMenu::lblTicker, 1}, Kind::Label,   0,   0, 2415,  255, TextBold, White, NoColour, Left,
+     nullptr, nullptr, true, PlainText, {TickerLineCount, 0, 180}},
+};
+
+} // namespace
+
+MainMenu::MainMenu(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    // Its design size is the design area it holds, so every entry can be seen and clicked.
+    applyWindowDescription(this, Key);
+    markGameWindow(this, GameWindowRole::Menu);
+    setBlackLook(this);
+    setMouseTracking(true);
+
+    buildLayout();
+
+    tmrTicker.setInterval(Durations::MenuTickerMs);
+    connect(&tmrTicker, &QTimer::timeout, this, &MainMenu::tickerTick);
+
+    openSteps();
+}
+
+MainMenu::~MainMenu()
+{
+    Sound::stopMusic();
+}
+
+void MainMenu::buildLayout()
+{
+    buildControls(this, this, WindowLayout);
+    buildControls(this, Picture1, DesignLayout);
+    buildControls(this, picColumn, ColumnLayout);
+    buildControls(this, picTicker, TickerLayout);
+    picBox = {welcomeBox, signUpBox, loadBox, optionsBox, scoresBox, aboutBox};
+    picTicker->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    picColumn->installEventFilter(this);
+    for (int i = 1; i <= 6; ++i) {
+        PictureButton* image = iMenu[i];
+        image->setCursor(Qt::CrossCursor);
+        image->setAutoHover(false);
+        connect(image, &PictureButton::hovered, this, [this, i] { menuHovered(i); });
+        connect(image, &PictureButton::released, this, &MainMenu::menuReleased);
+        connect(image, &PictureButton::clicked, this, [this, i] { menuClicked(i); });
+    }
+
+    // A career that starts or loads leaves the welcome box behind for when the menu comes back.
+    connect(signUpBox, &::SignUp::careerStarted, this, [this] { showBox(Welcome); });
+    connect(loadBox, &::Load::careerLoaded, this, [this] { showBox(Welcome); });
+}
+
+void MainMenu::openSteps()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().topLeft());
+    applyDisplaySetting(this, Picture1);
+
+    m_highlighted = 0;
+    rememberRestPositions();
+
+    PictureStore::instance().loadPictures();
+    loadPictures();
+
+    BoardLists::clearBoards();
+    TargetGeneration::clearServerTable();
+
+    optionsBox->readSettings();
+
+    showSavedFolder();
+
+    reseedRandom();
+
+    for (int i = 1; i <= TickerLineCount; ++i)
+        lblTicker[i]->clear();
+    readTicker();
+    tmrTicker.start();
+
+    showBox(Welcome);
+}
+
+// --- Opening -----------------------------------------------------------------------------------
+
+void MainMenu::showSavedFolder()
+{
+    const QString folder = SavedFolder::folderPath();
+    if (!QFileInfo(folder).isDir())
+        Folders::makeFolder(folder);
+    aboutBox->showSavedFolder(folder);
+    loadBox->refreshFileList();
+}
+
+void MainMenu::loadPictures()
+{
+    loadBackground(Picture1, QStringLiteral("\\id\\m-01.imz"));
+    const PictureStore& store = PictureStore::instance();
+    for (int i = 1; i <= 6; ++i)
+        iMenu[i]->setPictures(store.Menu[i], store.MenuSel[i]);
+    SetSel(m_highlighted);
+    welcomeBox->loadPictures();
+    signUpBox->loadPictures();
+    loadBox->loadPictures();
+    optionsBox->loadPictures();
+    scoresBox->loadPictures();
+    aboutBox->loadPictures();
+}
+
+void MainMenu::rememberRestPositions()
+{
+    for (int i = 1; i <= 6; ++i)
+        iMenu[i]->rememberRestPosition();
+    signUpBox->rememberRestPositions();
+    loadBox->rememberRestPositions();
+}
+
+void MainMenu::readTicker()
+{
+    m_tickerLines.clear();
+    m_tickerPosition = 0;
+    QStringList lines;
+    if (!TextFile::readLines(ProgramFolder::programPath(QStringLiteral("\\id\\fly.txt")), lines))
+        return;
+    for (const QString& line : lines) {
+        if (m_tickerLines.size() >= TickerMaxLines)
+            break;
+        if (!line.trimmed().isEmpty())
+            m_tickerLines << line;
+    }
+}
+
+// --- Menu images and boxes -------------------------------------------------------------------
+
+void MainMenu::SetSel(int index)
+{
+    m_highlighted = index;
+    for (int i = 1; i <= 6; ++i)
+        iMenu[i]->setHighlighted(i == index);
+}
+
+void MainMenu::menuHovered(int index)
+{
+    if (index != m_highlighted)
+        SetSel(index);
+}
+
+void MainMenu::menuReleased()
+{
+    if (Settings::soundOn())
+        Sound::playWave(ClickSound);
+}
+
+void MainMenu::menuClicked(int index)
+{
+    loadBox->refreshFileList();
+    if (index == 6)
+        close();
+    else
+        showBox(index);
+}
+
+void MainMenu::showBox(int index)
+{
+    if (index < SignUp || index > About)
+        index = Welcome;
+    m_shownBox = index;
+    for (int box = Welcome; box <= About; ++box)
+        picBox[box]->setVisible(box == index);
+    if (index == SignUp)
+        signUpBox->focusCodename();
+    else if (index == Scores)
+        scoresBox->showTopScores();
+}
+
+void MainMenu::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!Picture1->geometry().contains(event->position().toPoint()))
+        SetSel(0);
+    QWidget::mouseMoveEvent(event);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picColumn && event->type() == QEvent::MouseMove) {
+        // A move an image passed on to the column is still over that image.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!qobject_cast<PictureButton*>(picColumn->childAt(at)))
+            SetSel(0);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MainMenu::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    signUpBox->focusMoved(focusWidget());
+    return moved;
+}
+
+// --- The ticker --------------------------------------------------------------------------------
+
+void MainMenu::tickerTick()
+{
+    if (m_tickerLines.isEmpty())
+        return;
+    ++m_tickerPosition;
+    if (m_tickerPosition > m_tickerLines.size())
+        m_tickerPosition = 1;
+    pushTickerLine(m_tickerLines.at(m_tickerPosition - 1));
+}
+
+void MainMenu::pushTickerLine(const QString& text)
+{
+    for (int i = 1; i < TickerLineCount; ++i)
+        lblTicker[i]->setText(lblTicker[i + 1]->text());
+    lblTicker[TickerLineCount]->setText(text.trimmed() == QLatin1String(";") ? QString() : text);
+}
+
+// --- Window state and the end of the program ---------------------------------------------------
+
+void MainMenu::minimizeMainMenu()
+{
+    // A menu hidden for the running career stays hidden: minimised, the task bar would bring it back.
+    if (isHidden())
+        return;
+    showMinimized();
+    // Where no window manager honours minimising, the menu at least goes below the control center.
+    lower();
+}
+
+void MainMenu::hideMainMenu()
+{
+    hide();
+}
+
+void MainMenu::restoreMainMenu()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    // The boxes left open at the end of the career stay above it.
+    raiseTopmostWindows();
+}
+
+// A hidden menu is quiet: its ticker would go on renaming labels nobody sees, each rename an event
+// for a screen reader. The timers running as it hides stop, and start again when it shows; the ticker
+// goes on from the line it had reached.
+void MainMenu::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    for (QTimer* timer : {&tmrTicker, &signUpBox->Timer1, &signUpBox->Timer2, &signUpBox->Timer3,
+                          &loadBox->tmrConfirm}) {
+        if (timer->isActive()) {
+            timer->stop();
+            m_pausedTimers << timer;
+        }
+    }
+}
+
+void MainMenu::showEvent(QShowEvent* event)
+{
+    // The screen it shows on may be smaller than the design area: the column, the ticker and the
+    // boxes stay in sight.
+    fitToScreen(this, Picture1, picColumn->geometry() | picTicker->geometry() | picBox[Welcome]->geometry());
+    QWidget::showEvent(event);
+    for (QTimer* timer : std::exchange(m_pausedTimers, {}))
+        timer->start();
+}
+
+void MainMenu::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && Settings::musicOn())
+        Sound::playMenuMusic();
+}
+
+void MainMenu::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainMenu::closeEvent(QCloseEvent* event)
+{
+    // Ending the program: the music stops, the options are written and the process ends; an open
+    // career is not saved.
+    event->accept();
+    if (m_ended)
+        return;
+    m_ended = true;
+    tmrTicker.stop();
+    Sound::stopMusic();
+    optionsBox->writeSettings();
+    Sound::stopMusic();
+    QApplication::quit();
+}

@@ -1,0 +1,289 @@
+#include "world/boardWindow.h"
+
+#include "core/Desktop.h"
+#include "core/GameState.h"
+#include "ui/controlTable.h"
+#include "ui/pictureButton.h"
+#include "ui/twips.h"
+#include "ui/windowDrag.h"
+#include "world/boardPictures.h"
+#include "world/newsViewer.h"
+
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+using namespace Controls;
+
+namespace {
+
+// Rows no wider than the list, so a long row ends in an ellipsis instead of being cut at the edge.
+class ListWideRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+
+// Besides the standard frame (Label1 is the wide close target, Image6 reads OPEN). The two
+// buttons show their text drawn as a board label picture.
+const Control<BoardWindow> Layout[] = {
+    // name      member            kind                 left   top  width height  font
+    {"List1",  &BoardWindow::List1,  Kind::List,           240,  510, 3285, 2430, {"Verdana", 8.25}},   // one row per filled slot
+    {"Image8", &BoardWindow::Image8, Kind::PictureButton,  720, 3120, 1080,  150, {},
+     NoColour, NoColour, {}, nullptr, "[ REFRESH ]"},                                                // refreshes the list
+    {"Image7", &BoardWindow::Image7, Kind::PictureButton, 1860, 3120,  720,  150, {},
+     NoColour, NoColour, {}, nullptr, "[ INFO ]"},                                                   // the board's information
+};
+
+void drawBoardLabel(PictureButton* button)
+{
+    const Control<BoardWindow>& row = controlRow(Layout, qPrintable(button->objectName()));
+    button->setPictures(boardLabelPicture(row.width, row.height, QLatin1String(row.text)));
+}
+
+// Each row keeps the whole slot text it shows: the post (or nickname) the player sees there, so
+// the row still stands for that post when the board has moved on behind it.
+constexpr int PostRole = Qt::UserRole;
+
+// The board's twelve slots, numbered from 1; nullptr for an unknown kind.
+const TextSlots<BoardListSize>* boardSlotsOf(int kind)
+{
+    const GameState& game = gameState();
+    if (kind == BoardLists::HackerBoard)
+        return &game.hackerBoardPosts;
+    if (kind == BoardLists::NewsBoard)
+        return &game.newsBoardPosts;
+    if (kind == BoardLists::ChatBoard)
+        return &game.chatNicknames;
+    return nullptr;
+}
+
+QString rowPost(const QListWidgetItem* item)
+{
+    return item->data(PostRole).toString();
+}
+
+// Which of the rows standing for the same post the item is (0 for the first): nicknames repeat.
+int occurrence(const QListWidget* list, const QListWidgetItem* item)
+{
+    int before = 0;
+    for (int row = 0; row < list->row(item); ++row)
+        before += rowPost(list->item(row)) == rowPost(item) ? 1 : 0;
+    return before;
+}
+
+int kindOf(const QString& mode)
+{
+    if (mode == QLatin1String("Hacker"))
+        return BoardLists::HackerBoard;
+    if (mode == QLatin1String("News"))
+        return BoardLists::NewsBoard;
+    if (mode == QLatin1String("Chat"))
+        return BoardLists::ChatBoard;
+    return 0;
+}
+
+} // namespace
+
+BoardWindow::BoardWindow(const QString& mode, QWidget* parent)
+    : ToolWindow(QLatin1String(Key), parent), ServerMode(mode)
+{
+    buildControls(this, this, Layout);
+    List1->setTextElideMode(Qt::ElideRight);
+    List1->setItemDelegate(new ListWideRows(List1));
+    QPalette listPal = List1->palette();
+    listPal.setColor(QPalette::Highlight, QColor(62, 138, 114));
+    listPal.setColor(QPalette::HighlightedText, Qt::white);
+    List1->setPalette(listPal);
+    // Pressing on the list where it has no row drags the window; pressing a row selects it.
+    drag()->addHandle(List1->viewport(), [this](const QPoint& at) { return List1->itemAt(at) == nullptr; });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
+
+    drawBoardLabel(Image8);
+    drawBoardLabel(Image7);
+    connect(Image8, &PictureButton::clicked, this, &BoardWindow::refreshList);
+    connect(Image7, &PictureButton::clicked, this, &BoardWindow::showInformation);
+}
+
+void BoardWindow::openingSteps()
+{
+    fillList();
+}
+
+void BoardWindow::windowActivated()
+{
+    fillList(true);
+}
+
+void BoardWindow::fillList(bool keepRows)
+{
+    clearRowSlots();
+    const int kind = kindOf(ServerMode);
+    if (kind == BoardLists::HackerBoard)
+        Head->setText(QStringLiteral("Hackers Server"));
+    else if (kind == BoardLists::NewsBoard)
+        Head->setText(QStringLiteral("News Server"));
+    else if (kind == BoardLists::ChatBoard)
+        Head->setText(QStringLiteral("Chat Server"));
+    if (kind != 0)
+        fillBoardList(kind, List1, this, keepRows);
+}
+
+void BoardWindow::clearRowSlots()
+{
+    m_rowSlots.clear();
+}
+
+void BoardWindow::addRowSlot(int slot)
+{
+    m_rowSlots.add(slot);
+}
+
+void BoardWindow::shiftRowSlotsBack()
+{
+    m_rowSlots.shiftBack();
+}
+
+int BoardWindow::Revise(int t) const
+{
+    return BoardLists::Revise(t, filledRowCount());
+}
+
+int BoardWindow::filledRowCount() const
+{
+    int n = 0;
+    const int rows = qMin(List1->count(), BoardListSize);
+    for (int row = 0; row < rows; ++row) {
+        if (!List1->item(row)->text().trimmed().isEmpty())
+            ++n;
+    }
+    return n;
+}
+
+void BoardWindow::openSelectedEntry()
+{
+    QListWidgetItem* item = List1->currentItem();
+    if (!item || !item->isSelected() || item->text().trimmed().isEmpty())
+        return;
+    const int r = List1->row(item);
+    const int kind = kindOf(ServerMode);
+    if (kind == BoardLists::ChatBoard) {
+        desktop().openChatWindow(item->text());
+        return;
+    }
+    const TextSlots<BoardListSize>* boardSlots = boardSlotsOf(kind);
+    if (!boardSlots)
+        return;
+    int slot = 0;
+    if (kind == BoardLists::HackerBoard)
+        slot = Revise(m_rowSlots.entry(r + 1));
+    else if (kind == BoardLists::NewsBoard)
+        slot = r + 1;
+    // A post that arrived since the list was filled moves the others to other slots: the row opens
+    // the post it shows, wherever that now is.
+    const QString shown = rowPost(item);
+    if (slot < 1 || slot > BoardListSize || (*boardSlots)[slot] != shown) {
+        slot = 0;
+        for (int at = 1; at <= BoardListSize && slot == 0; ++at)
+            slot = (*boardSlots)[at] == shown ? at : 0;
+    }
+    if (slot == 0)
+        return;
+    const QString post = (*boardSlots)[slot];
+    // A list that emptied behind the window (a load) leaves nothing to open.
+    if (post.trimmed().isEmpty())
+        return;
+    showNewsView(post.left(32) + QStringLiteral("..."), post.trimmed());
+}
+
+void BoardWindow::lowerButtonClicked()
+{
+    openSelectedEntry();
+}
+
+void BoardWindow::showInformation()
+{
+    const int kind = kindOf(ServerMode);
+    if (kind == BoardLists::HackerBoard) {
+        desktop().Show_Message(QStringLiteral("Hackers Server"),
+                               QStringLiteral("th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\n"
+                                              "This server will be updated every few hours."),
+                               0);
+    } else if (kind == BoardLists::NewsBoard) {
+        desktop().Show_Message(QStringLiteral("News Server"),
+                               QStringLiteral("News updates will be posted as it breaks... or whenever our staff can "
+                                              "get around to updating it ;)"),
+                               0);
+    } else if (kind == BoardLists::ChatBoard) {
+        desktop().Show_Message(QStringLiteral("Chat Server"),
+                               QStringLiteral("There are %1 users who are available for chatting.").arg(List1->count()),
+                               0);
+    }
+}
+
+void BoardWindow::refreshList()
+{
+    fillList();
+}
+
+void fillBoardList(int kind, QListWidget* list, BoardWindow* window, bool keepRows)
+{
+    const TextSlots<BoardListSize>* boardSlots = boardSlotsOf(kind);
+    if (!list || !boardSlots)
+        return;
+    const auto rows = BoardLists::boardRows(kind);
+    bool same = keepRows && list->count() == int(rows.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = rowPost(list->item(i)) == (*boardSlots)[rows[i].slot];
+    // The selected post, to select again wherever the refill puts it.
+    const QListWidgetItem* current = keepRows ? list->currentItem() : nullptr;
+    const bool hadSelection = current && current->isSelected();
+    const QString selectedPost = hadSelection ? rowPost(current) : QString();
+    const int selectedOccurrence = hadSelection ? occurrence(list, current) : 0;
+    if (!same)
+        list->clear();
+    for (const BoardLists::BoardRow& row : rows) {
+        if (!same) {
+            auto* item = new QListWidgetItem(row.text, list);
+            item->setData(PostRole, (*boardSlots)[row.slot]);
+        }
+        if (window && (kind == BoardLists::NewsBoard || kind == BoardLists::HackerBoard))
+            window->addRowSlot(row.slot);
+    }
+    if (same || !hadSelection)
+        return;
+    int seen = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        if (rowPost(list->item(i)) != selectedPost || seen++ != selectedOccurrence)
+            continue;
+        list->setCurrentRow(i);
+        return;
+    }
+}
+
+BoardWindow* findBoard(const QString& mode)
+{
+    for (ToolWindow* window : openToolWindows(QLatin1String(BoardWindow::Key))) {
+        auto* board = qobject_cast<BoardWindow*>(window);
+        if (board && board->ServerMode == mode)
+            return board;
+    }
+    return nullptr;
+}
+
+void closeBoard(const QString& mode)
+{
+    if (BoardWindow* board = findBoard(mode))
+        board->close();
+}
+
+void reopenBoard(const QString& mode)
+{
+    closeBoard(mode);
+    if (kindOf(mode) == 0)
+        return;
+    auto* board = new BoardWindow(mode);
+    board->show();
+}
