@@ -148,7 +148,7 @@ void tellAlreadyRunning(const SavedFolderLock& lock, const QString& folder)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;   // no screen anybody looks at: the box would wait for nobody
-    Show_Message(QStringLiteral("Already Running"),
+    openMessageBox(QStringLiteral("Already Running"),
                  QStringLiteral("Zerolith is already running. Only one copy of the game can play your saved "
                                 "careers at a time: please switch to the one that is open."),
                  WaitingBoxMode);

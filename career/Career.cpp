@@ -64,15 +64,15 @@ bool startCareer(const QString& codename, const QString& location, const QString
     const QScopedValueRollback<bool> opening(g_opening, true);
     const QString reason = NewCareer::refusal(codename, location, email);
     if (!reason.isEmpty()) {
-        desktop().Show_Message(QStringLiteral("Telvora response..."), NewCareer::refusalText(reason), 0);
+        desktop().showMessage(QStringLiteral("Telvora response..."), NewCareer::refusalText(reason), 0);
         return false;
     }
-    desktop().Show_Message(QStringLiteral("Welcome to Telvora"),
+    desktop().showMessage(QStringLiteral("Welcome to Telvora"),
                            QStringLiteral("Congratulations ") + codename + CrLf + CrLf
                                + QStringLiteral("You have been accepted as a new agent to work for the Telvora "
                                                 "Digital Agency. [TDA]"),
                            WaitingBoxMode);
-    desktop().Show_Message(QStringLiteral("Welcome to Telvora"),
+    desktop().showMessage(QStringLiteral("Welcome to Telvora"),
                            codename + QStringLiteral(", you will now to taken to your control center.") + CrLf + CrLf
                                + QStringLiteral("We hope you enjoy your time while working with us."),
                            WaitingBoxMode);
@@ -106,12 +106,12 @@ void leaveCareer()
     if (Settings::saveOnExit()) {
         switch (SavedGame::commitSavedGame()) {
         case FileCommit::Commit::NotWritten:
-            desktop().Show_Message(QStringLiteral("Error"),
+            desktop().showMessage(QStringLiteral("Error"),
                                    QStringLiteral("Unable to save game, the last saved game is kept."), 0);
             break;
         case FileCommit::Commit::Placed:
             // In place, and finished at the next listing of the careers: never "kept" as it was.
-            desktop().Show_Message(QStringLiteral("Error"),
+            desktop().showMessage(QStringLiteral("Error"),
                                    QStringLiteral("The game was saved, but the disk did not confirm it."), 0);
             break;
         case FileCommit::Commit::Written:

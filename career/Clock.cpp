@@ -58,14 +58,14 @@ void advanceOneMinute()
 void takeDailyPayment()
 {
     if (gameState().agentProfile.score == 0) {
-        desktop().Show_Message(QStringLiteral("Balance Empty"),
+        desktop().showMessage(QStringLiteral("Balance Empty"),
                                QStringLiteral("You are not able to make your daily $200 payment to the TDA."), 0);
         Trace::catchAgent();
     }
     gameState().addToCash(-DailyPayment);
 
     desktop().controlCenter().stopClock();
-    desktop().Show_Message(QStringLiteral("Daily Payment"),
+    desktop().showMessage(QStringLiteral("Daily Payment"),
                            QStringLiteral("$200 has just been DEDUCTED from your telvora account. This cost covers "
                                           "hire of our equipment and operation services."),
                            0);

@@ -34,7 +34,7 @@ public:
     // --- Windows opened afresh by a request ----------------------------------------------------
     // Shows a titled notice; WaitingBoxMode waits until the player closes it, any other mode returns
     // at once.
-    virtual void Show_Message(const QString& subject, const QString& text, int mode)
+    virtual void showMessage(const QString& subject, const QString& text, int mode)
     {
         (void)subject; (void)text; (void)mode;
     }

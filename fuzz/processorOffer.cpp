@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSupport::writeProgramFile(QStringLiteral("id/p-01.imz"), fuzzSupport::bytesOf(data, size));
-    for (const QString& entry : ProcessorUpgrade::Load_CPU_List()) {
+    for (const QString& entry : ProcessorUpgrade::loadProcessorOffer()) {
         (void)ProcessorUpgrade::processorPrice(entry);
         (void)ProcessorUpgrade::entrySpeed(entry);
     }

@@ -27,7 +27,7 @@ qint32 clampToInt32(double value)
 
 } // namespace
 
-QStringList Load_CPU_List()
+QStringList loadProcessorOffer()
 {
     QStringList lines;
     QStringList entries;
@@ -61,19 +61,19 @@ bool upgradeProcessor(const QString& text, const std::function<void()>& closeSho
     AgentProfileRecord& agent = gameState().agentProfile;
     const qint32 speed = entrySpeed(text);
     if (agent.cpuspeed >= speed) {
-        desktop().Show_Message(Rejected, QStringLiteral("There is nothing good about downgrading your system."), 0);
+        desktop().showMessage(Rejected, QStringLiteral("There is nothing good about downgrading your system."), 0);
         return false;
     }
     const qint32 price = processorPrice(text);
     if (price > agent.score) {
-        desktop().Show_Message(Rejected, QStringLiteral("You can not afford this upgrade."), 0);
+        desktop().showMessage(Rejected, QStringLiteral("You can not afford this upgrade."), 0);
         return false;
     }
     gameState().addToCash(-qint64(price));
     agent.cpuspeed = speed;
     if (closeShop)
         closeShop();
-    desktop().Show_Message(QStringLiteral("Faster CPU Installed"),
+    desktop().showMessage(QStringLiteral("Faster CPU Installed"),
                            QStringLiteral("The new hardware has been installed in your system."), 0);
     return true;
 }

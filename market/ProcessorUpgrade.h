@@ -11,7 +11,7 @@ namespace ProcessorUpgrade {
 // The offer file's entries, in file order: speed line + " Mhz - $" + price line, both as read. A
 // file ending on a lone speed line gives a last entry with an empty price; a missing or unreadable
 // file gives none.
-QStringList Load_CPU_List();
+QStringList loadProcessorOffer();
 // The number after the last "$" of an entry (at most 33 characters of it); 0 without "$" or number.
 // A number past the 32-bit range stops at its end, so such an offer is never free.
 qint32 processorPrice(const QString& text);

@@ -77,17 +77,17 @@ bool purchase(qint16 index)
     const qint32 cost = tool->price;
     const QString rejected = QStringLiteral("Purchase Rejected");
     if (cost > game.agentProfile.score) {
-        desktop().Show_Message(rejected, QStringLiteral("You can not afford this upgrade."), 0);
+        desktop().showMessage(rejected, QStringLiteral("You can not afford this upgrade."), 0);
         return false;
     }
     bool& owned = game.ownedTools.flag(tool->flag);
     if (owned) {
-        desktop().Show_Message(rejected, QStringLiteral("You already have this upgrade."), 0);
+        desktop().showMessage(rejected, QStringLiteral("You already have this upgrade."), 0);
         return false;
     }
     game.addToCash(-qint64(cost));
     owned = true;
-    desktop().Show_Message(QStringLiteral("Software Installed"), QStringLiteral("It is now on the tools menu."), 0);
+    desktop().showMessage(QStringLiteral("Software Installed"), QStringLiteral("It is now on the tools menu."), 0);
     return true;
 }
 

@@ -40,12 +40,12 @@ HardwareShop::HardwareShop(QWidget* parent)
 
 void HardwareShop::openingSteps()
 {
-    Load_CPU_List();
+    loadProcessorList();
 }
 
-void HardwareShop::Load_CPU_List()
+void HardwareShop::loadProcessorList()
 {
-    listcpus->addItems(ProcessorUpgrade::Load_CPU_List());
+    listcpus->addItems(ProcessorUpgrade::loadProcessorOffer());
 }
 
 void HardwareShop::showProcessorPanel()

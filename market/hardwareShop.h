@@ -17,7 +17,7 @@ public:
     explicit HardwareShop(QWidget* parent = nullptr);
 
     // Fills listcpus from the offer file.
-    void Load_CPU_List();
+    void loadProcessorList();
     void showProcessorPanel();
     void buyProcessor();
 

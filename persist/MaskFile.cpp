@@ -155,7 +155,7 @@ ServerRecord findCrackedServer(const QString& address)
 {
     QFile file(maskPath());
     if (!ScrambledFile::openForReading(file)) {
-        desktop().Show_Message(QStringLiteral("Error"),
+        desktop().showMessage(QStringLiteral("Error"),
                                QStringLiteral("Unable to load mask file, this may or may not effect gameplay."), 0);
         return TargetGeneration::emptyServerRecord();
     }

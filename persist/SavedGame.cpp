@@ -260,7 +260,7 @@ bool loadGame(const QString& path)
     SavedFolder::recoverSavedFolder(info.path());
     // A refused load says why and leaves the game as it was.
     const auto refuse = [](const QString& why) {
-        desktop().Show_Message(QStringLiteral("Load Failed"), why, 0);
+        desktop().showMessage(QStringLiteral("Load Failed"), why, 0);
         return false;
     };
     // The check and the load read the same bytes. (A file gone since it was listed holds no agent.)

@@ -82,9 +82,9 @@ void AppDesktop::closeAllToolWindows()
     ::closeAllToolWindows();
 }
 
-void AppDesktop::Show_Message(const QString& subject, const QString& text, int mode)
+void AppDesktop::showMessage(const QString& subject, const QString& text, int mode)
 {
-    ::Show_Message(subject, text, mode);
+    ::openMessageBox(subject, text, mode);
 }
 
 void AppDesktop::openNewsView(const QString& head, const QString& text)

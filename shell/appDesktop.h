@@ -25,7 +25,7 @@ public:
     void openControlCenter() override;
     void closeAllToolWindows() override;
 
-    void Show_Message(const QString& subject, const QString& text, int mode) override;
+    void showMessage(const QString& subject, const QString& text, int mode) override;
     void openNewsView(const QString& head, const QString& text) override;
     void openChatWindow(const QString& talker) override;
     void showCaughtScreen() override;

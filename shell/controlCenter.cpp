@@ -333,7 +333,7 @@ void ControlCenter::pauseClicked()
 {
     Busy busy(this);
     stopClock();
-    desktop().Show_Message(QStringLiteral("Telvora is Paused"),
+    desktop().showMessage(QStringLiteral("Telvora is Paused"),
                            QStringLiteral("Click \"close\" to close this window and continue."), WaitingBoxMode);
 }
 
@@ -441,7 +441,7 @@ void ControlCenter::menuClicked(int index)
         break;
     case 3:
         if (gameState().traceState.traceOwner == TraceOwner::Connection) {
-            desktop().Show_Message(
+            desktop().showMessage(
                 QStringLiteral("Already Connected"),
                 QStringLiteral("You are already connected to a computer. Please disconnect from that system first.."),
                 0);

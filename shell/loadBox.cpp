@@ -110,7 +110,7 @@ void Load::loadChosenCareer()
 {
     const QString name = chosenFile();
     if (name.isEmpty()) {
-        desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
+        desktop().showMessage(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to load."), 0);
         return;
     }
     if (Career::loadCareer(name))
@@ -135,7 +135,7 @@ void Load::confirmClicked()
     iConfirm->hide();
     const QString name = chosenFile();
     if (name.isEmpty()) {
-        desktop().Show_Message(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to delete."),
+        desktop().showMessage(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to delete."),
                                0);
         return;
     }

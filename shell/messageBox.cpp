@@ -123,7 +123,7 @@ void MessageBox::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-MessageBox* Show_Message(const QString& subject, const QString& text, int mode)
+MessageBox* openMessageBox(const QString& subject, const QString& text, int mode)
 {
     auto* box = new MessageBox;
     box->setMessage(subject, text);

@@ -41,4 +41,4 @@ private:
 
 // Shows a new message box. Mode 92 waits (modal) until the player closes it and returns nullptr;
 // any other mode returns the open box at once.
-MessageBox* Show_Message(const QString& subject, const QString& text, int mode);
+MessageBox* openMessageBox(const QString& subject, const QString& text, int mode);

@@ -8,7 +8,7 @@ namespace MoneyTransfer {
 bool mayTransfer(const ServerRecord& server, const QString& bankCode)
 {
     if (bankCode != QLatin1String(AgencyBankCode)) {
-        desktop().Show_Message(QStringLiteral("Invalid Account"),
+        desktop().showMessage(QStringLiteral("Invalid Account"),
                                QStringLiteral("The Bank Code you entered (") + bankCode
                                    + QStringLiteral(") is not recognized by our system. You can check your Bank "
                                                     "Code at the bottom of the screen."),
@@ -16,7 +16,7 @@ bool mayTransfer(const ServerRecord& server, const QString& bankCode)
         return false;
     }
     if (server.money <= 0) {
-        desktop().Show_Message(QStringLiteral("Account Empty"), QStringLiteral("There is no money here to transfer."),
+        desktop().showMessage(QStringLiteral("Account Empty"), QStringLiteral("There is no money here to transfer."),
                                0);
         return false;
     }

@@ -95,7 +95,7 @@ const Control<ConnectionWindow> MoneyLayout[] = {
 
 void showMessage(const char* subject, const QString& text)
 {
-    desktop().Show_Message(QLatin1String(subject), text, 0);
+    desktop().showMessage(QLatin1String(subject), text, 0);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ const Control<LookupWindow> BoxLayout[] = {
 
 void cannotConnect()
 {
-    desktop().Show_Message(QStringLiteral("Unable to Connect"),
+    desktop().showMessage(QStringLiteral("Unable to Connect"),
                            QStringLiteral("Check you are using the correct IP Address or hostname"), 0);
 }
 

@@ -65,7 +65,7 @@ void setFill(QWidget* widget, const QColor& colour)
 
 void showMessage(const char* subject, const QString& text)
 {
-    desktop().Show_Message(QLatin1String(subject), text, 0);
+    desktop().showMessage(QLatin1String(subject), text, 0);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ const QStringList& fileNames()
 }
 } // namespace
 
-QString RND_File()
+QString randomFileName()
 {
     const QStringList& names = fileNames();
     reseedRandom();

@@ -37,7 +37,7 @@ void PictureStore::loadPictures()
     loadInto(i3, QStringLiteral("\\id\\m-14.imz"));
 }
 
-QString PictureStore::RND_File() const
+QString PictureStore::randomStealableFile() const
 {
-    return StealableFiles::RND_File();
+    return StealableFiles::randomFileName();
 }

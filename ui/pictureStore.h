@@ -13,7 +13,7 @@ public:
     // Fills every picture of the store from the data folder; a missing picture stays empty.
     void loadPictures();
     // A file name of the stealable files folder, picked at random.
-    QString RND_File() const;
+    QString randomStealableFile() const;
 
     std::array<QPixmap, 8> Menu;       // 1..6 used
     std::array<QPixmap, 8> MenuSel;    // 1..6 used

@@ -99,7 +99,7 @@ void refreshMarketFiles()
     for (int slot = 1; slot <= MarketListSize; ++slot)
         game.marketFiles[slot].clear();
     for (int slot = 1; slot <= MarketListSize; ++slot)
-        game.marketFiles[slot] = StealableFiles::RND_File();
+        game.marketFiles[slot] = StealableFiles::randomFileName();
 }
 
 void addBoardPost(const QString& text, int kind)

@@ -184,11 +184,11 @@ ServerRecord buildServerRecord()
     const int m = roundHalfToEven(randomFraction() * 3);
     if (m == 1) {
         record.filecount = 1;
-        record.file1 = StealableFiles::RND_File();
+        record.file1 = StealableFiles::randomFileName();
     } else if (m == 2) {
         record.filecount = 2;
-        record.file1 = StealableFiles::RND_File();
-        record.file2 = StealableFiles::RND_File();
+        record.file1 = StealableFiles::randomFileName();
+        record.file2 = StealableFiles::randomFileName();
     }
     record.tracetime = generateTraceTime();
     return record;

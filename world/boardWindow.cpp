@@ -207,17 +207,17 @@ void BoardWindow::showInformation()
 {
     const int kind = kindOf(ServerMode);
     if (kind == BoardLists::HackerBoard) {
-        desktop().Show_Message(QStringLiteral("Hackers Server"),
+        desktop().showMessage(QStringLiteral("Hackers Server"),
                                QStringLiteral("th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\n"
                                               "This server will be updated every few hours."),
                                0);
     } else if (kind == BoardLists::NewsBoard) {
-        desktop().Show_Message(QStringLiteral("News Server"),
+        desktop().showMessage(QStringLiteral("News Server"),
                                QStringLiteral("News updates will be posted as it breaks... or whenever our staff can "
                                               "get around to updating it ;)"),
                                0);
     } else if (kind == BoardLists::ChatBoard) {
-        desktop().Show_Message(QStringLiteral("Chat Server"),
+        desktop().showMessage(QStringLiteral("Chat Server"),
                                QStringLiteral("There are %1 users who are available for chatting.").arg(List1->count()),
                                0);
     }

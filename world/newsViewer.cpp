@@ -186,7 +186,7 @@ void NewsViewer::moveCaret(int direction)
 void NewsViewer::addWordToDataList(const QString& selected)
 {
     if (selected.isEmpty()) {
-        desktop().Show_Message(QStringLiteral("Add IP"),
+        desktop().showMessage(QStringLiteral("Add IP"),
                                QStringLiteral("Double Click on an IP Address to add it to your data list."), 0);
         return;
     }
@@ -198,7 +198,7 @@ void NewsViewer::addWordToDataList(const QString& selected)
 
 void NewsViewer::showAddAddressHint()
 {
-    desktop().Show_Message(QStringLiteral("Add IP"),
+    desktop().showMessage(QStringLiteral("Add IP"),
                            QStringLiteral("Double click on an IP address to add it to your data list."), 0);
 }
 

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         return failed("the other window never took the keyboard", "-");
 
     for (const char* key : {"Return", "KP_Enter", "space", "Escape"}) {
-        QPointer<MessageBox> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+        QPointer<MessageBox> box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
         if (!waitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); }))
             return failed("the notice never took the keyboard", key);
         pressKey(key);
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     elsewhere.move(400, 300);
     elsewhere.resize(300, 40);
     elsewhere.show();
-    QPointer<MessageBox> left = Show_Message(QStringLiteral("Left behind"), QStringLiteral("Text"), 0);
+    QPointer<MessageBox> left = openMessageBox(QStringLiteral("Left behind"), QStringLiteral("Text"), 0);
     if (!waitFor([&] { return QGuiApplication::focusWindow() == left->windowHandle(); }))
         return failed("the notice never took the keyboard", "-");
     elsewhere.activateWindow();
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         if (box)
             box->closeBox();
     });
-    Show_Message(QStringLiteral("Welcome to Telvora"), QStringLiteral("Congratulations"), 92);
+    openMessageBox(QStringLiteral("Welcome to Telvora"), QStringLiteral("Congratulations"), 92);
     if (!focused)
         return failed("the waiting box never took the keyboard", "Return");
     if (!closedByKey)

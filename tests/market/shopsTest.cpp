@@ -188,12 +188,12 @@ TEST_F(Shops, ProcessorOfferIsReadInPairsAndNeverLoops)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeRaw(QStringLiteral("id/p-01.imz"), c.file);
-        EXPECT_EQ(ProcessorUpgrade::Load_CPU_List(), c.entries);
+        EXPECT_EQ(ProcessorUpgrade::loadProcessorOffer(), c.entries);
     }
     QFile::remove(path(QStringLiteral("id/p-01.imz")));
-    EXPECT_TRUE(ProcessorUpgrade::Load_CPU_List().isEmpty());
+    EXPECT_TRUE(ProcessorUpgrade::loadProcessorOffer().isEmpty());
     QDir().mkpath(path(QStringLiteral("id/p-01.imz")));   // a folder in its place cannot be read
-    EXPECT_TRUE(ProcessorUpgrade::Load_CPU_List().isEmpty());
+    EXPECT_TRUE(ProcessorUpgrade::loadProcessorOffer().isEmpty());
 }
 
 TEST_F(Shops, PriceIsTheNumberAfterTheLastDollar)

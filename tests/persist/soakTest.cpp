@@ -91,7 +91,7 @@ protected:
 
     void buyProcessor()
     {
-        const QStringList offer = ProcessorUpgrade::Load_CPU_List();
+        const QStringList offer = ProcessorUpgrade::loadProcessorOffer();
         if (!offer.isEmpty())
             ProcessorUpgrade::upgradeProcessor(offer[pick(0, offer.size() - 1)]);
     }

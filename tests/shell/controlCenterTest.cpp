@@ -468,14 +468,14 @@ TEST_F(ControlCenterTest, ANoticeClosedWhileTheClockRunsLeavesTheClockAlone)
     const qint64 nextMinute = cc->tmrClock.nextDeadline();
 
     // A running clock is neither stopped nor restarted, so its next minute stays where it was.
-    QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
+    QTest::keyClick(openMessageBox(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
     EXPECT_TRUE(cc->tmrClock.isActive());
     EXPECT_EQ(cc->tmrClock.nextDeadline(), nextMinute);
 
     // A paused clock starts again when any box closes.
     QTest::mouseClick(cc->iPause, Qt::LeftButton);
     ASSERT_FALSE(cc->tmrClock.isActive());
-    QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
+    QTest::keyClick(openMessageBox(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
     EXPECT_TRUE(cc->tmrClock.isActive());
     flushDeletes();
 }
@@ -630,7 +630,7 @@ TEST_F(ControlCenterTest, ToolWindowsAndBoxesAreTransientForTheControlCenter)
     ASSERT_EQ(viewers.size(), 1);
     ASSERT_TRUE(viewers.front()->windowHandle());
     EXPECT_EQ(viewers.front()->windowHandle()->transientParent(), cc->windowHandle());
-    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->windowHandle()->transientParent(), cc->windowHandle());
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Subject"));
@@ -805,7 +805,7 @@ TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen
         clockStopped = !cc->tmrClock.isActive();
         autosaveStopped = !cc->tmrSave.isActive();
         // A notice closed behind the caught screen does not start the clock again.
-        QTest::keyClick(Show_Message(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
+        QTest::keyClick(openMessageBox(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
         clockStayedStopped = !cc->tmrClock.isActive();
         QTest::mouseClick(screen->Label1, Qt::LeftButton);
     });

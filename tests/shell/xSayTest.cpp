@@ -85,7 +85,7 @@ private:
 
 TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
 {
-    MessageBox* box = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
+    MessageBox* box = openMessageBox(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
@@ -100,7 +100,7 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
     EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
 
     // A second notice lands exactly over the first; closing it leaves the first open.
-    MessageBox* second = Show_Message(QStringLiteral("Not Enough Money"), QStringLiteral("Again."), 0);
+    MessageBox* second = openMessageBox(QStringLiteral("Not Enough Money"), QStringLiteral("Again."), 0);
     EXPECT_EQ(second->pos(), box->pos());
     EXPECT_EQ(openBoxes().size(), 2);
     QTest::keyClick(second, Qt::Key_Escape);
@@ -122,7 +122,7 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
     for (const Case& c : cases) {
         focusElsewhere(other);
         recorder.calls.clear();
-        QPointer<MessageBox> box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+        QPointer<MessageBox> box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
         // The box takes the keyboard as it opens.
         QCoreApplication::processEvents();
         EXPECT_EQ(QGuiApplication::focusWindow(), box->windowHandle()) << c.way;
@@ -139,7 +139,7 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 
     // Other keys and clicks elsewhere leave the box open.
     recorder.calls.clear();
-    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     QTest::keyClick(box, Qt::Key_A);
     QTest::mouseClick(box->Message, Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(tw(100), tw(100)));
@@ -156,7 +156,7 @@ TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
     MainMenu menu;   // the game's window under the boxes
     QWidget other;
     auto opened = [](const char* subject) {
-        QPointer<MessageBox> box = Show_Message(QLatin1String(subject), QStringLiteral("Text"), 0);
+        QPointer<MessageBox> box = openMessageBox(QLatin1String(subject), QStringLiteral("Text"), 0);
         QCoreApplication::processEvents();
         EXPECT_EQ(QGuiApplication::focusWindow(), box->windowHandle()) << subject << " did not take the keyboard";
         return box;
@@ -218,7 +218,7 @@ TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
         QTest::mouseClick(boxes.front()->CloseImage, Qt::LeftButton);
     });
     other.start(0);
-    MessageBox* result = Show_Message(QStringLiteral("Telvora is Paused"),
+    MessageBox* result = openMessageBox(QStringLiteral("Telvora is Paused"),
                                 QStringLiteral("Click \"close\" to close this window and continue."), 92);
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(ticks, 3);
@@ -245,7 +245,7 @@ TEST_F(xSayTest, AWaitingBoxClosesOnEnter)
         for (MessageBox* box : openBoxes())
             box->closeBox();
     });
-    Show_Message(QStringLiteral("Welcome to Telvora"), QStringLiteral("Congratulations Nyx"), 92);
+    openMessageBox(QStringLiteral("Welcome to Telvora"), QStringLiteral("Congratulations Nyx"), 92);
     EXPECT_TRUE(focused);
     EXPECT_TRUE(closedByKey);
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
@@ -253,7 +253,7 @@ TEST_F(xSayTest, AWaitingBoxClosesOnEnter)
 
 TEST_F(xSayTest, TheAppDesktopShowsTheRealBox)
 {
-    AppDesktop::instance().Show_Message(QStringLiteral("Already Connected"), QStringLiteral("Disconnect first."), 0);
+    AppDesktop::instance().showMessage(QStringLiteral("Already Connected"), QStringLiteral("Disconnect first."), 0);
     const QList<MessageBox*> boxes = openBoxes();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes.front()->Subject->text(), QStringLiteral("Already Connected"));
@@ -261,7 +261,7 @@ TEST_F(xSayTest, TheAppDesktopShowsTheRealBox)
 
 TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
 {
-    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     // Through the window, so the pointer enters and leaves the controls as on screen: it crosses
     // the background on its way to the close picture.
     QTest::mouseMove(box->windowHandle(), QPoint(tw(100), tw(1500)));
@@ -281,7 +281,7 @@ TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
 
 TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
 {
-    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     const QPoint background(tw(100), tw(1500));
     QTest::mouseMove(box, background);
     EXPECT_TRUE(recorder.calls.isEmpty());
@@ -295,7 +295,7 @@ TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
 
 TEST_F(xSayTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)
 {
-    MessageBox* box = Show_Message(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
+    MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     struct Case { QWidget* grip; QPoint at; };
     const Case cases[] = {{box, QPoint(tw(100), tw(1500))}, {box->Subject, QPoint(4, 4)}, {box->Message, QPoint(4, 4)}};
     for (const Case& c : cases) {

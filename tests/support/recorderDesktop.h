@@ -50,7 +50,7 @@ public:
     ServerFilesView& serverFiles() override { return *this; }
 
     // --- Message box, news viewer, chat ---
-    void Show_Message(const QString& subject, const QString& text, int mode) override
+    void showMessage(const QString& subject, const QString& text, int mode) override
     {
         calls << QStringLiteral("Show_Message(%1|%2|%3)").arg(subject, text).arg(mode);
     }

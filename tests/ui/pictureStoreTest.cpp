@@ -24,22 +24,22 @@ using PictureStoreTest = GameFixture;
 
 TEST_F(PictureStoreTest, RandomFileCoversTheFolderWithHalfWeightEnds)
 {
-    EXPECT_EQ(StealableFiles::RND_File(), QString());   // no folder at all
+    EXPECT_EQ(StealableFiles::randomFileName(), QString());   // no folder at all
     writeFile("id/files/only.txt", {QStringLiteral("5")});
     StealableFiles::reloadFileListing();   // the game reads the listing once; the test changed it
-    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("only.txt"));
+    EXPECT_EQ(StealableFiles::randomFileName(), QStringLiteral("only.txt"));
 
     for (int i = 0; i < 9; ++i)
         writeFile(QStringLiteral("id/files/f%1.txt").arg(i), {QStringLiteral("5")});
     StealableFiles::reloadFileListing();
     // Ten files: index roundHalfToEven(r * 9); 0.05 -> 0 (first), 0.06 -> 1, 0.97 -> 9 (last).
     queueRandomDraws({0.05, 0.06, 0.97});
-    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("f0.txt"));
-    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("f1.txt"));
-    EXPECT_EQ(StealableFiles::RND_File(), QStringLiteral("only.txt"));
+    EXPECT_EQ(StealableFiles::randomFileName(), QStringLiteral("f0.txt"));
+    EXPECT_EQ(StealableFiles::randomFileName(), QStringLiteral("f1.txt"));
+    EXPECT_EQ(StealableFiles::randomFileName(), QStringLiteral("only.txt"));
     QSet<QString> seen;
     for (int i = 0; i < 400; ++i)
-        seen.insert(StealableFiles::RND_File());
+        seen.insert(StealableFiles::randomFileName());
     EXPECT_EQ(seen.size(), 10);
     EXPECT_FALSE(seen.contains(QString()));
 }
