@@ -8,7 +8,7 @@
 namespace TargetGeneration {
 
 QString generateServer();
-// Board posts advertising fresh targets (in Bas_Target_Generation_Posts.cpp).
+// Board posts advertising fresh targets (in TargetGenerationPosts.cpp).
 void postOnNewsBoard();
 void postOnHackerBoard();
 ServerRecord buildServerRecord();
