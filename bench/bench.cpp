@@ -117,7 +117,7 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask
         // Side by side, so that a busy moment of the machine weighs on both.
         rawTimes.push_back(millisecondsOf(raw));
         if (changeMask)
-            gameState().crackedList[1].money ^= 1;
+            gameState().crackedList[1].balance ^= 1;
         saveTimes.push_back(millisecondsOf([] { SavedGame::saveGame(); }));
         loadTimes.push_back(millisecondsOf([&] { SavedGame::loadGame(tvr); }));
         saveLoadTimes.push_back(saveTimes.back() + loadTimes.back());
@@ -227,7 +227,7 @@ int windowMode(const QString& mode, int seconds)
     if (mode == QLatin1String("cracker")) {
         // The cracker's engine at a processor speed: its mean tick against the interval it asks for.
         const int speed = qEnvironmentVariableIntValue("BENCH_CPU_SPEED");
-        gameState().agentProfile.cpuspeed = speed;
+        gameState().agentProfile.processorSpeed = speed;
         const WindowDescription* entry = windowDescription(QStringLiteral("xCracker"));
         auto* cracker = entry ? qobject_cast<PasswordCrackerWindow*>(entry->build()) : nullptr;
         if (!cracker)
@@ -238,13 +238,13 @@ int windowMode(const QString& mode, int seconds)
         qint64 firstNs = 0;
         qint64 lastNs = 0;
         QElapsedTimer wall;
-        QObject::connect(&cracker->tmrCrack, &PaceTimer::timeout, [&] {
+        QObject::connect(&cracker->crackTimer, &PaceTimer::timeout, [&] {
             if (++ticks == 1)
                 firstNs = wall.nsecsElapsed();
             lastNs = wall.nsecsElapsed();
         });
         wall.start();
-        cracker->tmrCrack.start();
+        cracker->crackTimer.start();
         runFor(seconds * 1000);
         std::printf("%.3f\n", ticks > 1 ? (lastNs - firstNs) / 1e6 / (ticks - 1) : 0.0);
         return 0;

@@ -72,23 +72,23 @@ struct Crack {
 Crack crackOnce(Lateness& lateness)
 {
     GameState& game = gameState();
-    game.agentProfile.cpuspeed = Speed;
-    game.serverTable[1].ip = QStringLiteral("10.0.0.1");
+    game.agentProfile.processorSpeed = Speed;
+    game.serverTable[1].address = QStringLiteral("10.0.0.1");
     game.serverTable[1].password = Password;
-    game.serverTable[1].tracetime = 60;
+    game.serverTable[1].traceSeconds = 60;
 
     auto* window = new PasswordCrackerWindow;
     window->show();
     QCoreApplication::processEvents();
-    window->txtTarget->setText(QStringLiteral("10.0.0.1"));
-    lateness.watch(window->tmrCrack);
+    window->targetBox->setText(QStringLiteral("10.0.0.1"));
+    lateness.watch(window->crackTimer);
 
     QEventLoop loop;
     int ticks = 0;
     qint64 endNs = 0;
-    QObject::connect(&window->tmrCrack, &PaceTimer::timeout, &loop, [&] {
+    QObject::connect(&window->crackTimer, &PaceTimer::timeout, &loop, [&] {
         ++ticks;
-        if (!window->tmrCrack.isActive()) {
+        if (!window->crackTimer.isActive()) {
             endNs = now();
             loop.quit();
         }
@@ -99,7 +99,7 @@ Crack crackOnce(Lateness& lateness)
     loop.exec();
     const double seconds = (endNs - startNs) / 1e9;
     const double cpu = processSeconds() - cpuStart;
-    const bool cracked = window->Status->text() == QLatin1String("Password Cracked");
+    const bool cracked = window->statusLabel->text() == QLatin1String("Password Cracked");
     window->close();
     delete window;
     return {seconds, cpu / seconds, ticks, cracked};
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     setupApplication();
     setWindowDescriptions(registeredWindows());
     g_clock.start();
-    gameState().Reset();
+    gameState().reset();
 
     const std::optional<int> designedTicks = CrackEngine::ticksToCrack(Password);
     const std::optional<qint64> designedMs = CrackEngine::designedCrackMs(Password, Speed);
@@ -140,7 +140,7 @@ int main(int argc, char** argv)
     int traceTicks = 0;
     qint64 traceEndNs = 0;
     QObject::connect(&trace, &PaceTimer::timeout, [&] {
-        if (gameState().traceState.traceActive)
+        if (gameState().traceState.running)
             Trace::traceTick();
         if (++traceTicks == TraceTicks) {
             traceEndNs = now();

@@ -143,12 +143,12 @@ QList<CareerScore> topScores(const QStringList& savedGames)
         const SavedGame::AgentSummary summary = previewCareer(file);
         qsizetype at = scores.size();
         for (qsizetype row = 0; row < scores.size(); ++row) {
-            if (scores[row].cash < summary.score) {
+            if (scores[row].cash < summary.cash) {
                 at = row;
                 break;
             }
         }
-        scores.insert(at, CareerScore{summary.agent, summary.score});
+        scores.insert(at, CareerScore{summary.codename, summary.cash});
     }
     return scores;
 }

@@ -44,7 +44,7 @@ bool deleteCareer(const QString& fileName);
 SavedGame::AgentSummary previewCareer(const QString& fileName);
 
 struct CareerScore {
-    QString agent;
+    QString codename;
     qint32 cash = 0;
 };
 // The scores list from the saved games named (file names in the saved folder, in the order of the

@@ -19,28 +19,28 @@ constexpr qint64 DailyPayment = 200;
 void advanceOneMinute()
 {
     GameClockRecord& clock = gameState().gameClock;
-    if (clock.timehour == 11 && clock.timeminute == 59) {
-        if (clock.timepm) {
-            ++clock.timeday;
-            clock.timepm = false;
+    if (clock.hour == 11 && clock.minute == 59) {
+        if (clock.afternoon) {
+            ++clock.day;
+            clock.afternoon = false;
             takeDailyPayment();
         } else {
-            clock.timepm = true;
+            clock.afternoon = true;
         }
     }
 
-    if (++clock.timeminute == 60) {
-        clock.timeminute = 0;
-        ++clock.timehour;
+    if (++clock.minute == 60) {
+        clock.minute = 0;
+        ++clock.hour;
     }
 
-    if ((clock.timehour == 3 || clock.timehour == 9) && clock.timeminute == 0) {
+    if ((clock.hour == 3 || clock.hour == 9) && clock.minute == 0) {
         BoardLists::seedChatNicknames();
         BoardLists::refreshMarketFiles();
     }
 
-    if (clock.timeminute == 1) {
-        for (const Post post : postsDue(clock.timehour, clock.timepm)) {
+    if (clock.minute == 1) {
+        for (const Post post : postsDue(clock.hour, clock.afternoon)) {
             if (post == Post::News)
                 TargetGeneration::postOnNewsBoard();
             else
@@ -48,8 +48,8 @@ void advanceOneMinute()
         }
     }
 
-    if (clock.timehour > 12)
-        clock.timehour = 1;
+    if (clock.hour > 12)
+        clock.hour = 1;
 
     desktop().controlCenter().setTimeField(timeText());
     desktop().controlCenter().setDayField(dayText());
@@ -57,7 +57,7 @@ void advanceOneMinute()
 
 void takeDailyPayment()
 {
-    if (gameState().agentProfile.score == 0) {
+    if (gameState().agentProfile.cash == 0) {
         desktop().showMessage(QStringLiteral("Balance Empty"),
                                QStringLiteral("You are not able to make your daily $200 payment to the TDA."), 0);
         Trace::catchAgent();
@@ -127,12 +127,12 @@ QString timeText()
     // Each text is built in one allocation: the clock shows both every game minute.
     const GameClockRecord& clock = gameState().gameClock;
     char buffer[32];
-    char* at = std::to_chars(buffer, buffer + 12, clock.timehour).ptr;
+    char* at = std::to_chars(buffer, buffer + 12, clock.hour).ptr;
     *at++ = ':';
-    if (clock.timeminute >= 0 && clock.timeminute < 10)
+    if (clock.minute >= 0 && clock.minute < 10)
         *at++ = '0';
-    at = std::to_chars(at, at + 12, clock.timeminute).ptr;
-    for (const char c : {' ', clock.timepm ? 'P' : 'A', 'M', ' '})
+    at = std::to_chars(at, at + 12, clock.minute).ptr;
+    for (const char c : {' ', clock.afternoon ? 'P' : 'A', 'M', ' '})
         *at++ = c;
     return QString::fromLatin1(buffer, at - buffer);
 }
@@ -142,8 +142,8 @@ QString dayText()
     // The clock asks for it every minute and the day changes once a day: the text is kept.
     static qint32 day = 0;
     static QString text;
-    if (text.isEmpty() || day != gameState().gameClock.timeday) {
-        day = gameState().gameClock.timeday;
+    if (text.isEmpty() || day != gameState().gameClock.day) {
+        day = gameState().gameClock.day;
         char buffer[16] = {'D', 'a', 'y', ' '};
         const char* end = std::to_chars(buffer + 4, buffer + sizeof buffer, day).ptr;
         text = QString::fromLatin1(buffer, end - buffer);

@@ -99,12 +99,12 @@ bool startNewCareer(const QString& agent, const QString& location, const QString
 {
     GameState& game = gameState();
     AgentProfileRecord& profile = game.agentProfile;
-    profile.agent = agent;
+    profile.codename = agent;
     profile.location = location;
     profile.email = email;
-    profile.score = 2000;
-    profile.cpuspeed = 100;
-    profile.owned = 0;
+    profile.cash = 2000;
+    profile.processorSpeed = 100;
+    profile.ownedServers = 0;
 
     BoardLists::clearBoards();
     TargetGeneration::clearServerTable();
@@ -120,16 +120,16 @@ bool startNewCareer(const QString& agent, const QString& location, const QString
 
     OwnedToolsRecord& tools = game.ownedTools;
     tools = OwnedToolsRecord();
-    tools.passCracker = true;
+    tools.passwordCracker = true;
     tools.basicLookup = true;
     tools.shops = true;
-    tools.hackerServer = true;
-    tools.newsServer = true;
+    tools.hackerBoard = true;
+    tools.newsBoard = true;
 
-    game.gameClock.timeday = 1;
-    game.gameClock.timehour = 12;
-    game.gameClock.timeminute = 0;
-    game.gameClock.timepm = true;
+    game.gameClock.day = 1;
+    game.gameClock.hour = 12;
+    game.gameClock.minute = 0;
+    game.gameClock.afternoon = true;
 
     game.dataList.clear();
     game.loadedDataList.clear();

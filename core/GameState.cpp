@@ -10,15 +10,15 @@ bool& OwnedToolsRecord::flag(int position)
 {
     switch (position) {
     case 1: return ipLookup;
-    case 2: return passCracker;
+    case 2: return passwordCracker;
     case 3: return basicLookup;
     case 4: return shops;
-    case 5: return autoProxy;
+    case 5: return automaticProxy;
     case 6: return fileRipper;
     case 7: return darkMarket;
-    case 8: return chatServer;
-    case 9: return hackerServer;
-    default: return newsServer;
+    case 8: return chatBoard;
+    case 9: return hackerBoard;
+    default: return newsBoard;
     }
 }
 
@@ -33,7 +33,7 @@ GameState& gameState()
     return state;
 }
 
-void GameState::Reset()
+void GameState::reset()
 {
     static_cast<GameData&>(*this) = GameData{};
 }
@@ -49,14 +49,14 @@ qint32 GameState::cashAfter(qint32 cash, qint64 amount)
 
 void GameState::addToCash(qint64 amount)
 {
-    agentProfile.score = cashAfter(agentProfile.score, amount);
+    agentProfile.cash = cashAfter(agentProfile.cash, amount);
 }
 
 int GameState::findServer(const ServerRecord& record) const
 {
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
-        const QString ip = serverTable[slot].ip.trimmed().toLower();
-        if (!ip.isEmpty() && ip == record.ip)
+        const QString ip = serverTable[slot].address.trimmed().toLower();
+        if (!ip.isEmpty() && ip == record.address)
             return slot;
     }
     return 0;
@@ -71,13 +71,13 @@ void sweepRange(SlotTable<CrackedListSize>& list, int from, int to)
     // Each address trimmed once (as views, not copies): every save compares the pairs.
     std::array<QStringView, CrackedListSize + 1> ips;
     for (int a = from; a <= to; ++a)
-        ips[a] = QStringView(list[a].ip).trimmed();
+        ips[a] = QStringView(list[a].address).trimmed();
     for (int a = from; a <= to; ++a) {
         if (ips[a].isEmpty())
             continue;
         for (int b = from; b <= to; ++b) {
             if (b != a && ips[b].size() == ips[a].size() && ips[b] == ips[a]) {
-                list[b].ip.clear();
+                list[b].address.clear();
                 ips[b] = {};
             }
         }

@@ -6,46 +6,46 @@
 #include <array>
 
 struct ServerRecord {
-    QString ip;
-    QString hostname;
+    QString address;
+    QString hostName;
     QString password;
-    qint32 money = 0;
-    QString file1;
-    QString file2;
-    qint32 filecount = 0;
-    qint32 tracetime = 0;
+    qint32 balance = 0;
+    QString firstFile;
+    QString secondFile;
+    qint32 fileCount = 0;
+    qint32 traceSeconds = 0;
 
     bool operator==(const ServerRecord&) const = default;
 };
 
 struct AgentProfileRecord {
-    QString agent;
+    QString codename;
     QString email;
     QString location;
-    qint32 owned = 0;
-    qint32 score = 0;
-    qint32 cpuspeed = 0;
+    qint32 ownedServers = 0;
+    qint32 cash = 0;
+    qint32 processorSpeed = 0;
 };
 
 struct GameClockRecord {
-    qint32 timeday = 0;
-    qint32 timehour = 0;
-    qint32 timeminute = 0;
-    bool timepm = false;
+    qint32 day = 0;
+    qint32 hour = 0;
+    qint32 minute = 0;
+    bool afternoon = false;
 };
 
 // Ten tool flags, in the order of the saved game's "tools:" line.
 struct OwnedToolsRecord {
     bool ipLookup = false;
-    bool passCracker = false;
+    bool passwordCracker = false;
     bool basicLookup = false;
     bool shops = false;
-    bool autoProxy = false;
+    bool automaticProxy = false;
     bool fileRipper = false;
     bool darkMarket = false;
-    bool chatServer = false;
-    bool hackerServer = false;
-    bool newsServer = false;
+    bool chatBoard = false;
+    bool hackerBoard = false;
+    bool newsBoard = false;
 
     static constexpr int Count = 10;
     bool& flag(int position);             // position 1..10
@@ -60,11 +60,11 @@ enum class TraceOwner : qint32 {
 };
 
 struct TraceStateRecord {
-    TraceOwner traceOwner = TraceOwner::None;
-    qint32 traceRemaining = 0;
-    bool traceActive = false;
+    TraceOwner owner = TraceOwner::None;
+    qint32 secondsLeft = 0;
+    bool running = false;
     bool proxyActive = false;
-    qint32 traceTarget = 0;
+    qint32 ownerKey = 0;
 };
 
 // The agency's bank code: the one a money transfer asks for, shown in the control center's status bar.
@@ -108,7 +108,7 @@ public:
     GameState& operator=(const GameState&) = delete;
 
     // Back to the values at program start: empty texts, zero numbers, false flags, empty tables.
-    void Reset();
+    void reset();
 
     // Adds an amount to the agent's cash (a negative one takes it); the cash stops at the ends of
     // its 32-bit range instead of wrapping round.

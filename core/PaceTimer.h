@@ -4,7 +4,7 @@
 // interval as it stands after the tick, so neither a handler's own time nor the event loop's
 // lateness adds up over a crack or a trace. A tick that falls more than one interval behind (the
 // machine stalled) is taken once and the schedule starts again from then: no burst of ticks.
-// The interface follows QTimer's, so a window keeps `tmrClock.start()`, `setInterval`, `stop`.
+// The interface follows QTimer's, so a window keeps `clockTimer.start()`, `setInterval`, `stop`.
 
 #include <QObject>
 #include <QTimer>

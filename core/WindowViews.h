@@ -44,7 +44,7 @@ public:
 };
 
 // The control center's trace display: the 36-segment bar, the status light, the seconds counter
-// `Label8` and the caption line `SayCap`.
+// and the caption line.
 class TraceDisplayView {
 public:
     virtual ~TraceDisplayView() = default;
@@ -56,7 +56,7 @@ public:
     virtual void flashCaption() {}
     virtual void setCaptionColor(int red, int green, int blue) { (void)red; (void)green; (void)blue; }
     virtual void setTraceCount(const QString& text) { (void)text; }
-    // Removes the bar's segments tt(1) to tt(upTo); a segment already gone stays gone.
+    // Removes the bar's segments 1 to upTo; a segment already gone stays gone.
     virtual void removeTraceSegments(int upTo) { (void)upTo; }
 };
 

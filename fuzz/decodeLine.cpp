@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (plain != decoded.toLatin1())
         std::abort();
     qint32 field = 0;
-    (void)ScrambledFile::Number(QByteArrayView(plain));
+    (void)ScrambledFile::leadingInteger(QByteArrayView(plain));
     (void)ScrambledFile::parseInteger(QByteArrayView(plain), field);
-    (void)ScrambledFile::Number(decoded);
+    (void)ScrambledFile::leadingInteger(decoded);
     (void)ScrambledFile::parseInteger(decoded, field);
     return 0;
 }

@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSupport::programFolder();
-    gameState().Reset();
-    gameState().agentProfile.agent = QStringLiteral("Nyx");
+    gameState().reset();
+    gameState().agentProfile.codename = QStringLiteral("Nyx");
     const QByteArray bytes = fuzzSupport::bytesOf(data, size);
     fuzzSupport::writeProgramFile(QStringLiteral("saved/Nyx.tvs"), bytes);
     const QString name = QString::fromLatin1(bytes.mid(bytes.lastIndexOf('\n') + 1, 64));

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSupport::programFolder();
-    gameState().Reset();
+    gameState().reset();
     QByteArray bytes = fuzzSupport::bytesOf(data, size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

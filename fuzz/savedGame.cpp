@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSupport::programFolder();
-    gameState().Reset();
+    gameState().reset();
     QByteArray bytes = fuzzSupport::bytesOf(data, size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)SavedGame::readAgentSummary(&buffer);
     buffer.seek(0);
     const SavedGame::AgentSummary summary = SavedGame::readIntoGame(&buffer);
-    gameState().agentProfile.agent = summary.agent;
+    gameState().agentProfile.codename = summary.codename;
     gameState().dataList = gameState().loadedDataList;
     (void)SavedGame::savedGameBytes();
     (void)SavedFolder::agentFilePath(QStringLiteral(".tvr"));

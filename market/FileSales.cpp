@@ -68,7 +68,7 @@ Sale sellHeldFile(const QString& shownName)
     GameState& game = gameState();
     const QString held = game.heldFile;
     const QString selected = game.selectedFile;
-    const qint32 cash = game.agentProfile.score;
+    const qint32 cash = game.agentProfile.cash;
     // The ledger as it stands, read once: it prices the file (one that cannot be read holds no
     // name, so the file sells at its full value), takes the sale's record and gives the names sold.
     const std::optional<QByteArray> records = Ledger::ledgerRecords();
@@ -92,7 +92,7 @@ Sale sellHeldFile(const QString& shownName)
     if (!recorded)
         saved = SavedGame::commitSavedGame();
     if (saved == Commit::NotWritten) {
-        game.agentProfile.score = cash;
+        game.agentProfile.cash = cash;
         game.heldFile = held;
         game.selectedFile = selected;
         sale.outcome = SaleOutcome::Failed;

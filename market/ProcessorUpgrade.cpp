@@ -60,17 +60,17 @@ bool upgradeProcessor(const QString& text, const std::function<void()>& closeSho
 {
     AgentProfileRecord& agent = gameState().agentProfile;
     const qint32 speed = entrySpeed(text);
-    if (agent.cpuspeed >= speed) {
+    if (agent.processorSpeed >= speed) {
         desktop().showMessage(Rejected, QStringLiteral("There is nothing good about downgrading your system."), 0);
         return false;
     }
     const qint32 price = processorPrice(text);
-    if (price > agent.score) {
+    if (price > agent.cash) {
         desktop().showMessage(Rejected, QStringLiteral("You can not afford this upgrade."), 0);
         return false;
     }
     gameState().addToCash(-qint64(price));
-    agent.cpuspeed = speed;
+    agent.processorSpeed = speed;
     if (closeShop)
         closeShop();
     desktop().showMessage(QStringLiteral("Faster CPU Installed"),

@@ -76,7 +76,7 @@ bool purchase(qint16 index)
     GameState& game = gameState();
     const qint32 cost = tool->price;
     const QString rejected = QStringLiteral("Purchase Rejected");
-    if (cost > game.agentProfile.score) {
+    if (cost > game.agentProfile.cash) {
         desktop().showMessage(rejected, QStringLiteral("You can not afford this upgrade."), 0);
         return false;
     }

@@ -24,15 +24,17 @@ constexpr int ConversationLines = 11;
 constexpr int EntryLength = 26;
 
 // The Send label and the send button lie under the conversation, which is built after them.
+// clang-format off
 const Control<ChatWindow> Layout[] = {
-    // name        member             kind                 left   top  width height  font
-    {"Label1",   &ChatWindow::Label1,   Kind::PictureButton, 2280, 1560,  735,  255, {nullptr, 0, true}, White,
+    // name      member                         kind                 left   top width height  font
+    {"Label1",   &ChatWindow::sendLabel,        Kind::PictureButton, 2280, 1560,  735,  255, {nullptr, 0, true}, White,
      NoColour, Qt::AlignHCenter, nullptr, "Send", true, NoSink},
-    {"Command1", &ChatWindow::Command1, Kind::Panel,         3120, 1320,  135,  255},
-    {"List1",    &ChatWindow::List1,    Kind::List,           120,  480, 3495, 2175, {"Verdana", 8.25}, PaleGreen, Black},
-    {"txtSend",  &ChatWindow::txtSend,  Kind::TextBox,        120, 2720, 3495,  285, {"Verdana", 8.25, true}, PaleGreen,
+    {"Command1", &ChatWindow::sendButton,       Kind::Panel,         3120, 1320,  135,  255},
+    {"List1",    &ChatWindow::conversationList, Kind::List,           120,  480, 3495, 2175, {"Verdana", 8.25}, PaleGreen, Black},
+    {"txtSend",  &ChatWindow::lineBox,          Kind::TextBox,        120, 2720, 3495,  285, {"Verdana", 8.25, true}, PaleGreen,
      Black},
 };
+// clang-format on
 
 // Answers to a line that mentions something; the first topic that matches answers.
 struct Topic {
@@ -95,14 +97,14 @@ ChatWindow::ChatWindow(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    txtSend->setMaxLength(EntryLength);
+    lineBox->setMaxLength(EntryLength);
     // The send button is the window's default button: ENTER anywhere in the window presses it
     // (keyPressEvent), in the entry line as on the conversation.
-    connect(Command1, &QPushButton::clicked, this, &ChatWindow::sendLine);
-    connect(Label1, &PictureButton::clicked, this, &ChatWindow::sendLine);
+    connect(sendButton, &QPushButton::clicked, this, &ChatWindow::sendLine);
+    connect(sendLabel, &PictureButton::clicked, this, &ChatWindow::sendLine);
     // Pressing on the conversation gives the entry line the focus and drags the window.
-    List1->viewport()->installEventFilter(this);
-    drag()->addHandle(List1->viewport());
+    conversationList->viewport()->installEventFilter(this);
+    drag()->addHandle(conversationList->viewport());
 
     replyTimer = new QTimer(this);
     replyTimer->setObjectName(QStringLiteral("replyTimer"));
@@ -112,7 +114,7 @@ ChatWindow::ChatWindow(QWidget* parent)
 
 void ChatWindow::openingSteps()
 {
-    Head->setText(QStringLiteral("Chat - ") + MyTalker);
+    titleLabel->setText(QStringLiteral("Chat - ") + partnerNickname);
 }
 
 void ChatWindow::closingSteps()
@@ -124,22 +126,22 @@ void ChatWindow::closingSteps()
 
 void ChatWindow::windowActivated()
 {
-    Head->setText(QStringLiteral("Chat - ") + MyTalker);
-    txtSend->setFocus();
-    txtSend->setSelection(0, txtSend->text().size());
+    titleLabel->setText(QStringLiteral("Chat - ") + partnerNickname);
+    lineBox->setFocus();
+    lineBox->setSelection(0, lineBox->text().size());
 }
 
 bool ChatWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (List1 && watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
-        txtSend->setFocus();
+    if (conversationList && watched == conversationList->viewport() && event->type() == QEvent::MouseButtonPress)
+        lineBox->setFocus();
     return ToolWindow::eventFilter(watched, event);
 }
 
 void ChatWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1->click();
+        sendButton->click();
         return;
     }
     ToolWindow::keyPressEvent(event);
@@ -149,13 +151,13 @@ int ChatWindow::rowWidth() const
 {
     // The list's text stands inside a margin on each side of a row. Eleven rows fit the list's
     // height (its font is sized in pixels), so no scroll bar takes from the width.
-    const int margin = List1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1;
-    return qMax(List1->contentsRect().width() - 2 * margin, 1);
+    const int margin = conversationList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, conversationList) + 1;
+    return qMax(conversationList->contentsRect().width() - 2 * margin, 1);
 }
 
 QStringList ChatWindow::wrapLine(const QString& line) const
 {
-    const QFontMetrics metrics(List1->font());
+    const QFontMetrics metrics(conversationList->font());
     const int width = rowWidth();
     QStringList rows;
     QString row;
@@ -185,20 +187,20 @@ QStringList ChatWindow::wrapLine(const QString& line) const
 void ChatWindow::addLine(const QString& line)
 {
     for (const QString& row : wrapLine(line)) {
-        if (List1->count() > ConversationLines - 1)
-            delete List1->takeItem(0);
-        List1->addItem(row);
+        if (conversationList->count() > ConversationLines - 1)
+            delete conversationList->takeItem(0);
+        conversationList->addItem(row);
     }
-    List1->scrollToBottom();
+    conversationList->scrollToBottom();
 }
 
 void ChatWindow::sendLine()
 {
-    const QString text = txtSend->text().trimmed();
+    const QString text = lineBox->text().trimmed();
     if (text.isEmpty())
         return;
-    addLine(gameState().agentProfile.agent + QStringLiteral(": ") + text);
-    txtSend->clear();
+    addLine(gameState().agentProfile.codename + QStringLiteral(": ") + text);
+    lineBox->clear();
     m_pending << chooseReply(text);
     if (!replyTimer->isActive())
         startReplyPause();
@@ -215,7 +217,7 @@ void ChatWindow::deliverReply()
     replyTimer->stop();
     if (m_pending.isEmpty() || !isOpen())
         return;
-    addLine(MyTalker + QStringLiteral(": ") + m_pending.takeFirst());
+    addLine(partnerNickname + QStringLiteral(": ") + m_pending.takeFirst());
     if (!m_pending.isEmpty())
         startReplyPause();
 }
@@ -248,7 +250,7 @@ QStringList ChatWindow::allReplies()
 ChatWindow* openChat(const QString& talker)
 {
     auto* window = new ChatWindow;
-    window->MyTalker = talker;
+    window->partnerNickname = talker;
     window->show();
     return window;
 }

@@ -22,7 +22,7 @@ public:
     explicit ChatWindow(QWidget* parent = nullptr);
 
     // Written by the opener before the window is shown.
-    QString MyTalker;
+    QString partnerNickname;
 
     // Sends the entry line (the Send label, the send button, ENTER in the window).
     void sendLine();
@@ -41,10 +41,10 @@ public:
     // Every answer the partner may give, the reacting ones included.
     static QStringList allReplies();
 
-    QListWidget* List1 = nullptr;
-    QLineEdit* txtSend = nullptr;
-    PictureButton* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QListWidget* conversationList = nullptr;
+    QLineEdit* lineBox = nullptr;
+    PictureButton* sendLabel = nullptr;
+    QPushButton* sendButton = nullptr;
     QTimer* replyTimer = nullptr;
 
     // Answers still to come, oldest first.

@@ -16,44 +16,50 @@ using namespace Controls;
 
 namespace {
 
+// clang-format off
 const Control<DarkMarket> Layout[] = {
-    // name        member                 kind                 left   top  width height
-    {"Command2", &DarkMarket::Command2, Kind::PictureButton,  240,  600, 1350,  375, {}, NoColour, NoColour, {},
+    // name      member                          kind                 left   top width height
+    {"Command2", &DarkMarket::sellFilesButton,   Kind::PictureButton,  240,  600, 1350,  375, {}, NoColour, NoColour, {},
      "\\id\\w-sellfiles.imz"},
-    {"Command1", &DarkMarket::Command1, Kind::PictureButton, 2160,  600, 1350,  375, {}, NoColour, NoColour, {},
+    {"Command1", &DarkMarket::publicFilesButton, Kind::PictureButton, 2160,  600, 1350,  375, {}, NoColour, NoColour, {},
      "\\id\\w-publicfiles.imz"},
-    {"BoxSell",  &DarkMarket::BoxSell,  Kind::Panel,          240, 1080, 3255, 1935, {}, NoColour, Black},
-    {"BoxBuy",   &DarkMarket::BoxBuy,   Kind::Panel,          240, 1080, 3255, 1935, {}, NoColour, Black, {},
+    {"BoxSell",  &DarkMarket::sellPanel,         Kind::Panel,          240, 1080, 3255, 1935, {}, NoColour, Black},
+    {"BoxBuy",   &DarkMarket::publicFilesPanel,  Kind::Panel,          240, 1080, 3255, 1935, {}, NoColour, Black, {},
      nullptr, nullptr, false},
 };
+// clang-format on
 
+// clang-format off
 const Control<DarkMarket> SellLayout[] = {
-    // name          member                   kind                 left   top  width height  font
-    {"Label3",     {},                        Kind::Label,            0,    0, 1335,  255, {"Verdana", 9.75, true}, White,
+    // name        member                         kind                left   top width height  font
+    {"Label3",     {},                            Kind::Label,           0,    0, 1335, 255, {"Verdana", 9.75, true}, White,
      NoColour, {}, nullptr, "Sell Files"},
-    {"theFile",    &DarkMarket::theFile,    Kind::Label,            0,  360, 3255,  255, {"Verdana", 9.75, true},
+    {"theFile",    &DarkMarket::offeredFileLabel, Kind::Label,           0,  360, 3255, 255, {"Verdana", 9.75, true},
      PaleGreen, NoColour, Qt::AlignHCenter, nullptr, "No File Selected", true, PlainText},
-    {"lSellPrice", &DarkMarket::lSellPrice, Kind::Label,          120,  720, 3015,  255, {"Verdana", 9.75, true},
+    {"lSellPrice", &DarkMarket::sellPriceLabel,   Kind::Label,         120,  720, 3015, 255, {"Verdana", 9.75, true},
      White, NoColour, Qt::AlignHCenter, nullptr, "Sell Price: $0", false},
-    {"i1",         &DarkMarket::i1,         Kind::PictureButton,  960, 1080, 1350,  375, {}, NoColour, NoColour, {},
+    {"i1",         &DarkMarket::sellFileButton,   Kind::PictureButton, 960, 1080, 1350, 375, {}, NoColour, NoColour, {},
      "\\id\\w-sellfile.imz", nullptr, false},
-    {"i2",         &DarkMarket::i2,         Kind::PictureButton,  960, 1440, 1350,  375, {}, NoColour, NoColour, {},
+    {"i2",         &DarkMarket::viewFileButton,   Kind::PictureButton, 960, 1440, 1350, 375, {}, NoColour, NoColour, {},
      "\\id\\w-viewfile.imz", nullptr, false},
 };
+// clang-format on
 
+// clang-format off
 const Control<DarkMarket> BuyLayout[] = {
-    // name       member                  kind                 left   top  width height  font
-    {"Label1", {},                        Kind::Label,            0,    0, 2055,  255, {"Verdana", 9.75, true}, White,
+    // name    member                                   kind                left   top width height  font
+    {"Label1", {},                                      Kind::Label,           0,    0, 2055, 255, {"Verdana", 9.75, true}, White,
      NoColour, {}, nullptr, "View Public Files"},
     // the four public file names, 360 twips apart, the last two narrower
-    {"f(%1)",  {&DarkMarket::f, 1},      Kind::Label,          480,  480, 2655,  255, {"Verdana", 8.25, true}, White,
+    {"f(%1)",  {&DarkMarket::publicFileLabels, 1},      Kind::Label,         480,  480, 2655, 255, {"Verdana", 8.25, true}, White,
      NoColour, {}, nullptr, nullptr, true, PlainText, {2, 0, 360}},
-    {"f(%1)",  {&DarkMarket::f, 3},      Kind::Label,          480, 1200, 2535,  255, {"Verdana", 8.25, true}, White,
+    {"f(%1)",  {&DarkMarket::publicFileLabels, 3},      Kind::Label,         480, 1200, 2535, 255, {"Verdana", 8.25, true}, White,
      NoColour, {}, nullptr, nullptr, true, PlainText, {2, 0, 360}},
     // the icon beside each
-    {"a%1",    {&DarkMarket::a, 1},      Kind::PictureButton,  120,  480,  240,  240, {}, NoColour, NoColour, {},
+    {"a%1",    {&DarkMarket::viewPublicFileButtons, 1}, Kind::PictureButton, 120,  480,  240, 240, {}, NoColour, NoColour, {},
      "\\id\\m-17.imz", nullptr, true, None, {4, 0, 360}},
 };
+// clang-format on
 
 } // namespace
 
@@ -61,32 +67,32 @@ DarkMarket::DarkMarket(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    buildControls(this, BoxSell, SellLayout);
-    buildControls(this, BoxBuy, BuyLayout);
+    buildControls(this, sellPanel, SellLayout);
+    buildControls(this, publicFilesPanel, BuyLayout);
 
-    connect(Command1, &PictureButton::clicked, this, &DarkMarket::showPublicFilesPanel);
-    connect(Command2, &PictureButton::clicked, this, &DarkMarket::showSellPanel);
-    connect(i1, &PictureButton::clicked, this, &DarkMarket::sellFile);
-    connect(i2, &PictureButton::clicked, this, &DarkMarket::viewHeldFile);
+    connect(publicFilesButton, &PictureButton::clicked, this, &DarkMarket::showPublicFilesPanel);
+    connect(sellFilesButton, &PictureButton::clicked, this, &DarkMarket::showSellPanel);
+    connect(sellFileButton, &PictureButton::clicked, this, &DarkMarket::sellFile);
+    connect(viewFileButton, &PictureButton::clicked, this, &DarkMarket::viewHeldFile);
     for (int i = 1; i <= 4; ++i)
-        connect(a[i], &PictureButton::clicked, this, [this, i] { viewPublicFile(i); });
+        connect(viewPublicFileButtons[i], &PictureButton::clicked, this, [this, i] { viewPublicFile(i); });
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(Durations::MarketRefreshMs);
-    connect(Timer2, &QTimer::timeout, this, &DarkMarket::sellPanelTick);
+    sellPanelTimer = new QTimer(this);
+    sellPanelTimer->setObjectName(QStringLiteral("Timer2"));
+    sellPanelTimer->setInterval(Durations::MarketRefreshMs);
+    connect(sellPanelTimer, &QTimer::timeout, this, &DarkMarket::sellPanelTick);
 }
 
 void DarkMarket::openingSteps()
 {
     readLedger();
     refreshSellOffer();
-    Timer2->start();
+    sellPanelTimer->start();
 }
 
 void DarkMarket::closingSteps()
 {
-    Timer2->stop();
+    sellPanelTimer->stop();
 }
 
 void DarkMarket::sellPanelTick()
@@ -98,13 +104,13 @@ void DarkMarket::showPublicFiles()
 {
     for (int i = 1; i <= MarketListSize; ++i) {
         m_publicFiles[i] = gameState().marketFiles[i];
-        f[i]->setText(m_publicFiles[i]);
+        publicFileLabels[i]->setText(m_publicFiles[i]);
     }
 }
 
 void DarkMarket::refreshSellOffer()
 {
-    if (BoxSell->isHidden())
+    if (sellPanel->isHidden())
         return;
     const FileRipper* ripper = findFileRipper();
     if (gameState().heldFile.trimmed().isEmpty() || !ripper || !ripper->showsStoredFile()) {
@@ -124,38 +130,38 @@ void DarkMarket::showSellOffer()
 {
     const QString& held = gameState().heldFile;
     m_offeredFile = held;
-    theFile->setText(held);
-    lSellPrice->show();
-    i1->show();
-    i2->show();
+    offeredFileLabel->setText(held);
+    sellPriceLabel->show();
+    sellFileButton->show();
+    viewFileButton->show();
     if (!m_priced || m_pricedFile != held) {
         m_price = FileSales::sellPrice(held, TargetGeneration::stealableFileValue(held), m_soldNames);
         m_pricedFile = held;
         m_priced = true;
     }
-    lSellPrice->setText(QString::number(m_price));
+    sellPriceLabel->setText(QString::number(m_price));
 }
 
 void DarkMarket::hideSellOffer()
 {
     m_offeredFile.clear();
-    theFile->setText(QStringLiteral("No File Selected"));
-    lSellPrice->hide();
-    i2->hide();
-    i1->hide();
+    offeredFileLabel->setText(QStringLiteral("No File Selected"));
+    sellPriceLabel->hide();
+    viewFileButton->hide();
+    sellFileButton->hide();
 }
 
 void DarkMarket::showPublicFilesPanel()
 {
-    BoxSell->hide();
-    BoxBuy->show();
+    sellPanel->hide();
+    publicFilesPanel->show();
     showPublicFiles();
 }
 
 void DarkMarket::showSellPanel()
 {
-    BoxSell->show();
-    BoxBuy->hide();
+    sellPanel->show();
+    publicFilesPanel->hide();
 }
 
 void DarkMarket::sellFile()

@@ -26,7 +26,7 @@ public:
     void refreshSellOffer();
     void showSellOffer();
     void hideSellOffer();
-    // Timer2's tick: the sell panel's refresh.
+    // The sell panel timer's tick: the panel's refresh.
     void sellPanelTick();
 
     void showPublicFilesPanel();
@@ -37,17 +37,17 @@ public:
     // The icon beside a public file (1-4) shows its text.
     void viewPublicFile(int i);
 
-    PictureButton* Command2 = nullptr;
-    PictureButton* Command1 = nullptr;
-    QWidget* BoxSell = nullptr;
-    QLabel* theFile = nullptr;
-    QLabel* lSellPrice = nullptr;
-    PictureButton* i1 = nullptr;
-    PictureButton* i2 = nullptr;
-    QWidget* BoxBuy = nullptr;
-    std::array<QLabel*, 5> f{};   // f(1) to f(4)
-    std::array<PictureButton*, 5> a{};   // a1 to a4, the icons beside f(1) to f(4)
-    QTimer* Timer2 = nullptr;
+    PictureButton* sellFilesButton = nullptr;
+    PictureButton* publicFilesButton = nullptr;
+    QWidget* sellPanel = nullptr;
+    QLabel* offeredFileLabel = nullptr;
+    QLabel* sellPriceLabel = nullptr;
+    PictureButton* sellFileButton = nullptr;
+    PictureButton* viewFileButton = nullptr;
+    QWidget* publicFilesPanel = nullptr;
+    std::array<QLabel*, 5> publicFileLabels{};   // f(1) to f(4)
+    std::array<PictureButton*, 5> viewPublicFileButtons{};   // a1 to a4, the icons beside f(1) to f(4)
+    QTimer* sellPanelTimer = nullptr;
 
 protected:
     void openingSteps() override;

@@ -12,24 +12,26 @@ namespace {
 
 const QString NoFile = QStringLiteral("No File Selected");
 
+// clang-format off
 const Control<FileRipper> Layout[] = {
-    // name       member                kind                 left   top  width height  font
-    {"Label4",  &FileRipper::Label4,  Kind::Label,          120,  960, 3495, 2055, {}, NoColour, 0xff0a0a0a},
-    {"theFile", &FileRipper::theFile, Kind::Label,          240,  720, 3255,  255, {"Verdana", 9.75, true}, PaleGreen,
+    // name     member                             kind                 left   top width height  font
+    {"Label4",  &FileRipper::notesBackdrop,        Kind::Label,          120,  960, 3495, 2055, {}, NoColour, 0xff0a0a0a},
+    {"theFile", &FileRipper::fileNameLabel,        Kind::Label,          240,  720, 3255,  255, {"Verdana", 9.75, true}, PaleGreen,
      NoColour, Qt::AlignHCenter, nullptr, "File held in memory", true, PlainText},
-    {"i7",      &FileRipper::i7,      Kind::PictureButton, 1200,  960, 1350,  375, {}, NoColour, NoColour, {},
+    {"i7",      &FileRipper::copyFileButton,       Kind::PictureButton, 1200,  960, 1350,  375, {}, NoColour, NoColour, {},
      "\\id\\w-copyfile.imz", nullptr, false},
-    {"Label1",  &FileRipper::Label1,  Kind::Label,          240, 1320, 3255,  615, {"Verdana", 8.25}, White, NoColour,
+    {"Label1",  &FileRipper::storedNote,           Kind::Label,          240, 1320, 3255,  615, {"Verdana", 8.25}, White, NoColour,
      Qt::AlignHCenter, nullptr,
      "This file is now temporarily stored in the memory of File Ripper. You can now sell this file at the Black "
      "Market.",
      false, WordWrap},
-    {"Label3",  &FileRipper::Label3,  Kind::Label,          240, 2160, 3255,  855, {"Verdana", 8.25}, White, NoColour,
+    {"Label3",  &FileRipper::safeToDisconnectNote, Kind::Label,          240, 2160, 3255,  855, {"Verdana", 8.25}, White, NoColour,
      Qt::AlignHCenter, nullptr,
      "Now that file is stored by File Ripper, it is safe to Disconnect from the server where this file is stored, "
      "without losing the file.",
      false, WordWrap},
 };
+// clang-format on
 
 } // namespace
 
@@ -37,7 +39,7 @@ FileRipper::FileRipper(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    connect(i7, &PictureButton::clicked, this, &FileRipper::copyFile);
+    connect(copyFileButton, &PictureButton::clicked, this, &FileRipper::copyFile);
 }
 
 void FileRipper::openingSteps()
@@ -54,31 +56,31 @@ void FileRipper::showSelectedFile()
         hideStoredFileNotes();
         return;
     }
-    Label1->hide();
-    Label3->hide();
-    i7->show();
+    storedNote->hide();
+    safeToDisconnectNote->hide();
+    copyFileButton->show();
     m_shownFile = game.selectedFile;
-    theFile->setText(m_shownFile);
+    fileNameLabel->setText(m_shownFile);
     game.heldFile = game.selectedFile;
 }
 
 void FileRipper::showStoredFileNotes()
 {
-    Label1->show();
-    Label3->show();
+    storedNote->show();
+    safeToDisconnectNote->show();
 }
 
 void FileRipper::hideStoredFileNotes()
 {
-    Label1->hide();
-    Label3->hide();
-    theFile->setText(NoFile);
-    i7->hide();
+    storedNote->hide();
+    safeToDisconnectNote->hide();
+    fileNameLabel->setText(NoFile);
+    copyFileButton->hide();
 }
 
 void FileRipper::copyFile()
 {
-    if (i7->isHidden())
+    if (copyFileButton->isHidden())
         return;
     gameState().heldFile = m_shownFile;
     showStoredFileNotes();
@@ -86,12 +88,12 @@ void FileRipper::copyFile()
 
 void FileRipper::fileSold()
 {
-    i7->hide();
+    copyFileButton->hide();
 }
 
 bool FileRipper::showsStoredFile() const
 {
-    return isOpen() && !Label3->isHidden();
+    return isOpen() && !safeToDisconnectNote->isHidden();
 }
 
 FileRipper* findFileRipper()

@@ -33,11 +33,11 @@ public:
     // for sale.
     bool showsStoredFile() const;
 
-    QLabel* Label4 = nullptr;
-    QLabel* theFile = nullptr;
-    PictureButton* i7 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* notesBackdrop = nullptr;
+    QLabel* fileNameLabel = nullptr;
+    PictureButton* copyFileButton = nullptr;
+    QLabel* storedNote = nullptr;
+    QLabel* safeToDisconnectNote = nullptr;
 
 protected:
     void openingSteps() override;

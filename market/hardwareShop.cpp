@@ -10,21 +10,25 @@ using namespace Controls;
 
 namespace {
 
+// clang-format off
 const Control<HardwareShop> Layout[] = {
-    // name      member             kind                 left   top  width height
-    {"Image7", &HardwareShop::Image7, Kind::PictureButton,  240,  600, 1320,  330, {}, NoColour, NoColour, {},
+    // name    member                          kind                left   top width height
+    {"Image7", &HardwareShop::processorButton, Kind::PictureButton, 240,  600, 1320,  330, {}, NoColour, NoColour, {},
      "\\id\\w-cpu.imz"},
-    {"CPUBOX", &HardwareShop::CPUBOX, Kind::Panel,          240,  960, 3135, 1695, {}, NoColour, Black},
-    {"imUP",   &HardwareShop::imUP,   Kind::PictureButton,  240, 2700, 1350,  375, {}, NoColour, NoColour, {},
+    {"CPUBOX", &HardwareShop::processorPanel,  Kind::Panel,         240,  960, 3135, 1695, {}, NoColour, Black},
+    {"imUP",   &HardwareShop::buyButton,       Kind::PictureButton, 240, 2700, 1350,  375, {}, NoColour, NoColour, {},
      "\\id\\w-upgrade.imz", nullptr, false},
 };
+// clang-format on
 
-// On CPUBOX.
+// On the processor panel.
+// clang-format off
 const Control<HardwareShop> BoxLayout[] = {
-    {"Label1",   &HardwareShop::Label1,   Kind::Label, 240,   0, 2055,  375, {"Verdana", 9.75, true}, White,
+    {"Label1",   &HardwareShop::processorListCaption, Kind::Label, 240,   0, 2055,  375, {"Verdana", 9.75, true}, White,
      NoColour, {}, nullptr, "Upgrade CPU"},
-    {"listcpus", &HardwareShop::listcpus, Kind::List,  240, 240, 2655, 1395, {}, PaleGreen, Black},
+    {"listcpus", &HardwareShop::processorList,        Kind::List,  240, 240, 2655, 1395, {}, PaleGreen, Black},
 };
+// clang-format on
 
 } // namespace
 
@@ -32,10 +36,10 @@ HardwareShop::HardwareShop(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    buildControls(this, CPUBOX, BoxLayout);
-    connect(listcpus, &QListWidget::itemClicked, imUP, &QWidget::show);
-    connect(Image7, &PictureButton::clicked, this, &HardwareShop::showProcessorPanel);
-    connect(imUP, &PictureButton::clicked, this, &HardwareShop::buyProcessor);
+    buildControls(this, processorPanel, BoxLayout);
+    connect(processorList, &QListWidget::itemClicked, buyButton, &QWidget::show);
+    connect(processorButton, &PictureButton::clicked, this, &HardwareShop::showProcessorPanel);
+    connect(buyButton, &PictureButton::clicked, this, &HardwareShop::buyProcessor);
 }
 
 void HardwareShop::openingSteps()
@@ -45,17 +49,17 @@ void HardwareShop::openingSteps()
 
 void HardwareShop::loadProcessorList()
 {
-    listcpus->addItems(ProcessorUpgrade::loadProcessorOffer());
+    processorList->addItems(ProcessorUpgrade::loadProcessorOffer());
 }
 
 void HardwareShop::showProcessorPanel()
 {
-    CPUBOX->show();
-    imUP->hide();
+    processorPanel->show();
+    buyButton->hide();
 }
 
 void HardwareShop::buyProcessor()
 {
-    const QListWidgetItem* item = listcpus->currentItem();
+    const QListWidgetItem* item = processorList->currentItem();
     ProcessorUpgrade::upgradeProcessor(item ? item->text() : QString(), [this] { close(); });
 }

@@ -16,16 +16,16 @@ public:
     static constexpr char Key[] = "uHardware";
     explicit HardwareShop(QWidget* parent = nullptr);
 
-    // Fills listcpus from the offer file.
+    // Fills the processor list from the offer file.
     void loadProcessorList();
     void showProcessorPanel();
     void buyProcessor();
 
-    PictureButton* Image7 = nullptr;
-    QWidget* CPUBOX = nullptr;
-    QLabel* Label1 = nullptr;
-    QListWidget* listcpus = nullptr;
-    PictureButton* imUP = nullptr;
+    PictureButton* processorButton = nullptr;
+    QWidget* processorPanel = nullptr;
+    QLabel* processorListCaption = nullptr;
+    QListWidget* processorList = nullptr;
+    PictureButton* buyButton = nullptr;
 
 protected:
     void openingSteps() override;

@@ -12,22 +12,24 @@ using namespace Controls;
 
 namespace {
 
+// clang-format off
 const Control<SoftwareShop> Layout[] = {
-    // name      member             kind                 left   top  width height  font
-    {"lis",    &SoftwareShop::lis,    Kind::List,           240,  600, 3255, 1200, {}, PaleGreen, Black},
-    {"Label1", {},                 Kind::Label,          120, 1800,  495,  255, {}, White, NoColour, {}, nullptr, "Tool:"},
-    {"lTool",  &SoftwareShop::lTool,  Kind::Label,          720, 1800, 6666,  255, {}, PaleGreen, NoColour, {}, nullptr,
+    // name    member                            kind                 left   top width height  font
+    {"lis",    &SoftwareShop::toolList,          Kind::List,           240,  600, 3255, 1200, {}, PaleGreen, Black},
+    {"Label1", {},                               Kind::Label,          120, 1800,  495,  255, {}, White, NoColour, {}, nullptr, "Tool:"},
+    {"lTool",  &SoftwareShop::toolNameLabel,     Kind::Label,          720, 1800, 6666,  255, {}, PaleGreen, NoColour, {}, nullptr,
      "Toolname", true, PlainText},
-    {"Label3", {},                 Kind::Label,          120, 2040,  855,  255, {}, White, NoColour, {}, nullptr, "Cost:"},
-    {"lCost",  &SoftwareShop::lCost,  Kind::Label,          720, 2040, 6015,  255, {}, PaleGreen, NoColour, {}, nullptr,
+    {"Label3", {},                               Kind::Label,          120, 2040,  855,  255, {}, White, NoColour, {}, nullptr, "Cost:"},
+    {"lCost",  &SoftwareShop::priceLabel,        Kind::Label,          720, 2040, 6015,  255, {}, PaleGreen, NoColour, {}, nullptr,
      "$cost", true, PlainText},
-    {"Label4", {},                 Kind::Label,          120, 2400, 3495,  255, {}, White, NoColour, Qt::AlignHCenter,
+    {"Label4", {},                               Kind::Label,          120, 2400, 3495,  255, {}, White, NoColour, Qt::AlignHCenter,
      nullptr, "Click for a description..."},
-    {"Image7", &SoftwareShop::Image7, Kind::PictureButton,  360, 2640, 1350,  375, {}, NoColour, NoColour, {},
+    {"Image7", &SoftwareShop::buyButton,         Kind::PictureButton,  360, 2640, 1350,  375, {}, NoColour, NoColour, {},
      "\\id\\w-upgrade.imz"},
-    {"Image8", &SoftwareShop::Image8, Kind::PictureButton, 1920, 2640, 1350,  375, {}, NoColour, NoColour, {},
+    {"Image8", &SoftwareShop::descriptionButton, Kind::PictureButton, 1920, 2640, 1350,  375, {}, NoColour, NoColour, {},
      "\\id\\w-description.imz"},
 };
+// clang-format on
 
 } // namespace
 
@@ -35,33 +37,33 @@ SoftwareShop::SoftwareShop(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    lis->setSortingEnabled(true);
-    lis->installEventFilter(this);
-    connect(lis, &QListWidget::currentRowChanged, this, [this] { showToolDetails(selectedIndex()); });
-    connect(lis, &QListWidget::itemClicked, this, [this] { showToolDetails(selectedIndex()); });
-    connect(Image7, &PictureButton::clicked, this, [this] { purchaseTool(selectedIndex()); });
-    connect(Image8, &PictureButton::clicked, this, [this] { showDescription(selectedIndex()); });
+    toolList->setSortingEnabled(true);
+    toolList->installEventFilter(this);
+    connect(toolList, &QListWidget::currentRowChanged, this, [this] { showToolDetails(selectedIndex()); });
+    connect(toolList, &QListWidget::itemClicked, this, [this] { showToolDetails(selectedIndex()); });
+    connect(buyButton, &PictureButton::clicked, this, [this] { purchaseTool(selectedIndex()); });
+    connect(descriptionButton, &PictureButton::clicked, this, [this] { showDescription(selectedIndex()); });
 }
 
 void SoftwareShop::openingSteps()
 {
-    lis->clear();
-    lis->addItems(SoftwareCatalogue::tools());
-    lis->setCurrentRow(0);
+    toolList->clear();
+    toolList->addItems(SoftwareCatalogue::tools());
+    toolList->setCurrentRow(0);
     showToolDetails(selectedIndex());
 }
 
 bool SoftwareShop::eventFilter(QObject* watched, QEvent* event)
 {
     // Key-down and key-up both refresh the name and price, so they follow the arrow keys.
-    if (watched == lis && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+    if (watched == toolList && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         showToolDetails(selectedIndex());
     return ToolWindow::eventFilter(watched, event);
 }
 
 qint16 SoftwareShop::selectedIndex() const
 {
-    return qint16(lis->currentRow() + 1);
+    return qint16(toolList->currentRow() + 1);
 }
 
 qint16 SoftwareShop::price(qint16 index)
@@ -77,16 +79,16 @@ QString SoftwareShop::description(qint16 index)
 void SoftwareShop::showToolDetails(qint16 index)
 {
     if (SoftwareCatalogue::onSale(index))
-        lCost->setText(QString::number(price(index)));
-    const QListWidgetItem* item = lis->currentItem();
-    lTool->setText(item ? item->text() : QString());
+        priceLabel->setText(QString::number(price(index)));
+    const QListWidgetItem* item = toolList->currentItem();
+    toolNameLabel->setText(item ? item->text() : QString());
 }
 
 void SoftwareShop::showDescription(qint16 index)
 {
     if (!SoftwareCatalogue::onSale(index))
         return;
-    desktop().openNewsView(lis->currentItem()->text(), description(index));
+    desktop().openNewsView(toolList->currentItem()->text(), description(index));
 }
 
 void SoftwareShop::purchaseTool(qint16 index)

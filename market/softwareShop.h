@@ -27,11 +27,11 @@ public:
     // The selected position + 1, as the list's events pass it.
     qint16 selectedIndex() const;
 
-    QListWidget* lis = nullptr;
-    QLabel* lTool = nullptr;
-    QLabel* lCost = nullptr;
-    PictureButton* Image7 = nullptr;
-    PictureButton* Image8 = nullptr;
+    QListWidget* toolList = nullptr;
+    QLabel* toolNameLabel = nullptr;
+    QLabel* priceLabel = nullptr;
+    PictureButton* buyButton = nullptr;
+    PictureButton* descriptionButton = nullptr;
 
 protected:
     void openingSteps() override;

@@ -13,7 +13,7 @@
 namespace MaskFile {
 
 using ScrambledFile::CrackedServerBlock;
-using ScrambledFile::Number;
+using ScrambledFile::leadingInteger;
 using ScrambledFile::NumberForm;
 using ScrambledFile::take;
 using ScrambledFile::trimSpaces;
@@ -44,7 +44,7 @@ void addCrackedServer(const ServerRecord& record)
     // Only positions 1 to 800 exist; a count read from a damaged file may lie anywhere.
     if (game.crackedCount >= 1 && game.crackedCount <= CrackedListSize)
         game.crackedList[game.crackedCount] = TargetGeneration::copyServerRecord(record);
-    game.agentProfile.owned = game.crackedCount;
+    game.agentProfile.ownedServers = game.crackedCount;
 }
 
 QByteArray maskBytes()
@@ -56,13 +56,13 @@ QByteArray maskBytes()
     qsizetype expected = 0;
     for (int i = 1; i <= game.crackedCount; ++i) {
         const ServerRecord& server = game.crackedList[i];
-        expected += 180 + server.ip.size() + server.hostname.size() + server.password.size() + server.file1.size()
-                    + server.file2.size();
+        expected += 180 + server.address.size() + server.hostName.size() + server.password.size() + server.firstFile.size()
+                    + server.secondFile.size();
     }
     ScrambledFile::ScrambledText text(expected + 2);
     for (int i = 1; i <= game.crackedCount; ++i) {
         const ServerRecord& server = game.crackedList[i];
-        if (!trimSpaces(server.ip).isEmpty())
+        if (!trimSpaces(server.address).isEmpty())
             ScrambledFile::appendServerBlock(text, CrackedServerBlock, server);
     }
     return text.bytes();
@@ -91,7 +91,7 @@ void readMaskFile(QIODevice* device)
     using namespace Qt::StringLiterals;
     GameState& game = gameState();
     game.crackedCount = 0;
-    game.agentProfile.owned = 0;
+    game.agentProfile.ownedServers = 0;
     for (ServerRecord& entry : game.crackedList)
         entry = TargetGeneration::emptyServerRecord();
     if (!device)
@@ -105,7 +105,7 @@ void readMaskFile(QIODevice* device)
         ScrambledFile::decodeInto(reader.readLineView(), plain);
         const QByteArrayView line(plain);
         if (take(line, "crackedcount:"_L1, v))
-            game.crackedCount = Number(v);
+            game.crackedCount = leadingInteger(v);
         else if (take(line, CrackedServerBlock.open, v))
             current = TargetGeneration::emptyServerRecord();
         else if (take(line, CrackedServerBlock.close, v))
@@ -113,7 +113,7 @@ void readMaskFile(QIODevice* device)
         else
             ScrambledFile::readServerField(line, CrackedServerBlock, current, NumberForm::Leading);
     }
-    game.agentProfile.owned = game.crackedCount;
+    game.agentProfile.ownedServers = game.crackedCount;
 }
 
 void readMaskFile()
@@ -138,8 +138,8 @@ ServerRecord findCrackedServer(QIODevice& device, const QString& address)
         if (take(line, CrackedServerBlock.open, v)) {
             current = TargetGeneration::emptyServerRecord();
         } else if (take(line, "crackedip:"_L1, v)) {
-            current.ip = QString::fromLatin1(v);
-            matched = trimSpaces(current.ip).toLower() == wanted;
+            current.address = QString::fromLatin1(v);
+            matched = trimSpaces(current.address).toLower() == wanted;
             if (!matched)
                 current = TargetGeneration::emptyServerRecord();
         } else if (matched) {
@@ -168,11 +168,11 @@ QString maskViewText()
     capCount();
     const AgentProfileRecord& agent = game.agentProfile;
     QString text;
-    text += QStringLiteral("Agent: ") + agent.agent + CrLf;
-    text += QStringLiteral("Cash: $") + QString::number(agent.score) + CrLf;
-    text += QStringLiteral("Owned: ") + QString::number(agent.owned) + CrLf;
+    text += QStringLiteral("Agent: ") + agent.codename + CrLf;
+    text += QStringLiteral("Cash: $") + QString::number(agent.cash) + CrLf;
+    text += QStringLiteral("Owned: ") + QString::number(agent.ownedServers) + CrLf;
     text += CrLf;
-    text += QStringLiteral("CPU: ") + QString::number(agent.cpuspeed) + CrLf;
+    text += QStringLiteral("CPU: ") + QString::number(agent.processorSpeed) + CrLf;
     text += QStringLiteral("Memory: 512 MB") + CrLf;
     text += Rule + CrLf;
     if (game.crackedCount == 0)
@@ -180,10 +180,10 @@ QString maskViewText()
     text += QStringLiteral("Cracked Servers") + CrLf + Rule + CrLf;
     for (int i = game.crackedCount; i >= 1; --i) {
         const ServerRecord& server = game.crackedList[i];
-        text += QStringLiteral("Host: ") + server.hostname + CrLf;
-        text += QStringLiteral("IP Address: ") + server.ip + CrLf;
+        text += QStringLiteral("Host: ") + server.hostName + CrLf;
+        text += QStringLiteral("IP Address: ") + server.address + CrLf;
         text += QStringLiteral("Password: ") + server.password + CrLf;
-        text += QStringLiteral("Files: ") + QString::number(server.filecount) + CrLf;
+        text += QStringLiteral("Files: ") + QString::number(server.fileCount) + CrLf;
         text += Rule + CrLf;
     }
     return text;

@@ -53,7 +53,7 @@ QString folderPath()
 
 QString agentFilePath(const QString& extension)
 {
-    const QString& agent = gameState().agentProfile.agent;
+    const QString& agent = gameState().agentProfile.codename;
     // A codename read from a damaged or edited file must not place the career elsewhere.
     if (!codenameAllowed(agent))
         return {};

@@ -21,7 +21,7 @@ using SavedFolder::agentFilePath;
 using SavedFolder::folderPath;
 
 using ScrambledFile::parseInteger;
-using ScrambledFile::Number;
+using ScrambledFile::leadingInteger;
 using ScrambledFile::trimSpaces;
 using ScrambledFile::SavedServerBlock;
 using ScrambledFile::ScrambledText;
@@ -37,7 +37,7 @@ QString toolFlagsText()
     QString text;
     for (int k = 1; k <= OwnedToolsRecord::Count; ++k)
         text += game.ownedTools.flag(k) ? QLatin1Char('1') : QLatin1Char('0');
-    text += game.gameClock.timepm ? QLatin1Char('1') : QLatin1Char('0');
+    text += game.gameClock.afternoon ? QLatin1Char('1') : QLatin1Char('0');
     return text;
 }
 
@@ -48,7 +48,7 @@ void parseToolFlags(const QString& text)
     GameState& game = gameState();
     for (int k = 1; k <= OwnedToolsRecord::Count; ++k)
         game.ownedTools.flag(k) = at(k);
-    game.gameClock.timepm = at(OwnedToolsRecord::Count + 1);
+    game.gameClock.afternoon = at(OwnedToolsRecord::Count + 1);
 }
 
 QByteArray savedGameBytes()
@@ -56,7 +56,7 @@ QByteArray savedGameBytes()
     using namespace Qt::StringLiterals;
     const GameState& game = gameState();
     const AgentProfileRecord& agent = game.agentProfile;
-    qsizetype expected = 1024 + agent.agent.size() + agent.email.size() + agent.location.size()
+    qsizetype expected = 1024 + agent.codename.size() + agent.email.size() + agent.location.size()
                          + game.selectedFile.size() + game.heldFile.size();
     for (const QString& entry : game.dataList)
         expected += entry.size() + 12;
@@ -64,17 +64,17 @@ QByteArray savedGameBytes()
         expected += game.hackerBoardPosts[slot].size() + game.newsBoardPosts[slot].size();
     expected += ServerTableSize * 256;
     ScrambledText text(expected);
-    text.line("agent:"_L1, agent.agent);
+    text.line("agent:"_L1, agent.codename);
     text.line("email:"_L1, agent.email);
-    text.line("owned:"_L1, agent.owned);
+    text.line("owned:"_L1, agent.ownedServers);
     text.line("location:"_L1, agent.location);
-    text.line("score:"_L1, agent.score);
-    text.line("cpuspeed:"_L1, agent.cpuspeed);
+    text.line("score:"_L1, agent.cash);
+    text.line("cpuspeed:"_L1, agent.processorSpeed);
     text.line("gfile:"_L1, game.selectedFile);
     text.line("gxfile:"_L1, game.heldFile);
-    text.line("timeday:"_L1, game.gameClock.timeday);
-    text.line("timehour:"_L1, game.gameClock.timehour);
-    text.line("timeminute:"_L1, game.gameClock.timeminute);
+    text.line("timeday:"_L1, game.gameClock.day);
+    text.line("timehour:"_L1, game.gameClock.hour);
+    text.line("timeminute:"_L1, game.gameClock.minute);
     text.line("tools:"_L1, toolFlagsText());
     for (const QString& entry : game.dataList)
         text.line("datalist:"_L1, trimSpaces(entry));
@@ -84,7 +84,7 @@ QByteArray savedGameBytes()
     }
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
         const ServerRecord& server = game.serverTable[slot];
-        if (!trimSpaces(server.ip).isEmpty())
+        if (!trimSpaces(server.address).isEmpty())
             ScrambledFile::appendServerBlock(text, ScrambledFile::SavedServerBlock, server);
     }
     return text.bytes();
@@ -97,7 +97,7 @@ void writeSavedGame(QIODevice& device)
 
 QString saveFailedNotice()
 {
-    return QStringLiteral("Save Failed [") + gameState().agentProfile.agent + QStringLiteral(".tvr]");
+    return QStringLiteral("Save Failed [") + gameState().agentProfile.codename + QStringLiteral(".tvr]");
 }
 
 namespace {
@@ -107,7 +107,7 @@ FileCommit::Commit saveCareer(const QByteArray* ledger)
 {
     gameState().sweepCrackedList();
     // Never a file under a name other than the career's own.
-    if (!SavedFolder::codenameAllowed(gameState().agentProfile.agent))
+    if (!SavedFolder::codenameAllowed(gameState().agentProfile.codename))
         return FileCommit::Commit::NotWritten;
     QList<FileCommit::WholeFile> files{{agentFilePath(QStringLiteral(".tvr")), savedGameBytes()},
                                             {agentFilePath(QStringLiteral(".msk")), MaskFile::maskFileBytes()}};
@@ -160,30 +160,30 @@ AgentSummary readSavedGame(QIODevice* device, bool intoGame)
         ScrambledFile::decodeInto(ScrambledFile::trimSpaces(reader.readLineView()), plain);
         const QByteArrayView line(plain);
         if (take(line, "agent:"_L1, v))
-            summary.agent = QString::fromLatin1(v);
+            summary.codename = QString::fromLatin1(v);
         else if (take(line, "email:"_L1, v))
             summary.email = QString::fromLatin1(v);
         else if (take(line, "owned:"_L1, v))
-            summary.owned = Number(v);
+            summary.ownedServers = leadingInteger(v);
         else if (take(line, "score:"_L1, v))
-            summary.score = Number(v);
+            summary.cash = leadingInteger(v);
         else if (take(line, "location:"_L1, v))
             summary.location = QString::fromLatin1(v);
         else if (take(line, "memory:"_L1, v)) {
             // recognised, not used
         }
         else if (take(line, "cpuspeed:"_L1, v))
-            summary.cpuspeed = Number(v);
+            summary.processorSpeed = leadingInteger(v);
         else if (!intoGame)
             continue;
         else if (take(line, "tools:"_L1, v))
             parseToolFlags(QString::fromLatin1(v));
         else if (take(line, "timeday:"_L1, v))
-            game.gameClock.timeday = Number(v);
+            game.gameClock.day = leadingInteger(v);
         else if (take(line, "timehour:"_L1, v))
-            game.gameClock.timehour = Number(v);
+            game.gameClock.hour = leadingInteger(v);
         else if (take(line, "timeminute:"_L1, v))
-            game.gameClock.timeminute = Number(v);
+            game.gameClock.minute = leadingInteger(v);
         else if (take(line, "hackerserver:"_L1, v))
             BoardLists::addBoardPost(QString::fromLatin1(v), HackerKind);
         else if (take(line, "newsserver:"_L1, v))
@@ -271,7 +271,7 @@ bool loadGame(const QString& path)
         return refuse(QStringLiteral("This saved game cannot be read."));
     QBuffer buffer(&saved.bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QString agent = readAgentSummary(&buffer).agent;
+    const QString agent = readAgentSummary(&buffer).codename;
     const QString refusal = SavedFolder::loadRefusal(info.fileName(), agent);
     if (!refusal.isEmpty())
         return refuse(refusal);
@@ -290,12 +290,12 @@ bool loadGame(const QString& path)
     buffer.seek(0);
     const AgentSummary summary = readIntoGame(&buffer);
     AgentProfileRecord& profile = gameState().agentProfile;
-    profile.agent = summary.agent;
+    profile.codename = summary.codename;
     profile.email = summary.email;
     profile.location = summary.location;
-    profile.owned = summary.owned;
-    profile.score = summary.score;
-    profile.cpuspeed = summary.cpuspeed;
+    profile.ownedServers = summary.ownedServers;
+    profile.cash = summary.cash;
+    profile.processorSpeed = summary.processorSpeed;
     BoardLists::seedChatNicknames();
     BoardLists::refreshMarketFiles();
     // A missing mask file: no cracked servers.

@@ -12,12 +12,12 @@ namespace SavedGame {
 
 // The agent's figures as a saved game shows them, before loading it.
 struct AgentSummary {
-    QString agent;
+    QString codename;
     QString email;
-    qint32 owned = 0;
+    qint32 ownedServers = 0;
     QString location;
-    qint32 score = 0;
-    qint32 cpuspeed = 0;
+    qint32 cash = 0;
+    qint32 processorSpeed = 0;
 };
 
 // Writes the agent's .tvr file and the mask file as one commit; false when they are not both

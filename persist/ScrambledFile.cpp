@@ -52,14 +52,14 @@ struct ServerField {
     qint32 ServerRecord::*number;
 };
 const ServerField ServerFields[] = {
-    {QLatin1StringView("ip:"), &ServerRecord::ip, nullptr},
-    {QLatin1StringView("hostname:"), &ServerRecord::hostname, nullptr},
+    {QLatin1StringView("ip:"), &ServerRecord::address, nullptr},
+    {QLatin1StringView("hostname:"), &ServerRecord::hostName, nullptr},
     {QLatin1StringView("password:"), &ServerRecord::password, nullptr},
-    {QLatin1StringView("money:"), nullptr, &ServerRecord::money},
-    {QLatin1StringView("file1:"), &ServerRecord::file1, nullptr},
-    {QLatin1StringView("file2:"), &ServerRecord::file2, nullptr},
-    {QLatin1StringView("filecount:"), nullptr, &ServerRecord::filecount},
-    {QLatin1StringView("tracetime:"), nullptr, &ServerRecord::tracetime},
+    {QLatin1StringView("money:"), nullptr, &ServerRecord::balance},
+    {QLatin1StringView("file1:"), &ServerRecord::firstFile, nullptr},
+    {QLatin1StringView("file2:"), &ServerRecord::secondFile, nullptr},
+    {QLatin1StringView("filecount:"), nullptr, &ServerRecord::fileCount},
+    {QLatin1StringView("tracetime:"), nullptr, &ServerRecord::traceSeconds},
 };
 } // namespace
 
@@ -175,15 +175,15 @@ QByteArrayView trimSpaces(QByteArrayView bytes)
     return bytes;
 }
 
-qint32 Number(const QString& value)
+qint32 leadingInteger(const QString& value)
 {
     return roundHalfToEven(LeadingNumber::valueOf(value));
 }
 
-qint32 Number(QByteArrayView value)
+qint32 leadingInteger(QByteArrayView value)
 {
     qint32 n = 0;
-    return plainInteger(value, n) ? n : Number(QString::fromLatin1(value));
+    return plainInteger(value, n) ? n : leadingInteger(QString::fromLatin1(value));
 }
 
 bool parseInteger(const QString& value, qint32& field)
@@ -276,8 +276,8 @@ bool readServerField(QByteArrayView line, const ServerBlock& block, ServerRecord
             continue;
         if (field.text)
             record.*field.text = QString::fromLatin1(value);
-        else if (field.number == &ServerRecord::tracetime && traceTime == NumberForm::Leading)
-            record.tracetime = Number(value);
+        else if (field.number == &ServerRecord::traceSeconds && traceTime == NumberForm::Leading)
+            record.traceSeconds = leadingInteger(value);
         else
             parseInteger(value, record.*field.number);
         return true;

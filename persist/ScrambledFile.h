@@ -94,8 +94,8 @@ inline bool take(QByteArrayView line, QLatin1StringView key, QByteArrayView& val
 QString trimSpaces(const QString& text);
 QByteArrayView trimSpaces(QByteArrayView bytes);
 // The number at the start of a text, rounded half to even; 0 when it does not start with one.
-qint32 Number(const QString& value);
-qint32 Number(QByteArrayView value);
+qint32 leadingInteger(const QString& value);
+qint32 leadingInteger(QByteArrayView value);
 // The text converted as a whole (spaces around it allowed, halves rounded to even); false, and
 // the field unchanged, when it is not a number or does not fit.
 bool parseInteger(const QString& value, qint32& field);

@@ -25,20 +25,22 @@ namespace {
 
 // Inside the standard frame. The arrows and the help plate come from the data folder, or are drawn
 // when it has none.
+// clang-format off
 const Control<MaskViewer> Layout[] = {
-    // name      member          kind                 left   top  width height  font
-    {"ll",     &MaskViewer::ll,     Kind::TextArea,        240,  600, 2955, 2340, {"Verdana", 8.25}},
+    // name    member                         kind                 left   top width height  font
+    {"ll",     &MaskViewer::textBox,          Kind::TextArea,       240,  600, 2955, 2340, {"Verdana", 8.25}},
     // the bar behind the arrows, dark green
-    {"Shape1", &MaskViewer::Shape1, Kind::Panel,          3285,  600,  240, 2340, {}, NoColour, 0xff28463a, {},
+    {"Shape1", &MaskViewer::arrowBar,         Kind::Panel,         3285,  600,  240, 2340, {}, NoColour, 0xff28463a, {},
      nullptr, nullptr, true, MouseTransparent},
     // scroll while held
-    {"iup",    &MaskViewer::iup,    Kind::PictureButton,  3315,  630,  180,  180, {}, NoColour, NoColour, {},
+    {"iup",    &MaskViewer::scrollUpButton,   Kind::PictureButton, 3315,  630,  180,  180, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
-    {"idown",  &MaskViewer::idown,  Kind::PictureButton,  3315, 2730,  180,  180, {}, NoColour, NoColour, {},
+    {"idown",  &MaskViewer::scrollDownButton, Kind::PictureButton, 3315, 2730,  180,  180, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
     // opens the help text
-    {"Image9", &MaskViewer::Image9, Kind::PictureButton,  1560, 3120,  930,  150},
+    {"Image9", &MaskViewer::helpButton,       Kind::PictureButton, 1560, 3120,  930,  150},
 };
+// clang-format on
 
 const QString HelpText = QStringLiteral(
     "Your mask file holds your agent information, as well as data on all the servers you have stolen "
@@ -69,39 +71,39 @@ MaskViewer::MaskViewer(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    loadOrDraw(iup, QStringLiteral("\\id\\w-up.imz"), arrowPicture(iup->size(), Qt::UpArrow, iup));
-    loadOrDraw(idown, QStringLiteral("\\id\\w-down.imz"), arrowPicture(idown->size(), Qt::DownArrow, idown));
-    loadOrDraw(Image9, QStringLiteral("\\id\\w-help.imz"), platePicture(Image9->size(), QStringLiteral("[ HELP ]"), Image9));
-    iup->setAccessibleName(QStringLiteral("Scroll up"));
-    idown->setAccessibleName(QStringLiteral("Scroll down"));
-    Image9->setAccessibleName(QStringLiteral("Help"));
-    iup->raise();
-    idown->raise();
+    loadOrDraw(scrollUpButton, QStringLiteral("\\id\\w-up.imz"), arrowPicture(scrollUpButton->size(), Qt::UpArrow, scrollUpButton));
+    loadOrDraw(scrollDownButton, QStringLiteral("\\id\\w-down.imz"), arrowPicture(scrollDownButton->size(), Qt::DownArrow, scrollDownButton));
+    loadOrDraw(helpButton, QStringLiteral("\\id\\w-help.imz"), platePicture(helpButton->size(), QStringLiteral("[ HELP ]"), helpButton));
+    scrollUpButton->setAccessibleName(QStringLiteral("Scroll up"));
+    scrollDownButton->setAccessibleName(QStringLiteral("Scroll down"));
+    helpButton->setAccessibleName(QStringLiteral("Help"));
+    scrollUpButton->raise();
+    scrollDownButton->raise();
 
-    connect(iup, &PictureButton::pressed, this, [this] { setScroll(true, m_down); });
-    connect(iup, &PictureButton::released, this, [this] { setScroll(false, m_down); });
-    connect(idown, &PictureButton::pressed, this, [this] { setScroll(m_up, true); });
-    connect(idown, &PictureButton::released, this, [this] { setScroll(m_up, false); });
-    connect(Image9, &PictureButton::clicked, this,
+    connect(scrollUpButton, &PictureButton::pressed, this, [this] { setScroll(true, m_down); });
+    connect(scrollUpButton, &PictureButton::released, this, [this] { setScroll(false, m_down); });
+    connect(scrollDownButton, &PictureButton::pressed, this, [this] { setScroll(m_up, true); });
+    connect(scrollDownButton, &PictureButton::released, this, [this] { setScroll(m_up, false); });
+    connect(helpButton, &PictureButton::clicked, this,
             [] { desktop().openNewsView(QStringLiteral("Mask File"), HelpText); });
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(Durations::MaskScrollMs);
-    connect(Timer2, &QTimer::timeout, this, [this] { scrollStepTick(); });
-    Timer3 = new QTimer(this);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    Timer3->setInterval(Durations::MaskScrollMs);
-    connect(Timer3, &QTimer::timeout, this, [this] { scrollFineTick(); });
+    coarseScrollTimer = new QTimer(this);
+    coarseScrollTimer->setObjectName(QStringLiteral("Timer2"));
+    coarseScrollTimer->setInterval(Durations::MaskScrollMs);
+    connect(coarseScrollTimer, &QTimer::timeout, this, [this] { scrollStepTick(); });
+    fineScrollTimer = new QTimer(this);
+    fineScrollTimer->setObjectName(QStringLiteral("Timer3"));
+    fineScrollTimer->setInterval(Durations::MaskScrollMs);
+    connect(fineScrollTimer, &QTimer::timeout, this, [this] { scrollFineTick(); });
 
     // Moving over the heading stops the scrolling too.
-    Head->setMouseTracking(true);
-    Head->installEventFilter(this);
+    titleLabel->setMouseTracking(true);
+    titleLabel->installEventFilter(this);
 }
 
 void MaskViewer::openingSteps()
 {
-    White();
+    stopScrolling();
     loadMaskText();
 }
 
@@ -109,10 +111,10 @@ void MaskViewer::loadMaskText()
 {
     QString text = MaskFile::maskViewText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ll->setPlainText(text);
+    textBox->setPlainText(text);
 }
 
-void MaskViewer::White()
+void MaskViewer::stopScrolling()
 {
     setScroll(false, false);
 }
@@ -123,20 +125,20 @@ void MaskViewer::setScroll(bool up, bool down)
     m_down = down;
     // The timers only run while an arrow is held, so an idle window costs nothing.
     if (m_up || m_down) {
-        if (!Timer2->isActive())
-            Timer2->start();
-        if (!Timer3->isActive())
-            Timer3->start();
+        if (!coarseScrollTimer->isActive())
+            coarseScrollTimer->start();
+        if (!fineScrollTimer->isActive())
+            fineScrollTimer->start();
     } else {
-        Timer2->stop();
-        Timer3->stop();
+        coarseScrollTimer->stop();
+        fineScrollTimer->stop();
     }
 }
 
 void MaskViewer::step(int characters)
 {
-    QTextCursor cursor = ll->textCursor();
-    const int end = ll->document()->characterCount() - 1;
+    QTextCursor cursor = textBox->textCursor();
+    const int end = textBox->document()->characterCount() - 1;
     int position = cursor.position();
     if (m_up) {
         // A step that would pass the start is skipped.
@@ -148,8 +150,8 @@ void MaskViewer::step(int characters)
     if (position == cursor.position())
         return;
     cursor.setPosition(position);
-    ll->setTextCursor(cursor);
-    ll->ensureCursorVisible();
+    textBox->setTextCursor(cursor);
+    textBox->ensureCursorVisible();
 }
 
 void MaskViewer::scrollStepTick()
@@ -168,21 +170,21 @@ void MaskViewer::scrollFineTick()
 
 bool MaskViewer::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && ll)
-        ll->setFocus();
+    if (event->type() == QEvent::WindowActivate && textBox)
+        textBox->setFocus();
     return ToolWindow::event(event);
 }
 
 void MaskViewer::mouseMoveEvent(QMouseEvent* event)
 {
     ToolWindow::mouseMoveEvent(event);
-    White();
+    stopScrolling();
 }
 
 bool MaskViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Head && event->type() == QEvent::MouseMove)
-        White();
+    if (watched == titleLabel && event->type() == QEvent::MouseMove)
+        stopScrolling();
     return ToolWindow::eventFilter(watched, event);
 }
 

@@ -20,22 +20,22 @@ public:
     // Puts the mask view's text into the text box.
     void loadMaskText();
     // Stops the scrolling.
-    void White();
+    void stopScrolling();
 
-    // Scroll ticks: Timer2 moves the caret 20 characters, Timer3 by 12, 8, 4 and 1.
+    // Scroll ticks: the coarse timer moves the caret 20 characters, the fine one by 12, 8, 4 and 1.
     void scrollStepTick();
     void scrollFineTick();
 
     bool scrollingUp() const { return m_up; }
     bool scrollingDown() const { return m_down; }
 
-    QPlainTextEdit* ll = nullptr;
-    PictureButton* iup = nullptr;
-    PictureButton* idown = nullptr;
-    QWidget* Shape1 = nullptr;
-    PictureButton* Image9 = nullptr;
-    QTimer* Timer2 = nullptr;
-    QTimer* Timer3 = nullptr;
+    QPlainTextEdit* textBox = nullptr;
+    PictureButton* scrollUpButton = nullptr;
+    PictureButton* scrollDownButton = nullptr;
+    QWidget* arrowBar = nullptr;
+    PictureButton* helpButton = nullptr;
+    QTimer* coarseScrollTimer = nullptr;
+    QTimer* fineScrollTimer = nullptr;
 
 protected:
     void openingSteps() override;

@@ -23,16 +23,16 @@ namespace {
 void Career()
 {
     GameState& game = gameState();
-    game.agentProfile.agent = QStringLiteral("nightowl");
+    game.agentProfile.codename = QStringLiteral("nightowl");
     game.agentProfile.email = QStringLiteral("nightowl@telvora.net");
     game.agentProfile.location = QStringLiteral("Rotterdam");
-    game.agentProfile.score = 48750;
-    game.agentProfile.cpuspeed = 450;
-    game.agentProfile.owned = 7;
+    game.agentProfile.cash = 48750;
+    game.agentProfile.processorSpeed = 450;
+    game.agentProfile.ownedServers = 7;
     game.gameClock = {4, 9, 41, true};
     OwnedToolsRecord& tools = game.ownedTools;
-    tools.passCracker = tools.basicLookup = tools.shops = tools.hackerServer = tools.newsServer = true;
-    tools.ipLookup = tools.autoProxy = tools.fileRipper = true;
+    tools.passwordCracker = tools.basicLookup = tools.shops = tools.hackerBoard = tools.newsBoard = true;
+    tools.ipLookup = tools.automaticProxy = tools.fileRipper = true;
     game.loadedDataList = {QStringLiteral("17.203.4.255"), QStringLiteral("bluefinch.net"),
                            QStringLiteral("212.48.96.3"), QStringLiteral("pw: tangerine"),
                            QStringLiteral("copperwing.org"), QStringLiteral("88.1.130.47")};
@@ -52,7 +52,7 @@ ControlCenter* buildControlCenter()
 
 static ScreenshotScene controlScene("aControl", [] {
     ControlCenter* window = buildControlCenter();
-    window->dataListPanel->List1->setCurrentRow(1);
+    window->dataListPanel->entryList->setCurrentRow(1);
     setDesktop(nullptr);
     return window;
 });
@@ -61,8 +61,8 @@ static ScreenshotScene toolsScene("aControl-tools", [] {
     ControlCenter* window = buildControlCenter();
     window->showFirstToolsList();
     // The pointer rests on "IP Lookup".
-    for (int i = 1; i < static_cast<int>(window->toolsMenu->Tool.size()); ++i) {
-        PictureButton* entry = window->toolsMenu->Tool[i];
+    for (int i = 1; i < static_cast<int>(window->toolsMenu->entryButtons.size()); ++i) {
+        PictureButton* entry = window->toolsMenu->entryButtons[i];
         if (entry->isVisibleTo(window) && entry->text() == QLatin1String("IP Lookup")) {
             QMouseEvent move(QEvent::MouseMove, QPointF(10, 5), entry->mapToGlobal(QPointF(10, 5)), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
@@ -76,12 +76,12 @@ static ScreenshotScene toolsScene("aControl-tools", [] {
 static ScreenshotScene traceScene("aControl-trace", [] {
     ControlCenter* window = buildControlCenter();
     ServerRecord server;
-    server.ip = QStringLiteral("17.203.4.255");
-    server.tracetime = 20;
+    server.address = QStringLiteral("17.203.4.255");
+    server.traceSeconds = 20;
     Trace::startTrace(server, 0, TraceOwner::Connection);
     for (int second = 0; second < 7; ++second)
         window->traceTick();
-    window->captionBar->tmrFlash.stop();
+    window->captionBar->flashTimer.stop();
     setDesktop(nullptr);
     return window;
 });

@@ -9,7 +9,7 @@
 
 static ScreenshotScene toolWindowScene("toolWindow", [] {
     auto* window = new ToolWindow(QStringLiteral("toolWindow"));
-    window->Head->setText(QStringLiteral("Tool Window"));
+    window->titleLabel->setText(QStringLiteral("Tool Window"));
     return window;
 });
 

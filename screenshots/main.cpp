@@ -38,7 +38,7 @@ bool sceneOf(const char* window, const char* scene)
 
 bool render(const QString& folder, const char* name, const std::function<QWidget*()>& make)
 {
-    gameState().Reset();
+    gameState().reset();
     // The same draws in every run, so the pictures change only when the game does.
     clearRandomDraws();
     fixRandomSeeds(1);
@@ -101,14 +101,14 @@ int main(int argc, char** argv)
     for (const WindowDescription& entry : windowDescriptions()) {
         bool hasScene = false;
         for (const ScreenshotScene* scene : screenshotScenes()) {
-            if (!sceneOf(entry.name, scene->name))
+            if (!sceneOf(entry.key, scene->name))
                 continue;
             hasScene = true;
             rendered.insert(scene);
             if (!render(folder, scene->name, scene->make))
                 ++failures;
         }
-        if (!hasScene && !render(folder, entry.name, entry.build))
+        if (!hasScene && !render(folder, entry.key, entry.build))
             ++failures;
     }
     for (const ScreenshotScene* scene : screenshotScenes()) {

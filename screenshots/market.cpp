@@ -29,38 +29,38 @@ W* opened(W* window)
 } // namespace
 
 static ScreenshotScene softwareScene("uSoftware", [] {
-    gameState().agentProfile.score = 4200;
+    gameState().agentProfile.cash = 4200;
     auto* shop = opened(new SoftwareShop);
-    shop->lis->setCurrentRow(1);
+    shop->toolList->setCurrentRow(1);
     return shop;
 });
 
 static ScreenshotScene softwareDescriptionScene("uSoftware-description", [] {
     auto* viewer = new NewsViewer;
-    viewer->MyHead = QStringLiteral("Automatic Proxy");
-    viewer->MyMain = SoftwareShop::description(1);
+    viewer->heading = QStringLiteral("Automatic Proxy");
+    viewer->bodyText = SoftwareShop::description(1);
     return viewer;
 });
 
 static ScreenshotScene hardwareScene("uHardware", [] {
-    gameState().agentProfile.cpuspeed = 133;
+    gameState().agentProfile.processorSpeed = 133;
     auto* shop = opened(new HardwareShop);
-    shop->listcpus->setCurrentRow(2);
-    shop->imUP->show();
+    shop->processorList->setCurrentRow(2);
+    shop->buyButton->show();
     return shop;
 });
 
 static ScreenshotScene chatScene("xChat", [] {
-    gameState().agentProfile.agent = QStringLiteral("Nightjar");
+    gameState().agentProfile.codename = QStringLiteral("Nightjar");
     auto* chat = new ChatWindow;
-    chat->MyTalker = QStringLiteral("d@rkfiber");
+    chat->partnerNickname = QStringLiteral("d@rkfiber");
     opened(chat);
     const char* lines[] = {"Nightjar: hey", "d@rkfiber: sup. you with the agency or what?", "Nightjar: maybe",
                            "d@rkfiber: heard the news board has a fresh bank listed", "Nightjar: got an address?",
                            "d@rkfiber: no freebies. i got rent like everyone else"};
     for (const char* line : lines)
         chat->addLine(QLatin1String(line));
-    chat->txtSend->setText(QStringLiteral("how much?"));
+    chat->lineBox->setText(QStringLiteral("how much?"));
     return chat;
 });
 
@@ -75,7 +75,7 @@ static ScreenshotScene ripperScene("sFileRipper", [] {
 static ScreenshotScene marketSellScene("aDarkMarket-sell", [] {
     gameState().heldFile = QStringLiteral("ceo_diary.txt");
     auto* market = opened(new DarkMarket);
-    market->Timer2->stop();
+    market->sellPanelTimer->stop();
     market->showSellOffer();
     return market;
 });

@@ -10,10 +10,10 @@ namespace {
 void crack(const char* ip, const char* host, const char* password, int files)
 {
     ServerRecord server;
-    server.ip = QLatin1String(ip);
-    server.hostname = QLatin1String(host);
+    server.address = QLatin1String(ip);
+    server.hostName = QLatin1String(host);
     server.password = QLatin1String(password);
-    server.filecount = files;
+    server.fileCount = files;
     MaskFile::addCrackedServer(server);
 }
 
@@ -21,9 +21,9 @@ void crack(const char* ip, const char* host, const char* password, int files)
 
 static ScreenshotScene maskScene("xMask", [] {
     AgentProfileRecord& agent = gameState().agentProfile;
-    agent.agent = QStringLiteral("Nightjar");
-    agent.score = 18450;
-    agent.cpuspeed = 450;
+    agent.codename = QStringLiteral("Nightjar");
+    agent.cash = 18450;
+    agent.processorSpeed = 450;
     crack("212.44.9.130", "mail.corvex.com", "lantern", 2);
     crack("64.18.201.7", "db.halvorsen.net", "orchid", 1);
     crack("193.5.77.42", "gw.perrin-bank.org", "quartz", 0);

@@ -16,7 +16,7 @@
 
 static ScreenshotScene startScene("frmStart", [] {
     auto* window = new StartupWindow;
-    window->Timer1.stop();
+    window->mainMenuTimer.stop();
     return window;
 });
 
@@ -26,7 +26,7 @@ namespace {
 MainMenu* menuShowing(int box)
 {
     auto* menu = new MainMenu;
-    menu->tmrTicker.stop();
+    menu->tickerTimer.stop();
     for (int step = 0; step < 14; ++step)
         menu->tickerTick();
     menu->showBox(box);
@@ -39,40 +39,40 @@ static ScreenshotScene menuScene("aMenu", [] { return menuShowing(MainMenu::Welc
 
 static ScreenshotScene signUpScene("aMenu-signup", [] {
     MainMenu* menu = menuShowing(MainMenu::SignUp);
-    menu->signUpBox->txtAgent->setText(QStringLiteral("nightowl"));
-    menu->signUpBox->txtLocation->setText(QStringLiteral("Rotterdam"));
+    menu->signUpBox->codenameField->setText(QStringLiteral("nightowl"));
+    menu->signUpBox->locationField->setText(QStringLiteral("Rotterdam"));
     menu->signUpBox->submit();
-    menu->signUpBox->Timer1.stop();
+    menu->signUpBox->connectingTimer.stop();
     menu->signUpBox->connectedTick();
-    menu->signUpBox->Timer2.stop();
+    menu->signUpBox->sendingTimer.stop();
     return menu;
 });
 
 // A codename with a slash, refused: the answer stands over the box.
 static ScreenshotScene refusalScene("aMenu-signup-refused", [] {
     MainMenu* menu = menuShowing(MainMenu::SignUp);
-    menu->signUpBox->txtAgent->setText(QStringLiteral("night/owl"));
+    menu->signUpBox->codenameField->setText(QStringLiteral("night/owl"));
     auto* box = new MessageBox;
     box->setMessage(QStringLiteral("Telvora response..."),
-                    NewCareer::refusalText(NewCareer::refusal(menu->signUpBox->txtAgent->text(),
-                                                                        menu->signUpBox->txtLocation->text(),
-                                                                        menu->signUpBox->txtEmail->text())));
+                    NewCareer::refusalText(NewCareer::refusal(menu->signUpBox->codenameField->text(),
+                                                                        menu->signUpBox->locationField->text(),
+                                                                        menu->signUpBox->emailField->text())));
     box->setParent(menu, Qt::Widget);
-    box->move(menu->picBox[MainMenu::SignUp]->geometry().center() - box->rect().center());
+    box->move(menu->boxPanels[MainMenu::SignUp]->geometry().center() - box->rect().center());
     box->show();
     return menu;
 });
 
 static ScreenshotScene loadScene("aMenu-load", [] {
     MainMenu* menu = menuShowing(MainMenu::Load);
-    const QSignalBlocker quiet(menu->loadBox->File1);
-    menu->loadBox->File1->clear();
-    menu->loadBox->File1->addItems({QStringLiteral("bluefinch.tvr"), QStringLiteral("nightowl.tvr"),
+    const QSignalBlocker quiet(menu->loadBox->savedGamesList);
+    menu->loadBox->savedGamesList->clear();
+    menu->loadBox->savedGamesList->addItems({QStringLiteral("bluefinch.tvr"), QStringLiteral("nightowl.tvr"),
                            QStringLiteral("zero.cool.tvr")});
-    menu->loadBox->File1->setCurrentRow(1);
-    menu->loadBox->lblAgent->setText(QStringLiteral("nightowl"));
-    menu->loadBox->lblCash->setText(QStringLiteral("48750"));
-    menu->loadBox->iConfirm->show();
+    menu->loadBox->savedGamesList->setCurrentRow(1);
+    menu->loadBox->agentLabel->setText(QStringLiteral("nightowl"));
+    menu->loadBox->cashLabel->setText(QStringLiteral("48750"));
+    menu->loadBox->confirmDeleteButton->show();
     return menu;
 });
 
@@ -87,12 +87,12 @@ static ScreenshotScene scoresScene("aMenu-scores", [] {
                             QStringLiteral("copperwing"), QStringLiteral("newbie")};
     const QStringList cash{QStringLiteral("1234567"), QStringLiteral("48750"), QStringLiteral("2000"),
                            QStringLiteral("150"), QStringLiteral("-200")};
-    menu->scoresBox->lstNames->clear();
-    menu->scoresBox->lstCash->clear();
-    menu->scoresBox->lstNames->addItems(names);
+    menu->scoresBox->namesList->clear();
+    menu->scoresBox->cashList->clear();
+    menu->scoresBox->namesList->addItems(names);
     for (const QString& amount : cash)
-        menu->scoresBox->lstCash->addItem(Scores::groupDigits(amount));
-    menu->scoresBox->lstNames->setCurrentRow(1);
+        menu->scoresBox->cashList->addItem(ScoresBox::groupDigits(amount));
+    menu->scoresBox->namesList->setCurrentRow(1);
     return menu;
 });
 

@@ -17,22 +17,22 @@ namespace {
 ServerRecord target()
 {
     ServerRecord server;
-    server.ip = QStringLiteral("212.44.9.130");
-    server.hostname = QStringLiteral("mail.corvex.com");
+    server.address = QStringLiteral("212.44.9.130");
+    server.hostName = QStringLiteral("mail.corvex.com");
     server.password = QStringLiteral("lantern");
-    server.money = 48250;
-    server.file1 = QStringLiteral("payroll.xls");
-    server.file2 = QStringLiteral("board-minutes.doc");
-    server.filecount = 2;
-    server.tracetime = 27;
+    server.balance = 48250;
+    server.firstFile = QStringLiteral("payroll.xls");
+    server.secondFile = QStringLiteral("board-minutes.doc");
+    server.fileCount = 2;
+    server.traceSeconds = 27;
     return server;
 }
 
 void fillTable()
 {
     GameState& game = gameState();
-    game.agentProfile.agent = QStringLiteral("Nightjar");
-    game.agentProfile.cpuspeed = 100;
+    game.agentProfile.codename = QStringLiteral("Nightjar");
+    game.agentProfile.processorSpeed = 100;
     game.serverTable[1] = target();
     game.dataList = {QStringLiteral("212.44.9.130"), QStringLiteral("mail.corvex.com")};
 }
@@ -42,7 +42,7 @@ QWidget* lookedUp()
 {
     fillTable();
     auto* window = new W;
-    window->txtTarget->setText(QStringLiteral("mail.corvex.com"));
+    window->targetBox->setText(QStringLiteral("mail.corvex.com"));
     window->lookUp();
     return window;
 }
@@ -59,14 +59,14 @@ static ScreenshotScene crackerScene("xCracker", [] {
     fillTable();
     auto* window = new PasswordCrackerWindow;
     window->show();
-    window->txtTarget->setText(QStringLiteral("212.44.9.130"));
+    window->targetBox->setText(QStringLiteral("212.44.9.130"));
     window->startCrack();
     for (int tick = 0; tick < 12 + 1 + 14; ++tick)
         window->crackTick();
     for (int step = 0; step < 6; ++step)
         window->activityBarShrinkTick();
-    window->tmrCrack.stop();
-    window->tmrDown.stop();
+    window->crackTimer.stop();
+    window->activityShrinkTimer.stop();
     return static_cast<QWidget*>(window);
 });
 
@@ -78,7 +78,7 @@ ConnectionWindow* connected()
     fillTable();
     auto* window = new ConnectionWindow;
     window->show();
-    window->txtTarget->setText(QStringLiteral("mail.corvex.com"));
+    window->targetBox->setText(QStringLiteral("mail.corvex.com"));
     window->connectToTarget();
     return window;
 }
@@ -86,7 +86,7 @@ ConnectionWindow* connected()
 ConnectionWindow* pastPassword()
 {
     ConnectionWindow* window = connected();
-    window->tpass->setText(QStringLiteral("lantern"));
+    window->passwordBox->setText(QStringLiteral("lantern"));
     window->checkPassword();
     window->showTraceStatus();
     return window;
@@ -101,10 +101,10 @@ static ScreenshotScene connectScene("sConnect", [] {
 
 static ScreenshotScene connectErrorScene("sConnect-password", [] {
     ConnectionWindow* window = connected();
-    window->tpass->setText(QStringLiteral("lanthorn"));
+    window->passwordBox->setText(QStringLiteral("lanthorn"));
     window->checkPassword();
     window->showTraceStatus();
-    window->tmrError.stop();
+    window->refusalBlinkTimer.stop();
     return static_cast<QWidget*>(window);
 });
 

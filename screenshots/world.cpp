@@ -17,12 +17,12 @@ namespace {
 void makePosts()
 {
     GameState& game = gameState();
-    game.agentProfile.score = 2000;
+    game.agentProfile.cash = 2000;
     game.gameClock = {2, 1, 1, true};
     const std::vector<std::pair<int, int>> news = {{3, 18}, {17, 11}, {22, 28}, {21, 3}, {14, 25}};
     const std::vector<std::pair<int, int>> hacker = {{1, 7}, {9, 13}, {5, 3}, {12, 1}, {17, 6}};
     for (std::size_t i = 0; i < news.size(); ++i) {
-        game.gameClock.timehour = static_cast<int>(i) * 2 + 1;
+        game.gameClock.hour = static_cast<int>(i) * 2 + 1;
         queueRandomDraws({(news[i].second - 2) / 37.0});
         TargetGeneration::postOnNewsBoard();
         queueRandomDraws({(hacker[i].second - 1) / 22.0});
@@ -40,7 +40,7 @@ BoardWindow* board(const char* mode, int selectedRow)
     // Shown first: its activation fills the list afresh and would drop an earlier selection.
     window->show();
     QCoreApplication::processEvents();
-    window->List1->setCurrentRow(selectedRow);
+    window->entryList->setCurrentRow(selectedRow);
     return window;
 }
 
@@ -54,7 +54,7 @@ static ScreenshotScene viewerScene("sNewsView", [] {
     makePosts();
     const QString post = gameState().newsBoardPosts[2];
     auto* view = new NewsViewer;
-    view->MyHead = post.left(32) + QStringLiteral("...");
-    view->MyMain = post.trimmed();
+    view->heading = post.left(32) + QStringLiteral("...");
+    view->bodyText = post.trimmed();
     return view;
 });

@@ -16,30 +16,32 @@ constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // Under the picture's caption "CAREERS ARE SAVED IN": the saved folder, cut in the middle when long.
 // At the right of the box's title: the game's version.
-const Control<About> Layout[] = {
-    // name          member               kind         left   top  width height  font  text colour  fill
-    {"lblSaved",   &About::lblSaved, Kind::Label,   300, 5100, 5895,  255, Text, PaleGreen, NoColour, Centre,
+// clang-format off
+const Control<AboutBox> Layout[] = {
+    // name        member                       kind         left   top width height  font  text colour  fill
+    {"lblSaved",   &AboutBox::savedFolderLabel, Kind::Label,  300, 5100, 5895, 255, Text, PaleGreen, NoColour, Centre,
      nullptr, nullptr, true, PlainText},
-    {"lblVersion", {},                  Kind::Label,  3600,  360, 2595,  240, Text, PaleGreen, NoColour, Right,
+    {"lblVersion", {},                          Kind::Label, 3600,  360, 2595, 240, Text, PaleGreen, NoColour, Right,
      nullptr, "TERMINAL BUILD " ZL_VERSION, true, PlainText},
 };
+// clang-format on
 
 } // namespace
 
-About::About(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
 }
 
-void About::loadPictures()
+void AboutBox::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-05.imz"));
 }
 
-void About::showSavedFolder(const QString& folder)
+void AboutBox::showSavedFolder(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
-    lblSaved->setText(lblSaved->fontMetrics().elidedText(shown, Qt::ElideMiddle, lblSaved->width()));
-    lblSaved->setToolTip(shown);
+    savedFolderLabel->setText(savedFolderLabel->fontMetrics().elidedText(shown, Qt::ElideMiddle, savedFolderLabel->width()));
+    savedFolderLabel->setToolTip(shown);
 }

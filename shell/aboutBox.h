@@ -5,10 +5,10 @@
 
 class QLabel;
 
-class About : public QWidget {
+class AboutBox : public QWidget {
     Q_OBJECT
 public:
-    explicit About(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();
@@ -16,5 +16,5 @@ public:
     // the line's tool tip.
     void showSavedFolder(const QString& folder);
 
-    QLabel* lblSaved = nullptr;   // where careers are kept
+    QLabel* savedFolderLabel = nullptr;   // where careers are kept
 };

@@ -10,11 +10,13 @@ using namespace Controls;
 
 namespace {
 
+// clang-format off
 const Control<CaptionBar> Layout[] = {
-    // name      member               kind         left top  width height  font
-    {"SayCap", &CaptionBar::SayCap, Kind::Label,    0,   0, 9090,  375, {"Verdana", 14.25, true}, White, NoColour,
+    // name    member                    kind      left top width height  font
+    {"SayCap", &CaptionBar::noticeLabel, Kind::Label, 0, 0, 9090, 375, {"Verdana", 14.25, true}, White, NoColour,
      Qt::AlignRight | Qt::AlignVCenter, nullptr, nullptr, true, PlainText},
 };
+// clang-format on
 
 } // namespace
 
@@ -22,50 +24,50 @@ CaptionBar::CaptionBar(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
-    tmrCaption.setInterval(Durations::CaptionMs);
-    tmrFlash.setInterval(Durations::FlashMs);
-    connect(&tmrCaption, &QTimer::timeout, this, &CaptionBar::clearCaption);
-    connect(&tmrFlash, &QTimer::timeout, this, &CaptionBar::flashTick);
+    clearTimer.setInterval(Durations::CaptionMs);
+    flashTimer.setInterval(Durations::FlashMs);
+    connect(&clearTimer, &QTimer::timeout, this, &CaptionBar::clearCaption);
+    connect(&flashTimer, &QTimer::timeout, this, &CaptionBar::flashTick);
 }
 
 void CaptionBar::showNotice(const QString& text)
 {
-    setTextColour(SayCap, Qt::white);
+    setTextColour(noticeLabel, Qt::white);
     if (!m_stopped)
-        tmrCaption.start();
-    SayCap->setText(text.trimmed());
-    SayCap->show();
+        clearTimer.start();
+    noticeLabel->setText(text.trimmed());
+    noticeLabel->show();
 }
 
 void CaptionBar::setColour(const QColor& colour)
 {
-    setTextColour(SayCap, colour);
+    setTextColour(noticeLabel, colour);
 }
 
 void CaptionBar::clearCaption()
 {
-    SayCap->setText(QString());
+    noticeLabel->setText(QString());
 }
 
 void CaptionBar::flash()
 {
     m_flashStep = 1;
     if (!m_stopped)
-        tmrFlash.start();
+        flashTimer.start();
 }
 
 void CaptionBar::flashTick()
 {
     switch (m_flashStep) {
     case 1: case 3: case 5:
-        SayCap->hide();
+        noticeLabel->hide();
         break;
     case 2: case 4: case 6:
-        SayCap->show();
+        noticeLabel->show();
         break;
     case 7:
-        tmrFlash.stop();
-        SayCap->hide();
+        flashTimer.stop();
+        noticeLabel->hide();
         break;
     default:
         break;
@@ -76,6 +78,6 @@ void CaptionBar::flashTick()
 void CaptionBar::stop()
 {
     m_stopped = true;
-    tmrCaption.stop();
-    tmrFlash.stop();
+    clearTimer.stop();
+    flashTimer.stop();
 }

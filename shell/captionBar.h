@@ -21,13 +21,13 @@ public:
     // Both timers stop for good (the control center closed); a notice still shows and stays.
     void stop();
 
-    QTimer tmrCaption;   // clears the line
-    QTimer tmrFlash;     // one step of the flash
+    QTimer clearTimer;   // clears the line
+    QTimer flashTimer;     // one step of the flash
     void clearCaption();
     void flashTick();
     int flashStep() const { return m_flashStep; }
 
-    QLabel* SayCap = nullptr;
+    QLabel* noticeLabel = nullptr;
 
 private:
     int m_flashStep = 0;

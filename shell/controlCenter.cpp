@@ -54,73 +54,77 @@ constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // The window holds the 1024 x 768 design area; everything else stands on it.
+// clang-format off
 const Control<ControlCenter> WindowLayout[] = {
-    {"Picture1", &ControlCenter::Picture1, Kind::Panel, 0, 0, 15360, 11520, {}, NoColour, Black, {}, nullptr, nullptr, true,
+    {"Picture1", &ControlCenter::designArea, Kind::Panel, 0, 0, 15360, 11520, {}, NoColour, Black, {}, nullptr, nullptr, true,
      MouseTracking},
 };
+// clang-format on
 
+// clang-format off
 const Control<ControlCenter> Layout[] = {
-    // name            member                  kind                  left    top  width height  font
+    // name          member                               kind                  left    top  width height  font
     // where tool windows sit
-    {"WorkArea",     &ControlCenter::WorkArea,    Kind::Panel,          3120,   600, 11775, 9375, {}, NoColour, NoColour, {},
+    {"WorkArea",     &ControlCenter::workArea,            Kind::Panel,          3120,   600, 11775, 9375, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, MouseTracking},
-    {"iExit",        &ControlCenter::iExit,       Kind::PictureButton,   120,   120,   375,  420, {}, NoColour, NoColour, {},
+    {"iExit",        &ControlCenter::exitButton,          Kind::PictureButton,   120,   120,   375,  420, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
     // the caption and the cash end 120 twips inside the window's right edge at the design size
-    {"captionBar",   &ControlCenter::captionBar,  Kind::Panel,          4920,   120,  9090,  375},
-    {"lblCashBig",   &ControlCenter::lblCashBig,  Kind::Label,          8160,  1080,  5850,  855, {"Verdana", 36, true},
+    {"captionBar",   &ControlCenter::captionBar,          Kind::Panel,          4920,   120,  9090,  375},
+    {"lblCashBig",   &ControlCenter::cashDisplay,         Kind::Label,          8160,  1080,  5850,  855, {"Verdana", 36, true},
      LightGrey, NoColour, Right, nullptr, nullptr, true, MouseTransparent},
     // the tools lists unfold over the data list, below the menu images
-    {"toolsMenu",    &ControlCenter::toolsMenu,   Kind::Panel,           360,  2760,  2145, 3300},
-    {"iMenu1",       {&ControlCenter::iMenu, 1},  Kind::PictureButton,   330,  2760,  2175,  390, {}, NoColour, NoColour, {},
+    {"toolsMenu",    &ControlCenter::toolsMenu,           Kind::Panel,           360,  2760,  2145, 3300},
+    {"iMenu1",       {&ControlCenter::menuButtons, 1},    Kind::PictureButton,   330,  2760,  2175,  390, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"iMenu2",       {&ControlCenter::iMenu, 2},  Kind::PictureButton,   330,  3240,  2175,  390, {}, NoColour, NoColour, {},
+    {"iMenu2",       {&ControlCenter::menuButtons, 2},    Kind::PictureButton,   330,  3240,  2175,  390, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled | NoSink},
-    {"iMenu3",       {&ControlCenter::iMenu, 3},  Kind::PictureButton,   330,  7440,  1200,  300, {}, NoColour, NoColour, {},
+    {"iMenu3",       {&ControlCenter::menuButtons, 3},    Kind::PictureButton,   330,  7440,  1200,  300, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"iMenu4",       {&ControlCenter::iMenu, 4},  Kind::PictureButton,   330,  7920,  1200,  300, {}, NoColour, NoColour, {},
+    {"iMenu4",       {&ControlCenter::menuButtons, 4},    Kind::PictureButton,   330,  7920,  1200,  300, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"iMenu5",       {&ControlCenter::iMenu, 5},  Kind::PictureButton,   330,  8400,  2175,  375, {}, NoColour, NoColour, {},
+    {"iMenu5",       {&ControlCenter::menuButtons, 5},    Kind::PictureButton,   330,  8400,  2175,  375, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
     {"dataListPanel", &ControlCenter::dataListPanel, Kind::Panel, DataListPanel::Left, DataListPanel::Top,
      DataListPanel::Width, DataListPanel::Height},
     // the trace display: the bar, the status light over its top and the seconds counter on the light
-    {"traceBar",     &ControlCenter::traceBar,    Kind::Panel,          2640,  3540,   375, 6075},
-    {"z1",           &ControlCenter::z1,          Kind::Picture,        2640,  3360,   405,  285},
-    {"Label8",       &ControlCenter::Label8,      Kind::Label,          2540,  3400,   615,  210, {"System", 9.75, true},
+    {"traceBar",     &ControlCenter::traceBar,            Kind::Panel,          2640,  3540,   375, 6075},
+    {"z1",           &ControlCenter::traceLight,          Kind::Picture,        2640,  3360,   405,  285},
+    {"Label8",       &ControlCenter::traceCountLabel,     Kind::Label,          2540,  3400,   615,  210, {"System", 9.75, true},
      White, NoColour, Centre},
     // status bar: captions and the agent's own texts white, figures pale green
-    {"lblAgent",     &ControlCenter::lblAgent,    Kind::Label,          1800, 10830,  3000,  255, Text, White, NoColour, Left},
-    {"lblEmail",     &ControlCenter::lblEmail,    Kind::Label,          1800, 11080,  3000,  255, Text, White, NoColour, Left},
-    {"lblDay",       &ControlCenter::lblDay,      Kind::Label,          4920, 10515,  2600,  255, Text, PaleGreen, NoColour, Left},
-    {"lblLocation",  &ControlCenter::lblLocation, Kind::Label,          4935, 10785,  2600,  255, Text, White, NoColour, Left},
-    {"lblBankCap",   {},                     Kind::Label,          4935, 11055,  1065,  255, Text, White, NoColour, Left,
+    {"lblAgent",     &ControlCenter::agentLabel,          Kind::Label,          1800, 10830,  3000,  255, Text, White, NoColour, Left},
+    {"lblEmail",     &ControlCenter::emailLabel,          Kind::Label,          1800, 11080,  3000,  255, Text, White, NoColour, Left},
+    {"lblDay",       &ControlCenter::dayLabel,            Kind::Label,          4920, 10515,  2600,  255, Text, PaleGreen, NoColour, Left},
+    {"lblLocation",  &ControlCenter::locationLabel,       Kind::Label,          4935, 10785,  2600,  255, Text, White, NoColour, Left},
+    {"lblBankCap",   {},                                  Kind::Label,          4935, 11055,  1065,  255, Text, White, NoColour, Left,
      nullptr, "Bank Code"},
-    {"lblBank",      {},                     Kind::Label,          6000, 11055,  1185,  255, Text, PaleGreen, NoColour,
+    {"lblBank",      {},                                  Kind::Label,          6000, 11055,  1185,  255, Text, PaleGreen, NoColour,
      Right, nullptr, AgencyBankCode},
-    {"lblCpuCap",    {},                     Kind::Label,          7650, 10515,  1230,  255, Text, White, NoColour, Left,
+    {"lblCpuCap",    {},                                  Kind::Label,          7650, 10515,  1230,  255, Text, White, NoColour, Left,
      nullptr, "CPU Speed"},
-    {"lblCpu",       &ControlCenter::lblCpu,      Kind::Label,          8880, 10515,  1095,  255, Text, PaleGreen, NoColour, Right},
-    {"lblMemoryCap", {},                     Kind::Label,          7650, 10785,  1110,  255, Text, White, NoColour, Left,
+    {"lblCpu",       &ControlCenter::processorSpeedLabel, Kind::Label,          8880, 10515,  1095,  255, Text, PaleGreen, NoColour, Right},
+    {"lblMemoryCap", {},                                  Kind::Label,          7650, 10785,  1110,  255, Text, White, NoColour, Left,
      nullptr, "Memory"},
-    {"lblMemory",    {},                     Kind::Label,          8760, 10785,  1215,  255, Text, PaleGreen, NoColour,
+    {"lblMemory",    {},                                  Kind::Label,          8760, 10785,  1215,  255, Text, PaleGreen, NoColour,
      Right, nullptr, "512 MB"},
-    {"lblOwnedCap",  {},                     Kind::Label,          7650, 11055,  1110,  255, Text, White, NoColour, Left,
+    {"lblOwnedCap",  {},                                  Kind::Label,          7650, 11055,  1110,  255, Text, White, NoColour, Left,
      nullptr, "Owned"},
-    {"lblOwned",     &ControlCenter::lblOwned,    Kind::Label,          8760, 11055,  1215,  255, Text, PaleGreen, NoColour, Right},
-    {"lblTime",      &ControlCenter::lblTime,     Kind::Label,         10080, 11040,  1200,  255, Large, White, NoColour, Centre},
-    {"lblRank",      &ControlCenter::lblRank,     Kind::Label,         11640, 10515,  3000,  255, Text, White, NoColour, Left},
-    {"lblCashCap",   {},                     Kind::Label,         11640, 10785,  1500,  255, Text, White, NoColour, Left,
+    {"lblOwned",     &ControlCenter::ownedServersLabel,   Kind::Label,          8760, 11055,  1215,  255, Text, PaleGreen, NoColour, Right},
+    {"lblTime",      &ControlCenter::timeLabel,           Kind::Label,         10080, 11040,  1200,  255, Large, White, NoColour, Centre},
+    {"lblRank",      &ControlCenter::rankLabel,           Kind::Label,         11640, 10515,  3000,  255, Text, White, NoColour, Left},
+    {"lblCashCap",   {},                                  Kind::Label,         11640, 10785,  1500,  255, Text, White, NoColour, Left,
      nullptr, "Cash..."},
-    {"lblCash",      &ControlCenter::lblCash,     Kind::Label,         11640, 11040,  3000,  255, Large, PaleGreen, NoColour, Left},
+    {"lblCash",      &ControlCenter::cashLabel,           Kind::Label,         11640, 11040,  3000,  255, Large, PaleGreen, NoColour, Left},
     // clock speed
-    {"iNormal",      &ControlCenter::iNormal,     Kind::PictureButton, 10200, 10515,   180,  180, {}, NoColour, NoColour, {},
+    {"iNormal",      &ControlCenter::normalSpeedButton,   Kind::PictureButton, 10200, 10515,   180,  180, {}, NoColour, NoColour, {},
      "\\id\\w-normal.imz", nullptr, true, Scaled},
-    {"iPause",       &ControlCenter::iPause,      Kind::PictureButton, 10485, 10515,   300,  180, {}, NoColour, NoColour, {},
+    {"iPause",       &ControlCenter::pauseButton,         Kind::PictureButton, 10485, 10515,   300,  180, {}, NoColour, NoColour, {},
      "\\id\\w-pause.imz", nullptr, true, Scaled},
-    {"iFast",        &ControlCenter::iFast,       Kind::PictureButton, 10860, 10515,   300,  180, {}, NoColour, NoColour, {},
+    {"iFast",        &ControlCenter::fastSpeedButton,     Kind::PictureButton, 10860, 10515,   300,  180, {}, NoColour, NoColour, {},
      "\\id\\w-fast.imz", nullptr, true, Scaled},
 };
+// clang-format on
 
 } // namespace
 
@@ -158,22 +162,22 @@ ControlCenter::ControlCenter(QWidget* parent)
     setMouseTracking(true);
     buildLayout();
 
-    tmrClock.setInterval(Durations::ClockMs);
-    tmrTrace.setInterval(Durations::TraceMs);
-    tmrSave.setInterval(Durations::AutosaveMs);
-    connect(&tmrClock, &PaceTimer::timeout, this, &ControlCenter::clockTick);
-    connect(&tmrTrace, &PaceTimer::timeout, this, &ControlCenter::traceTick);
-    connect(&tmrSave, &QTimer::timeout, this, &ControlCenter::autosaveTick);
+    clockTimer.setInterval(Durations::ClockMs);
+    traceTimer.setInterval(Durations::TraceMs);
+    autosaveTimer.setInterval(Durations::AutosaveMs);
+    connect(&clockTimer, &PaceTimer::timeout, this, &ControlCenter::clockTick);
+    connect(&traceTimer, &PaceTimer::timeout, this, &ControlCenter::traceTick);
+    connect(&autosaveTimer, &QTimer::timeout, this, &ControlCenter::autosaveTick);
 
     openSteps();
 
     // A career can end during its own opening (midnight with no cash): then nothing starts.
     if (m_closed)
         return;
-    tmrSave.start();
-    tmrClock.start();
-    tmrTrace.start();
-    captionBar->tmrCaption.start();
+    autosaveTimer.start();
+    clockTimer.start();
+    traceTimer.start();
+    captionBar->clearTimer.start();
 }
 
 ControlCenter::~ControlCenter() = default;
@@ -186,36 +190,36 @@ ControlCenter* ControlCenter::current()
 void ControlCenter::buildLayout()
 {
     buildControls(this, this, WindowLayout);
-    buildControls(this, Picture1, Layout);
+    buildControls(this, designArea, Layout);
 
-    WorkArea->installEventFilter(this);
-    Label8->setCursor(Qt::PointingHandCursor);
-    Label8->installEventFilter(this);
-    Label8->raise();
+    workArea->installEventFilter(this);
+    traceCountLabel->setCursor(Qt::PointingHandCursor);
+    traceCountLabel->installEventFilter(this);
+    traceCountLabel->raise();
 
     for (int i = 1; i <= 5; ++i) {
-        PictureButton* image = iMenu[i];
+        PictureButton* image = menuButtons[i];
         image->setCursor(Qt::CrossCursor);
         image->setAutoHover(false);
         connect(image, &PictureButton::hovered, this, [this, i] { menuHovered(i); });
         connect(image, &PictureButton::released, this, &ControlCenter::menuReleased);
         connect(image, &PictureButton::clicked, this, [this, i] { menuClicked(i); });
     }
-    connect(toolsMenu, &ToolsMenu::entryHovered, this, [this] { SetSel(0); });
+    connect(toolsMenu, &ToolsMenu::entryHovered, this, [this] { highlightMenuButton(0); });
     connect(toolsMenu, &ToolsMenu::entryClicked, this, &ControlCenter::entryClicked);
-    connect(iExit, &PictureButton::clicked, this, &ControlCenter::leaveCareer);
+    connect(exitButton, &PictureButton::clicked, this, &ControlCenter::leaveCareer);
     connect(dataListPanel, &DataListPanel::addRequested, this, &ControlCenter::addToDataList);
     connect(dataListPanel, &DataListPanel::deleteRequested, this, &ControlCenter::deleteDataListEntry);
     connect(dataListPanel, &DataListPanel::escapePressed, this, &ControlCenter::leaveCareer);
-    connect(iNormal, &PictureButton::clicked, this, [this] { tmrClock.setInterval(Durations::ClockMs); });
-    connect(iFast, &PictureButton::clicked, this, [this] { tmrClock.setInterval(Durations::ClockFastMs); });
-    connect(iPause, &PictureButton::clicked, this, &ControlCenter::pauseClicked);
+    connect(normalSpeedButton, &PictureButton::clicked, this, [this] { clockTimer.setInterval(Durations::ClockMs); });
+    connect(fastSpeedButton, &PictureButton::clicked, this, [this] { clockTimer.setInterval(Durations::ClockFastMs); });
+    connect(pauseButton, &PictureButton::clicked, this, &ControlCenter::pauseClicked);
 }
 
 void ControlCenter::openSteps()
 {
     gameState().closingAllTools = false;
-    applyDisplaySetting(this, Picture1);
+    applyDisplaySetting(this, designArea);
 
     gameState().dataList.clear();
     for (const QString& entry : gameState().loadedDataList) {
@@ -234,25 +238,25 @@ void ControlCenter::openSteps()
 
     ToolSlots::freeAllSlots();
 
-    loadBackground(Picture1, QStringLiteral("\\id\\m-05.imz"));
-    iExit->loadPictures(QStringLiteral("\\id\\m-06.imz"), QStringLiteral("\\id\\m-s06.imz"));
+    loadBackground(designArea, QStringLiteral("\\id\\m-05.imz"));
+    exitButton->loadPictures(QStringLiteral("\\id\\m-06.imz"), QStringLiteral("\\id\\m-s06.imz"));
     const PictureStore& store = PictureStore::instance();
     for (int i = 1; i <= 5; ++i)
-        iMenu[i]->setPictures(store.MenuL1[i], store.MenuL1Sel[i]);
+        menuButtons[i]->setPictures(store.controlMenuPictures[i], store.controlMenuHighlightedPictures[i]);
 
     refreshStatusAndAdvanceClock();
 
-    SetSel(0);
-    iExit->setHighlighted(false);
+    highlightMenuButton(0);
+    exitButton->setHighlighted(false);
 
     fillTraceBar();
 
-    iExit->rememberRestPosition();
+    exitButton->rememberRestPosition();
     for (int i = 1; i <= 5; ++i)
-        iMenu[i]->rememberRestPosition();
-    iNormal->rememberRestPosition();
-    iPause->rememberRestPosition();
-    iFast->rememberRestPosition();
+        menuButtons[i]->rememberRestPosition();
+    normalSpeedButton->rememberRestPosition();
+    pauseButton->rememberRestPosition();
+    fastSpeedButton->rememberRestPosition();
     dataListPanel->rememberRestPositions();
 
     Sound::stopMusic();
@@ -271,30 +275,30 @@ void ControlCenter::refreshStatusAndAdvanceClock()
 void ControlCenter::refreshStatus()
 {
     const AgentProfileRecord& agent = gameState().agentProfile;
-    lblAgent->setText(QStringLiteral("Agent ") + agent.agent.trimmed());
-    lblEmail->setText(agent.email);
-    lblLocation->setText(agent.location);
-    lblCpu->setText(QString::number(agent.cpuspeed) + QStringLiteral(" Mhz"));
-    lblOwned->setText(QString::number(agent.owned));
-    lblRank->setText(Clock::rankName(agent.owned));
-    const QString cash = QLatin1Char('$') + QString::number(agent.score);
-    lblCash->setText(cash);
-    lblCashBig->setText(cash);
+    agentLabel->setText(QStringLiteral("Agent ") + agent.codename.trimmed());
+    emailLabel->setText(agent.email);
+    locationLabel->setText(agent.location);
+    processorSpeedLabel->setText(QString::number(agent.processorSpeed) + QStringLiteral(" Mhz"));
+    ownedServersLabel->setText(QString::number(agent.ownedServers));
+    rankLabel->setText(Clock::rankName(agent.ownedServers));
+    const QString cash = QLatin1Char('$') + QString::number(agent.cash);
+    cashLabel->setText(cash);
+    cashDisplay->setText(cash);
 }
 
 void ControlCenter::setTimeField(const QString& text)
 {
-    lblTime->setText(text);
+    timeLabel->setText(text);
 }
 
 void ControlCenter::setDayField(const QString& text)
 {
-    lblDay->setText(text);
+    dayLabel->setText(text);
 }
 
 void ControlCenter::stopClock()
 {
-    tmrClock.stop();
+    clockTimer.stop();
     m_clockHeld = true;
 }
 
@@ -303,14 +307,14 @@ void ControlCenter::startClock()
     if (m_closed || !m_clockHeld)
         return;
     m_clockHeld = false;
-    tmrClock.start();
+    clockTimer.start();
 }
 
 void ControlCenter::stopCareerTimers()
 {
     m_clockHeld = false;
-    tmrClock.stop();
-    tmrSave.stop();
+    clockTimer.stop();
+    autosaveTimer.stop();
 }
 
 void ControlCenter::clockTick()
@@ -361,13 +365,13 @@ void ControlCenter::setLight(Light light)
     if (light == m_light)
         return;
     const PictureStore& store = PictureStore::instance();
-    const QPixmap& picture = light == Light::Blue ? store.i1 : light == Light::Orange ? store.i2 : store.i3;
+    const QPixmap& picture = light == Light::Blue ? store.blueTraceLight : light == Light::Orange ? store.orangeTraceLight : store.redTraceLight;
     m_light = light;
     if (picture.isNull())
-        z1->clear();
+        traceLight->clear();
     else
-        z1->setPixmap(picture);
-    z1->setAccessibleName(pictureSays(picture));
+        traceLight->setPixmap(picture);
+    traceLight->setAccessibleName(pictureSays(picture));
 }
 
 void ControlCenter::showBlueLight() { setLight(Light::Blue); }
@@ -376,7 +380,7 @@ void ControlCenter::showRedLight() { setLight(Light::Red); }
 
 void ControlCenter::setTraceCount(const QString& text)
 {
-    Label8->setText(text);
+    traceCountLabel->setText(text);
 }
 
 void ControlCenter::fillTraceBar()
@@ -392,7 +396,7 @@ void ControlCenter::removeTraceSegments(int upTo)
 void ControlCenter::traceTick()
 {
     Busy busy(this);
-    if (gameState().traceState.traceActive)
+    if (gameState().traceState.running)
         Trace::traceTick();
     else
         traceBar->idleStep();
@@ -408,11 +412,11 @@ void ControlCenter::traceCountClicked()
 
 // --- Menu images and tools lists -------------------------------------------------------------
 
-void ControlCenter::SetSel(int index)
+void ControlCenter::highlightMenuButton(int index)
 {
     m_highlighted = index;
     for (int i = 1; i <= 5; ++i)
-        iMenu[i]->setHighlighted(i == index);
+        menuButtons[i]->setHighlighted(i == index);
 }
 
 void ControlCenter::menuHovered(int index)
@@ -420,7 +424,7 @@ void ControlCenter::menuHovered(int index)
     if (index == m_highlighted)
         return;
     toolsMenu->clearHighlight();
-    SetSel(index);
+    highlightMenuButton(index);
 }
 
 void ControlCenter::menuReleased()
@@ -440,7 +444,7 @@ void ControlCenter::menuClicked(int index)
         showSecondToolsList();
         break;
     case 3:
-        if (gameState().traceState.traceOwner == TraceOwner::Connection) {
+        if (gameState().traceState.owner == TraceOwner::Connection) {
             desktop().showMessage(
                 QStringLiteral("Already Connected"),
                 QStringLiteral("You are already connected to a computer. Please disconnect from that system first.."),
@@ -454,7 +458,7 @@ void ControlCenter::menuClicked(int index)
         break;
     case 5:
         if (SavedGame::saveGame())
-            showNotice(QStringLiteral("Game Saved [") + gameState().agentProfile.agent + QStringLiteral(".tvr]"));
+            showNotice(QStringLiteral("Game Saved [") + gameState().agentProfile.codename + QStringLiteral(".tvr]"));
         else
             showNotice(SavedGame::saveFailedNotice());
         break;
@@ -478,15 +482,15 @@ void ControlCenter::showToolsList(bool first)
     hideToolsLists();
     dataListPanel->makeWay();
 
-    PictureButton* own = first ? iMenu[1] : iMenu[2];
+    PictureButton* own = first ? menuButtons[1] : menuButtons[2];
     toolsMenu->unfold(first, px2tw(own->y()));
     if (first) {
         // PROGRAMS moves down below the unfolded list.
-        iMenu[2]->move(iMenu[2]->x(), tw(toolsMenu->imageTopBelow(px2tw(iMenu[1]->y()))));
+        menuButtons[2]->move(menuButtons[2]->x(), tw(toolsMenu->imageTopBelow(px2tw(menuButtons[1]->y()))));
     } else {
-        SetSel(0);
-        iMenu[1]->returnToRest();
-        iMenu[2]->returnToRest();
+        highlightMenuButton(0);
+        menuButtons[1]->returnToRest();
+        menuButtons[2]->returnToRest();
     }
 }
 
@@ -494,7 +498,7 @@ void ControlCenter::hideToolsLists()
 {
     toolsMenu->fold();
     for (int i = 1; i <= 3; ++i)
-        iMenu[i]->returnToRest();
+        menuButtons[i]->returnToRest();
 }
 
 void ControlCenter::showDataList()
@@ -577,9 +581,9 @@ void ControlCenter::closeEvent(QCloseEvent* event)
     if (m_closed)
         return;
     m_closed = true;
-    tmrClock.stop();
-    tmrTrace.stop();
-    tmrSave.stop();
+    clockTimer.stop();
+    traceTimer.stop();
+    autosaveTimer.stop();
     captionBar->stop();
     Sound::stopMusic();
     gameState().closingAllTools = true;
@@ -601,10 +605,10 @@ void ControlCenter::keyPressEvent(QKeyEvent* event)
 // Outside the design area no menu image stays highlighted and the entries lose their highlight.
 void ControlCenter::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!Picture1->geometry().contains(event->position().toPoint())) {
-        SetSel(0);
+    if (!designArea->geometry().contains(event->position().toPoint())) {
+        highlightMenuButton(0);
         toolsMenu->clearHighlight();
-        iExit->setHighlighted(false);
+        exitButton->setHighlighted(false);
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -613,14 +617,14 @@ bool ControlCenter::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-        if (watched == WorkArea && toolsListOpen()) {
+        if (watched == workArea && toolsListOpen()) {
             hideToolsLists();
             showDataList();
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (watched == Label8 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-            && Label8->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        if (watched == traceCountLabel && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+            && traceCountLabel->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
             traceCountClicked();
         break;
     default:
@@ -636,7 +640,7 @@ bool ControlCenter::toolsListOpen() const
 
 QPoint ControlCenter::playAreaOrigin() const
 {
-    const QPoint origin = Picture1->mapToGlobal(QPoint(0, 0));
+    const QPoint origin = designArea->mapToGlobal(QPoint(0, 0));
     return QPoint(px2tw(origin.x()), px2tw(origin.y()));
 }
 

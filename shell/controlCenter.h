@@ -78,9 +78,9 @@ public:
 
     // --- Timers and their ticks ---
     // The clock and the trace keep the game's pace: each tick falls on its due time.
-    PaceTimer tmrClock;  // one game minute: 1000 ms, 500 ms fast, stopped while paused
-    PaceTimer tmrTrace;  // the trace's second, or a step of the idle bar animation
-    QTimer tmrSave;      // autosave every minute
+    PaceTimer clockTimer;  // one game minute: 1000 ms, 500 ms fast, stopped while paused
+    PaceTimer traceTimer;  // the trace's second, or a step of the idle bar animation
+    QTimer autosaveTimer;      // autosave every minute
     void clockTick();
     void traceTick();
     void autosaveTick();
@@ -89,29 +89,29 @@ public:
     int highlightedMenu() const { return m_highlighted; }
 
     // --- Controls, named as the game names them ---
-    QWidget* Picture1 = nullptr;        // the 1024 x 768 design area
-    QWidget* WorkArea = nullptr;        // where tool windows sit
-    PictureButton* iExit = nullptr;
-    CaptionBar* captionBar = nullptr;        // the caption line SayCap
-    QLabel* lblCashBig = nullptr;
-    std::array<PictureButton*, 6> iMenu{};   // 1..5
-    ToolsMenu* toolsMenu = nullptr;          // the tools lists: TooL(0..8), iMarkL, iMarkR
-    DataListPanel* dataListPanel = nullptr;  // List1, iListBar, iDelete, iAdd, txtAdd
-    QLabel* z1 = nullptr;
-    QLabel* Label8 = nullptr;
-    TraceBar* traceBar = nullptr;            // the segments tt(1..37)
-    PictureButton* iNormal = nullptr;
-    PictureButton* iPause = nullptr;
-    PictureButton* iFast = nullptr;
-    QLabel* lblAgent = nullptr;
-    QLabel* lblEmail = nullptr;
-    QLabel* lblDay = nullptr;
-    QLabel* lblLocation = nullptr;
-    QLabel* lblCpu = nullptr;
-    QLabel* lblOwned = nullptr;
-    QLabel* lblTime = nullptr;
-    QLabel* lblRank = nullptr;
-    QLabel* lblCash = nullptr;
+    QWidget* designArea = nullptr;        // the 1024 x 768 design area
+    QWidget* workArea = nullptr;        // where tool windows sit
+    PictureButton* exitButton = nullptr;
+    CaptionBar* captionBar = nullptr;        // the caption line
+    QLabel* cashDisplay = nullptr;
+    std::array<PictureButton*, 6> menuButtons{};   // 1..5
+    ToolsMenu* toolsMenu = nullptr;          // the tools lists and their markers
+    DataListPanel* dataListPanel = nullptr;  // the data list, its bar, delete, add and new entry
+    QLabel* traceLight = nullptr;
+    QLabel* traceCountLabel = nullptr;
+    TraceBar* traceBar = nullptr;            // the trace bar's segments
+    PictureButton* normalSpeedButton = nullptr;
+    PictureButton* pauseButton = nullptr;
+    PictureButton* fastSpeedButton = nullptr;
+    QLabel* agentLabel = nullptr;
+    QLabel* emailLabel = nullptr;
+    QLabel* dayLabel = nullptr;
+    QLabel* locationLabel = nullptr;
+    QLabel* processorSpeedLabel = nullptr;
+    QLabel* ownedServersLabel = nullptr;
+    QLabel* timeLabel = nullptr;
+    QLabel* rankLabel = nullptr;
+    QLabel* cashLabel = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -126,7 +126,7 @@ private:
     void buildLayout();
     void openSteps();
     // Highlights menu image index (0: none), the others take their normal pictures.
-    void SetSel(int index);
+    void highlightMenuButton(int index);
     void menuHovered(int index);
     void menuReleased();
     void menuClicked(int index);

@@ -33,11 +33,11 @@ public:
     // Where the buttons come back to after a press.
     void rememberRestPositions();
 
-    QListWidget* List1 = nullptr;
-    QLabel* iListBar = nullptr;
-    PictureButton* iDelete = nullptr;
-    PictureButton* iAdd = nullptr;
-    QLineEdit* txtAdd = nullptr;
+    QListWidget* entryList = nullptr;
+    QLabel* listBar = nullptr;
+    PictureButton* deleteButton = nullptr;
+    PictureButton* addButton = nullptr;
+    QLineEdit* newEntryBox = nullptr;
 
 signals:
     // The add box was closed with a text (trimmed) to add to dataList.

@@ -20,93 +20,95 @@ const Font TextBold = {"Verdana", 8.25, true};
 constexpr QRgb LightGrey = 0xffc0c0c0;
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
 
-const Control<Load> Layout[] = {
-    // name          member               kind                 left   top  width height  font      text colour
-    {"File1",       &Load::File1,     Kind::List,          1320, 3240, 2295, 1980, Text,     LightGrey, Black},
-    {"lblAgentCap", {},                  Kind::Label,         3720, 3240, 2400,  180, TextBold, White, NoColour, Left,
+// clang-format off
+const Control<LoadBox> Layout[] = {
+    // name         member                         kind                 left   top width height  font      text colour
+    {"File1",       &LoadBox::savedGamesList,      Kind::List,          1320, 3240, 2295, 1980, Text,     LightGrey, Black},
+    {"lblAgentCap", {},                            Kind::Label,         3720, 3240, 2400,  180, TextBold, White, NoColour, Left,
      nullptr, "Agent"},
-    {"lblAgent",    &Load::lblAgent,  Kind::Label,         3720, 3420, 2400,  255, Text, PaleGreen, NoColour, Left,
+    {"lblAgent",    &LoadBox::agentLabel,          Kind::Label,         3720, 3420, 2400,  255, Text, PaleGreen, NoColour, Left,
      nullptr, "None Specified", true, PlainText},
-    {"lblCashCap",  {},                  Kind::Label,         3720, 3720, 2400,  180, TextBold, White, NoColour, Left,
+    {"lblCashCap",  {},                            Kind::Label,         3720, 3720, 2400,  180, TextBold, White, NoColour, Left,
      nullptr, "Cash"},
-    {"lblCash",     &Load::lblCash,   Kind::Label,         3720, 3900, 2400,  255, Text, PaleGreen, NoColour, Left,
+    {"lblCash",     &LoadBox::cashLabel,           Kind::Label,         3720, 3900, 2400,  255, Text, PaleGreen, NoColour, Left,
      nullptr, "0", true, PlainText},
-    {"iDelete",     &Load::iDelete,   Kind::PictureButton, 3720, 4200,  870,  225, {}, NoColour, NoColour, {},
+    {"iDelete",     &LoadBox::deleteButton,        Kind::PictureButton, 3720, 4200,  870,  225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"iConfirm",    &Load::iConfirm,  Kind::PictureButton, 3720, 4560,  870,  225, {}, NoColour, NoColour, {},
+    {"iConfirm",    &LoadBox::confirmDeleteButton, Kind::PictureButton, 3720, 4560,  870,  225, {}, NoColour, NoColour, {},
      nullptr, nullptr, false, Scaled},
-    {"iLoad",       &Load::iLoad,     Kind::PictureButton, 3720, 4920,  600,  225, {}, NoColour, NoColour, {},
+    {"iLoad",       &LoadBox::loadButton,          Kind::PictureButton, 3720, 4920,  600,  225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
 };
+// clang-format on
 
 } // namespace
 
-Load::Load(QWidget* parent)
+LoadBox::LoadBox(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
 
-    tmrConfirm.setSingleShot(true);
-    tmrConfirm.setInterval(Durations::DeleteConfirmMs);
-    connect(&tmrConfirm, &QTimer::timeout, this, &Load::hideDeleteConfirm);
+    deleteConfirmTimer.setSingleShot(true);
+    deleteConfirmTimer.setInterval(Durations::DeleteConfirmMs);
+    connect(&deleteConfirmTimer, &QTimer::timeout, this, &LoadBox::hideDeleteConfirm);
 
-    connect(File1, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
+    connect(savedGamesList, &QListWidget::currentRowChanged, this, [this] { fileChosen(); });
     // A click on the file already chosen reads it again: the career may have been saved since.
-    connect(File1, &QListWidget::itemClicked, this, [this] { fileChosen(); });
-    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { loadChosenCareer(); });
-    connect(iLoad, &PictureButton::clicked, this, &Load::loadChosenCareer);
-    connect(iDelete, &PictureButton::clicked, this, &Load::deleteClicked);
-    connect(iConfirm, &PictureButton::clicked, this, &Load::confirmClicked);
+    connect(savedGamesList, &QListWidget::itemClicked, this, [this] { fileChosen(); });
+    connect(savedGamesList, &QListWidget::itemDoubleClicked, this, [this] { loadChosenCareer(); });
+    connect(loadButton, &PictureButton::clicked, this, &LoadBox::loadChosenCareer);
+    connect(deleteButton, &PictureButton::clicked, this, &LoadBox::deleteClicked);
+    connect(confirmDeleteButton, &PictureButton::clicked, this, &LoadBox::confirmClicked);
 }
 
-void Load::loadPictures()
+void LoadBox::loadPictures()
 {
-    iLoad->loadPictures(QStringLiteral("\\id\\m-04.imz"), QStringLiteral("\\id\\m-s04.imz"));
-    iDelete->loadPictures(QStringLiteral("\\id\\m-07.imz"), QStringLiteral("\\id\\m-s07.imz"));
-    iConfirm->loadPictures(QStringLiteral("\\id\\m-08.imz"), QStringLiteral("\\id\\m-s08.imz"));
+    loadButton->loadPictures(QStringLiteral("\\id\\m-04.imz"), QStringLiteral("\\id\\m-s04.imz"));
+    deleteButton->loadPictures(QStringLiteral("\\id\\m-07.imz"), QStringLiteral("\\id\\m-s07.imz"));
+    confirmDeleteButton->loadPictures(QStringLiteral("\\id\\m-08.imz"), QStringLiteral("\\id\\m-s08.imz"));
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-02.imz"));
 }
 
-void Load::rememberRestPositions()
+void LoadBox::rememberRestPositions()
 {
-    for (PictureButton* button : {iLoad, iDelete, iConfirm})
+    for (PictureButton* button : {loadButton, deleteButton, confirmDeleteButton})
         button->rememberRestPosition();
 }
 
-void Load::refreshFileList()
+void LoadBox::refreshFileList()
 {
     const QString chosen = chosenFile();
-    const QSignalBlocker quiet(File1);
-    File1->clear();
-    File1->addItems(SavedFolder::listSavedGames());
-    const QList<QListWidgetItem*> same = File1->findItems(chosen, Qt::MatchExactly);
+    const QSignalBlocker quiet(savedGamesList);
+    savedGamesList->clear();
+    savedGamesList->addItems(SavedFolder::listSavedGames());
+    const QList<QListWidgetItem*> same = savedGamesList->findItems(chosen, Qt::MatchExactly);
     if (!chosen.isEmpty() && !same.isEmpty())
-        File1->setCurrentItem(same.first());
+        savedGamesList->setCurrentItem(same.first());
 }
 
-QString Load::chosenFile() const
+QString LoadBox::chosenFile() const
 {
-    const QListWidgetItem* item = File1->currentItem();
+    const QListWidgetItem* item = savedGamesList->currentItem();
     return item ? item->text() : QString();
 }
 
-void Load::fileChosen()
+void LoadBox::fileChosen()
 {
     const QString name = chosenFile();
     if (name.isEmpty())
         return;
     const SavedGame::AgentSummary summary = Career::previewCareer(name);
-    lblAgent->setText(summary.agent);
-    lblCash->setText(QString::number(summary.score));
+    agentLabel->setText(summary.codename);
+    cashLabel->setText(QString::number(summary.cash));
 }
 
-void Load::clearPreview()
+void LoadBox::clearPreview()
 {
-    lblAgent->setText(QString::fromLatin1(controlRow(Layout, "lblAgent").text));
-    lblCash->setText(QString::fromLatin1(controlRow(Layout, "lblCash").text));
+    agentLabel->setText(QString::fromLatin1(controlRow(Layout, "lblAgent").text));
+    cashLabel->setText(QString::fromLatin1(controlRow(Layout, "lblCash").text));
 }
 
-void Load::loadChosenCareer()
+void LoadBox::loadChosenCareer()
 {
     const QString name = chosenFile();
     if (name.isEmpty()) {
@@ -117,22 +119,22 @@ void Load::loadChosenCareer()
         emit careerLoaded();
 }
 
-void Load::deleteClicked()
+void LoadBox::deleteClicked()
 {
-    iConfirm->show();
-    tmrConfirm.start();
+    confirmDeleteButton->show();
+    deleteConfirmTimer.start();
 }
 
-void Load::hideDeleteConfirm()
+void LoadBox::hideDeleteConfirm()
 {
-    iConfirm->hide();
-    tmrConfirm.stop();
+    confirmDeleteButton->hide();
+    deleteConfirmTimer.stop();
 }
 
-void Load::confirmClicked()
+void LoadBox::confirmClicked()
 {
-    tmrConfirm.stop();
-    iConfirm->hide();
+    deleteConfirmTimer.stop();
+    confirmDeleteButton->hide();
     const QString name = chosenFile();
     if (name.isEmpty()) {
         desktop().showMessage(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to delete."),

@@ -9,10 +9,10 @@ class PictureButton;
 class QLabel;
 class QListWidget;
 
-class Load : public QWidget {
+class LoadBox : public QWidget {
     Q_OBJECT
 public:
-    explicit Load(QWidget* parent = nullptr);
+    explicit LoadBox(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows, and its buttons' pictures.
     void loadPictures();
@@ -23,15 +23,15 @@ public:
     // Loads the chosen career; without one, says so.
     void loadChosenCareer();
 
-    QTimer tmrConfirm;   // the confirm image hides again
+    QTimer deleteConfirmTimer;   // the confirm image hides again
     void hideDeleteConfirm();
 
-    QListWidget* File1 = nullptr;
-    QLabel* lblAgent = nullptr;
-    QLabel* lblCash = nullptr;
-    PictureButton* iDelete = nullptr;
-    PictureButton* iConfirm = nullptr;
-    PictureButton* iLoad = nullptr;
+    QListWidget* savedGamesList = nullptr;
+    QLabel* agentLabel = nullptr;
+    QLabel* cashLabel = nullptr;
+    PictureButton* deleteButton = nullptr;
+    PictureButton* confirmDeleteButton = nullptr;
+    PictureButton* loadButton = nullptr;
 
 signals:
     // The chosen career loaded and its control center opened.

@@ -48,50 +48,58 @@ constexpr QRgb BarGreen = PaleGreen;
 constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
 
 // The window holds the 1024 x 768 design area; everything else stands on it.
+// clang-format off
 const Control<MainMenu> WindowLayout[] = {
-    {"Picture1", &MainMenu::Picture1, Kind::Panel, 0, 0, 15360, 11520},
+    {"Picture1", &MainMenu::designArea, Kind::Panel, 0, 0, 15360, 11520},
 };
+// clang-format on
 
 // The ticker lies over the column's middle panel.
+// clang-format off
 const Control<MainMenu> DesignLayout[] = {
-    // name          member               kind          left   top  width height  font  text colour  fill
-    {"picColumn",  &MainMenu::picColumn,   Kind::Panel,  3360, 3120, 1935, 6615, {}, NoColour, Black, {}, nullptr,
+    // name        member                  kind         left   top width height  font  text colour  fill
+    {"picColumn",  &MainMenu::entryColumn, Kind::Panel, 3360, 3120, 1935, 6615, {}, NoColour, Black, {}, nullptr,
      nullptr, true, MouseTracking},
-    {"picTicker",  &MainMenu::picTicker,   Kind::Panel,  3000, 4840, 2415, 3855},
+    {"picTicker",  &MainMenu::tickerPanel, Kind::Panel, 3000, 4840, 2415, 3855},
     // the six boxes, one over the other
-    {"picWelcome", &MainMenu::welcomeBox,  Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black},
-    {"picNew",     &MainMenu::signUpBox,   Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+    {"picWelcome", &MainMenu::welcomeBox,  Kind::Panel, 5520, 3240, 6495, 6495, {}, NoColour, Black},
+    {"picNew",     &MainMenu::signUpBox,   Kind::Panel, 5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
      nullptr, false},
-    {"picLoad",    &MainMenu::loadBox,     Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+    {"picLoad",    &MainMenu::loadBox,     Kind::Panel, 5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
      nullptr, false},
-    {"picOptions", &MainMenu::optionsBox,  Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+    {"picOptions", &MainMenu::optionsBox,  Kind::Panel, 5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
      nullptr, false},
-    {"picScores",  &MainMenu::scoresBox,   Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+    {"picScores",  &MainMenu::scoresBox,   Kind::Panel, 5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
      nullptr, false},
-    {"picAbout",   &MainMenu::aboutBox,    Kind::Panel,  5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
+    {"picAbout",   &MainMenu::aboutBox,    Kind::Panel, 5520, 3240, 6495, 6495, {}, NoColour, Black, {}, nullptr,
      nullptr, false},
 };
+// clang-format on
 
+// clang-format off
 const Control<MainMenu> ColumnLayout[] = {
-    // name        member               kind                 left   top  width height
-    {"picBar1",   {},                  Kind::Panel,            0,  120, 1935,   45, {}, NoColour, BarGreen},
+    // name       member                        kind               left   top width height
+    {"picBar1",   {},                           Kind::Panel,          0,  120, 1935,   45, {}, NoColour, BarGreen},
     // images 1 to 4, 360 twips apart
-    {"iMenu%1",   {&MainMenu::iMenu, 1},  Kind::PictureButton,   30,  240, 1875,  345, {}, NoColour, NoColour, {},
+    {"iMenu%1",   {&MainMenu::entryButtons, 1}, Kind::PictureButton, 30,  240, 1875,  345, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled, {4, 0, 360}},
     // the empty middle panel is cut at the column's edge
-    {"picMiddle", {},                  Kind::Panel,            0, 1800, 1935, 3855, {}, NoColour, Black},
+    {"picMiddle", {},                           Kind::Panel,          0, 1800, 1935, 3855, {}, NoColour, Black},
     // images 5 and 6
-    {"iMenu%1",   {&MainMenu::iMenu, 5},  Kind::PictureButton,   30, 5655, 1875,  345, {}, NoColour, NoColour, {},
+    {"iMenu%1",   {&MainMenu::entryButtons, 5}, Kind::PictureButton, 30, 5655, 1875,  345, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled, {2, 0, 345}},
-    {"picBar2",   {},                  Kind::Panel,            0, 6360, 1935,   45, {}, NoColour, BarGreen},
+    {"picBar2",   {},                           Kind::Panel,          0, 6360, 1935,   45, {}, NoColour, BarGreen},
 };
+// clang-format on
 
+// clang-format off
 const Control<MainMenu> TickerLayout[] = {
-    // name           member                   kind        left top  width height  font      text colour
+    // name         member                        kind      left top width height  font      text colour
     // the 21 lines, 180 twips apart
-    {"lblTicker%1", {&MainMenu::lblTicker, 1}, Kind::Label,   0,   0, 2415,  255, TextBold, White, NoColour, Left,
+    {"lblTicker%1", {&MainMenu::tickerLabels, 1}, Kind::Label, 0, 0, 2415, 255, TextBold, White, NoColour, Left,
      nullptr, nullptr, true, PlainText, {TickerLineCount, 0, 180}},
 };
+// clang-format on
 
 } // namespace
 
@@ -106,8 +114,8 @@ MainMenu::MainMenu(QWidget* parent)
 
     buildLayout();
 
-    tmrTicker.setInterval(Durations::MenuTickerMs);
-    connect(&tmrTicker, &QTimer::timeout, this, &MainMenu::tickerTick);
+    tickerTimer.setInterval(Durations::MenuTickerMs);
+    connect(&tickerTimer, &QTimer::timeout, this, &MainMenu::tickerTick);
 
     openSteps();
 }
@@ -120,15 +128,15 @@ MainMenu::~MainMenu()
 void MainMenu::buildLayout()
 {
     buildControls(this, this, WindowLayout);
-    buildControls(this, Picture1, DesignLayout);
-    buildControls(this, picColumn, ColumnLayout);
-    buildControls(this, picTicker, TickerLayout);
-    picBox = {welcomeBox, signUpBox, loadBox, optionsBox, scoresBox, aboutBox};
-    picTicker->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buildControls(this, designArea, DesignLayout);
+    buildControls(this, entryColumn, ColumnLayout);
+    buildControls(this, tickerPanel, TickerLayout);
+    boxPanels = {welcomeBox, signUpBox, loadBox, optionsBox, scoresBox, aboutBox};
+    tickerPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    picColumn->installEventFilter(this);
+    entryColumn->installEventFilter(this);
     for (int i = 1; i <= 6; ++i) {
-        PictureButton* image = iMenu[i];
+        PictureButton* image = entryButtons[i];
         image->setCursor(Qt::CrossCursor);
         image->setAutoHover(false);
         connect(image, &PictureButton::hovered, this, [this, i] { menuHovered(i); });
@@ -137,15 +145,15 @@ void MainMenu::buildLayout()
     }
 
     // A career that starts or loads leaves the welcome box behind for when the menu comes back.
-    connect(signUpBox, &::SignUp::careerStarted, this, [this] { showBox(Welcome); });
-    connect(loadBox, &::Load::careerLoaded, this, [this] { showBox(Welcome); });
+    connect(signUpBox, &SignUpBox::careerStarted, this, [this] { showBox(Welcome); });
+    connect(loadBox, &LoadBox::careerLoaded, this, [this] { showBox(Welcome); });
 }
 
 void MainMenu::openSteps()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().topLeft());
-    applyDisplaySetting(this, Picture1);
+    applyDisplaySetting(this, designArea);
 
     m_highlighted = 0;
     rememberRestPositions();
@@ -163,9 +171,9 @@ void MainMenu::openSteps()
     reseedRandom();
 
     for (int i = 1; i <= TickerLineCount; ++i)
-        lblTicker[i]->clear();
+        tickerLabels[i]->clear();
     readTicker();
-    tmrTicker.start();
+    tickerTimer.start();
 
     showBox(Welcome);
 }
@@ -183,11 +191,11 @@ void MainMenu::showSavedFolder()
 
 void MainMenu::loadPictures()
 {
-    loadBackground(Picture1, QStringLiteral("\\id\\m-01.imz"));
+    loadBackground(designArea, QStringLiteral("\\id\\m-01.imz"));
     const PictureStore& store = PictureStore::instance();
     for (int i = 1; i <= 6; ++i)
-        iMenu[i]->setPictures(store.Menu[i], store.MenuSel[i]);
-    SetSel(m_highlighted);
+        entryButtons[i]->setPictures(store.menuPictures[i], store.menuHighlightedPictures[i]);
+    highlightEntryButton(m_highlighted);
     welcomeBox->loadPictures();
     signUpBox->loadPictures();
     loadBox->loadPictures();
@@ -199,7 +207,7 @@ void MainMenu::loadPictures()
 void MainMenu::rememberRestPositions()
 {
     for (int i = 1; i <= 6; ++i)
-        iMenu[i]->rememberRestPosition();
+        entryButtons[i]->rememberRestPosition();
     signUpBox->rememberRestPositions();
     loadBox->rememberRestPositions();
 }
@@ -221,17 +229,17 @@ void MainMenu::readTicker()
 
 // --- Menu images and boxes -------------------------------------------------------------------
 
-void MainMenu::SetSel(int index)
+void MainMenu::highlightEntryButton(int index)
 {
     m_highlighted = index;
     for (int i = 1; i <= 6; ++i)
-        iMenu[i]->setHighlighted(i == index);
+        entryButtons[i]->setHighlighted(i == index);
 }
 
 void MainMenu::menuHovered(int index)
 {
     if (index != m_highlighted)
-        SetSel(index);
+        highlightEntryButton(index);
 }
 
 void MainMenu::menuReleased()
@@ -255,7 +263,7 @@ void MainMenu::showBox(int index)
         index = Welcome;
     m_shownBox = index;
     for (int box = Welcome; box <= About; ++box)
-        picBox[box]->setVisible(box == index);
+        boxPanels[box]->setVisible(box == index);
     if (index == SignUp)
         signUpBox->focusCodename();
     else if (index == Scores)
@@ -264,18 +272,18 @@ void MainMenu::showBox(int index)
 
 void MainMenu::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!Picture1->geometry().contains(event->position().toPoint()))
-        SetSel(0);
+    if (!designArea->geometry().contains(event->position().toPoint()))
+        highlightEntryButton(0);
     QWidget::mouseMoveEvent(event);
 }
 
 bool MainMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == picColumn && event->type() == QEvent::MouseMove) {
+    if (watched == entryColumn && event->type() == QEvent::MouseMove) {
         // A move an image passed on to the column is still over that image.
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (!qobject_cast<PictureButton*>(picColumn->childAt(at)))
-            SetSel(0);
+        if (!qobject_cast<PictureButton*>(entryColumn->childAt(at)))
+            highlightEntryButton(0);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -302,8 +310,8 @@ void MainMenu::tickerTick()
 void MainMenu::pushTickerLine(const QString& text)
 {
     for (int i = 1; i < TickerLineCount; ++i)
-        lblTicker[i]->setText(lblTicker[i + 1]->text());
-    lblTicker[TickerLineCount]->setText(text.trimmed() == QLatin1String(";") ? QString() : text);
+        tickerLabels[i]->setText(tickerLabels[i + 1]->text());
+    tickerLabels[TickerLineCount]->setText(text.trimmed() == QLatin1String(";") ? QString() : text);
 }
 
 // --- Window state and the end of the program ---------------------------------------------------
@@ -338,8 +346,8 @@ void MainMenu::restoreMainMenu()
 void MainMenu::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    for (QTimer* timer : {&tmrTicker, &signUpBox->Timer1, &signUpBox->Timer2, &signUpBox->Timer3,
-                          &loadBox->tmrConfirm}) {
+    for (QTimer* timer : {&tickerTimer, &signUpBox->connectingTimer, &signUpBox->sendingTimer, &signUpBox->receivingTimer,
+                          &loadBox->deleteConfirmTimer}) {
         if (timer->isActive()) {
             timer->stop();
             m_pausedTimers << timer;
@@ -351,7 +359,7 @@ void MainMenu::showEvent(QShowEvent* event)
 {
     // The screen it shows on may be smaller than the design area: the column, the ticker and the
     // boxes stay in sight.
-    fitToScreen(this, Picture1, picColumn->geometry() | picTicker->geometry() | picBox[Welcome]->geometry());
+    fitToScreen(this, designArea, entryColumn->geometry() | tickerPanel->geometry() | boxPanels[Welcome]->geometry());
     QWidget::showEvent(event);
     for (QTimer* timer : std::exchange(m_pausedTimers, {}))
         timer->start();
@@ -381,7 +389,7 @@ void MainMenu::closeEvent(QCloseEvent* event)
     if (m_ended)
         return;
     m_ended = true;
-    tmrTicker.stop();
+    tickerTimer.stop();
     Sound::stopMusic();
     optionsBox->writeSettings();
     Sound::stopMusic();

@@ -11,14 +11,14 @@
 #include <QWidget>
 #include <array>
 
-class About;
-class Load;
-class Options;
+class AboutBox;
+class LoadBox;
+class OptionsBox;
 class PictureButton;
 class QLabel;
-class Scores;
-class SignUp;
-class Welcome;
+class ScoresBox;
+class SignUpBox;
+class WelcomeBox;
 
 class MainMenu : public QWidget, public MainMenuView {
     Q_OBJECT
@@ -29,15 +29,14 @@ public:
     explicit MainMenu(QWidget* parent = nullptr);
     ~MainMenu() override;
 
-    // The box numbers showBox takes; any other number shows the welcome box. Inside the menu these
-    // names are the numbers: the box classes of the same names are written ::SignUp and so on.
+    // The box numbers showBox takes; any other number shows the welcome box.
     enum Box { Welcome = 0, SignUp = 1, Load = 2, Options = 3, Scores = 4, About = 5 };
 
     // --- The menu's operations ---
     void showSavedFolder();
     void loadPictures();
     void rememberRestPositions();
-    void SetSel(int index);
+    void highlightEntryButton(int index);
     void showBox(int index);
     void pushTickerLine(const QString& text);
 
@@ -53,22 +52,22 @@ public:
     int tickerPosition() const { return m_tickerPosition; }
 
     // --- Timers and their ticks ---
-    QTimer tmrTicker;    // the ticker's step
+    QTimer tickerTimer;    // the ticker's step
     void tickerTick();
 
     // --- Controls, named as the game names them ---
-    QWidget* Picture1 = nullptr;              // the 1024 x 768 design area
-    QWidget* picColumn = nullptr;             // the menu column
-    std::array<PictureButton*, 7> iMenu{};    // 1..6
-    QWidget* picTicker = nullptr;
-    std::array<QLabel*, 22> lblTicker{};      // 1..21
-    std::array<QWidget*, 6> picBox{};         // indexed by Box: the six boxes below
-    ::Welcome* welcomeBox = nullptr;       // picWelcome
-    ::SignUp* signUpBox = nullptr;         // picNew
-    ::Load* loadBox = nullptr;             // picLoad
-    ::Options* optionsBox = nullptr;       // picOptions
-    ::Scores* scoresBox = nullptr;         // picScores
-    ::About* aboutBox = nullptr;           // picAbout
+    QWidget* designArea = nullptr;              // the 1024 x 768 design area
+    QWidget* entryColumn = nullptr;             // the menu column
+    std::array<PictureButton*, 7> entryButtons{};    // 1..6
+    QWidget* tickerPanel = nullptr;
+    std::array<QLabel*, 22> tickerLabels{};      // 1..21
+    std::array<QWidget*, 6> boxPanels{};         // indexed by Box: the six boxes below
+    WelcomeBox* welcomeBox = nullptr;       // picWelcome
+    SignUpBox* signUpBox = nullptr;         // picNew
+    LoadBox* loadBox = nullptr;             // picLoad
+    OptionsBox* optionsBox = nullptr;       // picOptions
+    ScoresBox* scoresBox = nullptr;         // picScores
+    AboutBox* aboutBox = nullptr;           // picAbout
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

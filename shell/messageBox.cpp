@@ -21,18 +21,20 @@ namespace {
 
 // The pointer over the subject or the text reaches the box (normal close picture again): both
 // track the mouse.
+// clang-format off
 const Control<MessageBox> Layout[] = {
-    // name         member             kind                left   top  width height
-    {"Subject",    &MessageBox::Subject,    Kind::Label,          240,  240, 3015,  375, {"Verdana", 14.25},
+    // name        member                       kind                 left   top width height
+    {"Subject",    &MessageBox::subjectLabel,   Kind::Label,          240,  240, 3015,  375, {"Verdana", 14.25},
      White, NoColour, Qt::AlignHCenter | Qt::AlignTop, nullptr, nullptr, true, MouseTracking},
     // lines beyond the height are cut
-    {"Message",    &MessageBox::Message,    Kind::Label,          240,  720, 3015, 1335, {"Verdana", 8.25, true},
+    {"Message",    &MessageBox::textLabel,      Kind::Label,          240,  720, 3015, 1335, {"Verdana", 8.25, true},
      White, NoColour, Qt::AlignHCenter | Qt::AlignTop, nullptr, nullptr, true, MouseTracking},
-    {"Continue",   &MessageBox::Continue,   Kind::PictureButton,  240, 1920, 2295,  255, {"Verdana", 8.25, true, true},
+    {"Continue",   &MessageBox::continueButton, Kind::PictureButton,  240, 1920, 2295,  255, {"Verdana", 8.25, true, true},
      PaleGreen, NoColour, {}, nullptr, "CLICK TO CONTINUE >>", true, NoSink},
     // the store's close picture, highlighted under the pointer
-    {"CloseImage", &MessageBox::CloseImage, Kind::PictureButton, 2400, 1920,  705,  225},
+    {"CloseImage", &MessageBox::closeButton,    Kind::PictureButton, 2400, 1920,  705,  225},
 };
+// clang-format on
 
 } // namespace
 
@@ -45,30 +47,30 @@ MessageBox::MessageBox(QWidget* parent)
     setBlackLook(this);
 
     buildControls(this, this, Layout);
-    Message->setWordWrap(true);
-    CloseImage->setCursor(Qt::CrossCursor);
-    connect(Continue, &PictureButton::clicked, this, &MessageBox::closeBox);
-    connect(CloseImage, &PictureButton::clicked, this, &MessageBox::closeBox);
+    textLabel->setWordWrap(true);
+    closeButton->setCursor(Qt::CrossCursor);
+    connect(continueButton, &PictureButton::clicked, this, &MessageBox::closeBox);
+    connect(closeButton, &PictureButton::clicked, this, &MessageBox::closeBox);
 
     // Opening: background, the normal close picture and its resting place; kept above the game's
     // windows as it shows.
     loadBackground(this, QStringLiteral("\\id\\i-01.imz"));
-    CloseImage->setPictures(PictureStore::instance().iClose, PictureStore::instance().iCloseSel);
-    CloseImage->setAccessibleName(QStringLiteral("CLOSE"));   // what the store's close picture reads
-    CloseImage->setHighlighted(false);
-    CloseImage->rememberRestPosition();
+    closeButton->setPictures(PictureStore::instance().closePicture, PictureStore::instance().closeHighlightedPicture);
+    closeButton->setAccessibleName(QStringLiteral("CLOSE"));   // what the store's close picture reads
+    closeButton->setHighlighted(false);
+    closeButton->rememberRestPosition();
 
     m_drag = new WindowDrag(this);
-    m_drag->addHandle(Subject);
-    m_drag->addHandle(Message);
+    m_drag->addHandle(subjectLabel);
+    m_drag->addHandle(textLabel);
 
     centreOnScreen(this);
 }
 
 void MessageBox::setMessage(const QString& subject, const QString& text)
 {
-    Subject->setText(subject);
-    Message->setText(text);
+    subjectLabel->setText(subject);
+    textLabel->setText(text);
     setWindowTitle(subject);
 }
 
@@ -114,9 +116,9 @@ void MessageBox::mouseMoveEvent(QMouseEvent* event)
 {
     QDialog::mouseMoveEvent(event);
     QWidget* under = childAt(event->position().toPoint());
-    if (under == CloseImage || under == Continue)
+    if (under == closeButton || under == continueButton)
         return;
-    CloseImage->setHighlighted(false);
+    closeButton->setHighlighted(false);
     if (under == nullptr && desktop().controlCenter().toolsListOpen()) {
         desktop().controlCenter().hideToolsLists();
         desktop().controlCenter().showDataList();

@@ -21,10 +21,10 @@ public:
     // Closes the box (the continue label, the close image, ESCAPE, ENTER, SPACE).
     void closeBox();
 
-    QLabel* Subject = nullptr;
-    QLabel* Message = nullptr;
-    PictureButton* Continue = nullptr;
-    PictureButton* CloseImage = nullptr;
+    QLabel* subjectLabel = nullptr;
+    QLabel* textLabel = nullptr;
+    PictureButton* continueButton = nullptr;
+    PictureButton* closeButton = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

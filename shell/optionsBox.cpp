@@ -15,17 +15,19 @@ const Font Text = {"Verdana", 8.25};
 constexpr QRgb LightGreen = 0xff90ee90;
 
 // Check boxes are panels of the QCheckBox class; their captions are set from the rows' texts.
-const Control<Options> Layout[] = {
-    // name       member                 kind         left   top  width height  font  text colour  fill
-    {"chkMusic", &Options::chkMusic, Kind::Panel, 1440, 3240, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+// clang-format off
+const Control<OptionsBox> Layout[] = {
+    // name      member                           kind         left   top width height  font  text colour  fill
+    {"chkMusic", &OptionsBox::musicCheckBox,      Kind::Panel, 1440, 3240, 3600, 255, Text, LightGreen, Black, {}, nullptr,
      "Background Music"},
-    {"chkSound", &Options::chkSound, Kind::Panel, 1440, 3600, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+    {"chkSound", &OptionsBox::soundCheckBox,      Kind::Panel, 1440, 3600, 3600, 255, Text, LightGreen, Black, {}, nullptr,
      "Background Sounds"},
-    {"chkSave",  &Options::chkSave,  Kind::Panel, 1440, 4800, 3600,  255, Text, LightGreen, Black, {}, nullptr,
+    {"chkSave",  &OptionsBox::saveOnExitCheckBox, Kind::Panel, 1440, 4800, 3600, 255, Text, LightGreen, Black, {}, nullptr,
      "Automatically Save on Exit"},
 };
+// clang-format on
 
-void setupCheckBox(QCheckBox* box, const Control<Options>& row)
+void setupCheckBox(QCheckBox* box, const Control<OptionsBox>& row)
 {
     box->setText(QString::fromLatin1(row.text));
     QPalette palette = box->palette();
@@ -40,40 +42,40 @@ void setupCheckBox(QCheckBox* box, const Control<Options>& row)
 
 } // namespace
 
-Options::Options(QWidget* parent)
+OptionsBox::OptionsBox(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
-    setupCheckBox(chkMusic, controlRow(Layout, "chkMusic"));
-    setupCheckBox(chkSound, controlRow(Layout, "chkSound"));
-    setupCheckBox(chkSave, controlRow(Layout, "chkSave"));
+    setupCheckBox(musicCheckBox, controlRow(Layout, "chkMusic"));
+    setupCheckBox(soundCheckBox, controlRow(Layout, "chkSound"));
+    setupCheckBox(saveOnExitCheckBox, controlRow(Layout, "chkSave"));
 
-    connect(chkMusic, &QCheckBox::clicked, this, [](bool checked) {
+    connect(musicCheckBox, &QCheckBox::clicked, this, [](bool checked) {
         if (checked)
             Sound::playMenuMusic();
         else
             Sound::stopMusic();
         Settings::setMusicOn(checked);
     });
-    connect(chkSound, &QCheckBox::clicked, this, [](bool checked) { Settings::setSoundOn(checked); });
-    connect(chkSave, &QCheckBox::clicked, this, [](bool checked) { Settings::setSaveOnExit(checked); });
+    connect(soundCheckBox, &QCheckBox::clicked, this, [](bool checked) { Settings::setSoundOn(checked); });
+    connect(saveOnExitCheckBox, &QCheckBox::clicked, this, [](bool checked) { Settings::setSaveOnExit(checked); });
 }
 
-void Options::loadPictures()
+void OptionsBox::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-03.imz"));
 }
 
-void Options::readSettings()
+void OptionsBox::readSettings()
 {
-    chkSave->setChecked(Settings::saveOnExit());
-    chkSound->setChecked(Settings::soundOn());
-    chkMusic->setChecked(Settings::musicOn());
+    saveOnExitCheckBox->setChecked(Settings::saveOnExit());
+    soundCheckBox->setChecked(Settings::soundOn());
+    musicCheckBox->setChecked(Settings::musicOn());
 }
 
-void Options::writeSettings()
+void OptionsBox::writeSettings()
 {
-    Settings::setSaveOnExit(chkSave->isChecked());
-    Settings::setSoundOn(chkSound->isChecked());
-    Settings::setMusicOn(chkMusic->isChecked());
+    Settings::setSaveOnExit(saveOnExitCheckBox->isChecked());
+    Settings::setSoundOn(soundCheckBox->isChecked());
+    Settings::setMusicOn(musicCheckBox->isChecked());
 }

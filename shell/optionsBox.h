@@ -6,10 +6,10 @@
 
 class QCheckBox;
 
-class Options : public QWidget {
+class OptionsBox : public QWidget {
     Q_OBJECT
 public:
-    explicit Options(QWidget* parent = nullptr);
+    explicit OptionsBox(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();
@@ -18,7 +18,7 @@ public:
     // The settings take what the check boxes show, however they came to show it.
     void writeSettings();
 
-    QCheckBox* chkMusic = nullptr;
-    QCheckBox* chkSound = nullptr;
-    QCheckBox* chkSave = nullptr;
+    QCheckBox* musicCheckBox = nullptr;
+    QCheckBox* soundCheckBox = nullptr;
+    QCheckBox* saveOnExitCheckBox = nullptr;
 };

@@ -14,47 +14,49 @@ namespace {
 const Font Text = {"Verdana", 8.25};
 constexpr QRgb LightGreen = 0xff90ee90;
 
-const Control<Scores> Layout[] = {
-    // name       member                kind        left   top  width height  font  text colour  fill
-    {"lstNames", &Scores::lstNames, Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black},
-    {"lstCash",  &Scores::lstCash,  Kind::List, 3600, 3240, 1575, 1980, Text, LightGreen, Black},
-    {"File2",    &Scores::File2,    Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black, {}, nullptr,
+// clang-format off
+const Control<ScoresBox> Layout[] = {
+    // name      member                      kind        left   top width height  font  text colour  fill
+    {"lstNames", &ScoresBox::namesList,      Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black},
+    {"lstCash",  &ScoresBox::cashList,       Kind::List, 3600, 3240, 1575, 1980, Text, LightGreen, Black},
+    {"File2",    &ScoresBox::savedGamesList, Kind::List, 1320, 3240, 2175, 1980, Text, LightGreen, Black, {}, nullptr,
      nullptr, false},
 };
+// clang-format on
 
 } // namespace
 
-Scores::Scores(QWidget* parent)
+ScoresBox::ScoresBox(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
-    connect(lstNames, &QListWidget::currentRowChanged, this, [this] { selectAlongside(lstNames, lstCash); });
-    connect(lstCash, &QListWidget::currentRowChanged, this, [this] { selectAlongside(lstCash, lstNames); });
+    connect(namesList, &QListWidget::currentRowChanged, this, [this] { selectAlongside(namesList, cashList); });
+    connect(cashList, &QListWidget::currentRowChanged, this, [this] { selectAlongside(cashList, namesList); });
 }
 
-void Scores::loadPictures()
+void ScoresBox::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-04.imz"));
 }
 
-void Scores::showTopScores()
+void ScoresBox::showTopScores()
 {
-    File2->clear();
-    File2->addItems(SavedFolder::listSavedGames());
+    savedGamesList->clear();
+    savedGamesList->addItems(SavedFolder::listSavedGames());
     QStringList files;
-    for (int row = 0; row < File2->count(); ++row)
-        files << File2->item(row)->text();
-    const QSignalBlocker quietNames(lstNames);
-    const QSignalBlocker quietCash(lstCash);
-    lstNames->clear();
-    lstCash->clear();
+    for (int row = 0; row < savedGamesList->count(); ++row)
+        files << savedGamesList->item(row)->text();
+    const QSignalBlocker quietNames(namesList);
+    const QSignalBlocker quietCash(cashList);
+    namesList->clear();
+    cashList->clear();
     for (const Career::CareerScore& score : Career::topScores(files)) {
-        lstNames->addItem(score.agent);
-        lstCash->addItem(groupDigits(QString::number(score.cash)));
+        namesList->addItem(score.codename);
+        cashList->addItem(groupDigits(QString::number(score.cash)));
     }
 }
 
-QString Scores::groupDigits(const QString& text)
+QString ScoresBox::groupDigits(const QString& text)
 {
     const bool negative = text.startsWith(QLatin1Char('-'));
     const QString digits = negative ? text.mid(1) : text;
@@ -73,7 +75,7 @@ QString Scores::groupDigits(const QString& text)
     return negative ? QLatin1Char('-') + grouped : grouped;
 }
 
-void Scores::selectAlongside(QListWidget* from, QListWidget* to)
+void ScoresBox::selectAlongside(QListWidget* from, QListWidget* to)
 {
     const int row = from->currentRow();
     if (row >= 0 && row < to->count() && to->currentRow() != row) {

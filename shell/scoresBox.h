@@ -6,10 +6,10 @@
 
 class QListWidget;
 
-class Scores : public QWidget {
+class ScoresBox : public QWidget {
     Q_OBJECT
 public:
-    explicit Scores(QWidget* parent = nullptr);
+    explicit ScoresBox(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();
@@ -18,9 +18,9 @@ public:
     // Groups the digits of a number in threes; a minus sign stays in front of the digits.
     static QString groupDigits(const QString& text);
 
-    QListWidget* lstNames = nullptr;
-    QListWidget* lstCash = nullptr;
-    QListWidget* File2 = nullptr;   // hidden: the saved games the scores read
+    QListWidget* namesList = nullptr;
+    QListWidget* cashList = nullptr;
+    QListWidget* savedGamesList = nullptr;   // hidden: the saved games the scores read
 
 private:
     void selectAlongside(QListWidget* from, QListWidget* to);

@@ -20,68 +20,70 @@ const Font Field = {"System", 9.75, true};
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-const Control<SignUp> Layout[] = {
-    // name          member                   kind                 left   top  width height  font   text colour
-    {"txtAgent",    &SignUp::txtAgent,    Kind::TextBox,       3120, 3360, 2055,  285, Field, White, Black, Right,
+// clang-format off
+const Control<SignUpBox> Layout[] = {
+    // name         member                     kind                 left   top width height  font   text colour
+    {"txtAgent",    &SignUpBox::codenameField, Kind::TextBox,       3120, 3360, 2055, 285, Field, White, Black, Right,
      nullptr, "new agent"},
-    {"txtLocation", &SignUp::txtLocation, Kind::TextBox,       3120, 3720, 2055,  285, Field, White, Black, Right,
+    {"txtLocation", &SignUpBox::locationField, Kind::TextBox,       3120, 3720, 2055, 285, Field, White, Black, Right,
      nullptr, "unknown"},
-    {"txtEmail",    &SignUp::txtEmail,    Kind::TextBox,       2520, 4080, 2655,  285, Field, White, Black, Right},
-    {"iOK",         &SignUp::iOK,         Kind::PictureButton, 1920, 4800, 2670,  285, {}, NoColour, NoColour, {},
+    {"txtEmail",    &SignUpBox::emailField,    Kind::TextBox,       2520, 4080, 2655, 285, Field, White, Black, Right},
+    {"iOK",         &SignUpBox::submitButton,  Kind::PictureButton, 1920, 4800, 2670, 285, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, Scaled},
-    {"lblStatus",   &SignUp::lblStatus,   Kind::Label,          120, 6120, 6255,  255, {"Verdana", 9.75}, White,
+    {"lblStatus",   &SignUpBox::statusLabel,   Kind::Label,          120, 6120, 6255, 255, {"Verdana", 9.75}, White,
      NoColour, Centre, nullptr, nullptr, true, PlainText},
 };
+// clang-format on
 
 } // namespace
 
-SignUp::SignUp(QWidget* parent)
+SignUpBox::SignUpBox(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
 
     const std::pair<QTimer*, int> steps[] = {
-        {&Timer1, Durations::SignUpFirstMs}, {&Timer2, Durations::SignUpSecondMs}, {&Timer3, Durations::SignUpThirdMs}};
+        {&connectingTimer, Durations::SignUpFirstMs}, {&sendingTimer, Durations::SignUpSecondMs}, {&receivingTimer, Durations::SignUpThirdMs}};
     for (const auto& [timer, interval] : steps) {
         timer->setSingleShot(true);
         timer->setInterval(interval);
     }
-    connect(&Timer1, &QTimer::timeout, this, &SignUp::connectedTick);
-    connect(&Timer2, &QTimer::timeout, this, &SignUp::sentTick);
-    connect(&Timer3, &QTimer::timeout, this, &SignUp::receivedTick);
+    connect(&connectingTimer, &QTimer::timeout, this, &SignUpBox::connectedTick);
+    connect(&sendingTimer, &QTimer::timeout, this, &SignUpBox::sentTick);
+    connect(&receivingTimer, &QTimer::timeout, this, &SignUpBox::receivedTick);
 
-    txtLocation->setMaxLength(16);
-    txtEmail->setMaxLength(26);
-    txtEmail->setText(NewCareer::defaultEmail());
-    for (QLineEdit* field : {txtAgent, txtLocation, txtEmail}) {
+    locationField->setMaxLength(16);
+    emailField->setMaxLength(26);
+    emailField->setText(NewCareer::defaultEmail());
+    for (QLineEdit* field : {codenameField, locationField, emailField}) {
         field->setAlignment(Qt::AlignRight);
         field->installEventFilter(this);
     }
-    connect(txtAgent, &QLineEdit::returnPressed, this, [this] { focusField(txtLocation); });
-    connect(txtLocation, &QLineEdit::returnPressed, this, [this] { focusField(txtEmail); });
-    connect(txtEmail, &QLineEdit::returnPressed, this, &SignUp::submit);
-    connect(iOK, &PictureButton::clicked, this, &SignUp::submit);
+    connect(codenameField, &QLineEdit::returnPressed, this, [this] { focusField(locationField); });
+    connect(locationField, &QLineEdit::returnPressed, this, [this] { focusField(emailField); });
+    connect(emailField, &QLineEdit::returnPressed, this, &SignUpBox::submit);
+    connect(submitButton, &PictureButton::clicked, this, &SignUpBox::submit);
 }
 
-void SignUp::loadPictures()
+void SignUpBox::loadPictures()
 {
-    iOK->loadPictures(QStringLiteral("\\id\\m-03.imz"), QStringLiteral("\\id\\m-s03.imz"));
+    submitButton->loadPictures(QStringLiteral("\\id\\m-03.imz"), QStringLiteral("\\id\\m-s03.imz"));
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-01.imz"));
 }
 
-void SignUp::rememberRestPositions()
+void SignUpBox::rememberRestPositions()
 {
-    iOK->rememberRestPosition();
+    submitButton->rememberRestPosition();
 }
 
 // --- The fields --------------------------------------------------------------------------------
 
-void SignUp::focusCodename()
+void SignUpBox::focusCodename()
 {
-    focusField(txtAgent);
+    focusField(codenameField);
 }
 
-bool SignUp::eventFilter(QObject* watched, QEvent* event)
+bool SignUpBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (auto* field = qobject_cast<QLineEdit*>(watched)) {
         // A click reaches the field with the focus already given, so the field last selected tells
@@ -97,13 +99,13 @@ bool SignUp::eventFilter(QObject* watched, QEvent* event)
 // A field that takes the focus, by whatever means, has its whole text selected, so typing replaces
 // it. Qt reports focus changes only inside the active window, while keys and clicks may reach the
 // menu before it is one, so every way of moving the focus selects as well.
-void SignUp::focusField(QLineEdit* field)
+void SignUpBox::focusField(QLineEdit* field)
 {
     field->setFocus(Qt::OtherFocusReason);
     selectField(field);
 }
 
-void SignUp::selectField(QLineEdit* field)
+void SignUpBox::selectField(QLineEdit* field)
 {
     m_focusedField = field;
     field->selectAll();
@@ -111,7 +113,7 @@ void SignUp::selectField(QLineEdit* field)
     QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
-void SignUp::focusMoved(QWidget* focused)
+void SignUpBox::focusMoved(QWidget* focused)
 {
     auto* field = qobject_cast<QLineEdit*>(focused);
     if (field && field != m_focusedField && isAncestorOf(field))
@@ -120,38 +122,38 @@ void SignUp::focusMoved(QWidget* focused)
 
 // --- Submitting --------------------------------------------------------------------------------
 
-void SignUp::submit()
+void SignUpBox::submit()
 {
-    if (!Timer1.isActive())
-        Timer1.start();
-    lblStatus->setText(QStringLiteral("connecting to server..."));
+    if (!connectingTimer.isActive())
+        connectingTimer.start();
+    statusLabel->setText(QStringLiteral("connecting to server..."));
 }
 
-void SignUp::connectedTick()
+void SignUpBox::connectedTick()
 {
-    Timer2.start();
-    Timer1.stop();
-    lblStatus->setText(QStringLiteral("Sending Request..."));
+    sendingTimer.start();
+    connectingTimer.stop();
+    statusLabel->setText(QStringLiteral("Sending Request..."));
 }
 
-void SignUp::sentTick()
+void SignUpBox::sentTick()
 {
-    Timer3.start();
-    Timer2.stop();
-    lblStatus->setText(QStringLiteral("Recieving data from Grimbyte Agency.."));
+    receivingTimer.start();
+    sendingTimer.stop();
+    statusLabel->setText(QStringLiteral("Recieving data from Grimbyte Agency.."));
 }
 
-void SignUp::receivedTick()
+void SignUpBox::receivedTick()
 {
-    Timer3.stop();
-    lblStatus->clear();
+    receivingTimer.stop();
+    statusLabel->clear();
     signUpAgent();
 }
 
-void SignUp::signUpAgent()
+void SignUpBox::signUpAgent()
 {
     if (isHidden())
         return;
-    if (Career::startCareer(txtAgent->text(), txtLocation->text(), txtEmail->text()))
+    if (Career::startCareer(codenameField->text(), locationField->text(), emailField->text()))
         emit careerStarted();
 }

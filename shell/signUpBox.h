@@ -11,10 +11,10 @@ class PictureButton;
 class QLabel;
 class QLineEdit;
 
-class SignUp : public QWidget {
+class SignUpBox : public QWidget {
     Q_OBJECT
 public:
-    explicit SignUp(QWidget* parent = nullptr);
+    explicit SignUpBox(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows, and SUBMIT's pictures.
     void loadPictures();
@@ -29,18 +29,18 @@ public:
     // The checks and, when they pass, the new career; nothing while the box is not shown.
     void signUpAgent();
 
-    QTimer Timer1;   // "connecting"
-    QTimer Timer2;   // "sending"
-    QTimer Timer3;   // "receiving", then the checks
+    QTimer connectingTimer;   // "connecting"
+    QTimer sendingTimer;   // "sending"
+    QTimer receivingTimer;   // "receiving", then the checks
     void connectedTick();
     void sentTick();
     void receivedTick();
 
-    QLineEdit* txtAgent = nullptr;
-    QLineEdit* txtLocation = nullptr;
-    QLineEdit* txtEmail = nullptr;
-    PictureButton* iOK = nullptr;
-    QLabel* lblStatus = nullptr;
+    QLineEdit* codenameField = nullptr;
+    QLineEdit* locationField = nullptr;
+    QLineEdit* emailField = nullptr;
+    PictureButton* submitButton = nullptr;
+    QLabel* statusLabel = nullptr;
 
 signals:
     // The new career started and its control center opened.

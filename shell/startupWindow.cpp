@@ -13,15 +13,17 @@ using namespace Controls;
 
 namespace {
 
+// clang-format off
 const Control<StartupWindow> Layout[] = {
-    // name     member             kind            left   top  width height  font
-    {"Image1", &StartupWindow::Image1, Kind::Picture,  1237,  240, 2445,  780, {}, NoColour, NoColour, Qt::AlignCenter,
+    // name    member                            kind           left   top width height  font
+    {"Image1", &StartupWindow::titlePicture,     Kind::Picture, 1237,  240, 2445, 780, {}, NoColour, NoColour, Qt::AlignCenter,
      "\\id\\w-title.imz"},
-    {"Label1", &StartupWindow::Label1, Kind::Label,     240, 1140, 4440,  780, {"Verdana", 8.25, true}, NoColour, NoColour,
+    {"Label1", &StartupWindow::screenSizeNotice, Kind::Label,    240, 1140, 4440, 780, {"Verdana", 8.25, true}, NoColour, NoColour,
      Qt::AlignHCenter | Qt::AlignTop, nullptr,
      "Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit.",
      true, WordWrap},
 };
+// clang-format on
 
 } // namespace
 
@@ -39,16 +41,16 @@ StartupWindow::StartupWindow(QWidget* parent)
 
     centreOnScreen(this);
 
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(Durations::StartupMs);
-    connect(&Timer1, &QTimer::timeout, this, &StartupWindow::showMainMenuTick);
-    Timer1.start();
+    mainMenuTimer.setSingleShot(true);
+    mainMenuTimer.setInterval(Durations::StartupMs);
+    connect(&mainMenuTimer, &QTimer::timeout, this, &StartupWindow::showMainMenuTick);
+    mainMenuTimer.start();
 }
 
 void StartupWindow::closeEvent(QCloseEvent* event)
 {
-    if (Timer1.isActive()) {
-        Timer1.stop();
+    if (mainMenuTimer.isActive()) {
+        mainMenuTimer.stop();
         AppDesktop::instance().showMainMenu();
     }
     QWidget::closeEvent(event);
@@ -56,7 +58,7 @@ void StartupWindow::closeEvent(QCloseEvent* event)
 
 void StartupWindow::showMainMenuTick()
 {
-    Timer1.stop();
+    mainMenuTimer.stop();
     QCoreApplication::processEvents();
     AppDesktop::instance().showMainMenu();
     QCoreApplication::processEvents();

@@ -18,10 +18,10 @@ public:
     // The start-up timer's tick: shows the main menu and closes this window.
     void showMainMenuTick();
 
-    QTimer Timer1;
+    QTimer mainMenuTimer;
 
-    QLabel* Image1 = nullptr;   // the title picture
-    QLabel* Label1 = nullptr;   // the screen-size notice
+    QLabel* titlePicture = nullptr;   // the title picture
+    QLabel* screenSizeNotice = nullptr;   // the screen-size notice
 
 protected:
     // Closed before its tick (the window system's close): the main menu shows at once.

@@ -32,19 +32,21 @@ constexpr int EntryGap = 40;
 constexpr int FirstEntryGap = 120;
 constexpr Qt::Alignment EntryAlign = Qt::AlignLeft | Qt::AlignVCenter;
 
+// clang-format off
 const Control<ToolsMenu> Layout[] = {
-    // name      member              kind                 left                  top  width       height
-    {"Tool0",  &ToolsMenu::Tool0,  Kind::Label,         EntryLeft - AreaLeft, 120, EntryWidth, EntryHeight, EntryFont,
+    // name    member                     kind                            left  top       width       height
+    {"Tool0",  &ToolsMenu::entryTemplate, Kind::Label,    EntryLeft - AreaLeft, 120, EntryWidth, EntryHeight, EntryFont,
      White, NoColour, EntryAlign, nullptr, nullptr, false},
-    {"iMarkL", &ToolsMenu::iMarkL, Kind::Picture,       MarkLeftX - AreaLeft,    0, MarkWidth,  MarkHeight, {},
+    {"iMarkL", &ToolsMenu::leftMarker,    Kind::Picture,  MarkLeftX - AreaLeft,   0,  MarkWidth,  MarkHeight, {},
      NoColour, NoColour, {}, "\\id\\w-marker.imz", nullptr, false},
-    {"iMarkR", &ToolsMenu::iMarkR, Kind::Picture,       MarkRightX - AreaLeft,   0, MarkWidth,  MarkHeight, {},
+    {"iMarkR", &ToolsMenu::rightMarker,   Kind::Picture, MarkRightX - AreaLeft,   0,  MarkWidth,  MarkHeight, {},
      NoColour, NoColour, {}, "\\id\\w-marker.imz", nullptr, false},
     // the entries, as they stand in the longest list
-    {"Tool%1", {&ToolsMenu::Tool, 1}, Kind::PictureButton, EntryLeft - AreaLeft, 120 + EntryHeight + FirstEntryGap,
+    {"Tool%1", {&ToolsMenu::entryButtons, 1}, Kind::PictureButton, EntryLeft - AreaLeft, 120 + EntryHeight + FirstEntryGap,
      EntryWidth, EntryHeight, EntryFont, White, NoColour, EntryAlign, nullptr, nullptr, false, None,
      {8, 0, EntryHeight + EntryGap}},
 };
+// clang-format on
 
 struct ToolEntry {
     const char* text;
@@ -52,11 +54,11 @@ struct ToolEntry {
 };
 
 const ToolEntry FirstList[] = {
-    {"News Server", &OwnedToolsRecord::newsServer},
-    {"Auto Proxy", &OwnedToolsRecord::autoProxy},
-    {"Chat Server", &OwnedToolsRecord::chatServer},
+    {"News Server", &OwnedToolsRecord::newsBoard},
+    {"Auto Proxy", &OwnedToolsRecord::automaticProxy},
+    {"Chat Server", &OwnedToolsRecord::chatBoard},
     {"IP Lookup", &OwnedToolsRecord::ipLookup},
-    {"Hacker Server", &OwnedToolsRecord::hackerServer},
+    {"Hacker Server", &OwnedToolsRecord::hackerBoard},
     {"Cancel", nullptr},
 };
 
@@ -65,7 +67,7 @@ const ToolEntry SecondList[] = {
     {"Dark Market", &OwnedToolsRecord::darkMarket},
     {"File Ripper", &OwnedToolsRecord::fileRipper},
     {"Hardware", &OwnedToolsRecord::shops},
-    {"Pass Cracker", &OwnedToolsRecord::passCracker},
+    {"Pass Cracker", &OwnedToolsRecord::passwordCracker},
     {"Software", &OwnedToolsRecord::shops},
     {"Cancel", nullptr},
     {"Exit...", nullptr},
@@ -77,8 +79,8 @@ ToolsMenu::ToolsMenu(QWidget* parent)
     : QWidget(parent)
 {
     buildControls(this, this, Layout);
-    for (int i = 1; i < static_cast<int>(Tool.size()); ++i) {
-        PictureButton* entry = Tool[i];
+    for (int i = 1; i < static_cast<int>(entryButtons.size()); ++i) {
+        PictureButton* entry = entryButtons[i];
         entry->setCursor(Qt::CrossCursor);
         entry->setAutoHover(false);
         connect(entry, &PictureButton::hovered, this, [this, i] { hoverEntry(i); });
@@ -86,7 +88,7 @@ ToolsMenu::ToolsMenu(QWidget* parent)
             if (i <= m_entryCount)
                 emit entryClicked(m_entryText[i]);
         });
-        Tool[i] = entry;
+        entryButtons[i] = entry;
     }
     hide();
 }
@@ -99,7 +101,7 @@ QRect ToolsMenu::place(int left, int top, int width, int height) const
 int ToolsMenu::unfold(bool first, int imageTop)
 {
     fold();
-    Tool0->setGeometry(place(EntryLeft, imageTop + 120, EntryWidth, EntryHeight));
+    entryTemplate->setGeometry(place(EntryLeft, imageTop + 120, EntryWidth, EntryHeight));
 
     const OwnedToolsRecord& owned = gameState().ownedTools;
     const ToolEntry* table = first ? FirstList : SecondList;
@@ -111,7 +113,7 @@ int ToolsMenu::unfold(bool first, int imageTop)
         top += EntryHeight + (k == 0 ? FirstEntryGap : EntryGap);
         const int i = ++m_entryCount;
         m_entryText[i] = QString::fromLatin1(table[k].text);
-        PictureButton* entry = Tool[i];
+        PictureButton* entry = entryButtons[i];
         entry->setText(m_entryText[i]);
         entry->setAccessibleName(m_entryText[i]);
         entry->setGeometry(place(EntryLeft, top, EntryWidth, EntryHeight));
@@ -130,10 +132,10 @@ int ToolsMenu::imageTopBelow(int image1Top) const
 
 void ToolsMenu::fold()
 {
-    iMarkL->hide();
-    iMarkR->hide();
+    leftMarker->hide();
+    rightMarker->hide();
     for (int i = 1; i <= m_entryCount; ++i) {
-        Tool[i]->hide();
+        entryButtons[i]->hide();
         m_entryText[i].clear();
     }
     m_entryCount = 0;
@@ -151,20 +153,20 @@ QStringList ToolsMenu::entries() const
 void ToolsMenu::clearHighlight()
 {
     for (int i = 1; i <= m_entryCount; ++i)
-        setTextColour(Tool[i], Qt::white);
+        setTextColour(entryButtons[i], Qt::white);
 }
 
 void ToolsMenu::hoverEntry(int index)
 {
-    if (index > m_entryCount || Tool[index]->pos() != Tool[index]->restPosition())
+    if (index > m_entryCount || entryButtons[index]->pos() != entryButtons[index]->restPosition())
         return;   // a pressed entry keeps its look
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (int i = 1; i <= m_entryCount; ++i)
-        setTextColour(Tool[i], i == index ? buttonFace : QColor(Qt::white));
-    const int top = px2tw(Tool[index]->restPosition().y() + y()) + 50;
-    iMarkL->setGeometry(place(MarkLeftX, top, MarkWidth, MarkHeight));
-    iMarkR->setGeometry(place(MarkRightX, top, MarkWidth, MarkHeight));
-    iMarkL->show();
-    iMarkR->show();
+        setTextColour(entryButtons[i], i == index ? buttonFace : QColor(Qt::white));
+    const int top = px2tw(entryButtons[index]->restPosition().y() + y()) + 50;
+    leftMarker->setGeometry(place(MarkLeftX, top, MarkWidth, MarkHeight));
+    rightMarker->setGeometry(place(MarkRightX, top, MarkWidth, MarkHeight));
+    leftMarker->show();
+    rightMarker->show();
     emit entryHovered();
 }

@@ -30,10 +30,10 @@ public:
     // Every entry back to white.
     void clearHighlight();
 
-    QLabel* Tool0 = nullptr;                 // entry template
-    std::array<PictureButton*, 9> Tool{};    // 1..8, the entries of an open list
-    QLabel* iMarkL = nullptr;
-    QLabel* iMarkR = nullptr;
+    QLabel* entryTemplate = nullptr;                 // entry template
+    std::array<PictureButton*, 9> entryButtons{};    // 1..8, the entries of an open list
+    QLabel* leftMarker = nullptr;
+    QLabel* rightMarker = nullptr;
 
 signals:
     // The pointer came to rest on an entry (it is highlighted and marked).

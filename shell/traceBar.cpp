@@ -10,11 +10,13 @@ constexpr QRgb LightGreen = 0xff80ff80;
 
 // Segment 1 at the bar's top, each next one 30 twips below the one before; the template,
 // segment 37, at the bottom. Only a segment that exists shows, in the colour of its number.
+// clang-format off
 const Control<TraceBar> Layout[] = {
-    // name    member             kind         left top width height  font text colour  fill
-    {"tt%1", {&TraceBar::tt, 1}, Kind::Panel,    0,   0,  375,  135, {}, NoColour,    LightGreen, {}, nullptr, "Trace",
+    // name  member                          kind      left top width height  font text colour  fill
+    {"tt%1", {&TraceBar::segmentWidgets, 1}, Kind::Panel, 0, 0, 375, 135, {}, NoColour,    LightGreen, {}, nullptr, "Trace",
      false, None, {TraceBar::Segments + 1, 0, 135 + 30}},
 };
+// clang-format on
 
 void setFill(QWidget* widget, const QColor& colour)
 {
@@ -49,11 +51,11 @@ QColor TraceBar::segmentColour(int n) const
 void TraceBar::createSegment(int n, const QColor& colour)
 {
     if (colour != m_segmentColour[n]) {
-        setFill(tt[n], colour);
+        setFill(segmentWidgets[n], colour);
         m_segmentColour[n] = colour;
     }
     m_segment[n] = true;
-    tt[n]->show();
+    segmentWidgets[n]->show();
 }
 
 void TraceBar::removeSegment(int n)
@@ -61,7 +63,7 @@ void TraceBar::removeSegment(int n)
     if (n < 1 || n > Segments || !m_segment[n])
         return;
     m_segment[n] = false;
-    tt[n]->hide();
+    segmentWidgets[n]->hide();
 }
 
 void TraceBar::fillSegments()

@@ -2,12 +2,12 @@
 
 #include "ui/pictures.h"
 
-Welcome::Welcome(QWidget* parent)
+WelcomeBox::WelcomeBox(QWidget* parent)
     : QWidget(parent)
 {
 }
 
-void Welcome::loadPictures()
+void WelcomeBox::loadPictures()
 {
     loadBackgroundWhileShown(this, QStringLiteral("\\id\\a-06.imz"));
 }

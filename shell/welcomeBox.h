@@ -3,10 +3,10 @@
 
 #include <QWidget>
 
-class Welcome : public QWidget {
+class WelcomeBox : public QWidget {
     Q_OBJECT
 public:
-    explicit Welcome(QWidget* parent = nullptr);
+    explicit WelcomeBox(QWidget* parent = nullptr);
 
     // The box's picture, held only while the box shows.
     void loadPictures();

@@ -23,44 +23,44 @@ void Engine::clearSlots()
     m_matched.fill(false);
 }
 
-void Engine::Start(const QString& password)
+void Engine::start(const QString& password)
 {
     clearSlots();
     m_password = password.trimmed().toLower();
     m_complete = false;
-    SlotPos = 1;
-    LetterNo = 1;
+    slotPosition = 1;
+    letterNumber = 1;
 }
 
 Tick Engine::tick()
 {
     Tick tick;
     // Past the eighth slot, or once the crack is complete, nothing changes any more.
-    if (SlotPos < 1 || SlotPos > Slots || m_complete) {
-        ++LetterNo;
+    if (slotPosition < 1 || slotPosition > Slots || m_complete) {
+        ++letterNumber;
         return tick;
     }
-    const QChar shown(u'A' + LetterNo - 1);
-    ++LetterNo;
-    tick.slot = SlotPos;
-    m_letters[SlotPos] = shown;
-    const QChar wanted = SlotPos <= m_password.size() ? m_password.at(SlotPos - 1) : QChar();
+    const QChar shown(u'A' + letterNumber - 1);
+    ++letterNumber;
+    tick.slot = slotPosition;
+    m_letters[slotPosition] = shown;
+    const QChar wanted = slotPosition <= m_password.size() ? m_password.at(slotPosition - 1) : QChar();
     if (shown.toLower() == wanted) {
-        m_matched[SlotPos] = true;
+        m_matched[slotPosition] = true;
         tick.matched = true;
-        if (SlotPos == Slots) {
+        if (slotPosition == Slots) {
             m_complete = true;
             tick.complete = true;
             return tick;
         }
-        ++SlotPos;
-        LetterNo = 1;
+        ++slotPosition;
+        letterNumber = 1;
         return tick;
     }
     // The slot has shown "Z" without a match: it stays unmatched and the next one begins.
-    if (LetterNo == Letters + 1) {
-        ++SlotPos;
-        LetterNo = 1;
+    if (letterNumber == Letters + 1) {
+        ++slotPosition;
+        letterNumber = 1;
     }
     return tick;
 }
@@ -76,7 +76,7 @@ QString Engine::foundPassword() const
 std::optional<int> ticksToCrack(const QString& password)
 {
     Engine engine;
-    engine.Start(password);
+    engine.start(password);
     for (int ticks = 1; ticks <= MostTicks; ++ticks) {
         if (engine.tick().complete)
             return ticks;

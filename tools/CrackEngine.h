@@ -32,11 +32,11 @@ public:
     void clearSlots();
     // A new crack of this password: the slots cleared, the first letter of the first slot next.
     // Only the first eight characters count, compared trimmed and without regard to case.
-    void Start(const QString& password);
-    // One letter: the slot at SlotPos shows the letter LetterNo and compares it with the
+    void start(const QString& password);
+    // One letter: the slot at slotPosition shows the letter letterNumber and compares it with the
     // password's character there. A match moves on to the next slot (the eighth completes the
     // crack); a slot that showed "Z" without one is left unmatched and the next slot begins. Past
-    // the eighth slot a tick changes nothing but LetterNo.
+    // the eighth slot a tick changes nothing but letterNumber.
     Tick tick();
 
     // What slot 1..8 shows: "?" until the crack reaches it, then its last letter.
@@ -46,8 +46,8 @@ public:
     // The letters the slots stopped on, lower-cased, in slot order: the password as found.
     QString foundPassword() const;
 
-    int SlotPos = 1;    // the slot being cracked, 1..8 (9 once the eighth is left unmatched)
-    int LetterNo = 1;   // the next letter to show in it, 1 = "A" ... 26 = "Z"
+    int slotPosition = 1;    // the slot being cracked, 1..8 (9 once the eighth is left unmatched)
+    int letterNumber = 1;   // the next letter to show in it, 1 = "A" ... 26 = "Z"
 
 private:
     QString m_password;

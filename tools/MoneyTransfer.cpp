@@ -15,7 +15,7 @@ bool mayTransfer(const ServerRecord& server, const QString& bankCode)
                                0);
         return false;
     }
-    if (server.money <= 0) {
+    if (server.balance <= 0) {
         desktop().showMessage(QStringLiteral("Account Empty"), QStringLiteral("There is no money here to transfer."),
                                0);
         return false;
@@ -26,11 +26,11 @@ bool mayTransfer(const ServerRecord& server, const QString& bankCode)
 void transferBalance(ServerRecord& server)
 {
     GameState& game = gameState();
-    game.addToCash(server.money);
-    server.money = 0;
+    game.addToCash(server.balance);
+    server.balance = 0;
     const int slot = game.findServer(server);
     if (slot >= 1 && slot <= ServerTableSize)
-        game.serverTable[slot].money = 0;
+        game.serverTable[slot].balance = 0;
     MaskFile::addCrackedServer(server);
 }
 

@@ -12,10 +12,10 @@ std::optional<ServerRecord> findTarget(const QString& text)
     const GameState& game = gameState();
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
         const ServerRecord& server = game.serverTable[slot];
-        const QString ip = server.ip.trimmed().toLower();
+        const QString ip = server.address.trimmed().toLower();
         if (ip.isEmpty())
             continue;
-        if (ip == text || server.hostname.trimmed().toLower() == text)
+        if (ip == text || server.hostName.trimmed().toLower() == text)
             return server;
     }
     return std::nullopt;

@@ -20,27 +20,27 @@ void startTrace(const ServerRecord& server, int key, TraceOwner owner)
 {
     TraceStateRecord& trace = gameState().traceState;
     desktop().traceDisplay().fillTraceBar();
-    trace.traceOwner = owner;
-    trace.traceRemaining = server.tracetime;
+    trace.owner = owner;
+    trace.secondsLeft = server.traceSeconds;
     if (trace.proxyActive) {
         // Summed wide: a trace time near the 32-bit limit stays at the limit.
-        const qint64 t = trace.traceRemaining;
-        trace.traceRemaining = int(std::clamp<qint64>(t + roundHalfToEven(t / 2.0), std::numeric_limits<int>::min(),
+        const qint64 t = trace.secondsLeft;
+        trace.secondsLeft = int(std::clamp<qint64>(t + roundHalfToEven(t / 2.0), std::numeric_limits<int>::min(),
                                                       std::numeric_limits<int>::max()));
     }
-    trace.traceTarget = key;
+    trace.ownerKey = key;
     desktop().traceDisplay().showOrangeLight();
-    trace.traceActive = true;
+    trace.running = true;
     desktop().traceDisplay().showNotice(QStringLiteral("Warning: Trace in progress..."));
 }
 
 void stopTrace(int key)
 {
     TraceStateRecord& trace = gameState().traceState;
-    if (key != trace.traceTarget)
+    if (key != trace.ownerKey)
         return;
-    trace.traceOwner = TraceOwner::None;
-    trace.traceActive = false;
+    trace.owner = TraceOwner::None;
+    trace.running = false;
     desktop().traceDisplay().showNotice(QStringLiteral("Trace Lost..."));
     desktop().traceDisplay().setTraceCount(QString());
     desktop().serverFiles().closeServerFiles();
@@ -50,9 +50,9 @@ void stopTrace(int key)
 void traceTick()
 {
     TraceStateRecord& trace = gameState().traceState;
-    if (trace.traceRemaining > std::numeric_limits<int>::min())
-        --trace.traceRemaining;
-    const int remaining = trace.traceRemaining;
+    if (trace.secondsLeft > std::numeric_limits<int>::min())
+        --trace.secondsLeft;
+    const int remaining = trace.secondsLeft;
     if (remaining < 0) {
         catchAgent();
         return;
@@ -89,8 +89,8 @@ void catchAgent()
     desktop().closeAllToolWindows();
     // A trace whose tool had no window to unload ends with the career all the same.
     TraceStateRecord& trace = gameState().traceState;
-    trace.traceOwner = TraceOwner::None;
-    trace.traceActive = false;
+    trace.owner = TraceOwner::None;
+    trace.running = false;
     if (desktop().controlCenterOpen())
         desktop().controlCenter().closeControlCenter();
     desktop().mainMenu().restoreMainMenu();

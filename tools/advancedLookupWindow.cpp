@@ -9,9 +9,9 @@ AdvancedLookupWindow::AdvancedLookupWindow(QWidget* parent)
 
 void AdvancedLookupWindow::fillValues(const ServerRecord& server)
 {
-    lIPAddress->setText(server.ip);
-    lHostname->setText(server.hostname);
-    lMoney->setText(QString::number(server.money));
-    lTracetime->setText(QString::number(server.tracetime));
-    lFilecount->setText(QString::number(server.filecount));
+    addressValue->setText(server.address);
+    hostNameValue->setText(server.hostName);
+    balanceValue->setText(QString::number(server.balance));
+    traceTimeValue->setText(QString::number(server.traceSeconds));
+    fileCountValue->setText(QString::number(server.fileCount));
 }

@@ -9,7 +9,7 @@ BasicLookupWindow::BasicLookupWindow(QWidget* parent)
 
 void BasicLookupWindow::fillValues(const ServerRecord& server)
 {
-    lIPAddress->setText(server.ip);
-    lHostname->setText(server.hostname);
-    lTracetime->setText(QString::number(server.tracetime));
+    addressValue->setText(server.address);
+    hostNameValue->setText(server.hostName);
+    traceTimeValue->setText(QString::number(server.traceSeconds));
 }

@@ -19,41 +19,45 @@ constexpr Qt::Alignment Left = Qt::AlignLeft | Qt::AlignVCenter;
 const Font Data{"Verdana", 8.25, true};
 const Font Value{"Verdana", 8.25};
 
+// clang-format off
 const Control<LookupWindow> Layout[] = {
-    // name         member                      kind                 left   top  width height  font
-    {"txtTarget", &LookupWindow::txtTarget, Kind::TextBox,         360,  600, 3015,  285, Data, PaleGreen, Black, Centre,
+    // name       member                               kind                 left   top width height  font
+    {"txtTarget", &LookupWindow::targetBox,            Kind::TextBox,        360,  600, 3015,  285, Data, PaleGreen, Black, Centre,
      nullptr, "Enter Target"},
-    {"lo",        &LookupWindow::lo,        Kind::PictureButton,   180,  600,  165,  285},
-    {"ko",        &LookupWindow::ko,        Kind::PictureButton,  3360,  600,  165,  285},
-    {"Image7",    &LookupWindow::Image7,    Kind::PictureButton,  2160,  960, 1350,  375, {}, NoColour, NoColour, {},
+    {"lo",        &LookupWindow::previousTargetButton, Kind::PictureButton,  180,  600,  165,  285},
+    {"ko",        &LookupWindow::nextTargetButton,     Kind::PictureButton, 3360,  600,  165,  285},
+    {"Image7",    &LookupWindow::lookUpButton,         Kind::PictureButton, 2160,  960, 1350,  375, {}, NoColour, NoColour, {},
      "\\id\\w-lookup.imz"},
-    {"Box",       &LookupWindow::Box,       Kind::Panel,           260, 1440, 3375, 1335, {}, NoColour, Black, {},
+    {"Box",       &LookupWindow::resultPanel,          Kind::Panel,          260, 1440, 3375, 1335, {}, NoColour, Black, {},
      nullptr, nullptr, false},
 };
+// clang-format on
 
+// clang-format off
 const Control<LookupWindow> BoxLayout[] = {
-    // name          member                        kind           left  top  width height  font
-    {"Caption1",   {},                          Kind::Label,   120,    0, 1500,  240, Data, PaleGreen, NoColour, Left,
+    // name        member                         kind         left  top width height  font
+    {"Caption1",   {},                            Kind::Label,  120,   0, 1500, 240, Data, PaleGreen, NoColour, Left,
      nullptr, "IP Address:"},
-    {"Caption2",   {},                          Kind::Label,   120,  240, 1500,  240, Data, PaleGreen, NoColour, Left,
+    {"Caption2",   {},                            Kind::Label,  120, 240, 1500, 240, Data, PaleGreen, NoColour, Left,
      nullptr, "Hostname:"},
-    {"Caption3",   {},                          Kind::Label,   120,  480, 1500,  240, Data, PaleGreen, NoColour, Left,
+    {"Caption3",   {},                            Kind::Label,  120, 480, 1500, 240, Data, PaleGreen, NoColour, Left,
      nullptr, "Money:"},
-    {"Caption4",   {},                          Kind::Label,   120,  720, 1500,  240, Data, PaleGreen, NoColour, Left,
+    {"Caption4",   {},                            Kind::Label,  120, 720, 1500, 240, Data, PaleGreen, NoColour, Left,
      nullptr, "Tracetime:"},
-    {"Caption5",   {},                          Kind::Label,   120,  960, 1500,  240, Data, PaleGreen, NoColour, Left,
+    {"Caption5",   {},                            Kind::Label,  120, 960, 1500, 240, Data, PaleGreen, NoColour, Left,
      nullptr, "Files:"},
-    {"lIPAddress", &LookupWindow::lIPAddress, Kind::Label,  1320,    0, 1935,  240, Value, White, NoColour, Right,
+    {"lIPAddress", &LookupWindow::addressValue,   Kind::Label, 1320,   0, 1935, 240, Value, White, NoColour, Right,
      nullptr, "IP Address:", true, PlainText},
-    {"lHostname",  &LookupWindow::lHostname,  Kind::Label,  1320,  240, 1935,  240, Value, White, NoColour, Right,
+    {"lHostname",  &LookupWindow::hostNameValue,  Kind::Label, 1320, 240, 1935, 240, Value, White, NoColour, Right,
      nullptr, "", true, PlainText},
-    {"lMoney",     &LookupWindow::lMoney,     Kind::Label,  1320,  480, 1935,  240, Value, White, NoColour, Right,
+    {"lMoney",     &LookupWindow::balanceValue,   Kind::Label, 1320, 480, 1935, 240, Value, White, NoColour, Right,
      nullptr, "", true, PlainText},
-    {"lTracetime", &LookupWindow::lTracetime, Kind::Label,  1320,  720, 1935,  240, Value, White, NoColour, Right,
+    {"lTracetime", &LookupWindow::traceTimeValue, Kind::Label, 1320, 720, 1935, 240, Value, White, NoColour, Right,
      nullptr, "Tracetime:", true, PlainText},
-    {"lFilecount", &LookupWindow::lFilecount, Kind::Label,  1320,  960, 1935,  240, Value, White, NoColour, Right,
+    {"lFilecount", &LookupWindow::fileCountValue, Kind::Label, 1320, 960, 1935, 240, Value, White, NoColour, Right,
      nullptr, "", true, PlainText},
 };
+// clang-format on
 
 void cannotConnect()
 {
@@ -67,34 +71,34 @@ LookupWindow::LookupWindow(const QString& className, const Captions& captions, Q
     : ToolWindow(className, parent)
 {
     buildControls(this, this, Layout);
-    buildControls(this, Box, BoxLayout, [&](ControlSpec& row) {
+    buildControls(this, resultPanel, BoxLayout, [&](ControlSpec& row) {
         const QLatin1String name(row.name);
         if (name == QLatin1String("lHostname"))
-            row.text = captions.hostname;
+            row.text = captions.hostName;
         else if (name == QLatin1String("lMoney"))
-            row.text = captions.money;
+            row.text = captions.balance;
         else if (name == QLatin1String("lFilecount"))
-            row.text = captions.filecount;
+            row.text = captions.fileCount;
         return true;
     });
-    wireDataListArrows(lo, ko, txtTarget, &ListPos);
-    connect(Image7, &PictureButton::clicked, this, &LookupWindow::lookUp);
+    wireDataListArrows(previousTargetButton, nextTargetButton, targetBox, &dataListPosition);
+    connect(lookUpButton, &PictureButton::clicked, this, &LookupWindow::lookUp);
 }
 
 void LookupWindow::lookUp()
 {
-    if (txtTarget->text().trimmed().isEmpty()) {
+    if (targetBox->text().trimmed().isEmpty()) {
         cannotConnect();
         return;
     }
-    txtTarget->setText(txtTarget->text().trimmed().toLower());
-    const std::optional<ServerRecord> found = Targets::findTarget(txtTarget->text());
+    targetBox->setText(targetBox->text().trimmed().toLower());
+    const std::optional<ServerRecord> found = Targets::findTarget(targetBox->text());
     if (!found) {
-        Box->hide();
+        resultPanel->hide();
         cannotConnect();
         return;
     }
-    CurrentServer = *found;
-    fillValues(CurrentServer);
-    Box->show();
+    currentServer = *found;
+    fillValues(currentServer);
+    resultPanel->show();
 }

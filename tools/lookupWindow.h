@@ -14,12 +14,12 @@ class QWidget;
 class LookupWindow : public ToolWindow {
     Q_OBJECT
 public:
-    // The design captions of lHostname, lMoney and lFilecount, which stay wherever a lookup does
+    // The design captions of the host name, balance and file count values, which stay wherever a lookup does
     // not write.
     struct Captions {
-        const char* hostname;
-        const char* money;
-        const char* filecount;
+        const char* hostName;
+        const char* balance;
+        const char* fileCount;
     };
 
     LookupWindow(const QString& className, const Captions& captions, QWidget* parent = nullptr);
@@ -27,19 +27,19 @@ public:
     // Resolves the target and shows what this lookup reveals of the server.
     void lookUp();
 
-    ServerRecord CurrentServer;
-    int ListPos = 0;
+    ServerRecord currentServer;
+    int dataListPosition = 0;
 
-    QLineEdit* txtTarget = nullptr;
-    PictureButton* lo = nullptr;
-    PictureButton* ko = nullptr;
-    PictureButton* Image7 = nullptr;
-    QWidget* Box = nullptr;
-    QLabel* lIPAddress = nullptr;
-    QLabel* lHostname = nullptr;
-    QLabel* lMoney = nullptr;
-    QLabel* lTracetime = nullptr;
-    QLabel* lFilecount = nullptr;
+    QLineEdit* targetBox = nullptr;
+    PictureButton* previousTargetButton = nullptr;
+    PictureButton* nextTargetButton = nullptr;
+    PictureButton* lookUpButton = nullptr;
+    QWidget* resultPanel = nullptr;
+    QLabel* addressValue = nullptr;
+    QLabel* hostNameValue = nullptr;
+    QLabel* balanceValue = nullptr;
+    QLabel* traceTimeValue = nullptr;
+    QLabel* fileCountValue = nullptr;
 
 protected:
     // Writes the found server's values into the value rows this lookup reveals.

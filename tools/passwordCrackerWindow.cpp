@@ -27,33 +27,37 @@ const QColor CancelledColour(80, 136, 239);
 const Font Data{"Verdana", 8.25, true};
 const Font Letter{"Verdana", 14.25, true};
 
+// clang-format off
 const Control<PasswordCrackerWindow> Layout[] = {
-    // name         member               kind                 left   top  width height  font
-    {"txtTarget", &PasswordCrackerWindow::txtTarget, Kind::TextBox,        360,  600, 3015,  285, Data, PaleGreen, Black,
+    // name        member                                            kind                 left   top width height  font
+    {"txtTarget",  &PasswordCrackerWindow::targetBox,                Kind::TextBox,        360,  600, 3015, 285, Data, PaleGreen, Black,
      Qt::AlignCenter, nullptr, "Enter Target"},
-    {"lo",        &PasswordCrackerWindow::lo,        Kind::PictureButton,  180,  600,  165,  285},
-    {"ko",        &PasswordCrackerWindow::ko,        Kind::PictureButton, 3360,  600,  165,  285},
-    {"Image7",    &PasswordCrackerWindow::Image7,    Kind::PictureButton, 2160,  960, 1350,  375, {}, NoColour, NoColour, {},
+    {"lo",         &PasswordCrackerWindow::previousTargetButton,     Kind::PictureButton,  180,  600,  165, 285},
+    {"ko",         &PasswordCrackerWindow::nextTargetButton,         Kind::PictureButton, 3360,  600,  165, 285},
+    {"Image7",     &PasswordCrackerWindow::crackPicture,             Kind::PictureButton, 2160,  960, 1350, 375, {}, NoColour, NoColour, {},
      "\\id\\w-crack.imz"},
-    {"Label1",    &PasswordCrackerWindow::Label1,    Kind::PictureButton, 2040,  960, 1455,  375, {}, NoColour, NoColour, {},
+    {"Label1",     &PasswordCrackerWindow::crackButton,              Kind::PictureButton, 2040,  960, 1455, 375, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
-    {"Image9",    &PasswordCrackerWindow::Image9,    Kind::PictureButton,  240,  960, 1350,  375, {}, NoColour, NoColour, {},
+    {"Image9",     &PasswordCrackerWindow::cancelButton,             Kind::PictureButton,  240,  960, 1350, 375, {}, NoColour, NoColour, {},
      "\\id\\w-cancel.imz", nullptr, false},
-    {"Box",       &PasswordCrackerWindow::Box,       Kind::Panel,          360, 1440, 3135,  615, {}, NoColour, Black, {},
+    {"Box",        &PasswordCrackerWindow::letterPanel,              Kind::Panel,          360, 1440, 3135, 615, {}, NoColour, Black, {},
      nullptr, nullptr, false},
-    {"Status",    &PasswordCrackerWindow::Status,    Kind::Label,          240, 2460, 3255,  255, Data, PaleGreen, NoColour,
+    {"Status",     &PasswordCrackerWindow::statusLabel,              Kind::Label,          240, 2460, 3255, 255, Data, PaleGreen, NoColour,
      Qt::AlignCenter, nullptr, "Idle", true, PlainText},
     // the activity bar, 180 twips from shape to shape
-    {"Shape1(%1)", {&PasswordCrackerWindow::Shape1, 0}, Kind::Panel,       180, 2760,  135,  255, {}, NoColour, Black, {},
+    {"Shape1(%1)", {&PasswordCrackerWindow::activityBarSegments, 0}, Kind::Panel,          180, 2760,  135, 255, {}, NoColour, Black, {},
      nullptr, nullptr, true, None, {19, 180, 0}},
 };
+// clang-format on
 
+// clang-format off
 const Control<PasswordCrackerWindow> BoxLayout[] = {
-    // name       member                kind          left  top width height  font
+    // name      member                                    kind        left top width height  font
     // the eight letter slots, 360 twips apart
-    {"Pass(%1)", {&PasswordCrackerWindow::Pass, 1}, Kind::Label,   120,  60, 375, 495, Letter, UnknownLetter, NoColour,
+    {"Pass(%1)", {&PasswordCrackerWindow::letterSlots, 1}, Kind::Label, 120, 60, 375, 495, Letter, UnknownLetter, NoColour,
      Qt::AlignCenter, nullptr, "?", true, PlainText, {8, 360, 0}},
 };
+// clang-format on
 
 void setFill(QWidget* widget, const QColor& colour)
 {
@@ -74,55 +78,55 @@ PasswordCrackerWindow::PasswordCrackerWindow(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    buildControls(this, Box, BoxLayout);
-    // Label1 lies over the CRACK picture and takes its clicks; the picture shows the press.
-    Label1->raise();
-    Label1->setAccessibleName(Image7->accessibleName());
-    wireDataListArrows(lo, ko, txtTarget, &ListPos);
-    clearPromptOnFocus(txtTarget);
-    closeOnEscapeIn(txtTarget);
-    txtTarget->installEventFilter(this);
-    connect(Label1, &PictureButton::pressed, Image7,
-            [this] { Image7->move(Image7->restPosition() + QPoint(tw(20), tw(20))); });
-    connect(Label1, &PictureButton::released, Image7, [this] { Image7->returnToRest(); });
-    connect(Label1, &PictureButton::clicked, this, &PasswordCrackerWindow::startCrack);
-    connect(Image9, &PictureButton::clicked, this, &PasswordCrackerWindow::Cancel);
+    buildControls(this, letterPanel, BoxLayout);
+    // The crack button lies over the CRACK picture and takes its clicks; the picture shows the press.
+    crackButton->raise();
+    crackButton->setAccessibleName(crackPicture->accessibleName());
+    wireDataListArrows(previousTargetButton, nextTargetButton, targetBox, &dataListPosition);
+    clearPromptOnFocus(targetBox);
+    closeOnEscapeIn(targetBox);
+    targetBox->installEventFilter(this);
+    connect(crackButton, &PictureButton::pressed, crackPicture,
+            [this] { crackPicture->move(crackPicture->restPosition() + QPoint(tw(20), tw(20))); });
+    connect(crackButton, &PictureButton::released, crackPicture, [this] { crackPicture->returnToRest(); });
+    connect(crackButton, &PictureButton::clicked, this, &PasswordCrackerWindow::startCrack);
+    connect(cancelButton, &PictureButton::clicked, this, &PasswordCrackerWindow::cancelCrack);
 
-    tmrCrack.setInterval(Durations::CrackFirstTickMs);
-    tmrDown.setInterval(Durations::FinestTickMs);
-    tmrUp.setInterval(Durations::FinestTickMs);
-    connect(&tmrCrack, &PaceTimer::timeout, this, &PasswordCrackerWindow::crackTick);
-    connect(&tmrDown, &QTimer::timeout, this, &PasswordCrackerWindow::activityBarShrinkTick);
-    connect(&tmrUp, &QTimer::timeout, this, &PasswordCrackerWindow::activityBarGrowTick);
+    crackTimer.setInterval(Durations::CrackFirstTickMs);
+    activityShrinkTimer.setInterval(Durations::FinestTickMs);
+    activityGrowTimer.setInterval(Durations::FinestTickMs);
+    connect(&crackTimer, &PaceTimer::timeout, this, &PasswordCrackerWindow::crackTick);
+    connect(&activityShrinkTimer, &QTimer::timeout, this, &PasswordCrackerWindow::activityBarShrinkTick);
+    connect(&activityGrowTimer, &QTimer::timeout, this, &PasswordCrackerWindow::activityBarGrowTick);
 }
 
 void PasswordCrackerWindow::openingSteps()
 {
     showUnknownLetters();
-    TraceKey = roundHalfToEven(randomFraction() * 9 + 1);
+    traceKey = roundHalfToEven(randomFraction() * 9 + 1);
     fillActivityBar();
-    BarPos = 18;
-    ListPos = 0;
+    activityBarPosition = 18;
+    dataListPosition = 0;
 }
 
 void PasswordCrackerWindow::windowActivated()
 {
-    txtTarget->setFocus();
-    txtTarget->selectAll();
+    targetBox->setFocus();
+    targetBox->selectAll();
     colourActivityBar();
 }
 
 void PasswordCrackerWindow::closingSteps()
 {
-    tmrCrack.stop();
-    tmrUp.stop();
-    tmrDown.stop();
-    Trace::stopTrace(TraceKey);
+    crackTimer.stop();
+    activityGrowTimer.stop();
+    activityShrinkTimer.stop();
+    Trace::stopTrace(traceKey);
 }
 
 bool PasswordCrackerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtTarget && event->type() == QEvent::KeyPress
+    if (watched == targetBox && event->type() == QEvent::KeyPress
         && isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
         startCrack();
         return true;
@@ -139,77 +143,77 @@ void PasswordCrackerWindow::showUnknownLetters()
 
 void PasswordCrackerWindow::showSlot(int slot)
 {
-    Pass[slot]->setText(QString(engine.letter(slot)));
-    setTextColour(Pass[slot], engine.matched(slot) ? QColor(Qt::white) : QColor(UnknownLetter));
+    letterSlots[slot]->setText(QString(engine.letter(slot)));
+    setTextColour(letterSlots[slot], engine.matched(slot) ? QColor(Qt::white) : QColor(UnknownLetter));
 }
 
 void PasswordCrackerWindow::fillActivityBar()
 {
     for (int i = 1; i <= 18; ++i)
-        Shape1[i]->show();
+        activityBarSegments[i]->show();
     colourActivityBar();
 }
 
 void PasswordCrackerWindow::colourActivityBar()
 {
     for (int i = 0; i <= 18; ++i)
-        setFill(Shape1[i], QColor(4 * i + 8, 4 * i + 8, 10 * i + 20));
+        setFill(activityBarSegments[i], QColor(4 * i + 8, 4 * i + 8, 10 * i + 20));
 }
 
 void PasswordCrackerWindow::startCrack()
 {
-    if (gameState().traceState.traceActive) {
+    if (gameState().traceState.running) {
         showMessage("Already Connected",
                     QStringLiteral("You are already connected to a computer. Please wait until that operation is "
                                    "complete."));
         return;
     }
     showUnknownLetters();
-    txtTarget->setText(txtTarget->text().trimmed().toLower());
+    targetBox->setText(targetBox->text().trimmed().toLower());
     const QString cannot = QStringLiteral("Check you are using the correct IP Address or hostname");
-    if (txtTarget->text().isEmpty()) {
+    if (targetBox->text().isEmpty()) {
         showMessage("Unable to Connect", cannot);
         return;
     }
-    const std::optional<ServerRecord> found = Targets::findTarget(txtTarget->text());
+    const std::optional<ServerRecord> found = Targets::findTarget(targetBox->text());
     if (!found) {
         showMessage("Unable to Connect", cannot);
         return;
     }
-    CurrentServer = *found;
-    if (CurrentServer.password.trimmed().isEmpty()) {
+    currentServer = *found;
+    if (currentServer.password.trimmed().isEmpty()) {
         showMessage("No Password",
-                    QStringLiteral("This server ") + QStringLiteral("(") + CurrentServer.ip
+                    QStringLiteral("This server ") + QStringLiteral("(") + currentServer.address
                         + QStringLiteral(") is not password protected."));
         return;
     }
     fillActivityBar();
     colourActivityBar();
-    tmrDown.start();
-    Image9->show();
-    engine.Start(CurrentServer.password);
+    activityShrinkTimer.start();
+    cancelButton->show();
+    engine.start(currentServer.password);
     startCrackTrace();
-    Box->show();
-    tmrCrack.start();
+    letterPanel->show();
+    crackTimer.start();
 }
 
 void PasswordCrackerWindow::startCrackTrace()
 {
-    Trace::startTrace(CurrentServer, TraceKey, TraceOwner::Cracker);
+    Trace::startTrace(currentServer, traceKey, TraceOwner::Cracker);
 }
 
 void PasswordCrackerWindow::crackTick()
 {
     // The pace of the next tick; a processor speed of 0 or less leaves it as it stands.
-    if (const std::optional<int> interval = CrackEngine::tickIntervalMs(gameState().agentProfile.cpuspeed))
-        tmrCrack.setInterval(*interval);
+    if (const std::optional<int> interval = CrackEngine::tickIntervalMs(gameState().agentProfile.processorSpeed))
+        crackTimer.setInterval(*interval);
     const CrackEngine::Tick tick = engine.tick();
     if (tick.slot != 0)
         showSlot(tick.slot);
     const TraceStateRecord& trace = gameState().traceState;
-    if (trace.traceOwner == TraceOwner::Cracker) {
-        setTextColour(Status, Traced);
-        Status->setText(QStringLiteral("You are being traced... (") + QString::number(trace.traceRemaining)
+    if (trace.owner == TraceOwner::Cracker) {
+        setTextColour(statusLabel, Traced);
+        statusLabel->setText(QStringLiteral("You are being traced... (") + QString::number(trace.secondsLeft)
                         + QStringLiteral(")"));
     }
     if (tick.complete)
@@ -218,55 +222,55 @@ void PasswordCrackerWindow::crackTick()
 
 void PasswordCrackerWindow::completeCrack()
 {
-    tmrCrack.stop();
-    tmrUp.stop();
-    tmrDown.stop();
-    PasswordCrack::finishCrack(TraceKey, CurrentServer.ip, engine.foundPassword());
-    setTextColour(Status, Cracked);
+    crackTimer.stop();
+    activityGrowTimer.stop();
+    activityShrinkTimer.stop();
+    PasswordCrack::finishCrack(traceKey, currentServer.address, engine.foundPassword());
+    setTextColour(statusLabel, Cracked);
     fillActivityBar();
-    Status->setText(QStringLiteral("Password Cracked"));
-    Image9->hide();
+    statusLabel->setText(QStringLiteral("Password Cracked"));
+    cancelButton->hide();
 }
 
 // The window keeps its slot while it stays open, so no later tool is placed over it.
-void PasswordCrackerWindow::Cancel()
+void PasswordCrackerWindow::cancelCrack()
 {
-    tmrCrack.stop();
-    Image9->hide();
-    setTextColour(Status, CancelledColour);
-    Status->setText(QStringLiteral("Crack Cancelled"));
-    tmrUp.stop();
-    tmrDown.stop();
-    Trace::stopTrace(TraceKey);
+    crackTimer.stop();
+    cancelButton->hide();
+    setTextColour(statusLabel, CancelledColour);
+    statusLabel->setText(QStringLiteral("Crack Cancelled"));
+    activityGrowTimer.stop();
+    activityShrinkTimer.stop();
+    Trace::stopTrace(traceKey);
     fillActivityBar();
 }
 
 void PasswordCrackerWindow::activityBarShrinkTick()
 {
-    if (BarPos >= 0 && BarPos <= 18 && Shape1[BarPos])
-        Shape1[BarPos]->hide();
-    if (BarPos <= 5) {
-        tmrDown.stop();
-        tmrUp.start();
+    if (activityBarPosition >= 0 && activityBarPosition <= 18 && activityBarSegments[activityBarPosition])
+        activityBarSegments[activityBarPosition]->hide();
+    if (activityBarPosition <= 5) {
+        activityShrinkTimer.stop();
+        activityGrowTimer.start();
     } else {
-        --BarPos;
+        --activityBarPosition;
     }
 }
 
 void PasswordCrackerWindow::activityBarGrowTick()
 {
-    if (BarPos >= 0 && BarPos <= 18 && Shape1[BarPos])
-        Shape1[BarPos]->show();
-    if (BarPos >= 18) {
-        tmrUp.stop();
-        tmrDown.start();
+    if (activityBarPosition >= 0 && activityBarPosition <= 18 && activityBarSegments[activityBarPosition])
+        activityBarSegments[activityBarPosition]->show();
+    if (activityBarPosition >= 18) {
+        activityGrowTimer.stop();
+        activityShrinkTimer.start();
     } else {
-        ++BarPos;
+        ++activityBarPosition;
     }
 }
 
 void PasswordCrackerWindow::closeAllWatchTick()
 {
     ToolWindow::closeAllWatchTick();
-    txtTarget->setEnabled(gameState().traceState.traceOwner != TraceOwner::Cracker);
+    targetBox->setEnabled(gameState().traceState.owner != TraceOwner::Cracker);
 }

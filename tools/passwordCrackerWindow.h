@@ -35,7 +35,7 @@ public:
     void startCrack();
     void startCrackTrace();
     // Stops the crack; the letters stay as they stand.
-    void Cancel();
+    void cancelCrack();
 
     // Timer ticks.
     void crackTick();
@@ -44,25 +44,25 @@ public:
     // The close-all watch, which also locks the target box while this window's trace runs.
     void closeAllWatchTick() override;
 
-    ServerRecord CurrentServer;
-    int TraceKey = 0;
-    CrackEngine::Engine engine;   // the slots, SlotPos and LetterNo
-    int BarPos = 18;
-    int ListPos = 0;
+    ServerRecord currentServer;
+    int traceKey = 0;
+    CrackEngine::Engine engine;   // the slots, slotPosition and letterNumber
+    int activityBarPosition = 18;
+    int dataListPosition = 0;
 
-    QLineEdit* txtTarget = nullptr;
-    PictureButton* lo = nullptr;
-    PictureButton* ko = nullptr;
-    PictureButton* Image7 = nullptr;
-    PictureButton* Label1 = nullptr;   // the transparent click target over Image7
-    PictureButton* Image9 = nullptr;
-    QWidget* Box = nullptr;
-    std::array<QLabel*, 9> Pass{};     // 1..8
-    QLabel* Status = nullptr;
-    std::array<QWidget*, 19> Shape1{}; // 0..18
-    PaceTimer tmrCrack;   // the engine's tick: its pace is the race against the trace
-    QTimer tmrDown;
-    QTimer tmrUp;
+    QLineEdit* targetBox = nullptr;
+    PictureButton* previousTargetButton = nullptr;
+    PictureButton* nextTargetButton = nullptr;
+    PictureButton* crackPicture = nullptr;
+    PictureButton* crackButton = nullptr;   // the transparent click target over crackPicture
+    PictureButton* cancelButton = nullptr;
+    QWidget* letterPanel = nullptr;
+    std::array<QLabel*, 9> letterSlots{};     // 1..8
+    QLabel* statusLabel = nullptr;
+    std::array<QWidget*, 19> activityBarSegments{}; // 0..18
+    PaceTimer crackTimer;   // the engine's tick: its pace is the race against the trace
+    QTimer activityShrinkTimer;
+    QTimer activityGrowTimer;
 
 protected:
     void openingSteps() override;

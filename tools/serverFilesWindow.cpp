@@ -17,28 +17,30 @@ const Font Entry{"Verdana", 9.75, true};
 const Font Data{"Verdana", 8.25, true};
 const Font Plain{"Verdana", 8.25};
 
+// clang-format off
 const Control<ServerFilesWindow> Layout[] = {
-    // name       member             kind                 left   top  width height  font
-    {"FileSel", &ServerFilesWindow::FileSel,  Kind::Panel,           420,  600, 2925,  510, {}, NoColour, White, {},
+    // name     member                                kind                left   top width height  font
+    {"FileSel", &ServerFilesWindow::selectionMarker,  Kind::Panel,         420,  600, 2925, 510, {}, NoColour, White, {},
      nullptr, nullptr, false},
-    {"Shape1",  &ServerFilesWindow::Shape1,   Kind::Panel,           480,  660, 2775,  375, {}, NoColour, EntryFill},
-    {"f1",      &ServerFilesWindow::f1,       Kind::PictureButton,   480,  660, 2775,  375, Entry, White, NoColour,
+    {"Shape1",  &ServerFilesWindow::firstFileFrame,   Kind::Panel,         480,  660, 2775, 375, {}, NoColour, EntryFill},
+    {"f1",      &ServerFilesWindow::firstFileButton,  Kind::PictureButton, 480,  660, 2775, 375, Entry, White, NoColour,
      Qt::AlignCenter, nullptr, nullptr, true, NoSink},
-    {"Shape2",  &ServerFilesWindow::Shape2,   Kind::Panel,           480, 1260, 2775,  375, {}, NoColour, EntryFill, {},
+    {"Shape2",  &ServerFilesWindow::secondFileFrame,  Kind::Panel,         480, 1260, 2775, 375, {}, NoColour, EntryFill, {},
      nullptr, nullptr, false},
-    {"f2",      &ServerFilesWindow::f2,       Kind::PictureButton,   480, 1260, 2775,  375, Entry, White, NoColour,
+    {"f2",      &ServerFilesWindow::secondFileButton, Kind::PictureButton, 480, 1260, 2775, 375, Entry, White, NoColour,
      Qt::AlignCenter, nullptr, nullptr, false, NoSink},
-    {"ff",      &ServerFilesWindow::ff,       Kind::Label,           120, 2820, 3495,  255, Data, PaleGreen, NoColour,
+    {"ff",      &ServerFilesWindow::fileCountLabel,   Kind::Label,         120, 2820, 3495, 255, Data, PaleGreen, NoColour,
      Qt::AlignCenter, nullptr, nullptr, true, PlainText},
-    {"Label1",  {},                Kind::Label,           480, 1800, 3000,  240, Data, White, NoColour, {},
+    {"Label1",  {},                                   Kind::Label,         480, 1800, 3000, 240, Data, White, NoColour, {},
      nullptr, "To copy a file..."},
-    {"Label2",  {},                Kind::Label,           480, 2040, 3000,  240, Plain, White, NoColour, {},
+    {"Label2",  {},                                   Kind::Label,         480, 2040, 3000, 240, Plain, White, NoColour, {},
      nullptr, "Click on the File you want"},
-    {"Label3",  {},                Kind::Label,           480, 2280, 3000,  240, Plain, White, NoColour, {},
+    {"Label3",  {},                                   Kind::Label,         480, 2280, 3000, 240, Plain, White, NoColour, {},
      nullptr, "Open 'File Ripper' and Copy"},
-    {"Label4",  {},                Kind::Label,           480, 2520, 3000,  240, Plain, White, NoColour, {},
+    {"Label4",  {},                                   Kind::Label,         480, 2520, 3000, 240, Plain, White, NoColour, {},
      nullptr, "Go to the Black Market"},
 };
+// clang-format on
 
 // A filled entry with its pale green border, 2 wide.
 void frameEntry(QFrame* shape)
@@ -56,12 +58,12 @@ ServerFilesWindow::ServerFilesWindow(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    frameEntry(Shape1);
-    frameEntry(Shape2);
-    f1->setAutoHover(false);
-    f2->setAutoHover(false);
-    connect(f1, &PictureButton::clicked, this, [this] { selectFile(1); });
-    connect(f2, &PictureButton::clicked, this, [this] { selectFile(2); });
+    frameEntry(firstFileFrame);
+    frameEntry(secondFileFrame);
+    firstFileButton->setAutoHover(false);
+    secondFileButton->setAutoHover(false);
+    connect(firstFileButton, &PictureButton::clicked, this, [this] { selectFile(1); });
+    connect(secondFileButton, &PictureButton::clicked, this, [this] { selectFile(2); });
     // Seen before the frame's drag: a press on the background first drops the selection.
     installEventFilter(this);
 }
@@ -69,9 +71,9 @@ ServerFilesWindow::ServerFilesWindow(QWidget* parent)
 void ServerFilesWindow::openingSteps()
 {
     server = gameState().viewedServer;
-    Head->setText(QStringLiteral("Files (") + server.ip + QStringLiteral(")"));
-    gone1 = true;
-    gone2 = true;
+    titleLabel->setText(QStringLiteral("Files (") + server.address + QStringLiteral(")"));
+    firstFileOffered = true;
+    secondFileOffered = true;
     showOfferedFiles();
 }
 
@@ -95,29 +97,29 @@ bool ServerFilesWindow::eventFilter(QObject* watched, QEvent* event)
 
 void ServerFilesWindow::showOfferedFiles()
 {
-    if (gone1) {
-        f1->show();
-        Shape1->show();
+    if (firstFileOffered) {
+        firstFileButton->show();
+        firstFileFrame->show();
     }
-    f2->hide();
-    Shape2->hide();
-    if (server.filecount == 1) {
-        ff->setText(QStringLiteral("1 File") + (gone1 ? QString() : QStringLiteral(" (File Already Ripped)")));
+    secondFileButton->hide();
+    secondFileFrame->hide();
+    if (server.fileCount == 1) {
+        fileCountLabel->setText(QStringLiteral("1 File") + (firstFileOffered ? QString() : QStringLiteral(" (File Already Ripped)")));
     }
-    if (server.filecount == 2) {
-        if (gone2) {
-            f2->show();
-            Shape2->show();
+    if (server.fileCount == 2) {
+        if (secondFileOffered) {
+            secondFileButton->show();
+            secondFileFrame->show();
         }
         QString count = QStringLiteral("2 Files");
-        if (!gone1 && !gone2)
+        if (!firstFileOffered && !secondFileOffered)
             count += QStringLiteral(" (Both Files Ripped)");
-        else if (!gone1 || !gone2)
+        else if (!firstFileOffered || !secondFileOffered)
             count += QStringLiteral(" (One Already Ripped)");
-        ff->setText(count);
+        fileCountLabel->setText(count);
     }
-    f1->setText(server.file1.trimmed());
-    f2->setText(server.file2.trimmed());
+    firstFileButton->setText(server.firstFile.trimmed());
+    secondFileButton->setText(server.secondFile.trimmed());
 }
 
 void ServerFilesWindow::hideSoldFile(const QString& name)
@@ -129,13 +131,13 @@ void ServerFilesWindow::hideSoldFile(const QString& name)
         PictureButton* label;
         QFrame* shape;
         bool* onOffer;
-    } entries[] = {{server.file1, f1, Shape1, &gone1}, {server.file2, f2, Shape2, &gone2}};
+    } entries[] = {{server.firstFile, firstFileButton, firstFileFrame, &firstFileOffered}, {server.secondFile, secondFileButton, secondFileFrame, &secondFileOffered}};
     for (const auto& entry : entries) {
         if (entry.name.trimmed().toLower() != sold)
             continue;
         entry.label->hide();
         entry.shape->hide();
-        FileSel->hide();
+        selectionMarker->hide();
         *entry.onOffer = false;
     }
 }
@@ -144,15 +146,15 @@ void ServerFilesWindow::selectFile(int index)
 {
     GameState& game = gameState();
     if (index == 1 || index == 2) {
-        QFrame* shape = index == 1 ? Shape1 : Shape2;
-        FileSel->move(shape->pos() - QPoint(tw(60), tw(60)));
-        game.selectedFile = (index == 1 ? server.file1 : server.file2).trimmed();
+        QFrame* shape = index == 1 ? firstFileFrame : secondFileFrame;
+        selectionMarker->move(shape->pos() - QPoint(tw(60), tw(60)));
+        game.selectedFile = (index == 1 ? server.firstFile : server.secondFile).trimmed();
         game.heldFile.clear();
-        ff->setText(QStringLiteral("File #%1 Selected").arg(index));
-        FileSel->show();
+        fileCountLabel->setText(QStringLiteral("File #%1 Selected").arg(index));
+        selectionMarker->show();
         return;
     }
-    FileSel->hide();
+    selectionMarker->hide();
     showOfferedFiles();
     game.selectedFile.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The server files window: the one or two files of the server the agent is connected to. The
 // selected file is what the File Ripper copies; the Dark Market hides a file here once it sells
-// it (gone1, gone2). The window lives only as long as the connection.
+// it (firstFileOffered, secondFileOffered). The window lives only as long as the connection.
 
 #include "core/GameState.h"
 #include "core/WindowViews.h"
@@ -30,15 +30,15 @@ public:
     // The server as it was when the window opened.
     ServerRecord server;
     // True while file 1 (file 2) is still on offer; the Dark Market clears it when it sells one.
-    bool gone1 = true;
-    bool gone2 = true;
+    bool firstFileOffered = true;
+    bool secondFileOffered = true;
 
-    QFrame* Shape1 = nullptr;
-    QFrame* Shape2 = nullptr;
-    PictureButton* f1 = nullptr;
-    PictureButton* f2 = nullptr;
-    QWidget* FileSel = nullptr;
-    QLabel* ff = nullptr;
+    QFrame* firstFileFrame = nullptr;
+    QFrame* secondFileFrame = nullptr;
+    PictureButton* firstFileButton = nullptr;
+    PictureButton* secondFileButton = nullptr;
+    QWidget* selectionMarker = nullptr;
+    QLabel* fileCountLabel = nullptr;
 
 protected:
     void openingSteps() override;

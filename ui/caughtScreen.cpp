@@ -19,10 +19,12 @@ namespace {
 
 // The click target covers all but the top strip, which drags the window; it reaches past the
 // window's edges on three sides.
+// clang-format off
 const Control<CaughtScreen> Layout[] = {
-    // name     member         kind          left   top  width height
-    {"Label1", &CaughtScreen::Label1, Kind::Label,  -600,  120, 6015, 4815},
+    // name    member                      kind         left  top width height
+    {"Label1", &CaughtScreen::clickTarget, Kind::Label, -600, 120, 6015, 4815},
 };
+// clang-format on
 
 } // namespace
 
@@ -34,7 +36,7 @@ CaughtScreen::CaughtScreen(QWidget* parent)
     setBlackLook(this);
 
     buildControls(this, this, Layout);
-    Label1->installEventFilter(this);
+    clickTarget->installEventFilter(this);
 
     loadBackground(this, QStringLiteral("\\id\\m-16.imz"));
     centreOnScreen(this);
@@ -106,14 +108,14 @@ void CaughtScreen::mouseReleaseEvent(QMouseEvent* event)
 
 bool CaughtScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Label1) {
+    if (watched == clickTarget) {
         if (event->type() == QEvent::MouseButtonPress) {
             m_labelPressed = true;
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool inside = Label1->rect().contains(mouse->position().toPoint());
+            const bool inside = clickTarget->rect().contains(mouse->position().toPoint());
             if (m_labelPressed && inside)
                 closeAction();
             m_labelPressed = false;

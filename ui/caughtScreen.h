@@ -19,7 +19,7 @@ public:
     void closeAction();
 
     // The click target below the 120-twip drag strip.
-    QLabel* Label1 = nullptr;
+    QLabel* clickTarget = nullptr;
 
 public slots:
     void reject() override;

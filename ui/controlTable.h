@@ -7,12 +7,12 @@
 //
 //   const Control<MessageBox> Layout[] = {
 //   //  name        member          kind          left   top  width height  font         text colour
-//       {"Subject", &MessageBox::Subject, Kind::Label,   240,  240, 3015,  375, {"Verdana", 14.25}, White, ...},
+//       {"Subject", &MessageBox::subjectLabel, Kind::Label,   240,  240, 3015,  375, {"Verdana", 14.25}, White, ...},
 //   };
 //   buildControls(this, this, Layout);
 //
-//   // eight labels Pass(1) to Pass(8), 360 twips apart from left to right, in Pass[1] to Pass[8]
-//   {"Pass(%1)", {&PasswordCrackerWindow::Pass, 1}, Kind::Label, 120, 60, 375, 495, ..., Run{8, 360, 0}},
+//   // eight labels Pass(1) to Pass(8), 360 twips apart from left to right, in letterSlots[1] to letterSlots[8]
+//   {"Pass(%1)", {&PasswordCrackerWindow::letterSlots, 1}, Kind::Label, 120, 60, 375, 495, ..., Run{8, 360, 0}},
 //
 // New columns go at the end of the row with a default, so existing tables keep compiling.
 
@@ -97,7 +97,7 @@ struct ControlSpec {
 QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made = nullptr);
 
 // The member a row's widget is kept in: a pointer member of the window, of any widget class, or
-// one element of an array of them ({&ControlCenter::iMenu, 3}). The row's widget is made of the
+// one element of an array of them ({&ControlCenter::menuButtons, 3}). The row's widget is made of the
 // member's class, so a member of a subclass (a text box with a double click of its own) gets one.
 template <class W>
 class Member {

@@ -23,18 +23,18 @@ PictureStore& PictureStore::instance()
 void PictureStore::loadPictures()
 {
     for (int i = 1; i <= 6; ++i) {
-        loadInto(Menu[i], QStringLiteral("\\id\\m-%1").arg(i) + QStringLiteral("0.imz"));
-        loadInto(MenuSel[i], QStringLiteral("\\id\\m-s%1").arg(i) + QStringLiteral("0.imz"));
+        loadInto(menuPictures[i], QStringLiteral("\\id\\m-%1").arg(i) + QStringLiteral("0.imz"));
+        loadInto(menuHighlightedPictures[i], QStringLiteral("\\id\\m-s%1").arg(i) + QStringLiteral("0.imz"));
     }
     for (int i = 1; i <= 5; ++i) {
-        loadInto(MenuL1[i], QStringLiteral("\\id\\l-1%1.imz").arg(i));
-        loadInto(MenuL1Sel[i], QStringLiteral("\\id\\l-s1%1.imz").arg(i));
+        loadInto(controlMenuPictures[i], QStringLiteral("\\id\\l-1%1.imz").arg(i));
+        loadInto(controlMenuHighlightedPictures[i], QStringLiteral("\\id\\l-s1%1.imz").arg(i));
     }
-    loadInto(iClose, QStringLiteral("\\id\\m-02.imz"));
-    loadInto(iCloseSel, QStringLiteral("\\id\\m-s02.imz"));
-    loadInto(i1, QStringLiteral("\\id\\m-12.imz"));
-    loadInto(i2, QStringLiteral("\\id\\m-13.imz"));
-    loadInto(i3, QStringLiteral("\\id\\m-14.imz"));
+    loadInto(closePicture, QStringLiteral("\\id\\m-02.imz"));
+    loadInto(closeHighlightedPicture, QStringLiteral("\\id\\m-s02.imz"));
+    loadInto(blueTraceLight, QStringLiteral("\\id\\m-12.imz"));
+    loadInto(orangeTraceLight, QStringLiteral("\\id\\m-13.imz"));
+    loadInto(redTraceLight, QStringLiteral("\\id\\m-14.imz"));
 }
 
 QString PictureStore::randomStealableFile() const

@@ -15,15 +15,15 @@ public:
     // A file name of the stealable files folder, picked at random.
     QString randomStealableFile() const;
 
-    std::array<QPixmap, 8> Menu;       // 1..6 used
-    std::array<QPixmap, 8> MenuSel;    // 1..6 used
-    std::array<QPixmap, 6> MenuL1;     // 1..5 used
-    std::array<QPixmap, 6> MenuL1Sel;  // 1..5 used
-    QPixmap iClose;
-    QPixmap iCloseSel;
-    QPixmap i1;
-    QPixmap i2;
-    QPixmap i3;
+    std::array<QPixmap, 8> menuPictures;       // 1..6 used
+    std::array<QPixmap, 8> menuHighlightedPictures;    // 1..6 used
+    std::array<QPixmap, 6> controlMenuPictures;     // 1..5 used
+    std::array<QPixmap, 6> controlMenuHighlightedPictures;  // 1..5 used
+    QPixmap closePicture;
+    QPixmap closeHighlightedPicture;
+    QPixmap blueTraceLight;
+    QPixmap orangeTraceLight;
+    QPixmap redTraceLight;
 
 private:
     PictureStore() = default;

@@ -22,36 +22,37 @@
 #include <algorithm>
 #include <vector>
 
-namespace ToolSlots = ToolSlots;
 
 using namespace Controls;
 
 namespace {
 
 // The standard frame. Rows that differ by family are adjusted as the frame is built: the wide
-// close target's name (or none), Image6's place and picture and the corners' tops.
+// close target's name (or none), the lower button's place and picture and the corners' tops.
+// clang-format off
 const Control<ToolWindow> FrameLayout[] = {
-    // name      member                  kind                 left   top  width height  font
+    // name    member                          kind                 left   top width height  font
     // the title, which drags the window
-    {"Head",   &ToolWindow::Head,       Kind::Label,          720,  120, 2655,  255, {"Verdana", 9.75, true},
+    {"Head",   &ToolWindow::titleLabel,        Kind::Label,          720,  120, 2655, 255, {"Verdana", 9.75, true},
      White, NoColour, Qt::AlignLeft | Qt::AlignVCenter},
     // the small X, and the wide close target over it
-    {"Image5", &ToolWindow::Image5,     Kind::PictureButton, 3480,  160,  135,  150, {}, NoColour, NoColour, {},
+    {"Image5", &ToolWindow::closeCrossButton,  Kind::PictureButton, 3480,  160,  135, 150, {}, NoColour, NoColour, {},
      "\\id\\w-x.imz", nullptr, true, NoSink},
-    {"Label2", &ToolWindow::closeLabel, Kind::PictureButton, 3240,  120,  495,  255, {}, NoColour, NoColour, {},
+    {"Label2", &ToolWindow::closeLabel,        Kind::PictureButton, 3240,  120,  495, 255, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
     // CLOSE
-    {"Image6", &ToolWindow::Image6,     Kind::PictureButton, 2640, 3120,  930,  150},
+    {"Image6", &ToolWindow::lowerButton,       Kind::PictureButton, 2640, 3120,  930, 150},
     // to the top-left, top-right, bottom-left and bottom-right positions
-    {"Image2", &ToolWindow::Image2,     Kind::PictureButton,  120,  120,  225,  225, {}, NoColour, NoColour, {},
+    {"Image2", &ToolWindow::topLeftButton,     Kind::PictureButton,  120,  120,  225, 225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
-    {"Image1", &ToolWindow::Image1,     Kind::PictureButton,  360,  120,  225,  225, {}, NoColour, NoColour, {},
+    {"Image1", &ToolWindow::topRightButton,    Kind::PictureButton,  360,  120,  225, 225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
-    {"Image4", &ToolWindow::Image4,     Kind::PictureButton,  120, 3080,  225,  225, {}, NoColour, NoColour, {},
+    {"Image4", &ToolWindow::bottomLeftButton,  Kind::PictureButton,  120, 3080,  225, 225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
-    {"Image3", &ToolWindow::Image3,     Kind::PictureButton,  360, 3080,  225,  225, {}, NoColour, NoColour, {},
+    {"Image3", &ToolWindow::bottomRightButton, Kind::PictureButton,  360, 3080,  225, 225, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
 };
+// clang-format on
 
 } // namespace
 
@@ -84,10 +85,10 @@ ToolWindow::ToolWindow(const QString& className, QWidget* parent)
             return m_frame.closeTarget != nullptr;
         }
         if (name == QLatin1String("Image6")) {
-            row.left = m_frame.image6.x();
-            row.top = m_frame.image6.y();
-            row.width = m_frame.image6.width();
-            row.height = m_frame.image6.height();
+            row.left = m_frame.lowerButton.x();
+            row.top = m_frame.lowerButton.y();
+            row.width = m_frame.lowerButton.width();
+            row.height = m_frame.lowerButton.height();
         } else if (name == QLatin1String("Image2") || name == QLatin1String("Image1")) {
             row.top = m_frame.cornerTop;
         } else if (name == QLatin1String("Image4") || name == QLatin1String("Image3")) {
@@ -95,23 +96,23 @@ ToolWindow::ToolWindow(const QString& className, QWidget* parent)
         }
         return true;
     });
-    Head->setText(QString::fromLatin1(description.title));
-    connect(Image5, &PictureButton::clicked, this, &QWidget::close);
+    titleLabel->setText(QString::fromLatin1(description.title));
+    connect(closeCrossButton, &PictureButton::clicked, this, &QWidget::close);
     if (closeLabel) {
         connect(closeLabel, &PictureButton::clicked, this, &QWidget::close);
-        closeLabel->setAccessibleName(Image5->accessibleName());   // the wide target over the small X
+        closeLabel->setAccessibleName(closeCrossButton->accessibleName());   // the wide target over the small X
     }
-    Image6->loadPictures(QString::fromLatin1(m_frame.image6Picture));
-    connect(Image6, &PictureButton::clicked, this, [this] { lowerButtonClicked(); });
+    lowerButton->loadPictures(QString::fromLatin1(m_frame.lowerButtonPicture));
+    connect(lowerButton, &PictureButton::clicked, this, [this] { lowerButtonClicked(); });
 
-    connect(Image2, &PictureButton::clicked, this, &ToolWindow::moveToTopLeft);
-    connect(Image1, &PictureButton::clicked, this, &ToolWindow::moveToTopRight);
-    connect(Image4, &PictureButton::clicked, this, &ToolWindow::moveToBottomLeft);
-    connect(Image3, &PictureButton::clicked, this, &ToolWindow::moveToBottomRight);
+    connect(topLeftButton, &PictureButton::clicked, this, &ToolWindow::moveToTopLeft);
+    connect(topRightButton, &PictureButton::clicked, this, &ToolWindow::moveToTopRight);
+    connect(bottomLeftButton, &PictureButton::clicked, this, &ToolWindow::moveToBottomLeft);
+    connect(bottomRightButton, &PictureButton::clicked, this, &ToolWindow::moveToBottomRight);
 
     if (m_frame.watch != ToolFrame::Watch::None) {
         watchTimer = new QTimer(this);
-        if (m_frame.watch == ToolFrame::Watch::Timer1) {
+        if (m_frame.watch == ToolFrame::Watch::Standard) {
             watchTimer->setObjectName(QStringLiteral("Timer1"));
             watchTimer->setInterval(Durations::CloseAllWatchMs);
         } else {
@@ -122,7 +123,7 @@ ToolWindow::ToolWindow(const QString& className, QWidget* parent)
     }
 
     m_drag = new WindowDrag(this);
-    m_drag->addHandle(Head);
+    m_drag->addHandle(titleLabel);
 
     // Keyboard preview: ESCAPE anywhere in the window reaches the window first.
     if (m_frame.escape == ToolFrame::Escape::Closes)
@@ -143,7 +144,7 @@ void ToolWindow::runOpeningSteps()
     m_loaded = true;
     loadBackground(this, QString::fromLatin1(m_frame.background));
     loadCornerPictures();
-    SlotNo = placeInFreeSlot();
+    slotNumber = placeInFreeSlot();
     for (PictureButton* button : findChildren<PictureButton*>())
         button->rememberRestPosition();
     if (watchTimer)
@@ -184,8 +185,8 @@ void ToolWindow::closeEvent(QCloseEvent* event)
 void ToolWindow::releaseSlot()
 {
     // Only the slot this window still holds: the slots may have been reset since it opened.
-    if (SlotNo != 0 && ToolSlots::slotWindow(SlotNo) == this)
-        ToolSlots::freeSlot(SlotNo);
+    if (slotNumber != 0 && ToolSlots::slotWindow(slotNumber) == this)
+        ToolSlots::freeSlot(slotNumber);
 }
 
 QPoint ToolWindow::posTwips() const
@@ -229,10 +230,10 @@ void ToolWindow::moveToCentre()
 
 void ToolWindow::loadCornerPictures()
 {
-    loadPictureInto(Image2, QStringLiteral("\\id\\pos-01.imz"));
-    loadPictureInto(Image1, QStringLiteral("\\id\\pos-02.imz"));
-    loadPictureInto(Image4, QStringLiteral("\\id\\pos-03.imz"));
-    loadPictureInto(Image3, QStringLiteral("\\id\\pos-04.imz"));
+    loadPictureInto(topLeftButton, QStringLiteral("\\id\\pos-01.imz"));
+    loadPictureInto(topRightButton, QStringLiteral("\\id\\pos-02.imz"));
+    loadPictureInto(bottomLeftButton, QStringLiteral("\\id\\pos-03.imz"));
+    loadPictureInto(bottomRightButton, QStringLiteral("\\id\\pos-04.imz"));
 }
 
 int ToolWindow::placeInFreeSlot()
@@ -264,7 +265,7 @@ void ToolWindow::closeAllWatchTick()
 
 void ToolWindow::lowerButtonClicked()
 {
-    if (m_frame.image6Closes)
+    if (m_frame.lowerButtonCloses)
         close();
 }
 
@@ -339,7 +340,7 @@ bool openToolEntry(const QString& entry)
         if (row.open)
             row.open(entry);
         else
-            windowNotBuiltYet(row.name, entry);
+            windowNotBuiltYet(row.key, entry);
         return true;
     }
     return false;
@@ -359,7 +360,7 @@ void closeToolsInOrder()
         if (row->closeAll)
             row->closeAll();
         else
-            closeToolWindow(QLatin1String(row->name));
+            closeToolWindow(QLatin1String(row->key));
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The standard frame every tool window is built on: a small borderless window kept above the game's
 // own windows, with
-// its title (Head), the close picture (Image5) and its wide close label, the CLOSE picture button
-// (Image6), four corner pictures that move it around the play area, one of four slots, and the
-// close-all watch. A tool window is `class xFoo : public ToolWindow`, built with its class name
+// its title, the close cross and its wide close label, the CLOSE picture button (the lower
+// button), four corner pictures that move it around the play area, one of four slots, and the
+// close-all watch. A tool window is `class FooWindow : public ToolWindow`, built with its key
 // (its row of the window descriptions, windowDescription.h, says how its frame differs), adding its
 // own controls in its constructor and its own opening and closing steps in openingSteps and
 // closingSteps.
@@ -44,7 +44,7 @@ public:
 
     const ToolFrame& frame() const { return m_frame; }
     // The slot taken when the window opened (1-4), 0 for none.
-    int SlotNo = 0;
+    int slotNumber = 0;
 
     // Positions in twips: the four corners of the play area and the centre of the screen.
     void moveToTopLeft();
@@ -61,22 +61,22 @@ public:
     QSize sizeTwips() const { return m_sizeTwips; }
 
     // The close-all watch's tick: stops the watch and closes the window once closingAllTools is set.
-    // Timer1 is the usual watch; the news viewer watches on Timer2 and adds its own steps.
+    // The standard watch ticks every 100 ms; the news viewer's watch is its own and adds its own steps.
     virtual void closeAllWatchTick();
-    // Image6, the frame's lower button: closes the window, unless the window gives it another role.
+    // The frame's lower button: closes the window, unless the window gives it another role.
     virtual void lowerButtonClicked();
     // ESCAPE pressed in this control closes the window (a window whose ESCAPE works only there).
     void closeOnEscapeIn(QWidget* control);
 
-    TitleLabel* Head = nullptr;
-    PictureButton* Image5 = nullptr;
-    PictureButton* closeLabel = nullptr;   // Label2, or the window's named close target; may be null
-    PictureButton* Image6 = nullptr;
-    PictureButton* Image2 = nullptr;       // to the top-left position
-    PictureButton* Image1 = nullptr;       // to the top-right position
-    PictureButton* Image4 = nullptr;       // to the bottom-left position
-    PictureButton* Image3 = nullptr;       // to the bottom-right position
-    QTimer* watchTimer = nullptr;          // Timer1 or Timer2, null for windows without a watch
+    TitleLabel* titleLabel = nullptr;
+    PictureButton* closeCrossButton = nullptr;
+    PictureButton* closeLabel = nullptr;   // the wide close label ("Label2"), or the window's named close target; may be null
+    PictureButton* lowerButton = nullptr;
+    PictureButton* topLeftButton = nullptr;       // to the top-left position
+    PictureButton* topRightButton = nullptr;       // to the top-right position
+    PictureButton* bottomLeftButton = nullptr;       // to the bottom-left position
+    PictureButton* bottomRightButton = nullptr;       // to the bottom-right position
+    QTimer* watchTimer = nullptr;          // the close-all watch, null for windows without one
 
 protected:
     // The window's own opening steps, after the frame's.

@@ -27,7 +27,7 @@ std::span<const WindowDescription> windowDescriptions()
 const WindowDescription* windowDescription(const QString& name)
 {
     for (const WindowDescription& row : table()) {
-        if (name == QLatin1String(row.name))
+        if (name == QLatin1String(row.key))
             return &row;
     }
     return nullptr;

@@ -165,7 +165,7 @@ int RowSlotTable::entry(int i) const
     return m_entries[i];
 }
 
-int Revise(int t, int n)
+int listedSlot(int t, int n)
 {
     if (n < 1 || n > BoardListSize)
         return t;

@@ -56,6 +56,6 @@ private:
 
 // Turns a slot read from the row-to-slot table into the slot listed in that row, for a hacker list
 // of n rows (filled from slot 12 downwards).
-int Revise(int t, int n);
+int listedSlot(int t, int n);
 
 } // namespace BoardLists

@@ -147,16 +147,16 @@ QString generatePassword()
 
 qint32 generateBalance()
 {
-    const double cash = gameState().agentProfile.score;
+    const double cash = gameState().agentProfile.cash;
     return roundHalfToEven((randomFraction() * 5 + 1) * cash / 10);
 }
 
 qint32 generateTraceTime()
 {
     const GameState& game = gameState();
-    if (game.agentProfile.score == 0)
+    if (game.agentProfile.cash == 0)
         return 20;
-    const int owned = game.agentProfile.owned;
+    const int owned = game.agentProfile.ownedServers;
     if (owned >= 300)
         return 5 + roundHalfToEven(randomFraction() * 5);
     struct Step { int below; int base; };
@@ -177,20 +177,20 @@ qint32 generateTraceTime()
 ServerRecord buildServerRecord()
 {
     ServerRecord record;
-    record.ip = generateAddress();
-    record.hostname = generateHostName();
-    record.money = generateBalance();
+    record.address = generateAddress();
+    record.hostName = generateHostName();
+    record.balance = generateBalance();
     record.password = generatePassword();
     const int m = roundHalfToEven(randomFraction() * 3);
     if (m == 1) {
-        record.filecount = 1;
-        record.file1 = StealableFiles::randomFileName();
+        record.fileCount = 1;
+        record.firstFile = StealableFiles::randomFileName();
     } else if (m == 2) {
-        record.filecount = 2;
-        record.file1 = StealableFiles::randomFileName();
-        record.file2 = StealableFiles::randomFileName();
+        record.fileCount = 2;
+        record.firstFile = StealableFiles::randomFileName();
+        record.secondFile = StealableFiles::randomFileName();
     }
-    record.tracetime = generateTraceTime();
+    record.traceSeconds = generateTraceTime();
     return record;
 }
 
@@ -198,7 +198,7 @@ QString generateServer()
 {
     const QString ip = generateAddress();
     ServerRecord record = buildServerRecord();
-    record.ip = ip;
+    record.address = ip;
     storeServer(record);
     return ip;
 }
@@ -208,7 +208,7 @@ int findFreeServerSlot()
     auto& table = gameState().serverTable;
     for (int slot = 1; slot <= ServerTableSize; ++slot) {
         // A view trims without making a copy.
-        if (QStringView(table[slot].ip).trimmed().isEmpty())
+        if (QStringView(table[slot].address).trimmed().isEmpty())
             return slot;
     }
     // A full table: every server moves one slot down (moved, not copied) and the last one is lost.
@@ -227,7 +227,7 @@ void clearServerTable()
 {
     auto& table = gameState().serverTable;
     for (int slot = 1; slot <= ServerTableSize; ++slot)
-        table[slot].ip.clear();
+        table[slot].address.clear();
 }
 
 namespace {

@@ -15,9 +15,9 @@ QString postStamp()
 {
     const GameClockRecord& clock = gameState().gameClock;
     return QStringLiteral("Day %1 (%2 %3)")
-        .arg(clock.timeday)
-        .arg(clock.timehour)
-        .arg(clock.timepm ? QStringLiteral("PM") : QStringLiteral("AM"));
+        .arg(clock.day)
+        .arg(clock.hour)
+        .arg(clock.afternoon ? QStringLiteral("PM") : QStringLiteral("AM"));
 }
 
 QString error404Page(const QString& address)

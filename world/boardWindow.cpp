@@ -26,16 +26,18 @@ public:
     }
 };
 
-// Besides the standard frame (Label1 is the wide close target, Image6 reads OPEN). The two
+// Besides the standard frame ("Label1" is the wide close target, the lower button reads OPEN). The two
 // buttons show their text drawn as a board label picture.
+// clang-format off
 const Control<BoardWindow> Layout[] = {
-    // name      member            kind                 left   top  width height  font
-    {"List1",  &BoardWindow::List1,  Kind::List,           240,  510, 3285, 2430, {"Verdana", 8.25}},   // one row per filled slot
-    {"Image8", &BoardWindow::Image8, Kind::PictureButton,  720, 3120, 1080,  150, {},
+    // name    member                       kind                 left   top width height  font
+    {"List1",  &BoardWindow::entryList,     Kind::List,           240,  510, 3285, 2430, {"Verdana", 8.25}},   // one row per filled slot
+    {"Image8", &BoardWindow::refreshButton, Kind::PictureButton,  720, 3120, 1080,  150, {},
      NoColour, NoColour, {}, nullptr, "[ REFRESH ]"},                                                // refreshes the list
-    {"Image7", &BoardWindow::Image7, Kind::PictureButton, 1860, 3120,  720,  150, {},
+    {"Image7", &BoardWindow::infoButton,    Kind::PictureButton, 1860, 3120,  720,  150, {},
      NoColour, NoColour, {}, nullptr, "[ INFO ]"},                                                   // the board's information
 };
+// clang-format on
 
 void drawBoardLabel(PictureButton* button)
 {
@@ -87,24 +89,24 @@ int kindOf(const QString& mode)
 
 } // namespace
 
-BoardWindow::BoardWindow(const QString& mode, QWidget* parent)
-    : ToolWindow(QLatin1String(Key), parent), ServerMode(mode)
+BoardWindow::BoardWindow(const QString& boardMode, QWidget* parent)
+    : ToolWindow(QLatin1String(Key), parent), mode(boardMode)
 {
     buildControls(this, this, Layout);
-    List1->setTextElideMode(Qt::ElideRight);
-    List1->setItemDelegate(new ListWideRows(List1));
-    QPalette listPal = List1->palette();
+    entryList->setTextElideMode(Qt::ElideRight);
+    entryList->setItemDelegate(new ListWideRows(entryList));
+    QPalette listPal = entryList->palette();
     listPal.setColor(QPalette::Highlight, QColor(62, 138, 114));
     listPal.setColor(QPalette::HighlightedText, Qt::white);
-    List1->setPalette(listPal);
+    entryList->setPalette(listPal);
     // Pressing on the list where it has no row drags the window; pressing a row selects it.
-    drag()->addHandle(List1->viewport(), [this](const QPoint& at) { return List1->itemAt(at) == nullptr; });
-    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
+    drag()->addHandle(entryList->viewport(), [this](const QPoint& at) { return entryList->itemAt(at) == nullptr; });
+    connect(entryList, &QListWidget::itemDoubleClicked, this, [this] { openSelectedEntry(); });
 
-    drawBoardLabel(Image8);
-    drawBoardLabel(Image7);
-    connect(Image8, &PictureButton::clicked, this, &BoardWindow::refreshList);
-    connect(Image7, &PictureButton::clicked, this, &BoardWindow::showInformation);
+    drawBoardLabel(refreshButton);
+    drawBoardLabel(infoButton);
+    connect(refreshButton, &PictureButton::clicked, this, &BoardWindow::refreshList);
+    connect(infoButton, &PictureButton::clicked, this, &BoardWindow::showInformation);
 }
 
 void BoardWindow::openingSteps()
@@ -120,15 +122,15 @@ void BoardWindow::windowActivated()
 void BoardWindow::fillList(bool keepRows)
 {
     clearRowSlots();
-    const int kind = kindOf(ServerMode);
+    const int kind = kindOf(mode);
     if (kind == BoardLists::HackerBoard)
-        Head->setText(QStringLiteral("Hackers Server"));
+        titleLabel->setText(QStringLiteral("Hackers Server"));
     else if (kind == BoardLists::NewsBoard)
-        Head->setText(QStringLiteral("News Server"));
+        titleLabel->setText(QStringLiteral("News Server"));
     else if (kind == BoardLists::ChatBoard)
-        Head->setText(QStringLiteral("Chat Server"));
+        titleLabel->setText(QStringLiteral("Chat Server"));
     if (kind != 0)
-        fillBoardList(kind, List1, this, keepRows);
+        fillBoardList(kind, entryList, this, keepRows);
 }
 
 void BoardWindow::clearRowSlots()
@@ -146,17 +148,17 @@ void BoardWindow::shiftRowSlotsBack()
     m_rowSlots.shiftBack();
 }
 
-int BoardWindow::Revise(int t) const
+int BoardWindow::listedSlot(int t) const
 {
-    return BoardLists::Revise(t, filledRowCount());
+    return BoardLists::listedSlot(t, filledRowCount());
 }
 
 int BoardWindow::filledRowCount() const
 {
     int n = 0;
-    const int rows = qMin(List1->count(), BoardListSize);
+    const int rows = qMin(entryList->count(), BoardListSize);
     for (int row = 0; row < rows; ++row) {
-        if (!List1->item(row)->text().trimmed().isEmpty())
+        if (!entryList->item(row)->text().trimmed().isEmpty())
             ++n;
     }
     return n;
@@ -164,11 +166,11 @@ int BoardWindow::filledRowCount() const
 
 void BoardWindow::openSelectedEntry()
 {
-    QListWidgetItem* item = List1->currentItem();
+    QListWidgetItem* item = entryList->currentItem();
     if (!item || !item->isSelected() || item->text().trimmed().isEmpty())
         return;
-    const int r = List1->row(item);
-    const int kind = kindOf(ServerMode);
+    const int r = entryList->row(item);
+    const int kind = kindOf(mode);
     if (kind == BoardLists::ChatBoard) {
         desktop().openChatWindow(item->text());
         return;
@@ -178,7 +180,7 @@ void BoardWindow::openSelectedEntry()
         return;
     int slot = 0;
     if (kind == BoardLists::HackerBoard)
-        slot = Revise(m_rowSlots.entry(r + 1));
+        slot = listedSlot(m_rowSlots.entry(r + 1));
     else if (kind == BoardLists::NewsBoard)
         slot = r + 1;
     // A post that arrived since the list was filled moves the others to other slots: the row opens
@@ -205,7 +207,7 @@ void BoardWindow::lowerButtonClicked()
 
 void BoardWindow::showInformation()
 {
-    const int kind = kindOf(ServerMode);
+    const int kind = kindOf(mode);
     if (kind == BoardLists::HackerBoard) {
         desktop().showMessage(QStringLiteral("Hackers Server"),
                                QStringLiteral("th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\n"
@@ -218,7 +220,7 @@ void BoardWindow::showInformation()
                                0);
     } else if (kind == BoardLists::ChatBoard) {
         desktop().showMessage(QStringLiteral("Chat Server"),
-                               QStringLiteral("There are %1 users who are available for chatting.").arg(List1->count()),
+                               QStringLiteral("There are %1 users who are available for chatting.").arg(entryList->count()),
                                0);
     }
 }
@@ -267,7 +269,7 @@ BoardWindow* findBoard(const QString& mode)
 {
     for (ToolWindow* window : openToolWindows(QLatin1String(BoardWindow::Key))) {
         auto* board = qobject_cast<BoardWindow*>(window);
-        if (board && board->ServerMode == mode)
+        if (board && board->mode == mode)
             return board;
     }
     return nullptr;

@@ -17,7 +17,7 @@ public:
     // mode: "Hacker", "News" or "Chat".
     explicit BoardWindow(const QString& mode, QWidget* parent = nullptr);
 
-    QString ServerMode;
+    QString mode;
 
     // Fills the heading and the list from the board as it is now; the selection is lost.
     // keepRows (activation): rows already shown stay as they are, so a selection or a click
@@ -31,7 +31,7 @@ public:
     // Opens the selected entry: a post in a news viewer (the post the row shows, also when the
     // board moved on since the list was filled), a nickname in a chat window.
     void openSelectedEntry();
-    int Revise(int t) const;
+    int listedSlot(int t) const;
     // Rows of the list that are not blank, among the first 12.
     int filledRowCount() const;
 
@@ -39,9 +39,9 @@ public:
     void showInformation();
     void refreshList();
 
-    QListWidget* List1 = nullptr;
-    PictureButton* Image7 = nullptr;
-    PictureButton* Image8 = nullptr;
+    QListWidget* entryList = nullptr;
+    PictureButton* infoButton = nullptr;
+    PictureButton* refreshButton = nullptr;
 
 protected:
     void openingSteps() override;

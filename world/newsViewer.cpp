@@ -14,21 +14,23 @@ using namespace Controls;
 
 namespace {
 
-// Besides the standard frame. The arrows and Image7's label are drawn as board pictures.
+// Besides the standard frame. The arrows and the address hint button's label are drawn as board pictures.
+// clang-format off
 const Control<NewsViewer> Layout[] = {
-    // name      member              kind                 left   top  width height  font
-    {"Label1", &NewsViewer::Label1, Kind::TextArea,        240,  510, 3045, 2430, {"Verdana", 8.25}},
+    // name    member                             kind                 left   top width height  font
+    {"Label1", &NewsViewer::textBox,              Kind::TextArea,       240,  510, 3045, 2430, {"Verdana", 8.25}},
     // the bar behind the arrows
-    {"Shape1", &NewsViewer::Shape1, Kind::Panel,          3360,  510,  255, 2430},
+    {"Shape1", &NewsViewer::arrowBar,             Kind::Panel,         3360,  510,  255, 2430},
     // scroll while held
-    {"iup",    &NewsViewer::iup,    Kind::PictureButton,  3390,  540,  195,  195, {}, NoColour, NoColour, {},
+    {"iup",    &NewsViewer::scrollUpButton,       Kind::PictureButton, 3390,  540,  195,  195, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
-    {"idown",  &NewsViewer::idown,  Kind::PictureButton,  3390, 2715,  195,  195, {}, NoColour, NoColour, {},
+    {"idown",  &NewsViewer::scrollDownButton,     Kind::PictureButton, 3390, 2715,  195,  195, {}, NoColour, NoColour, {},
      nullptr, nullptr, true, NoSink},
     // the "Add IP" help
-    {"Image7", &NewsViewer::Image7, Kind::PictureButton,   720, 3120,  930,  150, {}, NoColour, NoColour, {},
+    {"Image7", &NewsViewer::addAddressHintButton, Kind::PictureButton,  720, 3120,  930,  150, {}, NoColour, NoColour, {},
      nullptr, "[ ADD IP ]"},
 };
+// clang-format on
 
 bool isDigit(QChar c)
 {
@@ -80,23 +82,23 @@ NewsViewer::NewsViewer(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    connect(Label1, &NewsText::wordDoubleClicked, this, &NewsViewer::addWordToDataList);
-    Shape1->setStyleSheet(QStringLiteral("QFrame { background: rgb(10, 26, 20); border: 1px solid rgb(62, 138, 114); }"));
+    connect(textBox, &NewsText::wordDoubleClicked, this, &NewsViewer::addWordToDataList);
+    arrowBar->setStyleSheet(QStringLiteral("QFrame { background: rgb(10, 26, 20); border: 1px solid rgb(62, 138, 114); }"));
 
-    for (PictureButton* arrow : {iup, idown}) {
+    for (PictureButton* arrow : {scrollUpButton, scrollDownButton}) {
         const Control<NewsViewer>& row = controlRow(Layout, qPrintable(arrow->objectName()));
-        arrow->setPictures(boardArrowPicture(row.width, row.height, arrow == iup));
+        arrow->setPictures(boardArrowPicture(row.width, row.height, arrow == scrollUpButton));
         arrow->setAutoHover(false);
-        arrow->setAccessibleName(arrow == iup ? QStringLiteral("Scroll up") : QStringLiteral("Scroll down"));
+        arrow->setAccessibleName(arrow == scrollUpButton ? QStringLiteral("Scroll up") : QStringLiteral("Scroll down"));
     }
-    connect(iup, &PictureButton::pressed, this, [this] { m_up = true; });
-    connect(iup, &PictureButton::released, this, [this] { m_up = false; });
-    connect(idown, &PictureButton::pressed, this, [this] { m_down = true; });
-    connect(idown, &PictureButton::released, this, [this] { m_down = false; });
+    connect(scrollUpButton, &PictureButton::pressed, this, [this] { m_up = true; });
+    connect(scrollUpButton, &PictureButton::released, this, [this] { m_up = false; });
+    connect(scrollDownButton, &PictureButton::pressed, this, [this] { m_down = true; });
+    connect(scrollDownButton, &PictureButton::released, this, [this] { m_down = false; });
 
     const Control<NewsViewer>& image7 = controlRow(Layout, "Image7");
-    Image7->setPictures(boardLabelPicture(image7.width, image7.height, QLatin1String(image7.text)));
-    connect(Image7, &PictureButton::clicked, this, &NewsViewer::showAddAddressHint);
+    addAddressHintButton->setPictures(boardLabelPicture(image7.width, image7.height, QLatin1String(image7.text)));
+    connect(addAddressHintButton, &PictureButton::clicked, this, &NewsViewer::showAddAddressHint);
 }
 
 QString NewsViewer::addressInWord(const QString& word)
@@ -141,13 +143,13 @@ void NewsViewer::fill()
     if (m_filled)
         return;
     m_filled = true;
-    QString head = MyHead.trimmed();
+    QString head = heading.trimmed();
     if (head.toLower().contains(QStringLiteral("day")))
         head = head.mid(head.indexOf(QLatin1Char(')')) + 1).trimmed();
     // A heading wider than its place ends in an ellipsis; the whole post is in the text below.
     if (!head.isEmpty())
-        Head->setText(Head->fontMetrics().elidedText(head, Qt::ElideRight, Head->contentsRect().width()));
-    Label1->setPlainText(TextMarks::expandBreaks(MyMain));
+        titleLabel->setText(titleLabel->fontMetrics().elidedText(head, Qt::ElideRight, titleLabel->contentsRect().width()));
+    textBox->setPlainText(TextMarks::expandBreaks(bodyText));
 }
 
 void NewsViewer::closeAllWatchTick()
@@ -156,19 +158,19 @@ void NewsViewer::closeAllWatchTick()
     if (!isOpen())
         return;
     if (m_up) {
-        Label1->setFocus();
+        textBox->setFocus();
         moveCaret(-1);
     }
     if (m_down) {
-        Label1->setFocus();
+        textBox->setFocus();
         moveCaret(1);
     }
 }
 
 void NewsViewer::moveCaret(int direction)
 {
-    QTextCursor caret = Label1->textCursor();
-    const int end = Label1->document()->characterCount() - 1;
+    QTextCursor caret = textBox->textCursor();
+    const int end = textBox->document()->characterCount() - 1;
     int position = caret.position();
     for (const int step : {8, 4, 1}) {
         if (direction < 0) {
@@ -179,8 +181,8 @@ void NewsViewer::moveCaret(int direction)
         }
     }
     caret.setPosition(position);
-    Label1->setTextCursor(caret);
-    Label1->ensureCursorVisible();
+    textBox->setTextCursor(caret);
+    textBox->ensureCursorVisible();
 }
 
 void NewsViewer::addWordToDataList(const QString& selected)
@@ -205,8 +207,8 @@ void NewsViewer::showAddAddressHint()
 NewsViewer* showNewsView(const QString& head, const QString& text)
 {
     auto* window = new NewsViewer;
-    window->MyHead = head;
-    window->MyMain = text;
+    window->heading = head;
+    window->bodyText = text;
     window->show();
     return window;
 }

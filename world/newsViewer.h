@@ -32,8 +32,8 @@ public:
     explicit NewsViewer(QWidget* parent = nullptr);
 
     // Written by the opener before the window is shown.
-    QString MyHead;
-    QString MyMain;   // "%" marks a line break
+    QString heading;
+    QString bodyText;   // "%" marks a line break
 
     // The address inside a word: from its first digit on, an enclosing ")" removed; empty when the
     // word has no "." or no digit.
@@ -44,11 +44,11 @@ public:
     void addWordToDataList(const QString& selected);
     void showAddAddressHint();
 
-    NewsText* Label1 = nullptr;
-    QFrame* Shape1 = nullptr;
-    PictureButton* iup = nullptr;
-    PictureButton* idown = nullptr;
-    PictureButton* Image7 = nullptr;
+    NewsText* textBox = nullptr;
+    QFrame* arrowBar = nullptr;
+    PictureButton* scrollUpButton = nullptr;
+    PictureButton* scrollDownButton = nullptr;
+    PictureButton* addAddressHintButton = nullptr;
 
     bool scrollingUp() const { return m_up; }
     bool scrollingDown() const { return m_down; }

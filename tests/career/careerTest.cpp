@@ -40,10 +40,10 @@ protected:
     // A career saved under its codename, with a noted address, a board post and a cracked server.
     void savedCareer(const QString& agent, qint32 score)
     {
-        game.Reset();
+        game.reset();
         game.agentProfile = {agent, agent + QStringLiteral("@tda.net"), QStringLiteral("Oslo"), 0, score, 300};
         game.gameClock = {4, 7, 30, false};
-        game.ownedTools.passCracker = true;
+        game.ownedTools.passwordCracker = true;
         game.dataList = {QStringLiteral("10.0.0.") + QString::number(score % 200)};
         game.hackerBoardPosts[12] = QStringLiteral("post of ") + agent;
         game.serverTable[1] = makeServer(QStringLiteral("10.9.9.9"), agent + QStringLiteral(".net"),
@@ -66,15 +66,15 @@ protected:
 TEST_F(CareerTest, ALoadOpensTheControlCenterHidesTheMenuAndPlaysTheGameMusic)
 {
     savedCareer(QStringLiteral("Nyx"), 4321);
-    game.Reset();
+    game.reset();
     game.dataList = {QStringLiteral("left over")};
     EXPECT_FALSE(Career::careerRunning());
 
     ASSERT_TRUE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
     EXPECT_EQ(recorder.calls, (QStringList{"openControlCenter", "hideMainMenu", "Set_Stats"}));
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Nyx"));
-    EXPECT_EQ(game.agentProfile.score, 4321);
-    EXPECT_EQ(game.agentProfile.owned, 1);
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("Nyx"));
+    EXPECT_EQ(game.agentProfile.cash, 4321);
+    EXPECT_EQ(game.agentProfile.ownedServers, 1);
     EXPECT_EQ(game.loadedDataList, QStringList{QStringLiteral("10.0.0.121")});
     EXPECT_TRUE(game.dataList.isEmpty());   // the control center fills it from the loaded list
     EXPECT_TRUE(sound.calls.contains("openMidi " + folder() + "/id/mid/si-3.mid"));
@@ -116,16 +116,16 @@ TEST_F(CareerTest, WhileACareerRunsNothingStartsLoadsOrDeletesAndAPreviewReadsBe
     EXPECT_FALSE(Career::deleteCareer(QStringLiteral("Nyx.tvr")));
     EXPECT_FALSE(Career::deleteCareer(QStringLiteral("Ann.tvr")));
     const SavedGame::AgentSummary preview = Career::previewCareer(QStringLiteral("Ann.tvr"));
-    EXPECT_EQ(preview.agent, QStringLiteral("Ann"));
-    EXPECT_EQ(preview.score, 12000);
+    EXPECT_EQ(preview.codename, QStringLiteral("Ann"));
+    EXPECT_EQ(preview.cash, 12000);
     ASSERT_EQ(Career::topScores({QStringLiteral("Ann.tvr"), QStringLiteral("Nyx.tvr")}).size(), 2);
 
     EXPECT_TRUE(recorder.calls.isEmpty()) << recorder.calls.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(worldBytes(), world);
     EXPECT_EQ(game.dataList, game.loadedDataList);
-    EXPECT_EQ(game.traceState.traceRemaining, 17);
-    EXPECT_TRUE(game.traceState.traceActive);
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Nyx"));
+    EXPECT_EQ(game.traceState.secondsLeft, 17);
+    EXPECT_TRUE(game.traceState.running);
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("Nyx"));
     EXPECT_EQ(folderBytes(path(QStringLiteral("saved"))), files);
 
     // Once the career has ended, the other one can go.
@@ -169,8 +169,8 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
             continue;   // permissions do not bind this user
         }
         // The game as the main menu holds it, with leftovers of an earlier career.
-        game.Reset();
-        game.agentProfile.agent = QStringLiteral("Ann");
+        game.reset();
+        game.agentProfile.codename = QStringLiteral("Ann");
         game.dataList = {QStringLiteral("noted.net")};
         game.hackerBoardPosts[12] = QStringLiteral("post of Ann");
         MaskFile::addCrackedServer(makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"),
@@ -210,8 +210,8 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
     QFile::remove(mask);
     ASSERT_TRUE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
     EXPECT_EQ(game.crackedCount, 0);
-    EXPECT_EQ(game.agentProfile.owned, 0);
-    EXPECT_EQ(game.agentProfile.score, 4321);
+    EXPECT_EQ(game.agentProfile.ownedServers, 0);
+    EXPECT_EQ(game.agentProfile.cash, 4321);
 }
 
 TEST_F(CareerTest, ScoresListTheFirstNineByCashWithEqualAmountsInListOrder)
@@ -228,7 +228,7 @@ TEST_F(CareerTest, ScoresListTheFirstNineByCashWithEqualAmountsInListOrder)
     files << QStringLiteral("missing.tvr");
     QStringList shown;
     for (const Career::CareerScore& score : Career::topScores(files))
-        shown << score.agent + QLatin1Char(' ') + QString::number(score.cash);
+        shown << score.codename + QLatin1Char(' ') + QString::number(score.cash);
     EXPECT_EQ(shown, (QStringList{"e5 12000", "b2 2000", "c3 2000", "a1 500", " 0", "d4 -150"}));
     // Only the first nine of the list are read.
     EXPECT_EQ(Career::topScores(QStringList(9, QStringLiteral("missing.tvr")) + files).size(), 9);

@@ -53,44 +53,44 @@ TEST_F(ClockTest, DialPassesNoonAndTheHourWithoutPayment)
     for (const Case& c : cases) {
         recorder.calls.clear();
         setClock(c.before);
-        game.agentProfile.score = 2000;
+        game.agentProfile.cash = 2000;
         Clock::advanceOneMinute();
         EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("setTimeField(%1)").arg(QLatin1String(c.time)),
                                                QStringLiteral("setDayField(%1)").arg(QLatin1String(c.day))}))
             << c.time;
-        EXPECT_EQ(game.agentProfile.score, 2000);
+        EXPECT_EQ(game.agentProfile.cash, 2000);
     }
 }
 
 TEST_F(ClockTest, MidnightStartsTheNextDayAndTakesThePaymentWhileTheDialStillShowsElevenFiftyNine)
 {
     setClock({4, 11, 59, true});
-    game.agentProfile.score = 1000;
+    game.agentProfile.cash = 1000;
     Clock::advanceOneMinute();
 
-    EXPECT_EQ(game.agentProfile.score, 800);
+    EXPECT_EQ(game.agentProfile.cash, 800);
     EXPECT_EQ(recorder.calls,
               QStringList({QStringLiteral("stopClock"),
                            QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "
                                           "account. This cost covers hire of our equipment and operation services.|0)"),
                            QStringLiteral("startClock"), QStringLiteral("setTimeField(12:00 AM )"),
                            QStringLiteral("setDayField(Day 5)")}));
-    EXPECT_EQ(game.gameClock.timeday, 5);
-    EXPECT_FALSE(game.gameClock.timepm);
+    EXPECT_EQ(game.gameClock.day, 5);
+    EXPECT_FALSE(game.gameClock.afternoon);
 }
 
 TEST_F(ClockTest, AShortBalanceRunsIntoDebtAndIsNeverRefused)
 {
     setClock({1, 11, 59, true});
-    game.agentProfile.score = 150;
+    game.agentProfile.cash = 150;
     Clock::advanceOneMinute();
-    EXPECT_EQ(game.agentProfile.score, -50);
+    EXPECT_EQ(game.agentProfile.cash, -50);
 
     // Through the whole next day to the following midnight.
     for (int minute = 0; minute < 24 * 60; ++minute)
         Clock::advanceOneMinute();
-    EXPECT_EQ(game.agentProfile.score, -250);
-    EXPECT_EQ(game.gameClock.timeday, 3);
+    EXPECT_EQ(game.agentProfile.cash, -250);
+    EXPECT_EQ(game.gameClock.day, 3);
     EXPECT_EQ(eventsOnly().filter(QStringLiteral("Daily Payment")).size(), 2);
     EXPECT_TRUE(eventsOnly().filter(QStringLiteral("Balance Empty")).isEmpty());
 }
@@ -99,10 +99,10 @@ TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
 {
     recorder.m_controlCenterOpen = true;
     setClock({2, 11, 59, true});
-    game.agentProfile.score = 0;
+    game.agentProfile.cash = 0;
     Clock::advanceOneMinute();
 
-    EXPECT_EQ(game.agentProfile.score, -200);
+    EXPECT_EQ(game.agentProfile.cash, -200);
     EXPECT_TRUE(game.closingAllTools);
     EXPECT_EQ(eventsOnly(),
               QStringList({QStringLiteral("Show_Message(Balance Empty|You are not able to make your daily $200 "
@@ -118,9 +118,9 @@ TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
 TEST_F(ClockTest, PaymentAtTheLowestCashStaysThereInsteadOfWrappingRound)
 {
     setClock({1, 11, 59, true});
-    game.agentProfile.score = std::numeric_limits<qint32>::min() + 100;
+    game.agentProfile.cash = std::numeric_limits<qint32>::min() + 100;
     Clock::advanceOneMinute();
-    EXPECT_EQ(game.agentProfile.score, std::numeric_limits<qint32>::min());
+    EXPECT_EQ(game.agentProfile.cash, std::numeric_limits<qint32>::min());
 }
 
 TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)

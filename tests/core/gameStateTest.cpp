@@ -9,14 +9,14 @@ using GameStateTest = GameFixture;
 
 TEST_F(GameStateTest, ProgramStartHasEmptyTablesAndZeroFigures)
 {
-    game.agentProfile.score = 5;
-    game.serverTable[3].ip = QStringLiteral("1.2.3.4");
+    game.agentProfile.cash = 5;
+    game.serverTable[3].address = QStringLiteral("1.2.3.4");
     game.dataList << QStringLiteral("x");
-    game.Reset();
-    EXPECT_EQ(game.agentProfile.score, 0);
-    EXPECT_TRUE(game.serverTable[3].ip.isEmpty());
+    game.reset();
+    EXPECT_EQ(game.agentProfile.cash, 0);
+    EXPECT_TRUE(game.serverTable[3].address.isEmpty());
     EXPECT_TRUE(game.dataList.isEmpty());
-    EXPECT_FALSE(game.ownedTools.newsServer);
+    EXPECT_FALSE(game.ownedTools.newsBoard);
     EXPECT_EQ(&gameState(), &game);
 }
 
@@ -37,9 +37,9 @@ TEST_F(GameStateTest, CashStopsAtTheEndsOfItsRange)
         {Max, -Wide - 1, Min}, {Min, Wide, Max},
     };
     for (const auto& c : cases) {
-        game.agentProfile.score = c.cash;
+        game.agentProfile.cash = c.cash;
         game.addToCash(c.amount);
-        EXPECT_EQ(game.agentProfile.score, c.after) << c.cash << " + " << c.amount;
+        EXPECT_EQ(game.agentProfile.cash, c.after) << c.cash << " + " << c.amount;
         EXPECT_EQ(GameState::cashAfter(c.cash, c.amount), c.after) << c.cash << " + " << c.amount;
     }
 }
@@ -47,7 +47,7 @@ TEST_F(GameStateTest, CashStopsAtTheEndsOfItsRange)
 TEST_F(GameStateTest, ToolFlagsFollowTheSavedOrder)
 {
     game.ownedTools.ipLookup = true;
-    game.ownedTools.newsServer = true;
+    game.ownedTools.newsBoard = true;
     game.ownedTools.darkMarket = true;
     QString line;
     for (int i = 1; i <= OwnedToolsRecord::Count; ++i)
@@ -57,14 +57,14 @@ TEST_F(GameStateTest, ToolFlagsFollowTheSavedOrder)
 
 TEST_F(GameStateTest, FindServerComparesTrimmedLowerTableAgainstGivenAddressAsIs)
 {
-    game.serverTable[4].ip = QStringLiteral("  10.0.0.1 ");
-    game.serverTable[9].ip = QStringLiteral("10.0.0.1");
+    game.serverTable[4].address = QStringLiteral("  10.0.0.1 ");
+    game.serverTable[9].address = QStringLiteral("10.0.0.1");
     ServerRecord wanted;
-    wanted.ip = QStringLiteral("10.0.0.1");
+    wanted.address = QStringLiteral("10.0.0.1");
     EXPECT_EQ(game.findServer(wanted), 4);
-    wanted.ip = QStringLiteral("10.0.0.1 ");
+    wanted.address = QStringLiteral("10.0.0.1 ");
     EXPECT_EQ(game.findServer(wanted), 0);
-    wanted.ip = QString();
+    wanted.address = QString();
     EXPECT_EQ(game.findServer(wanted), 0);   // blank slots never match
 }
 
@@ -117,34 +117,34 @@ TEST_F(GameStateTest, WrapListIndex)
 
 TEST_F(GameStateTest, SweepKeepsFirstAddressAndBlanksLaterCopies)
 {
-    game.crackedList[3].ip = QStringLiteral("5.5.5.5");
-    game.crackedList[7].ip = QStringLiteral(" 5.5.5.5");
-    game.crackedList[8].ip = QStringLiteral("5.5.5.6");
-    game.crackedList[9].ip = QStringLiteral("5.5.5.6 ");
+    game.crackedList[3].address = QStringLiteral("5.5.5.5");
+    game.crackedList[7].address = QStringLiteral(" 5.5.5.5");
+    game.crackedList[8].address = QStringLiteral("5.5.5.6");
+    game.crackedList[9].address = QStringLiteral("5.5.5.6 ");
     game.crackedCount = 9;
-    game.agentProfile.owned = 9;
+    game.agentProfile.ownedServers = 9;
     game.sweepCrackedList();
-    EXPECT_EQ(game.crackedList[3].ip, QStringLiteral("5.5.5.5"));
-    EXPECT_TRUE(game.crackedList[7].ip.isEmpty());
-    EXPECT_EQ(game.crackedList[8].ip, QStringLiteral("5.5.5.6"));
-    EXPECT_TRUE(game.crackedList[9].ip.isEmpty());
+    EXPECT_EQ(game.crackedList[3].address, QStringLiteral("5.5.5.5"));
+    EXPECT_TRUE(game.crackedList[7].address.isEmpty());
+    EXPECT_EQ(game.crackedList[8].address, QStringLiteral("5.5.5.6"));
+    EXPECT_TRUE(game.crackedList[9].address.isEmpty());
     EXPECT_EQ(game.crackedCount, 9);
-    EXPECT_EQ(game.agentProfile.owned, 9);
+    EXPECT_EQ(game.agentProfile.ownedServers, 9);
 }
 
 TEST_F(GameStateTest, SweepAbove100OnlyInsideTheDrawnWindow)
 {
     // Window starts at 81 + roundHalfToEven(0.5 * 640) = 401 and covers 401..471.
-    game.crackedList[400].ip = QStringLiteral("9.9.9.9");
-    game.crackedList[401].ip = QStringLiteral("9.9.9.9");
-    game.crackedList[410].ip = QStringLiteral("9.9.9.9");
-    game.crackedList[500].ip = QStringLiteral("9.9.9.9");
+    game.crackedList[400].address = QStringLiteral("9.9.9.9");
+    game.crackedList[401].address = QStringLiteral("9.9.9.9");
+    game.crackedList[410].address = QStringLiteral("9.9.9.9");
+    game.crackedList[500].address = QStringLiteral("9.9.9.9");
     queueRandomDraws({0.5});
     game.sweepCrackedList();
-    EXPECT_EQ(game.crackedList[400].ip, QStringLiteral("9.9.9.9"));
-    EXPECT_EQ(game.crackedList[401].ip, QStringLiteral("9.9.9.9"));
-    EXPECT_TRUE(game.crackedList[410].ip.isEmpty());
-    EXPECT_EQ(game.crackedList[500].ip, QStringLiteral("9.9.9.9"));
+    EXPECT_EQ(game.crackedList[400].address, QStringLiteral("9.9.9.9"));
+    EXPECT_EQ(game.crackedList[401].address, QStringLiteral("9.9.9.9"));
+    EXPECT_TRUE(game.crackedList[410].address.isEmpty());
+    EXPECT_EQ(game.crackedList[500].address, QStringLiteral("9.9.9.9"));
 }
 
 TEST(RandomTest, RoundHalvesToEvenAndIntFloors)

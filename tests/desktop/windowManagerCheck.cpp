@@ -258,7 +258,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
 {
     // The start-up window, title bar included, in the middle of the screen.
     auto* start = new StartupWindow;
-    start->Timer1.stop();   // its tick comes by hand
+    start->mainMenuTimer.stop();   // its tick comes by hand
     start->show();
     ASSERT_TRUE(waitUntil([&] { return x.viewable(start) && x.frame(start).size() != start->size(); }))
         << "the start-up window was never framed";
@@ -288,12 +288,12 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
         player.start();
     });
     player.start(20);
-    clickControl(menu->iMenu[1]);
-    menu->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
-    menu->signUpBox->txtLocation->setText(QStringLiteral("Oslo"));
-    menu->signUpBox->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    clickControl(menu->entryButtons[1]);
+    menu->signUpBox->codenameField->setText(QStringLiteral("ghost"));
+    menu->signUpBox->locationField->setText(QStringLiteral("Oslo"));
+    menu->signUpBox->emailField->setText(QStringLiteral("ghost@mail.net"));
     queueRandomDraws(std::vector<double>(400, 0.0));   // every post names a server
-    clickControl(menu->signUpBox->iOK);
+    clickControl(menu->signUpBox->submitButton);
     menu->signUpBox->connectedTick();
     menu->signUpBox->sentTick();
     menu->signUpBox->receivedTick();
@@ -306,9 +306,9 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     // every activation the window manager sends late.
     ControlCenter* center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
-    center->tmrClock.stop();
-    center->tmrTrace.stop();
-    center->tmrSave.stop();
+    center->clockTimer.stop();
+    center->traceTimer.stop();
+    center->autosaveTimer.stop();
     ASSERT_TRUE(waitUntil([&] { return x.viewable(center); }));
     EXPECT_TRUE(waitUntil([&] { return !x.viewable(menu); })) << "the main menu stays on screen during the career";
     QTest::qWait(500);
@@ -317,10 +317,10 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     deleteWindows<ToolWindow>();   // the welcome letter, read
 
     // A tool window from the tools list: above the control center.
-    clickControl(center->iMenu[2]);
+    clickControl(center->menuButtons[2]);
     const int entry = center->toolsMenu->entries().indexOf(QStringLiteral("Pass Cracker"));
     ASSERT_GE(entry, 0) << qPrintable(center->toolsMenu->entries().join(QLatin1Char('|')));
-    clickControl(center->toolsMenu->Tool[entry + 1]);
+    clickControl(center->toolsMenu->entryButtons[entry + 1]);
     PasswordCrackerWindow* cracker = shown<PasswordCrackerWindow>();
     ASSERT_NE(cracker, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(cracker); }));
@@ -334,9 +334,9 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     };
     // It takes the keyboard as it opens: what the player types next goes into its target box.
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "10.0.0.9"}));
-    EXPECT_TRUE(waitUntil([&] { return cracker->txtTarget->text() == QLatin1String("10.0.0.9"); }))
+    EXPECT_TRUE(waitUntil([&] { return cracker->targetBox->text() == QLatin1String("10.0.0.9"); }))
         << "the keys typed after opening the cracker went elsewhere: its target box holds \""
-        << qPrintable(cracker->txtTarget->text()) << "\"";
+        << qPrintable(cracker->targetBox->text()) << "\"";
 
     // Dragged by its title with the real pointer, it follows the pointer: the window manager moves
     // it while the button is held (from the pointer's first step on, a pixel here), and it stays
@@ -344,11 +344,11 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     // The window's place as the game knows it catches up with the window manager's in its own time.
     ASSERT_TRUE(waitUntil([&] { return cracker->pos() == x.frame(cracker).topLeft(); }));
     const QRect before = x.frame(cracker);
-    const QPoint grip = before.topLeft() + cracker->Head->mapTo(cracker, cracker->Head->rect().center());
+    const QPoint grip = before.topLeft() + cracker->titleLabel->mapTo(cracker, cracker->titleLabel->rect().center());
     auto movedBy = [&](const QPoint& by) {
         return (x.frame(cracker).topLeft() - before.topLeft() - by).manhattanLength() <= 2;
     };
-    auto* title = new PressCounter(cracker->Head);
+    auto* title = new PressCounter(cracker->titleLabel);
     // Where the pointer and the window are, for a press that went astray.
     auto astray = [&] {
         QProcess where;
@@ -394,7 +394,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
         const QPoint background(centerFrame.right() - 60, centerFrame.center().y());
         // On the work area's empty right side.
         QWidget* under = center->childAt(center->mapFromGlobal(background));
-        ASSERT_TRUE(under == center->WorkArea) << "the click lands on " << qPrintable(under ? under->objectName() : QString());
+        ASSERT_TRUE(under == center->workArea) << "the click lands on " << qPrintable(under ? under->objectName() : QString());
         ASSERT_TRUE(xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()), "click", "1"}));
         EXPECT_TRUE(waitUntil([&] {
             return x.stackingPlace(cracker) > x.stackingPlace(center)
@@ -405,8 +405,8 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
 
     // A message box above the tool window and the control center it belongs to, in the middle of
     // the screen.
-    cracker->txtTarget->setText(QStringLiteral("nowhere.net"));
-    clickControl(cracker->Label1);
+    cracker->targetBox->setText(QStringLiteral("nowhere.net"));
+    clickControl(cracker->crackButton);
     MessageBox* box = shown<MessageBox>();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(box); }));
@@ -439,10 +439,10 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
             caught->closeAction();
     });
     player.start(20);
-    game.agentProfile.score = 0;
-    game.gameClock.timehour = 11;
-    game.gameClock.timeminute = 59;
-    game.gameClock.timepm = true;
+    game.agentProfile.cash = 0;
+    game.gameClock.hour = 11;
+    game.gameClock.minute = 59;
+    game.gameClock.afternoon = true;
     center->clockTick();
     player.stop();
     flushDeletes();
@@ -451,7 +451,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     EXPECT_TRUE(closedByTheClick) << "the click in the middle of the caught screen went elsewhere";
     ASSERT_FALSE(balanceEmpty.isNull()) << "the click on the caught screen closed the box below it";
     EXPECT_TRUE(balanceEmpty->isVisible()) << "the click on the caught screen closed the box below it";
-    EXPECT_EQ(balanceEmpty->Subject->text(), QStringLiteral("Balance Empty"));
+    EXPECT_EQ(balanceEmpty->subjectLabel->text(), QStringLiteral("Balance Empty"));
 
     // Back at the main menu, on screen again, under the boxes still open: the one left from the
     // career and the payment's that came after it.
@@ -462,7 +462,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     ASSERT_EQ(left.size(), 2);
     for (MessageBox* open : left) {
         EXPECT_TRUE(waitUntil([&] { return x.viewable(open) && above(open, {menu}); }))
-            << qPrintable(open->Subject->text()) << " lies below the main menu";
+            << qPrintable(open->subjectLabel->text()) << " lies below the main menu";
     }
     // A click on the main menu leaves them above it.
     const QRect menuFrame = x.frame(menu);
@@ -470,5 +470,5 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     ASSERT_TRUE(xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()), "click", "1"}));
     QTest::qWait(300);
     for (MessageBox* open : left)
-        EXPECT_TRUE(above(open, {menu})) << qPrintable(open->Subject->text()) << " went below the main menu";
+        EXPECT_TRUE(above(open, {menu})) << qPrintable(open->subjectLabel->text()) << " went below the main menu";
 }

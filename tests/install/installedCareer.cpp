@@ -89,11 +89,11 @@ int main(int argc, char** argv)
     });
     reader.start(0);
 
-    click(menu->iMenu[1]);
-    menu->signUpBox->txtAgent->setText(QStringLiteral("wanderer"));
-    menu->signUpBox->txtLocation->setText(QStringLiteral("Lisbon"));
-    menu->signUpBox->txtEmail->setText(QStringLiteral("wanderer@mail.net"));
-    click(menu->signUpBox->iOK);
+    click(menu->entryButtons[1]);
+    menu->signUpBox->codenameField->setText(QStringLiteral("wanderer"));
+    menu->signUpBox->locationField->setText(QStringLiteral("Lisbon"));
+    menu->signUpBox->emailField->setText(QStringLiteral("wanderer@mail.net"));
+    click(menu->signUpBox->submitButton);
     menu->signUpBox->connectedTick();
     menu->signUpBox->sentTick();
     menu->signUpBox->receivedTick();
@@ -103,9 +103,9 @@ int main(int argc, char** argv)
               QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.msk")),
           QStringLiteral("the new career was saved"));
     // The world came from the installed word list: the first posts named servers.
-    check(!gameState().serverTable[1].ip.trimmed().isEmpty(), QStringLiteral("servers were generated"));
+    check(!gameState().serverTable[1].address.trimmed().isEmpty(), QStringLiteral("servers were generated"));
 
-    gameState().agentProfile.score = 4321;
+    gameState().agentProfile.cash = 4321;
     if (ControlCenter* center = controlCenter()) {
         QTest::keyClick(center, Qt::Key_Escape);
         QCoreApplication::processEvents();
@@ -113,19 +113,19 @@ int main(int argc, char** argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     check(controlCenter() == nullptr, QStringLiteral("the control center closed"));
 
-    gameState().agentProfile.score = 0;
-    click(menu->iMenu[2]);
+    gameState().agentProfile.cash = 0;
+    click(menu->entryButtons[2]);
     const QList<QListWidgetItem*> items =
-        menu->loadBox->File1->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
+        menu->loadBox->savedGamesList->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
     check(items.size() == 1, QStringLiteral("the load box lists the career"));
     if (items.size() == 1) {
-        QTest::mouseClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {},
-                          menu->loadBox->File1->visualItemRect(items.first()).center());
-        click(menu->loadBox->iLoad);
+        QTest::mouseClick(menu->loadBox->savedGamesList->viewport(), Qt::LeftButton, {},
+                          menu->loadBox->savedGamesList->visualItemRect(items.first()).center());
+        click(menu->loadBox->loadButton);
     }
     check(controlCenter() != nullptr, QStringLiteral("the loaded career opened the control center"));
-    check(gameState().agentProfile.agent == QStringLiteral("wanderer") && gameState().agentProfile.score == 4321,
-          QStringLiteral("loaded %1 with %2").arg(gameState().agentProfile.agent).arg(gameState().agentProfile.score));
+    check(gameState().agentProfile.codename == QStringLiteral("wanderer") && gameState().agentProfile.cash == 4321,
+          QStringLiteral("loaded %1 with %2").arg(gameState().agentProfile.codename).arg(gameState().agentProfile.cash));
     setDesktop(nullptr);
     return failures == 0 ? 0 : 1;
 }

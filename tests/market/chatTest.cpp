@@ -19,20 +19,20 @@ using Chat = MarketWindows;
 ChatWindow* chatWith(const QString& talker)
 {
     ChatWindow* chat = openChat(talker);
-    chat->txtSend->setFocus();
+    chat->lineBox->setFocus();
     return chat;
 }
 
 // Types a line into the chat and sends it with ENTER.
 void send(ChatWindow* chat, const QString& text)
 {
-    QTest::keyClicks(chat->txtSend, text);
-    QTest::keyClick(chat->txtSend, Qt::Key_Return);
+    QTest::keyClicks(chat->lineBox, text);
+    QTest::keyClick(chat->lineBox, Qt::Key_Return);
 }
 
 QString lastLine(const ChatWindow* chat)
 {
-    return chat->List1->count() ? chat->List1->item(chat->List1->count() - 1)->text() : QString();
+    return chat->conversationList->count() ? chat->conversationList->item(chat->conversationList->count() - 1)->text() : QString();
 }
 
 } // namespace
@@ -40,7 +40,7 @@ QString lastLine(const ChatWindow* chat)
 TEST_F(Chat, TitleNamesThePartner)
 {
     ChatWindow* chat = chatWith(QStringLiteral("d@rkfiber"));
-    EXPECT_EQ(chat->Head->text(), QStringLiteral("Chat - d@rkfiber"));
+    EXPECT_EQ(chat->titleLabel->text(), QStringLiteral("Chat - d@rkfiber"));
     EXPECT_EQ(chat->windowTitle(), QStringLiteral("Chat - d@rkfiber"));
 }
 
@@ -52,32 +52,32 @@ TEST_F(Chat, ConversationKeepsTheLastElevenLines)
         chat->addLine(QStringLiteral("line %1").arg(i));
         added << QStringLiteral("line %1").arg(i);
     }
-    EXPECT_EQ(rows(chat->List1), added.mid(1));
+    EXPECT_EQ(rows(chat->conversationList), added.mid(1));
 }
 
 TEST_F(Chat, EntryLineStopsAtTwentySixCharacters)
 {
     ChatWindow* chat = chatWith(QStringLiteral("root"));
-    QTest::keyClicks(chat->txtSend, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123"));
-    EXPECT_EQ(chat->txtSend->text(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    QTest::keyClicks(chat->lineBox, QStringLiteral("abcdefghijklmnopqrstuvwxyz0123"));
+    EXPECT_EQ(chat->lineBox->text(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
 }
 
 TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
 {
-    game.agentProfile.agent = QStringLiteral("Nightjar");
-    game.agentProfile.score = 1234;
+    game.agentProfile.codename = QStringLiteral("Nightjar");
+    game.agentProfile.cash = 1234;
     ChatWindow* chat = chatWith(QStringLiteral("root"));
     // The pick among the greetings, then the pause.
     queueRandomDraws({0.0, 0.999999});
     send(chat, QStringLiteral("  hello there "));
-    EXPECT_EQ(rows(chat->List1), QStringList{QStringLiteral("Nightjar: hello there")});
-    EXPECT_TRUE(chat->txtSend->text().isEmpty());
+    EXPECT_EQ(rows(chat->conversationList), QStringList{QStringLiteral("Nightjar: hello there")});
+    EXPECT_TRUE(chat->lineBox->text().isEmpty());
     ASSERT_TRUE(chat->replyTimer->isActive());
     EXPECT_EQ(chat->replyTimer->interval(), 4000);
     chat->deliverReply();
     EXPECT_EQ(lastLine(chat), QStringLiteral("root: yo. who let you in here?"));
     EXPECT_FALSE(chat->replyTimer->isActive());
-    EXPECT_EQ(game.agentProfile.score, 1234);
+    EXPECT_EQ(game.agentProfile.cash, 1234);
 
     // Two lines before the first answer: both are answered, one pause after the other.
     queueRandomDraws({0.0, 0.0, 0.5, 0.5});
@@ -88,7 +88,7 @@ TEST_F(Chat, SentLineIsEchoedAndAnsweredAfterThePause)
     EXPECT_EQ(lastLine(chat), QStringLiteral("root: lol"));
     ASSERT_TRUE(chat->replyTimer->isActive());
     chat->deliverReply();
-    EXPECT_EQ(chat->List1->count(), 6);
+    EXPECT_EQ(chat->conversationList->count(), 6);
     EXPECT_FALSE(chat->replyTimer->isActive());
 }
 
@@ -96,7 +96,7 @@ TEST_F(Chat, BlankEntrySendsNothing)
 {
     ChatWindow* chat = chatWith(QStringLiteral("root"));
     send(chat, QStringLiteral("    "));
-    EXPECT_EQ(chat->List1->count(), 0);
+    EXPECT_EQ(chat->conversationList->count(), 0);
     EXPECT_FALSE(chat->replyTimer->isActive());
 }
 
@@ -107,7 +107,7 @@ TEST_F(Chat, WindowClosedBeforeTheAnswerGetsNone)
     chat->close();
     EXPECT_FALSE(chat->replyTimer->isActive());
     chat->deliverReply();
-    EXPECT_EQ(chat->List1->count(), 1);
+    EXPECT_EQ(chat->conversationList->count(), 1);
 }
 
 TEST_F(Chat, AnswersReactToWhatTheAgentSaid)
@@ -138,8 +138,8 @@ TEST_F(Chat, EveryChosenNicknameOpensAWindowOfItsOwn)
     const QList<ToolWindow*> open = openToolWindows(QStringLiteral("xChat"));
     ASSERT_EQ(open.size(), 2);
     for (ToolWindow* window : open)
-        EXPECT_EQ(qobject_cast<ChatWindow*>(window)->MyTalker, QStringLiteral("root"));
-    EXPECT_NE(open[0]->SlotNo, open[1]->SlotNo);
+        EXPECT_EQ(qobject_cast<ChatWindow*>(window)->partnerNickname, QStringLiteral("root"));
+    EXPECT_NE(open[0]->slotNumber, open[1]->slotNumber);
 
     // They close themselves once every tool window must go.
     game.closingAllTools = true;
@@ -153,10 +153,10 @@ TEST_F(Chat, PressingOnTheConversationGivesTheEntryLineTheFocus)
 {
     ChatWindow* chat = chatWith(QStringLiteral("root"));
     chat->activateWindow();
-    chat->List1->setFocus();
-    QTest::mousePress(chat->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    QTest::mouseRelease(chat->List1->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(chat->focusWidget(), chat->txtSend);
+    chat->conversationList->setFocus();
+    QTest::mousePress(chat->conversationList->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(chat->conversationList->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(chat->focusWidget(), chat->lineBox);
 }
 
 // Every answer, beside the widest nickname of the chat board, is shown whole: rows broken at
@@ -164,7 +164,7 @@ TEST_F(Chat, PressingOnTheConversationGivesTheEntryLineTheFocus)
 TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
 {
     ChatWindow* chat = chatWith(QStringLiteral("root"));
-    QListWidget* list = chat->List1;
+    QListWidget* list = chat->conversationList;
     const QFontMetrics metrics(list->font());
     QString widest;
     for (int k = 1; k <= BoardLists::NicknameCount; ++k) {
@@ -209,15 +209,15 @@ TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
 // line.
 TEST_F(Chat, EnterSendsAlsoFromTheConversation)
 {
-    game.agentProfile.agent = QStringLiteral("Nyx");
+    game.agentProfile.codename = QStringLiteral("Nyx");
     ChatWindow* chat = chatWith(QStringLiteral("root"));
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        chat->List1->clear();
-        QTest::keyClicks(chat->txtSend, QStringLiteral("anyone here"));
-        chat->List1->setFocus();
-        QTest::keyClick(chat->List1, key);
-        EXPECT_EQ(rows(chat->List1), QStringList{QStringLiteral("Nyx: anyone here")}) << key;
-        EXPECT_TRUE(chat->txtSend->text().isEmpty());
+        chat->conversationList->clear();
+        QTest::keyClicks(chat->lineBox, QStringLiteral("anyone here"));
+        chat->conversationList->setFocus();
+        QTest::keyClick(chat->conversationList, key);
+        EXPECT_EQ(rows(chat->conversationList), QStringList{QStringLiteral("Nyx: anyone here")}) << key;
+        EXPECT_TRUE(chat->lineBox->text().isEmpty());
         EXPECT_TRUE(chat->replyTimer->isActive());
     }
 }
@@ -228,7 +228,7 @@ TEST_F(Chat, EnterSendsAlsoFromTheConversation)
 TEST_F(Chat, LineAsWideAsARowFillsItToThePixel)
 {
     ChatWindow* chat = chatWith(QStringLiteral("root"));
-    QListWidget* list = chat->List1;
+    QListWidget* list = chat->conversationList;
     const QFontMetrics metrics(list->font());
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const struct {

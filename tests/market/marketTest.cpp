@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         MarketWindows::SetUp();
-        game.agentProfile.agent = QStringLiteral("Nightjar");
+        game.agentProfile.codename = QStringLiteral("Nightjar");
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures", "all red"});
         writeFile(QStringLiteral("id/files/notes.txt"), {"7", "scribbles"});
         writeFile(QStringLiteral("id/files/plans.txt"), {"80", "floor plans"});
@@ -50,7 +50,7 @@ protected:
         ripFile(name);
         auto* market = reopenTool<DarkMarket>();
         recorder.calls.clear();
-        click(market->i1);
+        click(market->sellFileButton);
         return recorder.calls.filter(QStringLiteral("Show_Notice("));
     }
 
@@ -85,7 +85,7 @@ protected:
         game.selectedFile = name;
         game.heldFile.clear();
         auto* ripper = reopenTool<FileRipper>();
-        click(ripper->i7);
+        click(ripper->copyFileButton);
         return ripper;
     }
 
@@ -101,9 +101,9 @@ protected:
     };
     static Shown shown(const DarkMarket* market)
     {
-        return {market->theFile->text(), !market->i1->isHidden() && !market->i2->isHidden() &&
-                                             !market->lSellPrice->isHidden(),
-                market->lSellPrice->text()};
+        return {market->offeredFileLabel->text(), !market->sellFileButton->isHidden() && !market->viewFileButton->isHidden() &&
+                                             !market->sellPriceLabel->isHidden(),
+                market->sellPriceLabel->text()};
     }
 };
 
@@ -113,40 +113,40 @@ TEST_F(Market, RipperShowsItsFourStates)
 {
     // Empty: nothing selected.
     auto* ripper = showTool<FileRipper>();
-    EXPECT_EQ(ripper->theFile->text(), NoFile);
-    EXPECT_TRUE(ripper->i7->isHidden());
-    EXPECT_TRUE(ripper->Label1->isHidden());
-    EXPECT_TRUE(ripper->Label3->isHidden());
+    EXPECT_EQ(ripper->fileNameLabel->text(), NoFile);
+    EXPECT_TRUE(ripper->copyFileButton->isHidden());
+    EXPECT_TRUE(ripper->storedNote->isHidden());
+    EXPECT_TRUE(ripper->safeToDisconnectNote->isHidden());
     ripper->close();
 
     // Loaded: the selected file is already held before the copy.
     game.selectedFile = QStringLiteral("notes.txt");
     ripper = reopenTool<FileRipper>();
-    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("notes.txt"));
-    EXPECT_FALSE(ripper->i7->isHidden());
-    EXPECT_TRUE(ripper->Label1->isHidden());
-    EXPECT_TRUE(ripper->Label3->isHidden());
+    EXPECT_EQ(ripper->fileNameLabel->text(), QStringLiteral("notes.txt"));
+    EXPECT_FALSE(ripper->copyFileButton->isHidden());
+    EXPECT_TRUE(ripper->storedNote->isHidden());
+    EXPECT_TRUE(ripper->safeToDisconnectNote->isHidden());
     EXPECT_EQ(game.heldFile, QStringLiteral("notes.txt"));
 
     // Stored: both notes.
-    click(ripper->i7);
-    EXPECT_FALSE(ripper->Label1->isHidden());
-    EXPECT_FALSE(ripper->Label3->isHidden());
+    click(ripper->copyFileButton);
+    EXPECT_FALSE(ripper->storedNote->isHidden());
+    EXPECT_FALSE(ripper->safeToDisconnectNote->isHidden());
     EXPECT_TRUE(ripper->showsStoredFile());
     EXPECT_EQ(game.heldFile, QStringLiteral("notes.txt"));
 
     // Held, window reopened: neither the name nor the button.
     ripper->close();
     ripper = reopenTool<FileRipper>();
-    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("File held in memory"));
-    EXPECT_TRUE(ripper->i7->isHidden());
+    EXPECT_EQ(ripper->fileNameLabel->text(), QStringLiteral("File held in memory"));
+    EXPECT_TRUE(ripper->copyFileButton->isHidden());
     EXPECT_FALSE(ripper->showsStoredFile());
     EXPECT_EQ(game.heldFile, QStringLiteral("notes.txt"));
 }
 
 TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
 {
-    game.agentProfile.score = 100;
+    game.agentProfile.cash = 100;
     auto* market = showTool<DarkMarket>();
     EXPECT_EQ(shown(market).file, NoFile);
 
@@ -155,14 +155,14 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     EXPECT_EQ(shown(market).file, QStringLiteral("report.txt"));
     EXPECT_TRUE(shown(market).offered);
     EXPECT_EQ(shown(market).price, QStringLiteral("500"));
-    click(market->i1);
-    EXPECT_EQ(game.agentProfile.score, 600);
+    click(market->sellFileButton);
+    EXPECT_EQ(game.agentProfile.cash, 600);
     EXPECT_EQ(readRaw(Ledger), ledgerLine("report.txt"));
     EXPECT_TRUE(game.heldFile.isEmpty());
     EXPECT_TRUE(game.selectedFile.isEmpty());
     // Clicked again before the refresh: nothing is held, nothing is sold.
-    click(market->i1);
-    EXPECT_EQ(game.agentProfile.score, 600);
+    click(market->sellFileButton);
+    EXPECT_EQ(game.agentProfile.cash, 600);
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
     EXPECT_FALSE(shown(market).offered);
@@ -171,31 +171,31 @@ TEST_F(Market, FirstSaleAtFullValueThenHalfPlusOne)
     ripFile(QStringLiteral("report.txt"));
     market->sellPanelTick();
     EXPECT_EQ(shown(market).price, QStringLiteral("251"));
-    click(market->i1);
-    EXPECT_EQ(game.agentProfile.score, 851);
+    click(market->sellFileButton);
+    EXPECT_EQ(game.agentProfile.cash, 851);
     EXPECT_EQ(readRaw(Ledger), ledgerLine("report.txt") + ledgerLine("report.txt"));
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
 }
 
 TEST_F(Market, ASoldFileIsNotCopiedAgainFromTheRipperThatStillShowsIt)
 {
-    game.agentProfile.score = 0;
+    game.agentProfile.cash = 0;
     auto* market = showTool<DarkMarket>();
     FileRipper* ripper = ripFile(QStringLiteral("report.txt"));
     market->sellPanelTick();
-    click(market->i1);
-    EXPECT_EQ(game.agentProfile.score, 500);
+    click(market->sellFileButton);
+    EXPECT_EQ(game.agentProfile.cash, 500);
 
     // The ripper keeps the sold file's name and notes until it closes, but has nothing to copy.
-    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("report.txt"));
-    EXPECT_FALSE(ripper->Label3->isHidden());
-    EXPECT_TRUE(ripper->i7->isHidden());
-    click(ripper->i7);
+    EXPECT_EQ(ripper->fileNameLabel->text(), QStringLiteral("report.txt"));
+    EXPECT_FALSE(ripper->safeToDisconnectNote->isHidden());
+    EXPECT_TRUE(ripper->copyFileButton->isHidden());
+    click(ripper->copyFileButton);
     EXPECT_TRUE(game.heldFile.isEmpty());
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
-    click(market->i1);
-    EXPECT_EQ(game.agentProfile.score, 500);
+    click(market->sellFileButton);
+    EXPECT_EQ(game.agentProfile.cash, 500);
 }
 
 TEST_F(Market, LedgerNamesCompareWithoutCaseOrSurroundingSpaces)
@@ -251,7 +251,7 @@ TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
     for (const int cut : {2, 1}) {
         SCOPED_TRACE(cut);
         writeRaw(Ledger, ledgerLine("notes.txt") + ledgerLine("report.txt").chopped(cut));
-        game.agentProfile.score = 100;
+        game.agentProfile.cash = 100;
         ripFile(QStringLiteral("report.txt"));
         auto* market = reopenTool<DarkMarket>();
         EXPECT_EQ(shown(market).price, QStringLiteral("251"));
@@ -261,7 +261,7 @@ TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
         EXPECT_EQ(decodedLines(readRaw(Ledger)),
                   (QStringList{"soldfile:notes.txt", "soldfile:report.txt", "soldfile:plans.txt"}));
         // The cash and the emptied hand are saved with it.
-        EXPECT_EQ(game.agentProfile.score, 180);
+        EXPECT_EQ(game.agentProfile.cash, 180);
         EXPECT_EQ(savedCareer(), QStringLiteral("score:180 gxfile:"));
     }
 }
@@ -324,12 +324,12 @@ TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
             continue;   // permissions do not bind this user
         }
         const QMap<QString, QByteArray> ledgerBefore = savedFolder();
-        game.agentProfile.score = 100;
+        game.agentProfile.cash = 100;
 
         EXPECT_EQ(sell(QStringLiteral("report.txt")), QStringList{notRecorded});
         FileCommit::setDiskCalls(nullptr);
         const qint32 paid = 100 + c.price;
-        EXPECT_EQ(game.agentProfile.score, paid);
+        EXPECT_EQ(game.agentProfile.cash, paid);
         EXPECT_TRUE(game.heldFile.isEmpty());
         EXPECT_TRUE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
         // The career is saved with its cash; the ledger is as it was, and nothing else is left.
@@ -358,15 +358,15 @@ TEST_F(Market, ASaleWhoseCareerCannotBeSavedPaysNothingAndKeepsTheFile)
         QDir().mkpath(path(QStringLiteral("saved")));
         c.ledger();
         const QMap<QString, QByteArray> before = savedFolder();
-        game.agentProfile.score = std::numeric_limits<qint32>::max() - 100;
+        game.agentProfile.cash = std::numeric_limits<qint32>::max() - 100;
         ripFile(QStringLiteral("report.txt"));
         auto* market = reopenTool<DarkMarket>();
         recorder.calls.clear();
         // The disk is full.
         FileCommit::setDiskRoom(0);
-        click(market->i1);
+        click(market->sellFileButton);
         FileCommit::setDiskRoom(-1);
-        EXPECT_EQ(game.agentProfile.score, std::numeric_limits<qint32>::max() - 100);
+        EXPECT_EQ(game.agentProfile.cash, std::numeric_limits<qint32>::max() - 100);
         EXPECT_EQ(game.heldFile, QStringLiteral("report.txt"));
         EXPECT_EQ(recorder.calls.filter(QStringLiteral("Show_Notice(")),
                   QStringList{QStringLiteral("Show_Notice(%1)").arg(FileSales::saleFailedNotice())});
@@ -375,10 +375,10 @@ TEST_F(Market, ASaleWhoseCareerCannotBeSavedPaysNothingAndKeepsTheFile)
         // Still held and offered: sold once there is room, and recorded.
         EXPECT_TRUE(shown(market).offered);
     }
-    game.agentProfile.score = 0;
+    game.agentProfile.cash = 0;
     ripFile(QStringLiteral("report.txt"));
-    click(reopenTool<DarkMarket>()->i1);
-    EXPECT_EQ(game.agentProfile.score, 500);
+    click(reopenTool<DarkMarket>()->sellFileButton);
+    EXPECT_EQ(game.agentProfile.cash, 500);
     EXPECT_TRUE(QFileInfo(path(Ledger)).isDir());   // the folder of the last case stays
 }
 
@@ -411,14 +411,14 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
         QDir(path(QStringLiteral("saved"))).removeRecursively();
         QDir().mkpath(path(QStringLiteral("saved")));
         c.ledger();
-        game.agentProfile.score = 100;
+        game.agentProfile.cash = 100;
         UnconfirmedDisk disk;
         FileCommit::setDiskCalls(&disk);
         const QStringList notices = sell(QStringLiteral("report.txt"));
         FileCommit::setDiskCalls(nullptr);
         ASSERT_TRUE(disk.made.contains(QStringLiteral("rename")));
         EXPECT_EQ(notices, QStringList{QStringLiteral("Show_Notice(%1)").arg(c.notice)});
-        EXPECT_EQ(game.agentProfile.score, 600);
+        EXPECT_EQ(game.agentProfile.cash, 600);
         EXPECT_TRUE(game.heldFile.isEmpty());
         EXPECT_EQ(savedCareer(), QStringLiteral("score:600 gxfile:"));
         EXPECT_EQ(readRaw(Ledger), c.ledgerAfter);
@@ -508,17 +508,17 @@ TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
 
     // The public files panel stops the refresh; the sell panel starts it again.
     ripFile(QStringLiteral("notes.txt"));
-    click(market->Command1);
-    EXPECT_TRUE(market->BoxSell->isHidden());
-    EXPECT_FALSE(market->BoxBuy->isHidden());
+    click(market->publicFilesButton);
+    EXPECT_TRUE(market->sellPanel->isHidden());
+    EXPECT_FALSE(market->publicFilesPanel->isHidden());
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
-    click(market->Command2);
+    click(market->sellFilesButton);
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, QStringLiteral("notes.txt"));
     EXPECT_EQ(shown(market).price, QStringLiteral("7"));
-    EXPECT_EQ(market->Timer2->interval(), 300);
-    EXPECT_TRUE(market->Timer2->isActive());
+    EXPECT_EQ(market->sellPanelTimer->interval(), 300);
+    EXPECT_TRUE(market->sellPanelTimer->isActive());
 }
 
 TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
@@ -526,17 +526,17 @@ TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
     game.marketFiles = {QString(), QStringLiteral("report.txt"), QStringLiteral("gone.txt"), QString(),
                            QStringLiteral("notes.txt")};
     auto* market = showTool<DarkMarket>();
-    click(market->Command1);
-    EXPECT_EQ(market->f[1]->text(), QStringLiteral("report.txt"));
-    EXPECT_EQ(market->f[4]->text(), QStringLiteral("notes.txt"));
+    click(market->publicFilesButton);
+    EXPECT_EQ(market->publicFileLabels[1]->text(), QStringLiteral("report.txt"));
+    EXPECT_EQ(market->publicFileLabels[4]->text(), QStringLiteral("notes.txt"));
     recorder.calls.clear();
-    click(market->a[1]);
-    click(market->a[2]);
-    click(market->a[3]);
+    click(market->viewPublicFileButtons[1]);
+    click(market->viewPublicFileButtons[2]);
+    click(market->viewPublicFileButtons[3]);
     ripFile(QStringLiteral("notes.txt"));
-    click(market->Command2);
+    click(market->sellFilesButton);
     market->sellPanelTick();
-    click(market->i2);
+    click(market->viewFileButton);
     EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("openNewsView(report.txt|Quarterly figures\r\nall red\r\n)"),
                                            QStringLiteral("openNewsView(gone.txt|)"), QStringLiteral("openNewsView(|)"),
                                            QStringLiteral("openNewsView(notes.txt|scribbles\r\n)")}));
@@ -556,41 +556,41 @@ TEST_F(Market, ToolsListEntriesOpenTheRipperAndTheMarket)
 TEST_F(Market, FileStolenFromAServerIsSoldAndLeavesItsFilesWindow)
 {
     recorder.routeWindowsTo(&AppDesktop::instance());
-    game.viewedServer.ip = QStringLiteral("10.0.0.7");
-    game.viewedServer.file1 = QStringLiteral("report.txt");
-    game.viewedServer.file2 = QStringLiteral(" notes.txt ");
-    game.viewedServer.filecount = 2;
+    game.viewedServer.address = QStringLiteral("10.0.0.7");
+    game.viewedServer.firstFile = QStringLiteral("report.txt");
+    game.viewedServer.secondFile = QStringLiteral(" notes.txt ");
+    game.viewedServer.fileCount = 2;
     auto* files = reopenTool<ServerFilesWindow>();
     auto* market = showTool<DarkMarket>();
 
-    click(files->f2);
+    click(files->secondFileButton);
     EXPECT_EQ(game.selectedFile, QStringLiteral("notes.txt"));
     auto* ripper = showTool<FileRipper>();
-    EXPECT_EQ(ripper->theFile->text(), QStringLiteral("notes.txt"));
-    click(ripper->i7);
+    EXPECT_EQ(ripper->fileNameLabel->text(), QStringLiteral("notes.txt"));
+    click(ripper->copyFileButton);
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, QStringLiteral("notes.txt"));
 
     // Selecting another file on the server drops the ripper's copy.
-    click(files->f1);
+    click(files->firstFileButton);
     EXPECT_TRUE(game.heldFile.isEmpty());
     market->sellPanelTick();
     EXPECT_EQ(shown(market).file, NoFile);
 
-    click(files->f2);
+    click(files->secondFileButton);
     ripper->close();
     ripper = showTool<FileRipper>();
-    click(ripper->i7);
+    click(ripper->copyFileButton);
     market->sellPanelTick();
-    click(market->i1);
-    EXPECT_TRUE(files->f2->isHidden());
-    EXPECT_TRUE(files->Shape2->isHidden());
-    EXPECT_TRUE(files->FileSel->isHidden());
-    EXPECT_FALSE(files->gone2);
-    EXPECT_TRUE(files->gone1);
-    EXPECT_FALSE(files->f1->isHidden());
+    click(market->sellFileButton);
+    EXPECT_TRUE(files->secondFileButton->isHidden());
+    EXPECT_TRUE(files->secondFileFrame->isHidden());
+    EXPECT_TRUE(files->selectionMarker->isHidden());
+    EXPECT_FALSE(files->secondFileOffered);
+    EXPECT_TRUE(files->firstFileOffered);
+    EXPECT_FALSE(files->firstFileButton->isHidden());
     files->showOfferedFiles();
-    EXPECT_EQ(files->ff->text(), QStringLiteral("2 Files (One Already Ripped)"));
-    EXPECT_TRUE(files->f2->isHidden());
+    EXPECT_EQ(files->fileCountLabel->text(), QStringLiteral("2 Files (One Already Ripped)"));
+    EXPECT_TRUE(files->secondFileButton->isHidden());
     EXPECT_EQ(readRaw(Ledger), ledgerLine("notes.txt"));
 }

@@ -16,19 +16,19 @@ TEST_F(PublicFiles, ALoadedCareerOffersFourFilesOfTheDataFolder)
     for (const QString& name : files)
         writeFile(QStringLiteral("id/files/") + name, {QStringLiteral("10"), QStringLiteral("A file.")});
     QDir().mkpath(path(QStringLiteral("saved")));
-    game.agentProfile.agent = QStringLiteral("Nyx");
-    game.agentProfile.score = 2000;
+    game.agentProfile.codename = QStringLiteral("Nyx");
+    game.agentProfile.cash = 2000;
     ASSERT_TRUE(SavedGame::saveGame());
 
-    game.Reset();
+    game.reset();
     for (int slot = 1; slot <= MarketListSize; ++slot)
         game.marketFiles[slot] = QStringLiteral("stale.txt");
     ASSERT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr"))));
 
     auto* market = showTool<DarkMarket>();
-    click(market->Command1);
+    click(market->publicFilesButton);
     for (int i = 1; i <= MarketListSize; ++i) {
         EXPECT_TRUE(files.contains(game.marketFiles[i])) << i;
-        EXPECT_EQ(market->f[i]->text(), game.marketFiles[i]) << i;
+        EXPECT_EQ(market->publicFileLabels[i]->text(), game.marketFiles[i]) << i;
     }
 }

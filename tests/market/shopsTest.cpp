@@ -27,10 +27,10 @@ constexpr int IpLookupFlag = 1;
 TEST_F(Shops, SoftwareShopOpensOnTheFirstOfItsSortedTools)
 {
     auto* shop = showTool<SoftwareShop>();
-    EXPECT_EQ(rows(shop->lis), (QStringList{"Automatic Proxy", "Chat Server", "Dark Market", "File Ripper", "IP Lookup"}));
-    EXPECT_EQ(shop->lTool->text(), QStringLiteral("Automatic Proxy"));
-    EXPECT_EQ(shop->lCost->text(), QStringLiteral("10000"));
-    EXPECT_EQ(shop->Head->text(), QStringLiteral("Upgrade: Software"));
+    EXPECT_EQ(rows(shop->toolList), (QStringList{"Automatic Proxy", "Chat Server", "Dark Market", "File Ripper", "IP Lookup"}));
+    EXPECT_EQ(shop->toolNameLabel->text(), QStringLiteral("Automatic Proxy"));
+    EXPECT_EQ(shop->priceLabel->text(), QStringLiteral("10000"));
+    EXPECT_EQ(shop->titleLabel->text(), QStringLiteral("Upgrade: Software"));
     EXPECT_EQ(SoftwareShop::price(0), 0);
     EXPECT_EQ(SoftwareShop::price(6), 0);
 }
@@ -54,19 +54,19 @@ TEST_F(Shops, SoftwarePurchaseChecksThePriceBeforeOwnership)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         SCOPED_TRACE(c.cash);
-        game.Reset();
-        game.agentProfile.score = c.cash;
+        game.reset();
+        game.agentProfile.cash = c.cash;
         if (c.ownedFlag)
             game.ownedTools.flag(c.ownedFlag) = true;
         auto* shop = showTool<SoftwareShop>();
-        clickRow(shop->lis, c.row);
+        clickRow(shop->toolList, c.row);
         messages();
-        click(shop->Image7);
+        click(shop->buyButton);
         EXPECT_EQ(messages(), QStringList{c.message});
-        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
+        EXPECT_EQ(game.agentProfile.cash, c.cashAfter);
         const bool bought = c.cashAfter != c.cash;
         EXPECT_EQ(shop->isOpen(), !bought);
-        EXPECT_EQ(game.ownedTools.chatServer, bought);
+        EXPECT_EQ(game.ownedTools.chatBoard, bought);
         delete shop;
     }
 }
@@ -96,14 +96,14 @@ TEST_F(Shops, SoftwarePurchaseTakesThePriceOfTheToolAtItsPlace)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         SCOPED_TRACE(c.cash);
-        game.Reset();
-        game.agentProfile.score = c.cash;
+        game.reset();
+        game.agentProfile.cash = c.cash;
         if (c.ownedFlag)
             game.ownedTools.flag(c.ownedFlag) = true;
         const bool bought = SoftwareCatalogue::purchase(c.index);
         EXPECT_EQ(bought, c.messages == QStringList{installed});
         EXPECT_EQ(messages(), c.messages);
-        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
+        EXPECT_EQ(game.agentProfile.cash, c.cashAfter);
         for (int flag = 1; flag <= OwnedToolsRecord::Count; ++flag)
             EXPECT_EQ(game.ownedTools.flag(flag), flag == c.flagAfter) << flag;
     }
@@ -123,14 +123,14 @@ TEST_F(Shops, SoftwareToolsAreListedInTheOrderOfTheirPlaces)
 
 TEST_F(Shops, BuyingTheSameToolTwiceChargesOnce)
 {
-    game.agentProfile.score = 6000;
+    game.agentProfile.cash = 6000;
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto* shop = showTool<SoftwareShop>();
-        clickRow(shop->lis, 1);
-        click(shop->Image7);
+        clickRow(shop->toolList, 1);
+        click(shop->buyButton);
         flushDeletes();
     }
-    EXPECT_EQ(game.agentProfile.score, 3500);
+    EXPECT_EQ(game.agentProfile.cash, 3500);
     EXPECT_TRUE(game.ownedTools.flag(ChatServerFlag));
     EXPECT_EQ(messages(), (QStringList{QStringLiteral("Software Installed|It is now on the tools menu."),
                                        Rejected + QStringLiteral("You already have this upgrade.")}));
@@ -138,35 +138,35 @@ TEST_F(Shops, BuyingTheSameToolTwiceChargesOnce)
 
 TEST_F(Shops, ArrowKeysMoveTheNameAndThePriceCharged)
 {
-    game.agentProfile.score = 3000;
+    game.agentProfile.cash = 3000;
     auto* shop = showTool<SoftwareShop>();
-    shop->lis->setFocus();
+    shop->toolList->setFocus();
     const std::pair<const char*, const char*> steps[] = {
         {"Chat Server", "2500"}, {"Dark Market", "5000"}, {"File Ripper", "3000"}};
     for (const auto& [tool, price] : steps) {
-        QTest::keyClick(shop->lis, Qt::Key_Down);
-        EXPECT_EQ(shop->lTool->text(), QLatin1String(tool));
-        EXPECT_EQ(shop->lCost->text(), QLatin1String(price));
+        QTest::keyClick(shop->toolList, Qt::Key_Down);
+        EXPECT_EQ(shop->toolNameLabel->text(), QLatin1String(tool));
+        EXPECT_EQ(shop->priceLabel->text(), QLatin1String(price));
     }
-    click(shop->Image7);
-    EXPECT_EQ(game.agentProfile.score, 0);
+    click(shop->buyButton);
+    EXPECT_EQ(game.agentProfile.cash, 0);
     EXPECT_TRUE(game.ownedTools.fileRipper);
-    EXPECT_FALSE(game.ownedTools.chatServer);
+    EXPECT_FALSE(game.ownedTools.chatBoard);
     EXPECT_FALSE(game.ownedTools.darkMarket);
 }
 
 TEST_F(Shops, DescriptionOpensAViewerWithTheToolsText)
 {
     auto* shop = showTool<SoftwareShop>();
-    click(shop->Image8);
+    click(shop->descriptionButton);
     ASSERT_EQ(recorder.calls.size(), 1);
     EXPECT_EQ(recorder.calls.front(),
               QStringLiteral("openNewsView(Automatic Proxy|When 'Automatic Proxy' is running, all your internet "
                              "connections will be routed through a remote server.%%This increases the time it takes "
                              "to be traced down by 50%, which is usually all the time you need.)"));
     recorder.calls.clear();
-    clickRow(shop->lis, 1);
-    click(shop->Image8);
+    clickRow(shop->toolList, 1);
+    click(shop->descriptionButton);
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
                                   "openNewsView(Chat Server|Bored? Try the chat server for a change.%%Talk for free to "
                                   "whoever is online.)")});
@@ -228,16 +228,16 @@ TEST_F(Shops, ProcessorUpgradeRefusesDowngradesThenThePrice)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         writeRaw(QStringLiteral("id/p-01.imz"), QByteArray(c.entry).replace(" Mhz - $", "\r\n"));
-        game.agentProfile.score = c.cash;
-        game.agentProfile.cpuspeed = 100;
+        game.agentProfile.cash = c.cash;
+        game.agentProfile.processorSpeed = 100;
         auto* shop = showTool<HardwareShop>();
-        ASSERT_EQ(rows(shop->listcpus), QStringList{QLatin1String(c.entry)});
-        clickRow(shop->listcpus, 0);
+        ASSERT_EQ(rows(shop->processorList), QStringList{QLatin1String(c.entry)});
+        clickRow(shop->processorList, 0);
         messages();
-        click(shop->imUP);
+        click(shop->buyButton);
         EXPECT_EQ(messages(), QStringList{c.message});
-        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
-        EXPECT_EQ(game.agentProfile.cpuspeed, c.speedAfter);
+        EXPECT_EQ(game.agentProfile.cash, c.cashAfter);
+        EXPECT_EQ(game.agentProfile.processorSpeed, c.speedAfter);
         EXPECT_EQ(shop->isOpen(), c.speedAfter == 100);
         delete shop;
     }
@@ -247,14 +247,14 @@ TEST_F(Shops, UpgradeButtonShowsOnlyAfterAnEntryIsClicked)
 {
     writeFile(QStringLiteral("id/p-01.imz"), {"133", "500", "166", "900"});
     auto* shop = showTool<HardwareShop>();
-    EXPECT_EQ(shop->Head->text(), QStringLiteral("Upgrade: Hardware"));
-    EXPECT_TRUE(shop->CPUBOX->isVisible());
-    EXPECT_FALSE(shop->imUP->isVisible());
-    clickRow(shop->listcpus, 1);
-    EXPECT_TRUE(shop->imUP->isVisible());
-    click(shop->Image7);
-    EXPECT_FALSE(shop->imUP->isVisible());
-    EXPECT_TRUE(shop->CPUBOX->isVisible());
+    EXPECT_EQ(shop->titleLabel->text(), QStringLiteral("Upgrade: Hardware"));
+    EXPECT_TRUE(shop->processorPanel->isVisible());
+    EXPECT_FALSE(shop->buyButton->isVisible());
+    clickRow(shop->processorList, 1);
+    EXPECT_TRUE(shop->buyButton->isVisible());
+    click(shop->processorButton);
+    EXPECT_FALSE(shop->buyButton->isVisible());
+    EXPECT_TRUE(shop->processorPanel->isVisible());
 }
 
 TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
@@ -266,10 +266,10 @@ TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
     ASSERT_NE(software, nullptr);
     ASSERT_NE(hardware, nullptr);
     // Showing an open shop again brings it forward unchanged.
-    clickRow(software->lis, 2);
+    clickRow(software->toolList, 2);
     openToolEntry(QStringLiteral("Software"));
     EXPECT_EQ(findToolWindow(QStringLiteral("uSoftware")), software);
-    EXPECT_EQ(software->lTool->text(), QStringLiteral("Dark Market"));
+    EXPECT_EQ(software->toolNameLabel->text(), QStringLiteral("Dark Market"));
     closeToolsInOrder();
     EXPECT_FALSE(software->isOpen());
     EXPECT_FALSE(hardware->isOpen());
@@ -278,13 +278,13 @@ TEST_F(Shops, ToolsListEntriesOpenTheShopsAndCloseAllClosesThem)
 TEST_F(Shops, FasterProcessorPacesTheCracker)
 {
     writeFile(QStringLiteral("id/p-01.imz"), {"200", "1500"});
-    game.agentProfile.score = 1500;
-    game.agentProfile.cpuspeed = 100;
+    game.agentProfile.cash = 1500;
+    game.agentProfile.processorSpeed = 100;
     auto* shop = showTool<HardwareShop>();
-    clickRow(shop->listcpus, 0);
-    click(shop->imUP);
-    ASSERT_EQ(game.agentProfile.cpuspeed, 200);
+    clickRow(shop->processorList, 0);
+    click(shop->buyButton);
+    ASSERT_EQ(game.agentProfile.processorSpeed, 200);
     auto* cracker = showTool<PasswordCrackerWindow>();
     cracker->crackTick();
-    EXPECT_EQ(cracker->tmrCrack.interval(), 150);
+    EXPECT_EQ(cracker->crackTimer.interval(), 150);
 }

@@ -47,7 +47,7 @@ const Scenario Scenarios[] = {
      false},
     {"a save that changes the saved game alone",
      [](GameState& g) {
-         g.agentProfile.score += 1;
+         g.agentProfile.cash += 1;
          return SavedGame::saveGame();
      },
      false},
@@ -112,9 +112,9 @@ protected:
     // A load as the next start makes it, with what it gives back.
     Loaded load()
     {
-        game.Reset();
+        game.reset();
         EXPECT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr"))));
-        return {game.agentProfile.score, game.crackedList[1].password,
+        return {game.agentProfile.cash, game.crackedList[1].password,
                 FileSales::sellPrice(QStringLiteral("report.txt"), 500)};
     }
 
@@ -338,7 +338,7 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
         // A load while the disk still refuses every change would read files of two saves: it is
         // refused, and nothing of the game or the folder changes.
         {
-            game.Reset();
+            game.reset();
             recorder.calls.clear();
             const Story now = onDisk();
             FaultyDisk stuck(1, FaultyDisk::Fault::Break);
@@ -348,7 +348,7 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
             EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The last save of this career "
                                                                  "could not be finished: its files cannot all be put "
                                                                  "in place yet. Nothing was loaded.|0)")});
-            EXPECT_EQ(game.agentProfile.agent, QString());
+            EXPECT_EQ(game.agentProfile.codename, QString());
             EXPECT_EQ(onDisk(), now);
             if (c.renamed < 3) {
                 EXPECT_EQ(strays(), journal + temporaries());
@@ -366,8 +366,8 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
 {
     QDir().mkpath(path(QStringLiteral("saved")));
     // Another career, whose files must come through untouched.
-    game.agentProfile.agent = QStringLiteral("Ann");
-    game.agentProfile.score = 700;
+    game.agentProfile.codename = QStringLiteral("Ann");
+    game.agentProfile.cash = 700;
     ASSERT_TRUE(SavedGame::saveGame());
     const QByteArray annTvr = readRaw(QStringLiteral("saved/Ann.tvr"));
     const QByteArray annMsk = readRaw(QStringLiteral("saved/Ann.msk"));
@@ -392,19 +392,19 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
         writeRaw(QStringLiteral("saved/Copy.tvr"),
                  scrambledBytes({QStringLiteral("agent:") + c.agent, "score:99", "[server]", "serverip:6.6.6.6",
                                  "[endserver]"}));
-        game.Reset();
-        game.agentProfile.agent = QStringLiteral("Current");
-        game.serverTable[1].ip = QStringLiteral("1.1.1.1");
+        game.reset();
+        game.agentProfile.codename = QStringLiteral("Current");
+        game.serverTable[1].address = QStringLiteral("1.1.1.1");
         game.loadedDataList = {QStringLiteral("10.0.0.1")};
         recorder.calls.clear();
         EXPECT_FALSE(SavedGame::loadGame(path(QStringLiteral("saved/Copy.tvr"))));
         EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.reason)});
-        EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Current"));
-        EXPECT_EQ(game.serverTable[1].ip, QStringLiteral("1.1.1.1"));
+        EXPECT_EQ(game.agentProfile.codename, QStringLiteral("Current"));
+        EXPECT_EQ(game.serverTable[1].address, QStringLiteral("1.1.1.1"));
         EXPECT_EQ(game.loadedDataList, QStringList{QStringLiteral("10.0.0.1")});
         // Nor does a save ever write under a name that is not a codename.
         if (c.agent != QStringLiteral("Ann")) {
-            game.agentProfile.agent = c.agent;
+            game.agentProfile.codename = c.agent;
             EXPECT_FALSE(SavedGame::saveGame());
         }
         EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.tvr")), annTvr);
@@ -417,5 +417,5 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
     writeRaw(QStringLiteral("saved/Copy.tvr"), scrambledBytes({"agent:Zed", "score:99"}));
     ASSERT_TRUE(QFile::rename(path(QStringLiteral("saved/Copy.tvr")), path(QStringLiteral("saved/Zed.tvr"))));
     EXPECT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Zed.tvr"))));
-    EXPECT_EQ(game.agentProfile.score, 99);
+    EXPECT_EQ(game.agentProfile.cash, 99);
 }

@@ -16,9 +16,9 @@ protected:
     {
         GameFixture::SetUp();
         QDir().mkpath(path(QStringLiteral("saved")));
-        game.agentProfile.agent = QStringLiteral("Nyx");
-        game.agentProfile.score = 2000;
-        game.agentProfile.cpuspeed = 100;
+        game.agentProfile.codename = QStringLiteral("Nyx");
+        game.agentProfile.cash = 2000;
+        game.agentProfile.processorSpeed = 100;
     }
 
     QStringList maskLines() const { return decodedLines(readRaw(QStringLiteral("saved/Nyx.msk"))); }
@@ -33,9 +33,9 @@ const ServerRecord Beta = makeServer(QStringLiteral("10.0.0.2"), QStringLiteral(
 
 QStringList block(const ServerRecord& s)
 {
-    return {"[cracked]", "crackedip:" + s.ip, "crackedhostname:" + s.hostname, "crackedpassword:" + s.password,
-            "crackedmoney:" + QString::number(s.money), "crackedfile1:" + s.file1, "crackedfile2:" + s.file2,
-            "crackedfilecount:" + QString::number(s.filecount), "crackedtracetime:" + QString::number(s.tracetime),
+    return {"[cracked]", "crackedip:" + s.address, "crackedhostname:" + s.hostName, "crackedpassword:" + s.password,
+            "crackedmoney:" + QString::number(s.balance), "crackedfile1:" + s.firstFile, "crackedfile2:" + s.secondFile,
+            "crackedfilecount:" + QString::number(s.fileCount), "crackedtracetime:" + QString::number(s.traceSeconds),
             "[endcracked]"};
 }
 
@@ -57,7 +57,7 @@ TEST_F(MaskFileTest, BlocksAreWrittenInOrderAndReadBack)
     addCrackedServer(makeServer(QStringLiteral("  "), QStringLiteral("gone"), QStringLiteral("x"), 1));
     addCrackedServer(Beta);
     EXPECT_EQ(game.crackedCount, 3);
-    EXPECT_EQ(game.agentProfile.owned, 3);
+    EXPECT_EQ(game.agentProfile.ownedServers, 3);
     writeMaskFile();
 
     QStringList expected = block(Alpha) + block(Beta);
@@ -65,10 +65,10 @@ TEST_F(MaskFileTest, BlocksAreWrittenInOrderAndReadBack)
     EXPECT_EQ(maskLines(), expected);
 
     game.crackedCount = 17;
-    game.agentProfile.owned = 40;
+    game.agentProfile.ownedServers = 40;
     readMaskFile();
     EXPECT_EQ(game.crackedCount, 2);
-    EXPECT_EQ(game.agentProfile.owned, 2);
+    EXPECT_EQ(game.agentProfile.ownedServers, 2);
     EXPECT_EQ(game.crackedList[1], Alpha);
     EXPECT_EQ(game.crackedList[2], Beta);
     EXPECT_EQ(game.crackedList[3], ServerRecord{});
@@ -96,8 +96,8 @@ TEST_F(MaskFileTest, AdditionsBeyondEightHundredCountButStoreNothing)
         addCrackedServer(makeServer(QStringLiteral("10.%1.%2.1").arg(i / 256).arg(i % 256), QStringLiteral("h"),
                                       QStringLiteral("p"), i));
     EXPECT_EQ(game.crackedCount, 801);
-    EXPECT_EQ(game.agentProfile.owned, 801);
-    EXPECT_EQ(game.crackedList[800].money, 800);
+    EXPECT_EQ(game.agentProfile.ownedServers, 801);
+    EXPECT_EQ(game.crackedList[800].balance, 800);
 
     // The file holds the 800 stored servers.
     writeMaskFile();
@@ -132,14 +132,14 @@ TEST_F(MaskFileTest, LookupTakesTheFirstMatchingBlockAndStopsAtItsEnd)
                       "[cracked]", "crackedip:host.upper", "crackedpassword:second", "[endcracked]"};
     writeMask(lines);
     const ServerRecord found = findCrackedServer(QStringLiteral("host.UPPER"));
-    EXPECT_EQ(found.ip, QStringLiteral("HOST.Upper"));
+    EXPECT_EQ(found.address, QStringLiteral("HOST.Upper"));
     EXPECT_EQ(found.password, QStringLiteral("first"));
-    EXPECT_EQ(found.money, 0);       // not a number as a whole
-    EXPECT_EQ(found.tracetime, 0);   // the lookup converts the trace time as a whole
+    EXPECT_EQ(found.balance, 0);       // not a number as a whole
+    EXPECT_EQ(found.traceSeconds, 0);   // the lookup converts the trace time as a whole
 
     readMaskFile();
     EXPECT_EQ(game.crackedCount, 3);
-    EXPECT_EQ(game.crackedList[2].tracetime, 33);   // the load takes the number at its start
+    EXPECT_EQ(game.crackedList[2].traceSeconds, 33);   // the load takes the number at its start
 }
 
 TEST_F(MaskFileTest, MissingMaskFile)
@@ -151,17 +151,17 @@ TEST_F(MaskFileTest, MissingMaskFile)
     addCrackedServer(Alpha);
     readMaskFile();
     EXPECT_EQ(game.crackedCount, 0);
-    EXPECT_EQ(game.agentProfile.owned, 0);
+    EXPECT_EQ(game.agentProfile.ownedServers, 0);
     EXPECT_EQ(game.crackedList[1], ServerRecord{});
 
     // A file without blocks: owned follows the empty list too, and the next transfer makes both 1.
     addCrackedServer(Alpha);
     writeMask({"garbage"});
     readMaskFile();
-    EXPECT_EQ(game.agentProfile.owned, 0);
+    EXPECT_EQ(game.agentProfile.ownedServers, 0);
     addCrackedServer(Beta);
     EXPECT_EQ(game.crackedCount, 1);
-    EXPECT_EQ(game.agentProfile.owned, 1);
+    EXPECT_EQ(game.agentProfile.ownedServers, 1);
 }
 
 TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
@@ -172,10 +172,10 @@ TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
                "[cracked]", "crackedip:4.4.4.4"});
     readMaskFile();
     EXPECT_EQ(game.crackedCount, 11);
-    EXPECT_EQ(game.crackedList[1].ip, QStringLiteral("1.1.1.1"));
+    EXPECT_EQ(game.crackedList[1].address, QStringLiteral("1.1.1.1"));
     EXPECT_EQ(game.crackedList[2], ServerRecord{});
-    EXPECT_EQ(game.crackedList[11].ip, QStringLiteral("3.3.3.3"));
-    EXPECT_EQ(game.crackedList[11].money, 77);
+    EXPECT_EQ(game.crackedList[11].address, QStringLiteral("3.3.3.3"));
+    EXPECT_EQ(game.crackedList[11].balance, 77);
 
     // Counts that point outside the list or sit at the largest integer: counted, nothing stored.
     const struct {
@@ -187,7 +187,7 @@ TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
                    "[endcracked]"});
         readMaskFile();
         EXPECT_EQ(game.crackedCount, c.after) << c.count;
-        EXPECT_EQ(game.agentProfile.owned, c.after) << c.count;
+        EXPECT_EQ(game.agentProfile.ownedServers, c.after) << c.count;
         EXPECT_TRUE(maskText().isEmpty()) << c.count;
         EXPECT_TRUE(maskViewText().contains(QStringLiteral("Cracked Servers"))) << c.count;
     }

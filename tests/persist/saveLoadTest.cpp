@@ -30,12 +30,12 @@ protected:
     // The state a sign-up leaves behind.
     void newCareer(const QString& agent = QStringLiteral("Nyx"))
     {
-        game.agentProfile.agent = agent;
+        game.agentProfile.codename = agent;
         game.agentProfile.email = QStringLiteral("nyx@tda.net");
         game.agentProfile.location = QStringLiteral("Oslo");
-        game.agentProfile.score = 2000;
-        game.agentProfile.cpuspeed = 100;
-        game.agentProfile.owned = 0;
+        game.agentProfile.cash = 2000;
+        game.agentProfile.processorSpeed = 100;
+        game.agentProfile.ownedServers = 0;
         for (int k : {2, 3, 4, 9, 10})
             game.ownedTools.flag(k) = true;
         game.gameClock = {1, 12, 0, true};
@@ -101,9 +101,9 @@ TEST_F(SaveLoadTest, NewCareerFileHoldsItsThirtySixLines)
 TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
 {
     newCareer(QStringLiteral("Zed Ko"));
-    game.agentProfile.score = -150;
-    game.agentProfile.cpuspeed = 733;
-    game.agentProfile.owned = 5;   // replaced on load by the number of cracked servers read
+    game.agentProfile.cash = -150;
+    game.agentProfile.processorSpeed = 733;
+    game.agentProfile.ownedServers = 5;   // replaced on load by the number of cracked servers read
     game.gameClock = {14, 3, 59, false};
     game.ownedTools.ipLookup = true;
     game.ownedTools.darkMarket = true;
@@ -133,23 +133,23 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
                            "serverfile2:memo.txt", "serverfilecount:2", "servertracetime:45", "[endserver]"}));
     EXPECT_EQ(lines.size(), 15 + 24 + 20);
 
-    game.Reset();
+    game.reset();
     game.serverTable[2] = makeServer(QStringLiteral("3.3.3.3"), QStringLiteral("old"), QStringLiteral("x"), 1);
     loadGame(tvr(QStringLiteral("Zed Ko")));
 
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Zed Ko"));
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("Zed Ko"));
     EXPECT_EQ(game.agentProfile.email, QStringLiteral("nyx@tda.net"));
     EXPECT_EQ(game.agentProfile.location, QStringLiteral("Oslo"));
-    EXPECT_EQ(game.agentProfile.score, -150);
-    EXPECT_EQ(game.agentProfile.cpuspeed, 733);
-    EXPECT_EQ(game.agentProfile.owned, 2);
+    EXPECT_EQ(game.agentProfile.cash, -150);
+    EXPECT_EQ(game.agentProfile.processorSpeed, 733);
+    EXPECT_EQ(game.agentProfile.ownedServers, 2);
     EXPECT_EQ(game.crackedCount, 2);
-    EXPECT_EQ(game.crackedList[2].ip, QStringLiteral("2.2.2.2"));
-    EXPECT_EQ(game.crackedList[2].file2, QStringLiteral("memo.txt"));
-    EXPECT_EQ(game.gameClock.timeday, 14);
-    EXPECT_EQ(game.gameClock.timehour, 3);
-    EXPECT_EQ(game.gameClock.timeminute, 59);
-    EXPECT_FALSE(game.gameClock.timepm);
+    EXPECT_EQ(game.crackedList[2].address, QStringLiteral("2.2.2.2"));
+    EXPECT_EQ(game.crackedList[2].secondFile, QStringLiteral("memo.txt"));
+    EXPECT_EQ(game.gameClock.day, 14);
+    EXPECT_EQ(game.gameClock.hour, 3);
+    EXPECT_EQ(game.gameClock.minute, 59);
+    EXPECT_FALSE(game.gameClock.afternoon);
     EXPECT_EQ(toolFlagsText(), QStringLiteral("11010010110"));
     EXPECT_EQ(game.heldFile, QStringLiteral("ripped.txt"));
     EXPECT_TRUE(game.selectedFile.isEmpty());   // saved but never read back
@@ -157,7 +157,7 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
     // Servers come back packed from slot 1, in their old order.
     EXPECT_EQ(game.serverTable[1], slot1);
     EXPECT_EQ(game.serverTable[2], slot3);
-    EXPECT_TRUE(game.serverTable[3].ip.isEmpty());
+    EXPECT_TRUE(game.serverTable[3].address.isEmpty());
     // Opening the career's windows is the career service's: the load itself reaches none.
     EXPECT_TRUE(recorder.calls.isEmpty()) << recorder.calls.join(QLatin1Char('\n')).toStdString();
 }
@@ -179,17 +179,17 @@ TEST_F(SaveLoadTest, TheAgentSummaryAloneTakesEachFigureFromItsKeyAndTouchesNoth
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const AgentSummary summary = readAgentSummary(&buffer);
-    EXPECT_EQ(summary.agent, QStringLiteral("Ann"));
+    EXPECT_EQ(summary.codename, QStringLiteral("Ann"));
     EXPECT_EQ(summary.email, QStringLiteral("score:99@agent.net"));
     EXPECT_EQ(summary.location, QStringLiteral("score:7"));
-    EXPECT_EQ(summary.score, 1500);
-    EXPECT_EQ(summary.owned, 3);
-    EXPECT_EQ(summary.cpuspeed, 450);
+    EXPECT_EQ(summary.cash, 1500);
+    EXPECT_EQ(summary.ownedServers, 3);
+    EXPECT_EQ(summary.processorSpeed, 450);
 
     EXPECT_EQ(savedGameBytes(), world);
     EXPECT_EQ(game.loadedDataList, QStringList{QStringLiteral("kept")});
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("Nyx"));
-    EXPECT_TRUE(readAgentSummary(tvr(QStringLiteral("Nobody"))).agent.isEmpty());
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("Nyx"));
+    EXPECT_TRUE(readAgentSummary(tvr(QStringLiteral("Nobody"))).codename.isEmpty());
 }
 
 TEST_F(SaveLoadTest, DataListRestoresOnlyTheFirstThirty)
@@ -268,7 +268,7 @@ TEST_F(SaveLoadTest, InterruptedSaveLeavesThePreviousFileLoadable)
     saveGame();
     const QByteArray good = readRaw(QStringLiteral("saved/Nyx.tvr"));
 
-    game.agentProfile.score = 99999;
+    game.agentProfile.cash = 99999;
     QSaveFile file(tvr());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     writeSavedGame(file);
@@ -276,7 +276,7 @@ TEST_F(SaveLoadTest, InterruptedSaveLeavesThePreviousFileLoadable)
     EXPECT_FALSE(file.commit());
 
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), good);
-    EXPECT_EQ(readIntoGame(tvr()).score, 2000);
+    EXPECT_EQ(readIntoGame(tvr()).cash, 2000);
 }
 
 TEST_F(SaveLoadTest, SaveWithoutAUsableFolderWritesNothingAndGoesOn)
@@ -296,18 +296,18 @@ TEST_F(SaveLoadTest, SaveWithoutAUsableFolderWritesNothingAndGoesOn)
                                 QStringLiteral("nul") + QChar(0) + QStringLiteral("x"), QString(245, QLatin1Char('n')),
                                 QString(123, QChar(0xE9))};
     for (const QString& agent : unusable) {
-        game.agentProfile.agent = agent;
+        game.agentProfile.codename = agent;
         EXPECT_FALSE(saveGame()) << agent.size();
     }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("escape.tvr"))));
     EXPECT_TRUE(QDir(path(QStringLiteral("saved"))).isEmpty());
     // The longest codename the file system takes still saves.
-    game.agentProfile.agent = QString(244, QLatin1Char('n'));
+    game.agentProfile.codename = QString(244, QLatin1Char('n'));
     EXPECT_TRUE(saveGame());
 
     // saveGameMakingFolder makes the folder and saves into it.
     QDir(path(QStringLiteral("saved"))).removeRecursively();
-    game.agentProfile.agent = QStringLiteral("Nyx");
+    game.agentProfile.codename = QStringLiteral("Nyx");
     EXPECT_TRUE(saveGameMakingFolder());
     EXPECT_EQ(savedLines().value(0), QStringLiteral("agent:Nyx"));
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), QByteArray("\r\n"));
@@ -319,7 +319,7 @@ TEST_F(SaveLoadTest, AFullDiskKeepsThePreviousPairAndTheSaveSaysSo)
     ASSERT_TRUE(saveGame());
     const QByteArray tvrBytes = readRaw(QStringLiteral("saved/Nyx.tvr"));
     const QByteArray mskBytes = readRaw(QStringLiteral("saved/Nyx.msk"));
-    game.agentProfile.score = 1;
+    game.agentProfile.cash = 1;
     game.crackedList[1].password = QStringLiteral("changed");
     const qint64 tvrSize = savedGameBytes().size();
     const qint64 mskSize = MaskFile::maskFileBytes().size();
@@ -336,7 +336,7 @@ TEST_F(SaveLoadTest, AFullDiskKeepsThePreviousPairAndTheSaveSaysSo)
         EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files).size(), 2) << room;
     }
     ASSERT_TRUE(saveGame());
-    EXPECT_EQ(readIntoGame(tvr()).score, 1);
+    EXPECT_EQ(readIntoGame(tvr()).cash, 1);
 }
 
 TEST_F(SaveLoadTest, LeftoversOfCutSavesAreRemovedAndNeverListed)
@@ -363,7 +363,7 @@ TEST_F(SaveLoadTest, AFileFarLargerThanAnyCareerIsNotRead)
         writeRaw(QStringLiteral("saved/Big.tvr"), head);
         QFile file(tvr(QStringLiteral("Big")));
         ASSERT_TRUE(file.resize(c.size));   // the rest reads as one long line of NULs
-        EXPECT_EQ(readIntoGame(file.fileName()).agent, c.agent) << c.size;
+        EXPECT_EQ(readIntoGame(file.fileName()).codename, c.agent) << c.size;
     }
 }
 
@@ -382,7 +382,7 @@ TEST_F(SaveLoadTest, UnwritableFolderKeepsTheLastGoodFile)
         folder.setPermissions(permissions);
         GTEST_SKIP() << "folder permissions do not bind this user";
     }
-    game.agentProfile.score = 1;
+    game.agentProfile.cash = 1;
     saveGame();
     folder.setPermissions(permissions);
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), good);
@@ -391,7 +391,7 @@ TEST_F(SaveLoadTest, UnwritableFolderKeepsTheLastGoodFile)
 
 TEST_F(SaveLoadTest, NumbersConvertAsTheReaderSays)
 {
-    // Number: the number at the start, halves to even, nothing convertible gives 0.
+    // leadingInteger: the number at the start, halves to even, nothing convertible gives 0.
     struct NumberCase {
         const char* value;
         qint32 score;
@@ -402,17 +402,17 @@ TEST_F(SaveLoadTest, NumbersConvertAsTheReaderSays)
         {"-99999999999999", std::numeric_limits<qint32>::min()}, {"1e999", 0}, {"nan", 0},
     };
     for (const NumberCase& c : numbers) {
-        game.gameClock.timeday = 7;
+        game.gameClock.day = 7;
         const AgentSummary summary = readLines({QStringLiteral("score:") + QLatin1String(c.value),
                                                 QStringLiteral("timeday:") + QLatin1String(c.value)});
-        EXPECT_EQ(summary.score, c.score) << c.value;
-        EXPECT_EQ(game.gameClock.timeday, c.score) << c.value;
+        EXPECT_EQ(summary.cash, c.score) << c.value;
+        EXPECT_EQ(game.gameClock.day, c.score) << c.value;
     }
 
     // parseInteger: the value as a whole, or the field keeps what it had (0 in a fresh block).
     struct IntegerCase {
         const char* value;
-        qint32 money;
+        qint32 expected;
     };
     const IntegerCase integers[] = {
         {"1200", 1200}, {" 45 ", 45}, {"-3", -3}, {"2.5", 2}, {"12x", 0}, {"abc", 0}, {"", 0},
@@ -421,12 +421,12 @@ TEST_F(SaveLoadTest, NumbersConvertAsTheReaderSays)
     for (const IntegerCase& c : integers) {
         readLines({"[server]", "serverip:5.5.5.5", QStringLiteral("servermoney:") + QLatin1String(c.value),
                    QStringLiteral("servertracetime:") + QLatin1String(c.value), "[endserver]"});
-        EXPECT_EQ(game.serverTable[1].money, c.money) << c.value;
-        EXPECT_EQ(game.serverTable[1].tracetime, c.money) << c.value;
+        EXPECT_EQ(game.serverTable[1].balance, c.expected) << c.value;
+        EXPECT_EQ(game.serverTable[1].traceSeconds, c.expected) << c.value;
     }
     // A value that does not convert keeps the one an earlier line gave.
     readLines({"[server]", "serverip:5.5.5.5", "serverfilecount:2", "serverfilecount:two", "[endserver]"});
-    EXPECT_EQ(game.serverTable[1].filecount, 2);
+    EXPECT_EQ(game.serverTable[1].fileCount, 2);
 }
 
 TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
@@ -441,18 +441,18 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
     bytes += TextFile::toBytes(Scrambling::scrambleLine(QStringLiteral("email:e@x")));  // no ending
     writeRaw(QStringLiteral("saved/Bad.tvr"), bytes);
     const AgentSummary summary = readIntoGame(tvr(QStringLiteral("Bad")));
-    EXPECT_EQ(summary.score, 300);
+    EXPECT_EQ(summary.cash, 300);
     EXPECT_EQ(summary.email, QStringLiteral("e@x"));
-    EXPECT_EQ(game.serverTable[1].ip, QStringLiteral("1.1.1.1"));
-    EXPECT_EQ(game.serverTable[2].ip, QStringLiteral("3.3.3.3"));
-    EXPECT_EQ(game.serverTable[3].ip, QStringLiteral("4.4.4.4"));
-    EXPECT_EQ(game.serverTable[3].hostname, QStringLiteral("three"));   // the record was not emptied
-    EXPECT_TRUE(game.serverTable[4].ip.isEmpty());                       // its block never ended
+    EXPECT_EQ(game.serverTable[1].address, QStringLiteral("1.1.1.1"));
+    EXPECT_EQ(game.serverTable[2].address, QStringLiteral("3.3.3.3"));
+    EXPECT_EQ(game.serverTable[3].address, QStringLiteral("4.4.4.4"));
+    EXPECT_EQ(game.serverTable[3].hostName, QStringLiteral("three"));   // the record was not emptied
+    EXPECT_TRUE(game.serverTable[4].address.isEmpty());                       // its block never ended
 
     // A file cut short in the middle of a line.
     QByteArray whole = scrambledBytes({"agent:Nyx", "score:4321"});
     writeRaw(QStringLiteral("saved/Cut.tvr"), whole.left(whole.size() - 4));
-    EXPECT_EQ(readIntoGame(tvr(QStringLiteral("Cut"))).score, 43);
+    EXPECT_EQ(readIntoGame(tvr(QStringLiteral("Cut"))).cash, 43);
 
     // Bytes that decode to nothing the reader knows, spaces around raw lines.
     QByteArray noise;
@@ -462,8 +462,8 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
     noise += "\r\n  " + TextFile::toBytes(Scrambling::scrambleLine(QStringLiteral("owned:8"))) + "  \r\n";
     writeRaw(QStringLiteral("saved/Noise.tvr"), noise);
     const AgentSummary noisy = readIntoGame(tvr(QStringLiteral("Noise")));
-    EXPECT_EQ(noisy.owned, 8);
-    EXPECT_EQ(noisy.agent, QString());
+    EXPECT_EQ(noisy.ownedServers, 8);
+    EXPECT_EQ(noisy.codename, QString());
 
     // A line longer than any the game writes is cut at the reader's limit; the next line still reads.
     const qsizetype longSize = ScrambledFile::MaxLineBytes * 3;
@@ -472,8 +472,8 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
                       + scrambledBytes({"cpuspeed:450"});
     writeRaw(QStringLiteral("saved/Long.tvr"), huge);
     const AgentSummary longOne = readIntoGame(tvr(QStringLiteral("Long")));
-    EXPECT_EQ(longOne.agent.size(), ScrambledFile::MaxLineBytes - 6);
-    EXPECT_EQ(longOne.cpuspeed, 450);
+    EXPECT_EQ(longOne.codename.size(), ScrambledFile::MaxLineBytes - 6);
+    EXPECT_EQ(longOne.processorSpeed, 450);
 }
 
 TEST_F(SaveLoadTest, ManyLinesStayWithinTheTables)
@@ -489,25 +489,25 @@ TEST_F(SaveLoadTest, ManyLinesStayWithinTheTables)
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(game.loadedDataList.size(), 30);
     // The table makes room for newer servers: the last 100 remain.
-    EXPECT_EQ(game.serverTable[1].ip, QStringLiteral("10.0.1.49"));
-    EXPECT_FALSE(game.serverTable[100].ip.isEmpty());
+    EXPECT_EQ(game.serverTable[1].address, QStringLiteral("10.0.1.49"));
+    EXPECT_FALSE(game.serverTable[100].address.isEmpty());
 }
 
 TEST_F(SaveLoadTest, MissingFileGivesAnEmptySummaryAndEmptiedTables)
 {
-    game.serverTable[5].ip = QStringLiteral("1.2.3.4");
+    game.serverTable[5].address = QStringLiteral("1.2.3.4");
     game.loadedDataList = {QStringLiteral("old")};
-    game.gameClock.timeday = 9;
+    game.gameClock.day = 9;
     const AgentSummary summary = readIntoGame(tvr(QStringLiteral("Nobody")));
-    EXPECT_TRUE(summary.agent.isEmpty());
-    EXPECT_EQ(summary.score, 0);
-    EXPECT_TRUE(game.serverTable[5].ip.isEmpty());
+    EXPECT_TRUE(summary.codename.isEmpty());
+    EXPECT_EQ(summary.cash, 0);
+    EXPECT_TRUE(game.serverTable[5].address.isEmpty());
     EXPECT_TRUE(game.loadedDataList.isEmpty());
-    EXPECT_EQ(game.gameClock.timeday, 9);
+    EXPECT_EQ(game.gameClock.day, 9);
 
     // A folder under a saved game's name reads the same way.
     QDir().mkpath(tvr(QStringLiteral("Folder")));
-    EXPECT_TRUE(readIntoGame(tvr(QStringLiteral("Folder"))).agent.isEmpty());
+    EXPECT_TRUE(readIntoGame(tvr(QStringLiteral("Folder"))).codename.isEmpty());
 }
 
 TEST_F(SaveLoadTest, AFullCareerIsWrittenByteForByteAsEver)
@@ -527,7 +527,7 @@ TEST_F(SaveLoadTest, AFullCareerIsWrittenByteForByteAsEver)
     EXPECT_EQ(digest(mskBytes), QByteArray("2786fd720e95223aaba6050a253fcb4c048f697163e8b779279b53276ff64532"));
 
     // Read back and written again, the career gives the same bytes.
-    game.Reset();
+    game.reset();
     loadGame(tvr());
     // What the load leaves to others: the control center fills the noted list, and the selected
     // file is never read back.

@@ -50,12 +50,12 @@ protected:
     {
         QList<int> filled;
         for (int slot = 1; slot <= ServerTableSize; ++slot) {
-            if (!game.serverTable[slot].ip.trimmed().isEmpty())
+            if (!game.serverTable[slot].address.trimmed().isEmpty())
                 filled << slot;
         }
         if (filled.isEmpty())
             return std::nullopt;
-        return Targets::findTarget(game.serverTable[filled[pick(0, filled.size() - 1)]].ip);
+        return Targets::findTarget(game.serverTable[filled[pick(0, filled.size() - 1)]].address);
     }
 
     // Breaks in with the trace running and gets out in time, then takes the money.
@@ -65,14 +65,14 @@ protected:
         if (!server)
             return;
         Trace::startTrace(*server, CrackerKey, TraceOwner::Cracker);
-        for (int second = pick(0, qMax(0, server->tracetime - 2)); second > 0; --second)
+        for (int second = pick(0, qMax(0, server->traceSeconds - 2)); second > 0; --second)
             Trace::traceTick();
-        ASSERT_TRUE(game.traceState.traceActive);
+        ASSERT_TRUE(game.traceState.running);
         Trace::stopTrace(CrackerKey);
-        game.addToCash(server->money);
+        game.addToCash(server->balance);
         MaskFile::addCrackedServer(*server);
         if (const int slot = game.findServer(*server); slot > 0)
-            game.serverTable[slot].money = 0;
+            game.serverTable[slot].balance = 0;
     }
 
     // Stays too long: caught, the career ends, and the agent loads the last save.
@@ -83,7 +83,7 @@ protected:
             return;
         recorder.calls.clear();
         Trace::startTrace(*server, CrackerKey, TraceOwner::Cracker);
-        for (int second = 0; second <= server->tracetime + 1 && game.traceState.traceActive; ++second)
+        for (int second = 0; second <= server->traceSeconds + 1 && game.traceState.running; ++second)
             Trace::traceTick();
         ASSERT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
         loadLastSave();
@@ -98,7 +98,7 @@ protected:
 
     void loadLastSave()
     {
-        game.Reset();
+        game.reset();
         SavedGame::loadGame(path(QStringLiteral("saved/Soak.tvr")));
         game.dataList = game.loadedDataList;   // as the control center does when it opens
     }
@@ -115,16 +115,16 @@ protected:
         const qint32 cracked = qMin(game.crackedCount, CrackedListSize);
         int servers = 0;
         for (int slot = 1; slot <= ServerTableSize; ++slot)
-            servers += game.serverTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+            servers += game.serverTable[slot].address.trimmed().isEmpty() ? 0 : 1;
         loadLastSave();
-        ASSERT_EQ(game.agentProfile.agent, agent.agent);
-        ASSERT_EQ(game.agentProfile.score, agent.score);
-        ASSERT_EQ(game.agentProfile.cpuspeed, agent.cpuspeed);
-        ASSERT_EQ(game.gameClock.timeday, clock.timeday);
+        ASSERT_EQ(game.agentProfile.codename, agent.codename);
+        ASSERT_EQ(game.agentProfile.cash, agent.cash);
+        ASSERT_EQ(game.agentProfile.processorSpeed, agent.processorSpeed);
+        ASSERT_EQ(game.gameClock.day, clock.day);
         ASSERT_LE(game.crackedCount, cracked);   // the save sweeps repeated servers out
         int loadedServers = 0;
         for (int slot = 1; slot <= ServerTableSize; ++slot)
-            loadedServers += game.serverTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+            loadedServers += game.serverTable[slot].address.trimmed().isEmpty() ? 0 : 1;
         ASSERT_EQ(loadedServers, servers);
     }
 };
@@ -143,9 +143,9 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
     // A long-played career, its tables full from the start: memory that grows after day 100 is
     // then the game's leak, not the career's data.
     fillFullCareer(game);
-    game.agentProfile.agent = QStringLiteral("Soak");
-    game.agentProfile.score = 2000;
-    game.agentProfile.cpuspeed = 100;
+    game.agentProfile.codename = QStringLiteral("Soak");
+    game.agentProfile.cash = 2000;
+    game.agentProfile.processorSpeed = 100;
     ASSERT_TRUE(SavedGame::saveGame());
 
     const int days = soakDays();
@@ -159,7 +159,7 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
             switch (pick(0, 9)) {
             case 0: case 1: case 2: case 3: crackAndTransfer(); break;
             case 4: buyProcessor(); break;
-            case 5: case 6: if (const auto s = someServer()) game.addToDataList(s->ip); break;
+            case 5: case 6: if (const auto s = someServer()) game.addToDataList(s->address); break;
             case 7: saveAndLoad(); break;
             case 8: if (day % 5 == 0) getCaught(); break;
             default: break;
@@ -180,7 +180,7 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
     }
     const long memoryAtEnd = residentKiB();
     std::printf("%d days: %d cracked, cash %d, memory %ld KiB at day 100 and %ld KiB at the end\n", days,
-                game.crackedCount, game.agentProfile.score, memoryAtDay100, memoryAtEnd);
+                game.crackedCount, game.agentProfile.cash, memoryAtDay100, memoryAtEnd);
     if (days >= 1000) {
         EXPECT_LE(memoryAtEnd, memoryAtDay100 * 11 / 10);
     }

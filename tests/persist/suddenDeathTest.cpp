@@ -85,9 +85,9 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesTheCareersFilesAllOldOrAllNew)
             << "round " << round << ": " << now.tvr.size() << ", " << now.msk.size() << ", " << now.tvs.size() << " bytes";
         newer += now == stories[1] ? 1 : 0;
 
-        game.Reset();
+        game.reset();
         ASSERT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr")))) << round;
-        ASSERT_EQ(game.agentProfile.agent, QStringLiteral("Nyx")) << round;
+        ASSERT_EQ(game.agentProfile.codename, QStringLiteral("Nyx")) << round;
         ASSERT_EQ(game.crackedCount, CrackedListSize) << round;
         ASSERT_EQ(FileSales::sellPrice(QStringLiteral("file31.txt"), 100), now == stories[1] ? 51 : 100) << round;
     }

@@ -38,7 +38,7 @@ protected:
         auto* tool = qobject_cast<ToolWindow*>(watched);
         if (event->type() == QEvent::Close && tool && tool->isOpen()) {
             const auto* board = qobject_cast<BoardWindow*>(tool);
-            closed << (board ? QStringLiteral("sServer(%1)").arg(board->ServerMode) : tool->objectName());
+            closed << (board ? QStringLiteral("sServer(%1)").arg(board->mode) : tool->objectName());
         }
         return false;
     }

@@ -20,7 +20,7 @@ protected:
         GameFixture::SetUp();
         setDesktop(&desk);
         QDir().mkpath(path(QStringLiteral("saved")));
-        game.agentProfile.agent = QStringLiteral("neo");
+        game.agentProfile.codename = QStringLiteral("neo");
         game.gameClock = {1, 12, 0, true};
     }
 
@@ -78,9 +78,9 @@ TEST_F(ControlCenterSoundTest, MenuImagesClickWhenPlaySoundIsOn)
     for (const Case& c : {Case{nullptr, true}, Case{"0", false}, Case{"1", true}}) {
         setSetting("PlaySound", c.stored);
         sound.calls.clear();
-        QTest::mousePress(cc->iMenu[2], Qt::LeftButton);
+        QTest::mousePress(cc->menuButtons[2], Qt::LeftButton);
         EXPECT_TRUE(sound.calls.isEmpty());
-        QTest::mouseRelease(cc->iMenu[2], Qt::LeftButton);
+        QTest::mouseRelease(cc->menuButtons[2], Qt::LeftButton);
         EXPECT_EQ(sound.calls, c.clicks ? click : QStringList()) << (c.stored ? c.stored : "absent");
     }
 }

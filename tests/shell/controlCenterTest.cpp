@@ -64,14 +64,14 @@ protected:
         setDesktop(&desk);
         QDir().mkpath(path(QStringLiteral("saved")));
         AgentProfileRecord& agent = game.agentProfile;
-        agent.agent = QStringLiteral("neo");
+        agent.codename = QStringLiteral("neo");
         agent.email = QStringLiteral("neo@zion.net");
         agent.location = QStringLiteral("Zion");
-        agent.score = 2000;
-        agent.cpuspeed = 100;
+        agent.cash = 2000;
+        agent.processorSpeed = 100;
         game.gameClock = {1, 12, 0, true};
         OwnedToolsRecord& tools = game.ownedTools;
-        tools.passCracker = tools.basicLookup = tools.shops = tools.hackerServer = tools.newsServer = true;
+        tools.passwordCracker = tools.basicLookup = tools.shops = tools.hackerBoard = tools.newsBoard = true;
     }
 
     void TearDown() override
@@ -93,9 +93,9 @@ protected:
     QStringList shownEntries() const
     {
         QList<QLabel*> entries;
-        for (int i = 1; i < static_cast<int>(cc->toolsMenu->Tool.size()); ++i) {
-            if (cc->toolsMenu->Tool[i]->isVisible())
-                entries << cc->toolsMenu->Tool[i];
+        for (int i = 1; i < static_cast<int>(cc->toolsMenu->entryButtons.size()); ++i) {
+            if (cc->toolsMenu->entryButtons[i]->isVisible())
+                entries << cc->toolsMenu->entryButtons[i];
         }
         std::sort(entries.begin(), entries.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
         QStringList texts;
@@ -106,9 +106,9 @@ protected:
 
     PictureButton* entry(const QString& text) const
     {
-        for (int i = 1; i < static_cast<int>(cc->toolsMenu->Tool.size()); ++i) {
-            if (cc->toolsMenu->Tool[i]->isVisible() && cc->toolsMenu->Tool[i]->text() == text)
-                return cc->toolsMenu->Tool[i];
+        for (int i = 1; i < static_cast<int>(cc->toolsMenu->entryButtons.size()); ++i) {
+            if (cc->toolsMenu->entryButtons[i]->isVisible() && cc->toolsMenu->entryButtons[i]->text() == text)
+                return cc->toolsMenu->entryButtons[i];
         }
         return nullptr;
     }
@@ -116,8 +116,8 @@ protected:
     bool dataPanelShown() const
     {
         const DataListPanel* panel = cc->dataListPanel;
-        return panel->List1->isVisible() && panel->iListBar->isVisible() && panel->iAdd->isVisible()
-            && panel->iDelete->isVisible();
+        return panel->entryList->isVisible() && panel->listBar->isVisible() && panel->addButton->isVisible()
+            && panel->deleteButton->isVisible();
     }
 
     int segmentCount() const
@@ -131,8 +131,8 @@ protected:
     QStringList listShown() const
     {
         QStringList items;
-        for (int i = 0; i < cc->dataListPanel->List1->count(); ++i)
-            items << cc->dataListPanel->List1->item(i)->text();
+        for (int i = 0; i < cc->dataListPanel->entryList->count(); ++i)
+            items << cc->dataListPanel->entryList->item(i)->text();
         return items;
     }
 
@@ -170,23 +170,23 @@ TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
     EXPECT_EQ(text("lblMemory"), QStringLiteral("512 MB"));
     EXPECT_EQ(text("lblTime"), QStringLiteral("12:01 PM "));
     EXPECT_EQ(text("lblDay"), QStringLiteral("Day 1"));
-    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Welcome to your Telvora Control Center"));
-    EXPECT_TRUE(cc->captionBar->SayCap->isVisible());
+    EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("Welcome to your Telvora Control Center"));
+    EXPECT_TRUE(cc->captionBar->noticeLabel->isVisible());
 
     // The bar: 36 segments, each on top of the one below, darkest at the top.
     EXPECT_EQ(segmentCount(), 36);
     EXPECT_EQ(cc->traceBar->segmentColour(1), QColor(42, 42, 46));
     EXPECT_EQ(cc->traceBar->segmentColour(36), QColor(112, 112, 255));
-    EXPECT_EQ(designRect(cc->traceBar->tt[36]), twRect(2640, 9480 - 165, 375, 135));
-    EXPECT_EQ(designRect(cc->traceBar->tt[1]), twRect(2640, 9480 - 36 * 165, 375, 135));
+    EXPECT_EQ(designRect(cc->traceBar->segmentWidgets[36]), twRect(2640, 9480 - 165, 375, 135));
+    EXPECT_EQ(designRect(cc->traceBar->segmentWidgets[1]), twRect(2640, 9480 - 36 * 165, 375, 135));
 
-    EXPECT_TRUE(cc->tmrClock.isActive());
-    EXPECT_EQ(cc->tmrClock.interval(), Durations::ClockMs);
-    EXPECT_TRUE(cc->tmrTrace.isActive());
-    EXPECT_TRUE(cc->tmrSave.isActive());
-    EXPECT_EQ(cc->tmrSave.interval(), 60000);
-    EXPECT_TRUE(cc->captionBar->tmrCaption.isActive());
-    EXPECT_FALSE(cc->captionBar->tmrFlash.isActive());
+    EXPECT_TRUE(cc->clockTimer.isActive());
+    EXPECT_EQ(cc->clockTimer.interval(), Durations::ClockMs);
+    EXPECT_TRUE(cc->traceTimer.isActive());
+    EXPECT_TRUE(cc->autosaveTimer.isActive());
+    EXPECT_EQ(cc->autosaveTimer.interval(), 60000);
+    EXPECT_TRUE(cc->captionBar->clearTimer.isActive());
+    EXPECT_FALSE(cc->captionBar->flashTimer.isActive());
 
     // A career started again from the restored menu only brings the window to the front.
     desk.openControlCenter();
@@ -199,18 +199,18 @@ TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
 TEST_F(ControlCenterTest, StatusBarFollowsTheAgentsFigures)
 {
     open();
-    game.agentProfile.score = -250;
-    game.agentProfile.owned = 12;
-    game.agentProfile.cpuspeed = 450;
-    game.agentProfile.agent = QStringLiteral("  trinity ");
+    game.agentProfile.cash = -250;
+    game.agentProfile.ownedServers = 12;
+    game.agentProfile.processorSpeed = 450;
+    game.agentProfile.codename = QStringLiteral("  trinity ");
     cc->clockTick();
-    EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$-250"));
-    EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$-250"));
-    EXPECT_EQ(cc->lblOwned->text(), QStringLiteral("12"));
-    EXPECT_EQ(cc->lblRank->text(), QStringLiteral("Apprentice"));
-    EXPECT_EQ(cc->lblCpu->text(), QStringLiteral("450 Mhz"));
-    EXPECT_EQ(cc->lblAgent->text(), QStringLiteral("Agent trinity"));
-    EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:02 PM "));
+    EXPECT_EQ(cc->cashLabel->text(), QStringLiteral("$-250"));
+    EXPECT_EQ(cc->cashDisplay->text(), QStringLiteral("$-250"));
+    EXPECT_EQ(cc->ownedServersLabel->text(), QStringLiteral("12"));
+    EXPECT_EQ(cc->rankLabel->text(), QStringLiteral("Apprentice"));
+    EXPECT_EQ(cc->processorSpeedLabel->text(), QStringLiteral("450 Mhz"));
+    EXPECT_EQ(cc->agentLabel->text(), QStringLiteral("Agent trinity"));
+    EXPECT_EQ(cc->timeLabel->text(), QStringLiteral("12:02 PM "));
 }
 
 // The status bar redraws alone without moving the clock; the clock's tick and the rules' refresh
@@ -218,7 +218,7 @@ TEST_F(ControlCenterTest, StatusBarFollowsTheAgentsFigures)
 TEST_F(ControlCenterTest, TheStatusRedrawsAloneOrWithOneMinuteOfTheClock)
 {
     open();
-    ASSERT_EQ(cc->lblTime->text(), QStringLiteral("12:01 PM "));
+    ASSERT_EQ(cc->timeLabel->text(), QStringLiteral("12:01 PM "));
     const struct {
         const char* way;
         std::function<void()> act;
@@ -232,33 +232,33 @@ TEST_F(ControlCenterTest, TheStatusRedrawsAloneOrWithOneMinuteOfTheClock)
     qint32 cash = 100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        game.agentProfile.score = ++cash;
+        game.agentProfile.cash = ++cash;
         c.act();
-        EXPECT_EQ(cc->lblCash->text(), QStringLiteral("$%1").arg(cash));
-        EXPECT_EQ(cc->lblCashBig->text(), QStringLiteral("$%1").arg(cash));
-        EXPECT_EQ(game.gameClock.timeminute, c.minute);
-        EXPECT_EQ(cc->lblTime->text(), QStringLiteral("12:%1 PM ").arg(c.minute, 2, 10, QLatin1Char('0')));
+        EXPECT_EQ(cc->cashLabel->text(), QStringLiteral("$%1").arg(cash));
+        EXPECT_EQ(cc->cashDisplay->text(), QStringLiteral("$%1").arg(cash));
+        EXPECT_EQ(game.gameClock.minute, c.minute);
+        EXPECT_EQ(cc->timeLabel->text(), QStringLiteral("12:%1 PM ").arg(c.minute, 2, 10, QLatin1Char('0')));
     }
 }
 
 TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
 {
     open();
-    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[1], Qt::LeftButton);
     EXPECT_EQ(shownEntries(), QStringList({QStringLiteral("News Server"), QStringLiteral("Hacker Server"),
                                            QStringLiteral("Cancel")}));
     EXPECT_TRUE(cc->toolsListOpen());
     EXPECT_FALSE(dataPanelShown());
     // Image 2 sits below the list; the first entry 375 twips below the template, the others 295 apart.
-    EXPECT_EQ(cc->iMenu[2]->y(), tw(2760 + 240 + 295 * 4));
+    EXPECT_EQ(cc->menuButtons[2]->y(), tw(2760 + 240 + 295 * 4));
     EXPECT_EQ(designRect(entry(QStringLiteral("News Server"))).y(), tw(2880 + 375));
     EXPECT_EQ(designRect(entry(QStringLiteral("Hacker Server"))).y(), tw(2880 + 375 + 295));
 
-    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[2], Qt::LeftButton);
     EXPECT_EQ(shownEntries(),
               QStringList({QStringLiteral("Basic Lookup"), QStringLiteral("Hardware"), QStringLiteral("Pass Cracker"),
                            QStringLiteral("Software"), QStringLiteral("Cancel"), QStringLiteral("Exit...")}));
-    EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
+    EXPECT_EQ(cc->menuButtons[2]->y(), tw(3240));
     EXPECT_EQ(designRect(entry(QStringLiteral("Basic Lookup"))).y(), tw(3360 + 375));
     EXPECT_EQ(cc->highlightedMenu(), 0);
 
@@ -268,19 +268,19 @@ TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
 
     // The software shop sells the IP lookup.
     game.ownedTools.ipLookup = true;
-    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[1], Qt::LeftButton);
     EXPECT_EQ(shownEntries(), QStringList({QStringLiteral("News Server"), QStringLiteral("IP Lookup"),
                                            QStringLiteral("Hacker Server"), QStringLiteral("Cancel")}));
-    EXPECT_EQ(cc->iMenu[2]->y(), tw(2760 + 240 + 295 * 5));
+    EXPECT_EQ(cc->menuButtons[2]->y(), tw(2760 + 240 + 295 * 5));
 
     // Every tool owned.
     OwnedToolsRecord& tools = game.ownedTools;
-    tools.autoProxy = tools.chatServer = tools.fileRipper = tools.darkMarket = true;
-    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    tools.automaticProxy = tools.chatBoard = tools.fileRipper = tools.darkMarket = true;
+    QTest::mouseClick(cc->menuButtons[1], Qt::LeftButton);
     EXPECT_EQ(shownEntries(),
               QStringList({QStringLiteral("News Server"), QStringLiteral("Auto Proxy"), QStringLiteral("Chat Server"),
                            QStringLiteral("IP Lookup"), QStringLiteral("Hacker Server"), QStringLiteral("Cancel")}));
-    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[2], Qt::LeftButton);
     EXPECT_EQ(shownEntries(),
               QStringList({QStringLiteral("Basic Lookup"), QStringLiteral("Dark Market"), QStringLiteral("File Ripper"),
                            QStringLiteral("Hardware"), QStringLiteral("Pass Cracker"), QStringLiteral("Software"),
@@ -290,23 +290,23 @@ TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
 TEST_F(ControlCenterTest, PointerHighlightsAndTheWorkAreaClosesAnOpenList)
 {
     open();
-    QTest::mouseMove(cc->iMenu[3]);
+    QTest::mouseMove(cc->menuButtons[3]);
     EXPECT_EQ(cc->highlightedMenu(), 3);
-    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[1], Qt::LeftButton);
     ASSERT_TRUE(cc->toolsListOpen());
 
     PictureButton* hacker = entry(QStringLiteral("Hacker Server"));
     QTest::mouseMove(hacker);
     EXPECT_EQ(textColour(hacker), QApplication::palette().color(QPalette::Button));
     EXPECT_EQ(textColour(entry(QStringLiteral("News Server"))), QColor(Qt::white));
-    EXPECT_TRUE(cc->toolsMenu->iMarkL->isVisible());
-    EXPECT_TRUE(cc->toolsMenu->iMarkR->isVisible());
-    EXPECT_EQ(cc->toolsMenu->iMarkL->y(), tw(px2tw(hacker->y()) + 50));
-    EXPECT_EQ(designRect(cc->toolsMenu->iMarkR).x(), tw(2280));
+    EXPECT_TRUE(cc->toolsMenu->leftMarker->isVisible());
+    EXPECT_TRUE(cc->toolsMenu->rightMarker->isVisible());
+    EXPECT_EQ(cc->toolsMenu->leftMarker->y(), tw(px2tw(hacker->y()) + 50));
+    EXPECT_EQ(designRect(cc->toolsMenu->rightMarker).x(), tw(2280));
     EXPECT_EQ(cc->highlightedMenu(), 0);
 
     // Over a menu image again: the entries lose their highlight.
-    QTest::mouseMove(cc->iMenu[5]);
+    QTest::mouseMove(cc->menuButtons[5]);
     EXPECT_EQ(textColour(hacker), QColor(Qt::white));
     EXPECT_EQ(cc->highlightedMenu(), 5);
 
@@ -317,47 +317,47 @@ TEST_F(ControlCenterTest, PointerHighlightsAndTheWorkAreaClosesAnOpenList)
     QTest::mouseMove(hacker);
     QTest::mouseMove(cc, margin);
     EXPECT_EQ(textColour(hacker), QColor(Qt::white));
-    EXPECT_TRUE(cc->toolsMenu->iMarkL->isVisible());
+    EXPECT_TRUE(cc->toolsMenu->leftMarker->isVisible());
     EXPECT_TRUE(cc->toolsListOpen());
 
-    QTest::mouseMove(cc->WorkArea, QPoint(40, 40));
+    QTest::mouseMove(cc->workArea, QPoint(40, 40));
     EXPECT_FALSE(cc->toolsListOpen());
     EXPECT_TRUE(dataPanelShown());
-    EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
+    EXPECT_EQ(cc->menuButtons[2]->y(), tw(3240));
 }
 
 TEST_F(ControlCenterTest, PressedMenuImagesSinkExceptTheSecond)
 {
     open();
-    const QPoint rest1 = cc->iMenu[1]->pos();
-    QTest::mousePress(cc->iMenu[1], Qt::LeftButton);
-    EXPECT_EQ(cc->iMenu[1]->pos(), rest1 + QPoint(tw(20), tw(20)));
-    QTest::mouseRelease(cc->iMenu[1], Qt::LeftButton);
-    EXPECT_EQ(cc->iMenu[1]->pos(), rest1);
+    const QPoint rest1 = cc->menuButtons[1]->pos();
+    QTest::mousePress(cc->menuButtons[1], Qt::LeftButton);
+    EXPECT_EQ(cc->menuButtons[1]->pos(), rest1 + QPoint(tw(20), tw(20)));
+    QTest::mouseRelease(cc->menuButtons[1], Qt::LeftButton);
+    EXPECT_EQ(cc->menuButtons[1]->pos(), rest1);
 
     // Image 2 stays where the first list put it while held, and goes back to rest on release.
-    const QPoint moved = cc->iMenu[2]->pos();
+    const QPoint moved = cc->menuButtons[2]->pos();
     EXPECT_NE(moved.y(), tw(3240));
-    QTest::mousePress(cc->iMenu[2], Qt::LeftButton);
-    EXPECT_EQ(cc->iMenu[2]->pos(), moved);
-    QTest::mouseRelease(cc->iMenu[2], Qt::LeftButton);
-    EXPECT_EQ(cc->iMenu[2]->y(), tw(3240));
+    QTest::mousePress(cc->menuButtons[2], Qt::LeftButton);
+    EXPECT_EQ(cc->menuButtons[2]->pos(), moved);
+    QTest::mouseRelease(cc->menuButtons[2], Qt::LeftButton);
+    EXPECT_EQ(cc->menuButtons[2]->y(), tw(3240));
 }
 
 TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer)
 {
-    game.ownedTools.chatServer = true;
+    game.ownedTools.chatBoard = true;
     open();
-    QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[1], Qt::LeftButton);
     QTest::mouseClick(entry(QStringLiteral("News Server")), Qt::LeftButton);
     EXPECT_FALSE(cc->toolsListOpen());
     EXPECT_TRUE(dataPanelShown());
     QPointer<BoardWindow> news = findBoard(QStringLiteral("News"));
     ASSERT_TRUE(news);
-    EXPECT_EQ(news->ServerMode, QStringLiteral("News"));
+    EXPECT_EQ(news->mode, QStringLiteral("News"));
 
     for (const char* kind : {"Chat", "Hacker", "News"}) {
-        QTest::mouseClick(cc->iMenu[1], Qt::LeftButton);
+        QTest::mouseClick(cc->menuButtons[1], Qt::LeftButton);
         QTest::mouseClick(entry(QLatin1String(kind) + QStringLiteral(" Server")), Qt::LeftButton);
         ASSERT_TRUE(findBoard(QLatin1String(kind))) << kind;
     }
@@ -365,13 +365,13 @@ TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer
     EXPECT_TRUE(!news || !news->isVisible());
 
     // Entries whose windows are not part of the game yet open nothing, but still fold the list away.
-    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[2], Qt::LeftButton);
     QTest::mouseClick(entry(QStringLiteral("Hardware")), Qt::LeftButton);
     EXPECT_FALSE(cc->toolsListOpen());
     EXPECT_TRUE(dataPanelShown());
 
     desk.calls.clear();
-    QTest::mouseClick(cc->iMenu[2], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[2], Qt::LeftButton);
     QTest::mouseClick(entry(QStringLiteral("Exit...")), Qt::LeftButton);
     EXPECT_EQ(ControlCenter::current(), nullptr);
     for (const char* kind : {"Chat", "Hacker", "News"})
@@ -386,21 +386,21 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
 {
     game.loadedDataList = {QStringLiteral("alpha.com")};
     open();
-    ASSERT_TRUE(cc->dataListPanel->txtAdd->isHidden());
+    ASSERT_TRUE(cc->dataListPanel->newEntryBox->isHidden());
 
-    QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
-    ASSERT_TRUE(cc->dataListPanel->txtAdd->isVisible());
-    EXPECT_TRUE(cc->dataListPanel->txtAdd->hasFocus() || QApplication::focusWidget() == nullptr);
-    QTest::keyClicks(cc->dataListPanel->txtAdd, QStringLiteral("  10.0.0.1 "));
-    QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
-    EXPECT_TRUE(cc->dataListPanel->txtAdd->isHidden());
-    EXPECT_TRUE(cc->dataListPanel->txtAdd->text().isEmpty());
+    QTest::mouseClick(cc->dataListPanel->addButton, Qt::LeftButton);
+    ASSERT_TRUE(cc->dataListPanel->newEntryBox->isVisible());
+    EXPECT_TRUE(cc->dataListPanel->newEntryBox->hasFocus() || QApplication::focusWidget() == nullptr);
+    QTest::keyClicks(cc->dataListPanel->newEntryBox, QStringLiteral("  10.0.0.1 "));
+    QTest::mouseClick(cc->dataListPanel->addButton, Qt::LeftButton);
+    EXPECT_TRUE(cc->dataListPanel->newEntryBox->isHidden());
+    EXPECT_TRUE(cc->dataListPanel->newEntryBox->text().isEmpty());
 
     // ENTER in the box adds as the image does; a name in other capitals counts as the same entry.
-    QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
-    QTest::keyClicks(cc->dataListPanel->txtAdd, QStringLiteral("ALPHA.com"));
-    QTest::keyClick(cc->dataListPanel->txtAdd, Qt::Key_Return);
-    EXPECT_TRUE(cc->dataListPanel->txtAdd->isHidden());
+    QTest::mouseClick(cc->dataListPanel->addButton, Qt::LeftButton);
+    QTest::keyClicks(cc->dataListPanel->newEntryBox, QStringLiteral("ALPHA.com"));
+    QTest::keyClick(cc->dataListPanel->newEntryBox, Qt::Key_Return);
+    EXPECT_TRUE(cc->dataListPanel->newEntryBox->isHidden());
     const QStringList expected{QStringLiteral("alpha.com"), QStringLiteral("10.0.0.1")};
     EXPECT_EQ(game.dataList, expected);
     EXPECT_EQ(listShown(), expected);
@@ -411,21 +411,21 @@ TEST_F(ControlCenterTest, AddBoxAndDeleteImageEditTheDataList)
     EXPECT_EQ(listShown().last(), QStringLiteral("beta.org"));
 
     // Delete without a selection does nothing; with one, the first remaining entry is selected.
-    cc->dataListPanel->List1->clearSelection();
-    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
+    cc->dataListPanel->entryList->clearSelection();
+    QTest::mouseClick(cc->dataListPanel->deleteButton, Qt::LeftButton);
     EXPECT_EQ(game.dataList.size(), 3);
-    cc->dataListPanel->List1->setCurrentRow(1);
-    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
+    cc->dataListPanel->entryList->setCurrentRow(1);
+    QTest::mouseClick(cc->dataListPanel->deleteButton, Qt::LeftButton);
     EXPECT_EQ(game.dataList, QStringList({QStringLiteral("alpha.com"), QStringLiteral("beta.org")}));
     EXPECT_EQ(listShown(), game.dataList);
-    EXPECT_EQ(cc->dataListPanel->List1->currentRow(), 0);
+    EXPECT_EQ(cc->dataListPanel->entryList->currentRow(), 0);
 
-    cc->dataListPanel->List1->setCurrentRow(0);
-    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
-    cc->dataListPanel->List1->setCurrentRow(0);
-    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
+    cc->dataListPanel->entryList->setCurrentRow(0);
+    QTest::mouseClick(cc->dataListPanel->deleteButton, Qt::LeftButton);
+    cc->dataListPanel->entryList->setCurrentRow(0);
+    QTest::mouseClick(cc->dataListPanel->deleteButton, Qt::LeftButton);
     EXPECT_TRUE(game.dataList.isEmpty());
-    QTest::mouseClick(cc->dataListPanel->iDelete, Qt::LeftButton);
+    QTest::mouseClick(cc->dataListPanel->deleteButton, Qt::LeftButton);
     EXPECT_TRUE(game.dataList.isEmpty());
 }
 
@@ -433,57 +433,57 @@ TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
 {
     open();
     // The minute already due stands; the faster pace follows from it.
-    const qint64 due = cc->tmrClock.nextDeadline();
-    QTest::mouseClick(cc->iFast, Qt::LeftButton);
-    EXPECT_EQ(cc->tmrClock.interval(), 500);
-    EXPECT_TRUE(cc->tmrClock.isActive());
-    EXPECT_EQ(cc->tmrClock.nextDeadline(), due);
-    QTest::mouseClick(cc->iNormal, Qt::LeftButton);
-    EXPECT_EQ(cc->tmrClock.interval(), 1000);
+    const qint64 due = cc->clockTimer.nextDeadline();
+    QTest::mouseClick(cc->fastSpeedButton, Qt::LeftButton);
+    EXPECT_EQ(cc->clockTimer.interval(), 500);
+    EXPECT_TRUE(cc->clockTimer.isActive());
+    EXPECT_EQ(cc->clockTimer.nextDeadline(), due);
+    QTest::mouseClick(cc->normalSpeedButton, Qt::LeftButton);
+    EXPECT_EQ(cc->clockTimer.interval(), 1000);
 
-    QTest::mouseClick(cc->iFast, Qt::LeftButton);
+    QTest::mouseClick(cc->fastSpeedButton, Qt::LeftButton);
     desk.calls.clear();
-    QTest::mouseClick(cc->iPause, Qt::LeftButton);
-    EXPECT_FALSE(cc->tmrClock.isActive());
+    QTest::mouseClick(cc->pauseButton, Qt::LeftButton);
+    EXPECT_FALSE(cc->clockTimer.isActive());
     EXPECT_EQ(desk.calls, QStringList{QStringLiteral(
                               "Show_Message(Telvora is Paused|Click \"close\" to close this window and continue.|92)")});
-    EXPECT_TRUE(cc->tmrTrace.isActive());
-    EXPECT_TRUE(cc->tmrSave.isActive());
+    EXPECT_TRUE(cc->traceTimer.isActive());
+    EXPECT_TRUE(cc->autosaveTimer.isActive());
 
     // Closing the box starts the clock again at the speed it had.
     desk.startClock();
-    EXPECT_TRUE(cc->tmrClock.isActive());
-    EXPECT_EQ(cc->tmrClock.interval(), 500);
+    EXPECT_TRUE(cc->clockTimer.isActive());
+    EXPECT_EQ(cc->clockTimer.interval(), 500);
 
-    const QPoint rest = cc->iPause->pos();
-    QTest::mousePress(cc->iPause, Qt::LeftButton);
-    EXPECT_EQ(cc->iPause->pos(), rest + QPoint(tw(20), tw(20)));
-    QTest::mouseRelease(cc->iPause, Qt::LeftButton);
-    EXPECT_EQ(cc->iPause->pos(), rest);
+    const QPoint rest = cc->pauseButton->pos();
+    QTest::mousePress(cc->pauseButton, Qt::LeftButton);
+    EXPECT_EQ(cc->pauseButton->pos(), rest + QPoint(tw(20), tw(20)));
+    QTest::mouseRelease(cc->pauseButton, Qt::LeftButton);
+    EXPECT_EQ(cc->pauseButton->pos(), rest);
 }
 
 TEST_F(ControlCenterTest, ANoticeClosedWhileTheClockRunsLeavesTheClockAlone)
 {
     open();
-    const qint64 nextMinute = cc->tmrClock.nextDeadline();
+    const qint64 nextMinute = cc->clockTimer.nextDeadline();
 
     // A running clock is neither stopped nor restarted, so its next minute stays where it was.
     QTest::keyClick(openMessageBox(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
-    EXPECT_TRUE(cc->tmrClock.isActive());
-    EXPECT_EQ(cc->tmrClock.nextDeadline(), nextMinute);
+    EXPECT_TRUE(cc->clockTimer.isActive());
+    EXPECT_EQ(cc->clockTimer.nextDeadline(), nextMinute);
 
     // A paused clock starts again when any box closes.
-    QTest::mouseClick(cc->iPause, Qt::LeftButton);
-    ASSERT_FALSE(cc->tmrClock.isActive());
+    QTest::mouseClick(cc->pauseButton, Qt::LeftButton);
+    ASSERT_FALSE(cc->clockTimer.isActive());
     QTest::keyClick(openMessageBox(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
-    EXPECT_TRUE(cc->tmrClock.isActive());
+    EXPECT_TRUE(cc->clockTimer.isActive());
     flushDeletes();
 }
 
 TEST_F(ControlCenterTest, EveryTextFitsInsideTheWindowAtTheDesignSize)
 {
-    game.agentProfile.score = std::numeric_limits<qint32>::min();
-    game.agentProfile.owned = 250;   // the longest rank name
+    game.agentProfile.cash = std::numeric_limits<qint32>::min();
+    game.agentProfile.ownedServers = 250;   // the longest rank name
     open();
     ASSERT_EQ(cc->width(), tw(14130));
     for (const QString& notice : {QStringLiteral("Welcome to your Telvora Control Center"),
@@ -521,10 +521,10 @@ TEST_F(ControlCenterTest, EscapeAnywhereLeavesTheCareer)
         EXPECT_TRUE(cc.isNull());
     };
     escapeFrom([this]() -> QWidget* { return cc; });
-    escapeFrom([this]() -> QWidget* { return cc->dataListPanel->List1; });
+    escapeFrom([this]() -> QWidget* { return cc->dataListPanel->entryList; });
     escapeFrom([this]() -> QWidget* {
-        QTest::mouseClick(cc->dataListPanel->iAdd, Qt::LeftButton);
-        return cc->dataListPanel->txtAdd;
+        QTest::mouseClick(cc->dataListPanel->addButton, Qt::LeftButton);
+        return cc->dataListPanel->newEntryBox;
     });
 }
 
@@ -538,7 +538,7 @@ TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlways
     QFile::remove(file);
     Settings::setSaveOnExit(false);
     open();
-    QTest::mouseClick(cc->iExit, Qt::LeftButton);
+    QTest::mouseClick(cc->exitButton, Qt::LeftButton);
     EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_FALSE(QFile::exists(file));
 
@@ -552,17 +552,17 @@ TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
     open();
     const QString file = path(QStringLiteral("saved/neo.tvr"));
     FileCommit::setDiskRoom(10);
-    QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
-    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
-    cc->captionBar->SayCap->clear();
+    QTest::mouseClick(cc->menuButtons[5], Qt::LeftButton);
+    EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    cc->captionBar->noticeLabel->clear();
     cc->autosaveTick();
-    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
+    EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("Save Failed [neo.tvr]"));
     EXPECT_FALSE(QFile::exists(file));
 
     // Leaving with the setting on tells of the failed save in a message box.
     Settings::setSaveOnExit(true);
     desk.calls.clear();
-    QTest::mouseClick(cc->iExit, Qt::LeftButton);
+    QTest::mouseClick(cc->exitButton, Qt::LeftButton);
     EXPECT_TRUE(desk.calls.contains(
         QStringLiteral("Show_Message(Error|Unable to save game, the last saved game is kept.|0)")))
         << desk.calls.join(QLatin1Char('\n')).toStdString();
@@ -581,21 +581,21 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
 {
     open();
     desk.calls.clear();
-    QTest::mouseClick(cc->iMenu[5], Qt::LeftButton);
-    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
+    QTest::mouseClick(cc->menuButtons[5], Qt::LeftButton);
+    EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("Game Saved [neo.tvr]"));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
 
     // The mask viewer is opened afresh each time.
-    QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[4], Qt::LeftButton);
     QPointer<ToolWindow> mask = findToolWindow(QStringLiteral("xMask"));
     ASSERT_TRUE(mask);
-    QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[4], Qt::LeftButton);
     EXPECT_NE(findToolWindow(QStringLiteral("xMask")), mask.data());
     closeToolWindow(QStringLiteral("xMask"));
 
-    game.traceState.traceOwner = TraceOwner::Connection;
+    game.traceState.owner = TraceOwner::Connection;
     desk.calls.clear();
-    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[3], Qt::LeftButton);
     EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Already Connected|You are already connected to a "
                                                      "computer. Please disconnect from that system first..|0)")});
 }
@@ -603,18 +603,18 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
 TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
 {
     open();
-    QTest::mouseClick(cc->Label8, Qt::LeftButton);
+    QTest::mouseClick(cc->traceCountLabel, Qt::LeftButton);
     const QList<ToolWindow*> viewers = openToolWindows(QStringLiteral("sNewsView"));
     ASSERT_EQ(viewers.size(), 1);
     auto* viewer = qobject_cast<NewsViewer*>(viewers.front());
-    EXPECT_EQ(viewer->MyHead, QStringLiteral("Trace Tracker"));
-    EXPECT_EQ(viewer->MyMain,
+    EXPECT_EQ(viewer->heading, QStringLiteral("Trace Tracker"));
+    EXPECT_EQ(viewer->bodyText,
               QStringLiteral("Use the trace tracker to check if you are being traced by servers you are cracking.\r\n"
                              "\r\nYou should disconnect it the trace time gets too low, or you could be caught.\r\n"
                              "\r\nREMEMBER: Always watch this when you are connected to a target, don't let them "
                              "catch you."));
     // Each click opens another viewer.
-    QTest::mouseClick(cc->Label8, Qt::LeftButton);
+    QTest::mouseClick(cc->traceCountLabel, Qt::LeftButton);
     EXPECT_EQ(openToolWindows(QStringLiteral("sNewsView")).size(), 2);
     for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView")))
         window->close();
@@ -625,7 +625,7 @@ TEST_F(ControlCenterTest, ClickingTheTraceCountOpensItsHelp)
 TEST_F(ControlCenterTest, ToolWindowsAndBoxesAreTransientForTheControlCenter)
 {
     open();
-    QTest::mouseClick(cc->Label8, Qt::LeftButton);
+    QTest::mouseClick(cc->traceCountLabel, Qt::LeftButton);
     const QList<ToolWindow*> viewers = openToolWindows(QStringLiteral("sNewsView"));
     ASSERT_EQ(viewers.size(), 1);
     ASSERT_TRUE(viewers.front()->windowHandle());
@@ -642,30 +642,30 @@ TEST_F(ControlCenterTest, CaptionClearsAndFlashesThreeTimes)
 {
     open();
     cc->showNotice(QStringLiteral("  hello  "));
-    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("hello"));
-    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::white));
+    EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("hello"));
+    EXPECT_EQ(textColour(cc->captionBar->noticeLabel), QColor(Qt::white));
     cc->captionBar->clearCaption();
-    EXPECT_TRUE(cc->captionBar->SayCap->text().isEmpty());
-    EXPECT_TRUE(cc->captionBar->tmrCaption.isActive());
+    EXPECT_TRUE(cc->captionBar->noticeLabel->text().isEmpty());
+    EXPECT_TRUE(cc->captionBar->clearTimer.isActive());
 
     cc->showNotice(QStringLiteral("Trace Warning"));
     cc->setCaptionColor(Qt::red);
     cc->flashCaption();
-    EXPECT_TRUE(cc->captionBar->tmrFlash.isActive());
-    EXPECT_EQ(cc->captionBar->tmrFlash.interval(), 400);
+    EXPECT_TRUE(cc->captionBar->flashTimer.isActive());
+    EXPECT_EQ(cc->captionBar->flashTimer.interval(), 400);
     QList<bool> shown;
     for (int step = 1; step <= 7; ++step) {
         cc->captionBar->flashTick();
-        shown << cc->captionBar->SayCap->isVisible();
+        shown << cc->captionBar->noticeLabel->isVisible();
     }
     EXPECT_EQ(shown, QList<bool>({false, true, false, true, false, true, false}));
-    EXPECT_FALSE(cc->captionBar->tmrFlash.isActive());
-    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::red));
+    EXPECT_FALSE(cc->captionBar->flashTimer.isActive());
+    EXPECT_EQ(textColour(cc->captionBar->noticeLabel), QColor(Qt::red));
 
     // The next notice shows the caption again, in white.
     cc->showNotice(QStringLiteral("Trace Lost..."));
-    EXPECT_TRUE(cc->captionBar->SayCap->isVisible());
-    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(Qt::white));
+    EXPECT_TRUE(cc->captionBar->noticeLabel->isVisible());
+    EXPECT_EQ(textColour(cc->captionBar->noticeLabel), QColor(Qt::white));
 }
 
 TEST_F(ControlCenterTest, IdleBarBreathesBetweenSegmentsTwoAndFive)
@@ -696,18 +696,18 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     EXPECT_EQ(segmentCount(), 36);
     for (int tick = 0; tick < 4; ++tick)
         cc->traceTick();
-    EXPECT_EQ(cc->Label8->text(), QStringLiteral("36"));
+    EXPECT_EQ(cc->traceCountLabel->text(), QStringLiteral("36"));
     EXPECT_EQ(segmentCount(), 36);
     cc->traceTick();
-    EXPECT_EQ(cc->Label8->text(), QStringLiteral("35"));
+    EXPECT_EQ(cc->traceCountLabel->text(), QStringLiteral("35"));
     EXPECT_EQ(segmentCount(), 35);
     EXPECT_FALSE(cc->traceBar->segmentExists(1));
 
-    while (game.traceState.traceRemaining > 15)
+    while (game.traceState.secondsLeft > 15)
         cc->traceTick();
-    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Trace Warning"));
-    EXPECT_EQ(textColour(cc->captionBar->SayCap), QColor(255, 0, 0));
-    EXPECT_TRUE(cc->captionBar->tmrFlash.isActive());
+    EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("Trace Warning"));
+    EXPECT_EQ(textColour(cc->captionBar->noticeLabel), QColor(255, 0, 0));
+    EXPECT_TRUE(cc->captionBar->flashTimer.isActive());
     EXPECT_EQ(segmentCount(), 15);
     for (int n = 22; n <= 36; ++n)
         EXPECT_TRUE(cc->traceBar->segmentExists(n)) << n;
@@ -715,8 +715,8 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
     cc->traceTick();
     cc->traceTick();   // 13 left
     Trace::stopTrace(0);
-    EXPECT_TRUE(cc->Label8->text().isEmpty());
-    EXPECT_EQ(cc->captionBar->SayCap->text(), QStringLiteral("Trace Lost..."));
+    EXPECT_TRUE(cc->traceCountLabel->text().isEmpty());
+    EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("Trace Lost..."));
     EXPECT_EQ(segmentCount(), 13);
 
     // The idle animation meets a missing segment and rebuilds the whole bar.
@@ -733,7 +733,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
     open();
     QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker"));   // watches closingAllTools
     cracker->show();
-    QTest::mouseClick(cc->iMenu[4], Qt::LeftButton);   // the mask viewer: closed by the close-all step
+    QTest::mouseClick(cc->menuButtons[4], Qt::LeftButton);   // the mask viewer: closed by the close-all step
     QPointer<ToolWindow> mask = findToolWindow(QStringLiteral("xMask"));
     reopenBoard(QStringLiteral("Hacker"));
     QPointer<BoardWindow> board = findBoard(QStringLiteral("Hacker"));
@@ -743,7 +743,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
 
     Trace::startTrace(serverWithTrace(1), 5, TraceOwner::Cracker);
     cc->traceTick();
-    ASSERT_EQ(game.traceState.traceRemaining, 0);
+    ASSERT_EQ(game.traceState.secondsLeft, 0);
 
     bool screenShown = false;
     bool survivedItsOwnTick = false;
@@ -756,7 +756,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
         QTest::keyClick(screen, Qt::Key_Escape);
         QTest::keyClick(screen, Qt::Key_Return);
         stayedForKeys = screen->isVisible();
-        QTest::mouseClick(screen->Label1, Qt::LeftButton);
+        QTest::mouseClick(screen->clickTarget, Qt::LeftButton);
         // The control center is closed, but its trace tick is still running below this modal loop.
         flushDeletes();
         survivedItsOwnTick = !cc.isNull();
@@ -802,19 +802,19 @@ TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen
         auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget());
         if (!screen)
             return;
-        clockStopped = !cc->tmrClock.isActive();
-        autosaveStopped = !cc->tmrSave.isActive();
+        clockStopped = !cc->clockTimer.isActive();
+        autosaveStopped = !cc->autosaveTimer.isActive();
         // A notice closed behind the caught screen does not start the clock again.
         QTest::keyClick(openMessageBox(QStringLiteral("Notice"), QStringLiteral("Text"), 0), Qt::Key_Escape);
-        clockStayedStopped = !cc->tmrClock.isActive();
-        QTest::mouseClick(screen->Label1, Qt::LeftButton);
+        clockStayedStopped = !cc->clockTimer.isActive();
+        QTest::mouseClick(screen->clickTarget, Qt::LeftButton);
     });
     cc->traceTick();
 
     EXPECT_TRUE(clockStopped);
     EXPECT_TRUE(autosaveStopped);
     EXPECT_TRUE(clockStayedStopped);
-    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_FALSE(game.traceState.running);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("saved/neo.tvr"))));
     flushDeletes();
 }
@@ -822,18 +822,18 @@ TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen
 TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayment)
 {
     game.gameClock = {3, 11, 58, true};
-    game.agentProfile.score = 0;
+    game.agentProfile.cash = 0;
     open();   // 11:59 PM
     desk.calls.clear();
     QTimer::singleShot(0, [&] {
         if (auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget()))
-            QTest::mouseClick(screen->Label1, Qt::LeftButton);
+            QTest::mouseClick(screen->clickTarget, Qt::LeftButton);
     });
     cc->clockTick();
 
     EXPECT_EQ(ControlCenter::current(), nullptr);
-    EXPECT_EQ(game.agentProfile.score, -200);
-    EXPECT_EQ(game.gameClock.timeday, 4);
+    EXPECT_EQ(game.agentProfile.cash, -200);
+    EXPECT_EQ(game.gameClock.day, 4);
     const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Balance Empty")));
@@ -846,10 +846,10 @@ TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayme
 TEST_F(ControlCenterTest, ACareerThatEndsDuringItsOwnOpeningIsNeverShown)
 {
     game.gameClock = {3, 11, 59, true};
-    game.agentProfile.score = 0;
+    game.agentProfile.cash = 0;
     QTimer::singleShot(0, [] {
         if (auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget()))
-            QTest::mouseClick(screen->Label1, Qt::LeftButton);
+            QTest::mouseClick(screen->clickTarget, Qt::LeftButton);
     });
     desk.openControlCenter();
     EXPECT_EQ(ControlCenter::current(), nullptr);
@@ -873,25 +873,25 @@ TEST_F(ControlCenterTest, FullScreenDisplayCentresTheDesignAreaWhereToolWindowsT
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(cc->size(), screen.size());
     const QPoint expected(tw((px2tw(screen.width()) - 15360) / 2.0), tw((px2tw(screen.height()) - 11520) / 2.0));
-    EXPECT_EQ(cc->Picture1->pos(), expected);
+    EXPECT_EQ(cc->designArea->pos(), expected);
     EXPECT_EQ(desk.playAreaOrigin(), QPoint(px2tw(expected.x()), px2tw(expected.y())));
 }
 
 TEST_F(ControlCenterTest, MenuImageThreeOpensTheConnectionWindowAfresh)
 {
     open();
-    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    QTest::mouseClick(cc->menuButtons[3], Qt::LeftButton);
     QPointer<ToolWindow> first = findToolWindow(QStringLiteral("sConnect"));
     ASSERT_TRUE(first);
 
     // While the connection's own trace runs the open window stays as it is.
-    game.traceState.traceOwner = TraceOwner::Connection;
-    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    game.traceState.owner = TraceOwner::Connection;
+    QTest::mouseClick(cc->menuButtons[3], Qt::LeftButton);
     flushDeletes();
     EXPECT_EQ(findToolWindow(QStringLiteral("sConnect")), first.data());
 
-    game.traceState.traceOwner = TraceOwner::None;
-    QTest::mouseClick(cc->iMenu[3], Qt::LeftButton);
+    game.traceState.owner = TraceOwner::None;
+    QTest::mouseClick(cc->menuButtons[3], Qt::LeftButton);
     flushDeletes();
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(findToolWindow(QStringLiteral("sConnect")), nullptr);

@@ -62,25 +62,25 @@ protected:
     {
         menu = std::make_unique<MainMenu>();
         menu->show();
-        QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->entryButtons[2], Qt::LeftButton, {}, QPoint(4, 4));
         desk.calls.clear();
         return menu.get();
     }
 
     void choose(const QString& file)
     {
-        const QList<QListWidgetItem*> items = menu->loadBox->File1->findItems(file, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items = menu->loadBox->savedGamesList->findItems(file, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << qPrintable(file);
-        const QRect place = menu->loadBox->File1->visualItemRect(items.first());
-        QTest::mouseClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
-        ASSERT_EQ(menu->loadBox->File1->currentItem(), items.first());
+        const QRect place = menu->loadBox->savedGamesList->visualItemRect(items.first());
+        QTest::mouseClick(menu->loadBox->savedGamesList->viewport(), Qt::LeftButton, {}, place.center());
+        ASSERT_EQ(menu->loadBox->savedGamesList->currentItem(), items.first());
     }
 
     QStringList listed() const
     {
         QStringList names;
-        for (int row = 0; row < menu->loadBox->File1->count(); ++row)
-            names << menu->loadBox->File1->item(row)->text();
+        for (int row = 0; row < menu->loadBox->savedGamesList->count(); ++row)
+            names << menu->loadBox->savedGamesList->item(row)->text();
         return names;
     }
 
@@ -103,8 +103,8 @@ protected:
     {
         const TraceStateRecord& trace = game.traceState;
         QStringList held{game.loadedDataList.join(QLatin1Char('|')), game.selectedFile, game.heldFile,
-                         QString::number(static_cast<int>(trace.traceOwner)), QString::number(trace.traceRemaining),
-                         QString::number(trace.traceActive), QString::number(trace.traceTarget)};
+                         QString::number(static_cast<int>(trace.owner)), QString::number(trace.secondsLeft),
+                         QString::number(trace.running), QString::number(trace.ownerKey)};
         for (int slot = 1; slot <= BoardListSize; ++slot)
             held << game.chatNicknames[slot];
         for (int slot = 1; slot <= MarketListSize; ++slot)
@@ -133,13 +133,13 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
     career(QStringLiteral("trinity.tvr"), QStringLiteral("trinity"), 12000);
     writeRaw(QStringLiteral("saved/notes.txt"), "not a career");
     openLoadBox();
-    game.agentProfile.agent = QStringLiteral("current");
+    game.agentProfile.codename = QStringLiteral("current");
     game.hackerBoardPosts[12] = QStringLiteral("current post");
-    game.serverTable[1].ip = QStringLiteral("1.2.3.4");
+    game.serverTable[1].address = QStringLiteral("1.2.3.4");
     game.gameClock = {9, 3, 41, false};
     EXPECT_EQ(listed(), QStringList({QStringLiteral("neo.tvr"), QStringLiteral("trinity.tvr")}));
-    EXPECT_EQ(menu->loadBox->lblAgent->text(), QStringLiteral("None Specified"));
-    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("0"));
+    EXPECT_EQ(menu->loadBox->agentLabel->text(), QStringLiteral("None Specified"));
+    EXPECT_EQ(menu->loadBox->cashLabel->text(), QStringLiteral("0"));
 
     const struct {
         const char* file;
@@ -148,13 +148,13 @@ TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
     } cases[] = {{"trinity.tvr", "trinity", "12000"}, {"neo.tvr", "neo", "-350"}};
     for (const auto& c : cases) {
         choose(QLatin1String(c.file));
-        EXPECT_EQ(menu->loadBox->lblAgent->text(), QLatin1String(c.agent));
-        EXPECT_EQ(menu->loadBox->lblCash->text(), QLatin1String(c.cash));
+        EXPECT_EQ(menu->loadBox->agentLabel->text(), QLatin1String(c.agent));
+        EXPECT_EQ(menu->loadBox->cashLabel->text(), QLatin1String(c.cash));
         // The preview is read beside the game, which stays as it was.
         EXPECT_EQ(game.hackerBoardPosts[12], QStringLiteral("current post"));
-        EXPECT_EQ(game.serverTable[1].ip, QStringLiteral("1.2.3.4"));
-        EXPECT_EQ(game.gameClock.timeday, 9);
-        EXPECT_EQ(game.agentProfile.agent, QStringLiteral("current"));
+        EXPECT_EQ(game.serverTable[1].address, QStringLiteral("1.2.3.4"));
+        EXPECT_EQ(game.gameClock.day, 9);
+        EXPECT_EQ(game.agentProfile.codename, QStringLiteral("current"));
     }
 }
 
@@ -165,11 +165,11 @@ TEST_F(LoadBoxTest, ClickingTheChosenFileAgainShowsWhatItHoldsNow)
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 2000);
     openLoadBox();
     choose(QStringLiteral("neo.tvr"));
-    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("2000"));
+    EXPECT_EQ(menu->loadBox->cashLabel->text(), QStringLiteral("2000"));
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 3410);
-    QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->entryButtons[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("3410"));
+    EXPECT_EQ(menu->loadBox->cashLabel->text(), QStringLiteral("3410"));
 }
 
 TEST_F(LoadBoxTest, TheLoadImageOpensTheCareerWithItsFirstThirtyNotes)
@@ -178,12 +178,12 @@ TEST_F(LoadBoxTest, TheLoadImageOpensTheCareerWithItsFirstThirtyNotes)
     openLoadBox();
     game.dataList = QStringList{QStringLiteral("left over")};
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
 
     ASSERT_NE(ControlCenter::current(), nullptr);
     EXPECT_TRUE(ControlCenter::current()->isVisible());
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("neo"));
-    EXPECT_EQ(game.agentProfile.score, 5000);
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("neo"));
+    EXPECT_EQ(game.agentProfile.cash, 5000);
     ASSERT_EQ(game.dataList.size(), 30);
     EXPECT_EQ(game.dataList.first(), QStringLiteral("10.0.0.1"));
     EXPECT_EQ(game.dataList.last(), QStringLiteral("10.0.0.30"));
@@ -196,20 +196,20 @@ TEST_F(LoadBoxTest, ADoubleClickLoadsAtOnce)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
     openLoadBox();
-    const QRect place = menu->loadBox->File1->visualItemRect(menu->loadBox->File1->item(0));
-    QTest::mouseClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
-    QTest::mouseDClick(menu->loadBox->File1->viewport(), Qt::LeftButton, {}, place.center());
+    const QRect place = menu->loadBox->savedGamesList->visualItemRect(menu->loadBox->savedGamesList->item(0));
+    QTest::mouseClick(menu->loadBox->savedGamesList->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(menu->loadBox->savedGamesList->viewport(), Qt::LeftButton, {}, place.center());
     ASSERT_NE(ControlCenter::current(), nullptr);
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("neo"));
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("neo"));
 }
 
 TEST_F(LoadBoxTest, LoadOrDeleteWithoutAChosenFileOnlySaysSo)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
     openLoadBox();
-    QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(menu->loadBox->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->confirmDeleteButton, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(desk.calls, QStringList({QStringLiteral("Show_Message(No File Selected|Please select a file to load.|0)"),
                                        QStringLiteral("Show_Message(No File Selected|Please select a file to delete.|0)")}));
     EXPECT_EQ(ControlCenter::current(), nullptr);
@@ -226,20 +226,20 @@ TEST_F(LoadBoxTest, ConfirmWithinFiveSecondsDeletesTheCareersOwnFilesOnlyAndClea
     }
     openLoadBox();
     choose(QStringLiteral("zero.cool.tvr"));
-    EXPECT_TRUE(menu->loadBox->iConfirm->isHidden());
-    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_FALSE(menu->loadBox->iConfirm->isHidden());
-    EXPECT_TRUE(menu->loadBox->tmrConfirm.isActive());
-    EXPECT_EQ(menu->loadBox->tmrConfirm.interval(), 5000);
-    QTest::mouseClick(menu->loadBox->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(menu->loadBox->confirmDeleteButton->isHidden());
+    QTest::mouseClick(menu->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(menu->loadBox->confirmDeleteButton->isHidden());
+    EXPECT_TRUE(menu->loadBox->deleteConfirmTimer.isActive());
+    EXPECT_EQ(menu->loadBox->deleteConfirmTimer.interval(), 5000);
+    QTest::mouseClick(menu->loadBox->confirmDeleteButton, Qt::LeftButton, {}, QPoint(4, 4));
 
-    EXPECT_TRUE(menu->loadBox->iConfirm->isHidden());
-    EXPECT_FALSE(menu->loadBox->tmrConfirm.isActive());
+    EXPECT_TRUE(menu->loadBox->confirmDeleteButton->isHidden());
+    EXPECT_FALSE(menu->loadBox->deleteConfirmTimer.isActive());
     EXPECT_EQ(savedFiles(), QStringList({QStringLiteral("zero.msk"), QStringLiteral("zero.tvr"), QStringLiteral("zero.tvs")}));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("zero.tvr")});
-    EXPECT_EQ(menu->loadBox->File1->currentItem(), nullptr);
-    EXPECT_EQ(menu->loadBox->lblAgent->text(), QStringLiteral("None Specified"));
-    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("0"));
+    EXPECT_EQ(menu->loadBox->savedGamesList->currentItem(), nullptr);
+    EXPECT_EQ(menu->loadBox->agentLabel->text(), QStringLiteral("None Specified"));
+    EXPECT_EQ(menu->loadBox->cashLabel->text(), QStringLiteral("0"));
     EXPECT_TRUE(desk.calls.isEmpty());
 }
 
@@ -248,13 +248,13 @@ TEST_F(LoadBoxTest, AfterFiveSecondsTheConfirmImageHidesAndNothingIsDeleted)
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
     openLoadBox();
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
     menu->loadBox->hideDeleteConfirm();
-    EXPECT_TRUE(menu->loadBox->iConfirm->isHidden());
-    EXPECT_FALSE(menu->loadBox->tmrConfirm.isActive());
+    EXPECT_TRUE(menu->loadBox->confirmDeleteButton->isHidden());
+    EXPECT_FALSE(menu->loadBox->deleteConfirmTimer.isActive());
     // The click lands on the box where the image stood.
-    QWidget* box = menu->picBox[MainMenu::Load];
-    const QPoint where = menu->loadBox->iConfirm->geometry().center();
+    QWidget* box = menu->boxPanels[MainMenu::Load];
+    const QPoint where = menu->loadBox->confirmDeleteButton->geometry().center();
     QWidget* under = box->childAt(where);
     QTest::mouseClick(under ? under : box, Qt::LeftButton, {}, under ? under->mapFrom(box, where) : where);
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("neo.tvr")});
@@ -266,8 +266,8 @@ TEST_F(LoadBoxTest, AFileThatIsNoCareerPreviewsEmptyAndStaysAsItWas)
     writeRaw(QStringLiteral("saved/junk.tvr"), junk);
     openLoadBox();
     choose(QStringLiteral("junk.tvr"));
-    EXPECT_EQ(menu->loadBox->lblAgent->text(), QString());
-    EXPECT_EQ(menu->loadBox->lblCash->text(), QStringLiteral("0"));
+    EXPECT_EQ(menu->loadBox->agentLabel->text(), QString());
+    EXPECT_EQ(menu->loadBox->cashLabel->text(), QStringLiteral("0"));
     EXPECT_EQ(readRaw(QStringLiteral("saved/junk.tvr")), junk);
 }
 
@@ -303,10 +303,10 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
         openLoadBox();
         choose(QLatin1String(c.file));
         // What the game holds from before.
-        game.agentProfile.agent = QStringLiteral("current");
-        game.agentProfile.score = 31;
+        game.agentProfile.codename = QStringLiteral("current");
+        game.agentProfile.cash = 31;
         game.hackerBoardPosts[12] = QStringLiteral("current post");
-        game.serverTable[1].ip = QStringLiteral("1.2.3.4");
+        game.serverTable[1].address = QStringLiteral("1.2.3.4");
         game.dataList = QStringList{QStringLiteral("noted.net")};
         game.loadedDataList = QStringList{QStringLiteral("loaded.net")};
         MaskFile::addCrackedServer(makeServer(QStringLiteral("5.5.5.5"), QStringLiteral("e.net"),
@@ -316,7 +316,7 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
         const QMap<QString, QByteArray> files = folderSnapshot();
         desk.calls.clear();
 
-        QTest::mouseClick(menu->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.why)});
         EXPECT_EQ(ControlCenter::current(), nullptr);
         EXPECT_EQ(menu->shownBox(), MainMenu::Load);
@@ -326,7 +326,7 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
         if (QLatin1String(c.file) == QLatin1String("Ann.tvr")) {
             EXPECT_TRUE(QFileInfo(path(QStringLiteral("saved/Ann.msk"))).isDir());
         }
-        game.Reset();
+        game.reset();
     }
 }
 
@@ -334,9 +334,9 @@ TEST_F(LoadBoxTest, TheMenuIsHiddenWhileTheCareerRunsAndComesBackWhenItEnds)
 {
     career(QStringLiteral("neo.tvr"), QStringLiteral("neo"), 5000);
     MainMenu* home = openAppMenu();
-    QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->entryButtons[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_NE(ControlCenter::current(), nullptr);
     // Hidden, not minimised: the task bar cannot bring it back while the career runs.
     EXPECT_TRUE(home->isHidden());
@@ -361,20 +361,20 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     writeRaw(QStringLiteral("saved/neo.msk"), scrambledBytes({}));
     writeRaw(QStringLiteral("saved/neo.tvs"), "ledger\r\n");
     MainMenu* home = openAppMenu();
-    QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->entryButtons[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
     QPointer<ControlCenter> center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
     // The career plays on and a trace runs; the timers are held so that only the menu could change
     // anything.
-    game.agentProfile.score = 7777;
+    game.agentProfile.cash = 7777;
     game.dataList << QStringLiteral("noted.net");
     game.traceState = {TraceOwner::Cracker, 17, true, false, 7};
-    center->tmrClock.stop();
-    center->tmrTrace.stop();
-    center->tmrSave.stop();
-    center->captionBar->tmrCaption.stop();
+    center->clockTimer.stop();
+    center->traceTimer.stop();
+    center->autosaveTimer.stop();
+    center->captionBar->clearTimer.stop();
     const QByteArray world = worldSnapshot();
     const QMap<QString, QByteArray> files = folderSnapshot();
 
@@ -392,26 +392,26 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     });
     answer.start(0);
     home->show();
-    QTest::mouseClick(home->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
-    home->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
-    QTest::mouseClick(home->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->entryButtons[1], Qt::LeftButton, {}, QPoint(4, 4));
+    home->signUpBox->codenameField->setText(QStringLiteral("ghost"));
+    QTest::mouseClick(home->signUpBox->submitButton, Qt::LeftButton, {}, QPoint(4, 4));
     home->signUpBox->connectedTick();
     home->signUpBox->sentTick();
     home->signUpBox->receivedTick();
-    QTest::mouseClick(home->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->entryButtons[2], Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("trinity.tvr"));
-    EXPECT_EQ(home->loadBox->lblAgent->text(), QStringLiteral("trinity"));
-    EXPECT_EQ(home->loadBox->lblCash->text(), QStringLiteral("12000"));
-    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(home->loadBox->agentLabel->text(), QStringLiteral("trinity"));
+    EXPECT_EQ(home->loadBox->cashLabel->text(), QStringLiteral("12000"));
+    QTest::mouseClick(home->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
     choose(QStringLiteral("neo.tvr"));
-    EXPECT_EQ(home->loadBox->lblCash->text(), QStringLiteral("5000"));
-    QTest::mouseClick(home->loadBox->iLoad, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseDClick(home->loadBox->File1->viewport(), Qt::LeftButton, {},
-                       home->loadBox->File1->visualItemRect(home->loadBox->File1->currentItem()).center());
-    QTest::mouseClick(home->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(home->loadBox->iConfirm, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(home->iMenu[4], Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(home->scoresBox->lstNames->count(), 2);
+    EXPECT_EQ(home->loadBox->cashLabel->text(), QStringLiteral("5000"));
+    QTest::mouseClick(home->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseDClick(home->loadBox->savedGamesList->viewport(), Qt::LeftButton, {},
+                       home->loadBox->savedGamesList->visualItemRect(home->loadBox->savedGamesList->currentItem()).center());
+    QTest::mouseClick(home->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->loadBox->confirmDeleteButton, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(home->entryButtons[4], Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(home->scoresBox->namesList->count(), 2);
     QCoreApplication::processEvents();
 
     EXPECT_EQ(ControlCenter::current(), center.data());

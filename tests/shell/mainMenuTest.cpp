@@ -64,11 +64,11 @@ protected:
     {
         GameFixture::SetUp();
         PictureStore& store = PictureStore::instance();
-        m_menuPictures = store.Menu;
-        m_menuSelPictures = store.MenuSel;
+        m_menuPictures = store.menuPictures;
+        m_menuSelPictures = store.menuHighlightedPictures;
         for (int i = 1; i <= 6; ++i) {
-            store.Menu[i] = solid(Qt::darkGray);
-            store.MenuSel[i] = solid(Qt::green);
+            store.menuPictures[i] = solid(Qt::darkGray);
+            store.menuHighlightedPictures[i] = solid(Qt::green);
         }
     }
     void TearDown() override
@@ -76,8 +76,8 @@ protected:
         menu.reset();
         deleteWindows<ControlCenter>();
         setDesktop(&recorder);
-        PictureStore::instance().Menu = m_menuPictures;
-        PictureStore::instance().MenuSel = m_menuSelPictures;
+        PictureStore::instance().menuPictures = m_menuPictures;
+        PictureStore::instance().menuHighlightedPictures = m_menuSelPictures;
         GameFixture::TearDown();
     }
 
@@ -94,7 +94,7 @@ protected:
     {
         QList<int> boxes;
         for (int box = 0; box < 6; ++box) {
-            if (!menu->picBox[box]->isHidden())
+            if (!menu->boxPanels[box]->isHidden())
                 boxes << box;
         }
         return boxes;
@@ -106,12 +106,12 @@ protected:
     {
         QList<QRect> entries;
         for (int i = 1; i <= 6; ++i)
-            entries << menu->iMenu[i]->geometry().translated(menu->picColumn->pos());
+            entries << menu->entryButtons[i]->geometry().translated(menu->entryColumn->pos());
         return entries;
     }
     QRect contentInDesignArea() const
     {
-        return menu->picColumn->geometry() | menu->picTicker->geometry() | menu->picBox[MainMenu::Welcome]->geometry();
+        return menu->entryColumn->geometry() | menu->tickerPanel->geometry() | menu->boxPanels[MainMenu::Welcome]->geometry();
     }
 
     RecordingSoundDevice sound;
@@ -126,21 +126,21 @@ private:
 TEST_F(MainMenuTest, OpeningShowsTheWelcomeBoxCreatesTheSavedFolderAndEmptiesTheWorld)
 {
     game.hackerBoardPosts[3] = QStringLiteral("old post");
-    game.serverTable[1].ip = QStringLiteral("1.2.3.4");
+    game.serverTable[1].address = QStringLiteral("1.2.3.4");
     ASSERT_FALSE(QFileInfo::exists(path(QStringLiteral("saved"))));
     open();
     EXPECT_EQ(visibleBoxes(), QList<int>{MainMenu::Welcome});
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("saved"))).isDir());
     EXPECT_TRUE(game.hackerBoardPosts[3].isEmpty());
-    EXPECT_TRUE(game.serverTable[1].ip.isEmpty());
+    EXPECT_TRUE(game.serverTable[1].address.isEmpty());
     EXPECT_EQ(menu->highlighted(), 0);
-    EXPECT_EQ(shown(menu->iMenu[1]), QColor(Qt::darkGray).rgb());
-    EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral("new agent"));
-    EXPECT_EQ(menu->signUpBox->txtLocation->text(), QStringLiteral("unknown"));
-    EXPECT_LE(menu->signUpBox->txtEmail->text().size(), 26);
-    EXPECT_FALSE(menu->signUpBox->txtEmail->text().isEmpty());
-    EXPECT_TRUE(menu->tmrTicker.isActive());
-    EXPECT_EQ(menu->tmrTicker.interval(), 420);
+    EXPECT_EQ(shown(menu->entryButtons[1]), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(menu->signUpBox->codenameField->text(), QStringLiteral("new agent"));
+    EXPECT_EQ(menu->signUpBox->locationField->text(), QStringLiteral("unknown"));
+    EXPECT_LE(menu->signUpBox->emailField->text().size(), 26);
+    EXPECT_FALSE(menu->signUpBox->emailField->text().isEmpty());
+    EXPECT_TRUE(menu->tickerTimer.isActive());
+    EXPECT_EQ(menu->tickerTimer.interval(), 420);
 }
 
 // At the design setting the window holds its whole design area where the screen has room, every
@@ -150,7 +150,7 @@ TEST_F(MainMenuTest, EveryEntryLiesInsideTheWindowOnEveryScreen)
 {
     open();
     const QSize area(1024, 768);
-    ASSERT_EQ(menu->Picture1->size(), area);
+    ASSERT_EQ(menu->designArea->size(), area);
     const struct {
         QSize screen;
         QSize window;
@@ -178,11 +178,11 @@ TEST_F(MainMenuTest, EveryEntryLiesInsideTheWindowOnEveryScreen)
     const QSize screen = menu->screen()->geometry().size();
     const DesignAreaFit fit = fitDesignArea(screen, area, contentInDesignArea());
     EXPECT_EQ(menu->size(), fit.window);
-    EXPECT_EQ(menu->Picture1->pos(), fit.area);
+    EXPECT_EQ(menu->designArea->pos(), fit.area);
     for (int i = 1; i <= 6; ++i) {
-        const QRect entry = QRect(menu->iMenu[i]->mapTo(menu.get(), QPoint()), menu->iMenu[i]->size());
+        const QRect entry = QRect(menu->entryButtons[i]->mapTo(menu.get(), QPoint()), menu->entryButtons[i]->size());
         EXPECT_TRUE(menu->rect().contains(entry)) << i;
-        EXPECT_EQ(menu->childAt(entry.center()), menu->iMenu[i]) << i;
+        EXPECT_EQ(menu->childAt(entry.center()), menu->entryButtons[i]) << i;
     }
 }
 
@@ -190,7 +190,7 @@ TEST_F(MainMenuTest, EveryEntryLiesInsideTheWindowOnEveryScreen)
 TEST_F(MainMenuTest, ExitClickedInTheWindowEndsTheProgram)
 {
     open();
-    PictureButton* exit = menu->iMenu[6];
+    PictureButton* exit = menu->entryButtons[6];
     const QPoint at = exit->mapTo(menu.get(), exit->rect().center());
     // The click comes from the event loop, and a loop the click does not end ends with 1.
     QTimer noQuit;
@@ -206,18 +206,18 @@ TEST_F(MainMenuTest, ExitClickedInTheWindowEndsTheProgram)
 
 TEST_F(MainMenuTest, TheRealGameLoadsThePictureStoreAsTheMenuOpens)
 {
-    PictureStore::instance().Menu[2] = QPixmap();
+    PictureStore::instance().menuPictures[2] = QPixmap();
     copyRealDataFolder();
     open();
-    EXPECT_FALSE(PictureStore::instance().Menu[2].isNull());
-    EXPECT_EQ(menu->iMenu[2]->pixmap().size(), PictureStore::instance().Menu[2].size());
+    EXPECT_FALSE(PictureStore::instance().menuPictures[2].isNull());
+    EXPECT_EQ(menu->entryButtons[2]->pixmap().size(), PictureStore::instance().menuPictures[2].size());
 }
 
 TEST_F(MainMenuTest, TheAboutBoxSaysWhereCareersAreKept)
 {
     open();
-    QTest::mouseClick(menu->iMenu[5], Qt::LeftButton, {}, QPoint(4, 4));
-    QLabel* saved = menu->aboutBox->lblSaved;
+    QTest::mouseClick(menu->entryButtons[5], Qt::LeftButton, {}, QPoint(4, 4));
+    QLabel* saved = menu->aboutBox->savedFolderLabel;
     ASSERT_TRUE(saved->isVisible());
     EXPECT_EQ(saved->toolTip(), QDir::toNativeSeparators(path(QStringLiteral("saved"))));
     // A long folder is cut in its middle: its start and the "saved" at its end stay readable.
@@ -238,25 +238,25 @@ TEST_F(MainMenuTest, CheckBoxesTakeTheirSettingsMissingMeansChecked)
         setSetting("PlaySound", c.stored);
         setSetting("SaveOnExit", c.stored);
         open();
-        EXPECT_EQ(menu->optionsBox->chkMusic->isChecked(), c.checked);
-        EXPECT_EQ(menu->optionsBox->chkSound->isChecked(), c.checked);
-        EXPECT_EQ(menu->optionsBox->chkSave->isChecked(), c.checked);
+        EXPECT_EQ(menu->optionsBox->musicCheckBox->isChecked(), c.checked);
+        EXPECT_EQ(menu->optionsBox->soundCheckBox->isChecked(), c.checked);
+        EXPECT_EQ(menu->optionsBox->saveOnExitCheckBox->isChecked(), c.checked);
     }
 }
 
 TEST_F(MainMenuTest, HoverHighlightsOneImageAndTheColumnBackgroundClearsIt)
 {
     open();
-    QTest::mouseMove(menu->iMenu[3]);
+    QTest::mouseMove(menu->entryButtons[3]);
     EXPECT_EQ(menu->highlighted(), 3);
-    EXPECT_EQ(shown(menu->iMenu[3]), QColor(Qt::green).rgb());
-    EXPECT_EQ(shown(menu->iMenu[1]), QColor(Qt::darkGray).rgb());
-    QTest::mouseMove(menu->iMenu[5]);
+    EXPECT_EQ(shown(menu->entryButtons[3]), QColor(Qt::green).rgb());
+    EXPECT_EQ(shown(menu->entryButtons[1]), QColor(Qt::darkGray).rgb());
+    QTest::mouseMove(menu->entryButtons[5]);
     EXPECT_EQ(menu->highlighted(), 5);
-    EXPECT_EQ(shown(menu->iMenu[3]), QColor(Qt::darkGray).rgb());
-    QTest::mouseMove(menu->picColumn, QPoint(2, 2));
+    EXPECT_EQ(shown(menu->entryButtons[3]), QColor(Qt::darkGray).rgb());
+    QTest::mouseMove(menu->entryColumn, QPoint(2, 2));
     EXPECT_EQ(menu->highlighted(), 0);
-    EXPECT_EQ(shown(menu->iMenu[5]), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(shown(menu->entryButtons[5]), QColor(Qt::darkGray).rgb());
 }
 
 TEST_F(MainMenuTest, EachImageShowsItsBoxAndClicksWithTheSoundSetting)
@@ -272,7 +272,7 @@ TEST_F(MainMenuTest, EachImageShowsItsBoxAndClicksWithTheSoundSetting)
         setSetting("PlaySound", c.playSound);
         open();
         sound.calls.clear();
-        PictureButton* image = menu->iMenu[c.image];
+        PictureButton* image = menu->entryButtons[c.image];
         const QPoint rest = image->pos();
         QTest::mousePress(image, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(image->pos(), rest + QPoint(tw(20), tw(20)));
@@ -299,10 +299,10 @@ TEST_F(MainMenuTest, TheSignUpBoxGivesTheCodenameTheFocusWithItsTextSelected)
 {
     open();
     menu->activateWindow();
-    QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->entryButtons[1], Qt::LeftButton, {}, QPoint(4, 4));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->signUpBox->txtAgent->hasFocus());
-    EXPECT_EQ(menu->signUpBox->txtAgent->selectedText(), QStringLiteral("new agent"));
+    EXPECT_TRUE(menu->signUpBox->codenameField->hasFocus());
+    EXPECT_EQ(menu->signUpBox->codenameField->selectedText(), QStringLiteral("new agent"));
 }
 
 TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
@@ -311,10 +311,10 @@ TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
     menu->showBox(MainMenu::Options);
     const QStringList menuMusic = RecordingSoundDevice::stopMusic() << "openPlayer " + folder() + "/id/mid/si-1.mid";
     const struct {
-        QCheckBox* Options::*box;
+        QCheckBox* OptionsBox::*box;
         const char* key;
-    } cases[] = {{&Options::chkMusic, "PlayMusic"}, {&Options::chkSound, "PlaySound"},
-                 {&Options::chkSave, "SaveOnExit"}};
+    } cases[] = {{&OptionsBox::musicCheckBox, "PlayMusic"}, {&OptionsBox::soundCheckBox, "PlaySound"},
+                 {&OptionsBox::saveOnExitCheckBox, "SaveOnExit"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         QCheckBox* box = (*menu->optionsBox).*(c.box);
@@ -338,16 +338,16 @@ TEST_F(MainMenuTest, EscapeAndTheSixthImageEndWithTheSettingsOfTheCheckBoxesAndN
         SCOPED_TRACE(way);
         open();
         // The boxes changed without their click: the ending writes what they show.
-        menu->optionsBox->chkMusic->setChecked(false);
-        menu->optionsBox->chkSound->setChecked(true);
-        menu->optionsBox->chkSave->setChecked(false);
+        menu->optionsBox->musicCheckBox->setChecked(false);
+        menu->optionsBox->soundCheckBox->setChecked(true);
+        menu->optionsBox->saveOnExitCheckBox->setChecked(false);
         sound.calls.clear();
         if (way == Escape)
             QTest::keyClick(menu.get(), Qt::Key_Escape);
         else if (way == EscapeInAField)
-            QTest::keyClick(menu->signUpBox->txtEmail, Qt::Key_Escape);
+            QTest::keyClick(menu->signUpBox->emailField, Qt::Key_Escape);
         else
-            QTest::mouseClick(menu->iMenu[6], Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::mouseClick(menu->entryButtons[6], Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_FALSE(menu->isVisible());
         EXPECT_EQ(setting("PlayMusic"), QStringLiteral("0"));
         EXPECT_EQ(setting("PlaySound"), QStringLiteral("1"));
@@ -380,7 +380,7 @@ QStringList tickerTexts(const MainMenu& menu)
 {
     QStringList texts;
     for (int i = 1; i <= 21; ++i)
-        texts << menu.lblTicker[i]->text();
+        texts << menu.tickerLabels[i]->text();
     return texts;
 }
 
@@ -410,10 +410,10 @@ TEST_F(MainMenuTest, TickerScrollsKeptLinesUpOneATickAndASemicolonLineShowsEmpty
         EXPECT_EQ(tickerTexts(*menu).mid(18), step.bottom) << menu->tickerPosition();
     }
     EXPECT_EQ(tickerTexts(*menu).mid(0, 17), QStringList(17, QString()));
-    EXPECT_EQ(menu->lblTicker[18]->text(), QStringLiteral("first"));
+    EXPECT_EQ(menu->tickerLabels[18]->text(), QStringLiteral("first"));
     for (int k = 0; k < 17; ++k)
         menu->tickerTick();
-    EXPECT_EQ(menu->lblTicker[1]->text(), QStringLiteral("first"));
+    EXPECT_EQ(menu->tickerLabels[1]->text(), QStringLiteral("first"));
 }
 
 TEST_F(MainMenuTest, TickerKeepsThreeHundredLinesAndAMissingFileLeavesItStill)
@@ -426,9 +426,9 @@ TEST_F(MainMenuTest, TickerKeepsThreeHundredLinesAndAMissingFileLeavesItStill)
     ASSERT_EQ(menu->tickerLines().size(), 300);
     for (int k = 0; k < 300; ++k)
         menu->tickerTick();
-    EXPECT_EQ(menu->lblTicker[21]->text(), QStringLiteral("line 300"));
+    EXPECT_EQ(menu->tickerLabels[21]->text(), QStringLiteral("line 300"));
     menu->tickerTick();
-    EXPECT_EQ(menu->lblTicker[21]->text(), QStringLiteral("line 1"));
+    EXPECT_EQ(menu->tickerLabels[21]->text(), QStringLiteral("line 1"));
 
     QFile::remove(path(QStringLiteral("id/fly.txt")));
     open();
@@ -446,14 +446,14 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     setDesktop(&desk);
     AppDesktop::instance().showMainMenu();
     menu.reset(AppDesktop::instance().menuWindow());
-    SignUp* signUp = menu->signUpBox;
-    QList<QTimer*> timers{&menu->tmrTicker, &signUp->Timer1, &signUp->Timer2, &signUp->Timer3, &menu->loadBox->tmrConfirm};
+    SignUpBox* signUp = menu->signUpBox;
+    QList<QTimer*> timers{&menu->tickerTimer, &signUp->connectingTimer, &signUp->sendingTimer, &signUp->receivingTimer, &menu->loadBox->deleteConfirmTimer};
     for (int k = 0; k < 5; ++k)
         menu->tickerTick();
     // A delete waits for its confirm while the player signs up.
-    QTest::mouseClick(menu->iMenu[2], Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseClick(menu->loadBox->iDelete, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(menu->loadBox->tmrConfirm.isActive());
+    QTest::mouseClick(menu->entryButtons[2], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(menu->loadBox->deleteConfirmTimer.isActive());
     signUpGhost(menu.get());
 
     ASSERT_NE(ControlCenter::current(), nullptr);
@@ -464,8 +464,8 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     ControlCenter::current()->leaveCareer();
     flushDeletes();
     ASSERT_TRUE(menu->isVisible());
-    EXPECT_TRUE(menu->tmrTicker.isActive());
-    EXPECT_TRUE(menu->loadBox->tmrConfirm.isActive());
-    EXPECT_FALSE(signUp->Timer1.isActive() || signUp->Timer2.isActive() || signUp->Timer3.isActive());
+    EXPECT_TRUE(menu->tickerTimer.isActive());
+    EXPECT_TRUE(menu->loadBox->deleteConfirmTimer.isActive());
+    EXPECT_FALSE(signUp->connectingTimer.isActive() || signUp->sendingTimer.isActive() || signUp->receivingTimer.isActive());
     EXPECT_EQ(menu->tickerPosition(), 5);
 }

@@ -12,12 +12,12 @@
 
 inline void signUpGhost(MainMenu* menu)
 {
-    QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
-    menu->signUpBox->txtAgent->setText(QStringLiteral("ghost"));
-    menu->signUpBox->txtLocation->setText(QStringLiteral("Oslo"));
-    menu->signUpBox->txtEmail->setText(QStringLiteral("ghost@mail.net"));
+    QTest::mouseClick(menu->entryButtons[1], Qt::LeftButton, {}, QPoint(4, 4));
+    menu->signUpBox->codenameField->setText(QStringLiteral("ghost"));
+    menu->signUpBox->locationField->setText(QStringLiteral("Oslo"));
+    menu->signUpBox->emailField->setText(QStringLiteral("ghost@mail.net"));
     queueRandomDraws(std::vector<double>(400, 0.0));
-    QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->signUpBox->submitButton, Qt::LeftButton, {}, QPoint(4, 4));
     menu->signUpBox->connectedTick();
     menu->signUpBox->sentTick();
     menu->signUpBox->receivedTick();

@@ -96,14 +96,14 @@ protected:
     // Loads the career from the menu's load box.
     ControlCenter* loadNyx()
     {
-        click(menu->iMenu[MainMenu::Load]);
+        click(menu->entryButtons[MainMenu::Load]);
         const QList<QListWidgetItem*> items =
-            menu->loadBox->File1->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
+            menu->loadBox->savedGamesList->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
         EXPECT_EQ(items.size(), 1);
         if (items.isEmpty())
             return nullptr;
-        menu->loadBox->File1->setCurrentItem(items.first());
-        click(menu->loadBox->iLoad);
+        menu->loadBox->savedGamesList->setCurrentItem(items.first());
+        click(menu->loadBox->loadButton);
         EXPECT_NE(ControlCenter::current(), nullptr);
         return ControlCenter::current();
     }
@@ -112,9 +112,9 @@ protected:
     QString saveFromTheMenu(ControlCenter* center, FileCommit::DiskCalls* disk = nullptr)
     {
         FileCommit::setDiskCalls(disk);
-        click(center->iMenu[5]);
+        click(center->menuButtons[5]);
         FileCommit::setDiskCalls(nullptr);
-        return center->captionBar->SayCap->text();
+        return center->captionBar->noticeLabel->text();
     }
 
     void leave(ControlCenter* center)
@@ -143,8 +143,8 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
 
     startGame();
     expectPlayerFilesKept("the start");
-    click(menu->iMenu[MainMenu::Scores]);
-    click(menu->iMenu[MainMenu::Load]);
+    click(menu->entryButtons[MainMenu::Scores]);
+    click(menu->entryButtons[MainMenu::Load]);
     expectPlayerFilesKept("the scores and the load box");
 
     ControlCenter* center = loadNyx();
@@ -154,7 +154,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     expectPlayerFilesKept("a save");
     game.heldFile = QStringLiteral("report.txt");
     ASSERT_TRUE(FileSales::sellFile(QStringLiteral("report.txt")));
-    EXPECT_EQ(game.agentProfile.score, 2500);
+    EXPECT_EQ(game.agentProfile.cash, 2500);
     expectPlayerFilesKept("a sale");
     leave(center);
     expectPlayerFilesKept("leaving");
@@ -166,8 +166,8 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     center = loadNyx();
     ASSERT_NE(center, nullptr);
     ServerRecord cracked;
-    cracked.ip = QStringLiteral("10.1.2.3");
-    cracked.hostname = QStringLiteral("amber.com");
+    cracked.address = QStringLiteral("10.1.2.3");
+    cracked.hostName = QStringLiteral("amber.com");
     cracked.password = QStringLiteral("basalt");
     MaskFile::addCrackedServer(cracked);
     const QByteArray newMask = MaskFile::maskFileBytes();
@@ -176,7 +176,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     leave(center);
     EXPECT_EQ(others().size(), 3) << others().join(QLatin1Char(' ')).toStdString();   // the journal, two temporary files
     expectPlayerFilesKept("a cut save");
-    click(menu->iMenu[MainMenu::Load]);
+    click(menu->entryButtons[MainMenu::Load]);
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), newMask);
     EXPECT_EQ(others(), QStringList());
     expectPlayerFilesKept("the recovery of a cut save");
@@ -185,7 +185,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     // main menu's next listing removes them, and the career keeps its files.
     center = loadNyx();
     ASSERT_NE(center, nullptr);
-    game.agentProfile.score += 1;
+    game.agentProfile.cash += 1;
     const QByteArray lastGame = readRaw(QStringLiteral("saved/Nyx.tvr"));
     FaultyDisk killBeforeSync("syncFile", 1, FaultyDisk::Fault::Kill);
     saveFromTheMenu(center, &killBeforeSync);
@@ -193,7 +193,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     ASSERT_FALSE(others().isEmpty());
     for (const QString& name : others())
         EXPECT_TRUE(FileCommit::isTemporaryName(QFile::encodeName(name))) << qPrintable(name);
-    click(menu->iMenu[MainMenu::Options]);
+    click(menu->entryButtons[MainMenu::Options]);
     EXPECT_EQ(others(), QStringList());
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), lastGame);
     expectPlayerFilesKept("the clean-up of a killed save");
@@ -252,9 +252,9 @@ TEST_F(PlayerFilesTest, AJournalOfTheEarlierVersionIsStillCompletedOrDropped)
         // The career then saves its two files as one commit beside whatever is the player's.
         ASSERT_TRUE(SavedGame::loadGame(path(QStringLiteral("saved/Ann.tvr"))));
         ServerRecord cracked;
-        cracked.ip = QStringLiteral("10.9.8.7");
+        cracked.address = QStringLiteral("10.9.8.7");
         MaskFile::addCrackedServer(cracked);
-        game.agentProfile.score = 900;
+        game.agentProfile.cash = 900;
         EXPECT_TRUE(SavedGame::saveGame());
         EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.tvr")), SavedGame::savedGameBytes());
         EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.msk")), MaskFile::maskFileBytes());

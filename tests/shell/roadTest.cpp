@@ -50,7 +50,7 @@ protected:
                     QTest::keyClick(box, Qt::Key_Return);
                 else if (auto* caught = qobject_cast<CaughtScreen*>(widget)) {
                     ++caughtScreens;
-                    QTest::mouseClick(caught->Label1, Qt::LeftButton);
+                    QTest::mouseClick(caught->clickTarget, Qt::LeftButton);
                 }
             }
         });
@@ -80,13 +80,13 @@ protected:
     // NEW AGENT, the three fields, SUBMIT and the three timers of the sign-up.
     ControlCenter* signUp(MainMenu* menu, const QString& codename)
     {
-        clickControl(menu->iMenu[1]);
-        for (QLineEdit* field : {menu->signUpBox->txtAgent, menu->signUpBox->txtLocation, menu->signUpBox->txtEmail}) {
+        clickControl(menu->entryButtons[1]);
+        for (QLineEdit* field : {menu->signUpBox->codenameField, menu->signUpBox->locationField, menu->signUpBox->emailField}) {
             field->setFocus();
             field->selectAll();
-            QTest::keyClicks(field, field == menu->signUpBox->txtAgent ? codename : QStringLiteral("x") + codename);
+            QTest::keyClicks(field, field == menu->signUpBox->codenameField ? codename : QStringLiteral("x") + codename);
         }
-        clickControl(menu->signUpBox->iOK);
+        clickControl(menu->signUpBox->submitButton);
         menu->signUpBox->connectedTick();
         menu->signUpBox->sentTick();
         menu->signUpBox->receivedTick();
@@ -98,10 +98,10 @@ protected:
     static void openFromToolsList(ControlCenter* center, const QString& entry)
     {
         for (int image = 1; image <= 2; ++image) {
-            clickControl(center->iMenu[image]);
+            clickControl(center->menuButtons[image]);
             const int at = center->toolsMenu->entries().indexOf(entry);
             if (at >= 0) {
-                clickControl(center->toolsMenu->Tool[at + 1]);
+                clickControl(center->toolsMenu->entryButtons[at + 1]);
                 return;
             }
         }
@@ -181,11 +181,11 @@ protected:
         clearRandomDraws();
         queueRandomDraws(quietWorld());
         const GameClockRecord& clock = game.gameClock;
-        for (int tick = 0; tick < 720 && !(clock.timehour == hour && clock.timeminute == 0); ++tick)
+        for (int tick = 0; tick < 720 && !(clock.hour == hour && clock.minute == 0); ++tick)
             center->clockTick();
-        ASSERT_EQ(clock.timeday, 1);
-        ASSERT_TRUE(clock.timepm);
-        ASSERT_EQ(clock.timehour, hour);
+        ASSERT_EQ(clock.day, 1);
+        ASSERT_TRUE(clock.afternoon);
+        ASSERT_EQ(clock.hour, hour);
         clearRandomDraws();
         queueRandomDraws(post);
         queueRandomDraws(quietWorld());
@@ -198,16 +198,16 @@ protected:
         openFromToolsList(center, QStringLiteral("Software"));
         SoftwareShop* shop = shown<SoftwareShop>();
         ASSERT_NE(shop, nullptr);
-        const QList<QListWidgetItem*> items = shop->lis->findItems(entry, Qt::MatchExactly);
+        const QList<QListWidgetItem*> items = shop->toolList->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        QTest::mouseClick(shop->lis->viewport(), Qt::LeftButton, {}, shop->lis->visualItemRect(items.first()).center());
-        ASSERT_EQ(shop->lTool->text(), entry);
-        const qint32 cash = gameState().agentProfile.score;
-        const qint32 price = shop->lCost->text().toInt();
-        clickControl(shop->Image7);
+        QTest::mouseClick(shop->toolList->viewport(), Qt::LeftButton, {}, shop->toolList->visualItemRect(items.first()).center());
+        ASSERT_EQ(shop->toolNameLabel->text(), entry);
+        const qint32 cash = gameState().agentProfile.cash;
+        const qint32 price = shop->priceLabel->text().toInt();
+        clickControl(shop->buyButton);
         flushDeletes();
         EXPECT_EQ(shown<SoftwareShop>(), nullptr);
-        EXPECT_EQ(gameState().agentProfile.score, cash - price);
+        EXPECT_EQ(gameState().agentProfile.cash, cash - price);
     }
 
     // The value a stealable file of the data folder is sold for the first time: its first line.
@@ -226,7 +226,7 @@ protected:
     ServerRecord server(const QString& ip) const
     {
         for (int slot = 1; slot <= ServerTableSize; ++slot) {
-            if (game.serverTable[slot].ip == ip)
+            if (game.serverTable[slot].address == ip)
                 return game.serverTable[slot];
         }
         ADD_FAILURE() << "no server " << qPrintable(ip);
@@ -237,14 +237,14 @@ protected:
     // seconds at the pace of the machine running the test.
     static void holdRealTime(ControlCenter* center)
     {
-        center->tmrClock.stop();
-        center->tmrTrace.stop();
-        center->tmrSave.stop();
+        center->clockTimer.stop();
+        center->traceTimer.stop();
+        center->autosaveTimer.stop();
     }
 
     static void closeTool(ToolWindow* window)
     {
-        clickControl(window->Image5);
+        clickControl(window->closeCrossButton);
         flushDeletes();
     }
 
@@ -255,11 +255,11 @@ protected:
         openFromToolsList(center, QStringLiteral("Hacker Server"));
         BoardWindow* board = shown<BoardWindow>();
         ASSERT_NE(board, nullptr);
-        ASSERT_GT(board->List1->count(), 0);
+        ASSERT_GT(board->entryList->count(), 0);
         const QList<ToolWindow*> before = openToolWindows(QStringLiteral("sNewsView"));
-        const QPoint row = board->List1->visualItemRect(board->List1->item(0)).center();
-        QTest::mouseClick(board->List1->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(board->List1->viewport(), Qt::LeftButton, {}, row);
+        const QPoint row = board->entryList->visualItemRect(board->entryList->item(0)).center();
+        QTest::mouseClick(board->entryList->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(board->entryList->viewport(), Qt::LeftButton, {}, row);
         NewsViewer* post = nullptr;
         for (ToolWindow* window : openToolWindows(QStringLiteral("sNewsView"))) {
             if (!before.contains(window))
@@ -267,18 +267,18 @@ protected:
         }
         ASSERT_NE(post, nullptr);
         QCoreApplication::processEvents();
-        const int at = static_cast<int>(post->Label1->toPlainText().indexOf(address));
-        ASSERT_GE(at, 0) << qPrintable(post->Label1->toPlainText());
+        const int at = static_cast<int>(post->textBox->toPlainText().indexOf(address));
+        ASSERT_GE(at, 0) << qPrintable(post->textBox->toPlainText());
         // The middle of the address's third character.
-        QTextCursor from(post->Label1->document());
+        QTextCursor from(post->textBox->document());
         from.setPosition(at + 2);
-        QTextCursor to(post->Label1->document());
+        QTextCursor to(post->textBox->document());
         to.setPosition(at + 3);
-        const QPoint middle((post->Label1->cursorRect(from).x() + post->Label1->cursorRect(to).x()) / 2,
-                            post->Label1->cursorRect(from).center().y());
-        ASSERT_TRUE(post->Label1->viewport()->rect().contains(middle));
-        QTest::mouseClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
-        QTest::mouseDClick(post->Label1->viewport(), Qt::LeftButton, {}, middle);
+        const QPoint middle((post->textBox->cursorRect(from).x() + post->textBox->cursorRect(to).x()) / 2,
+                            post->textBox->cursorRect(from).center().y());
+        ASSERT_TRUE(post->textBox->viewport()->rect().contains(middle));
+        QTest::mouseClick(post->textBox->viewport(), Qt::LeftButton, {}, middle);
+        QTest::mouseDClick(post->textBox->viewport(), Qt::LeftButton, {}, middle);
         EXPECT_TRUE(game.dataList.contains(address)) << qPrintable(game.dataList.join(QLatin1Char('|')));
         closeTool(post);
         closeTool(board);
@@ -293,9 +293,9 @@ protected:
         openFromToolsList(center, QStringLiteral("Pass Cracker"));
         PasswordCrackerWindow* crack = cracker();
         ASSERT_NE(crack, nullptr);
-        ASSERT_TRUE(arrowTo(crack->ko, crack->txtTarget, target.ip));
-        clickControl(crack->Label1);
-        for (int tick = 0; tick < 2000 && crack->tmrCrack.isActive(); ++tick)
+        ASSERT_TRUE(arrowTo(crack->nextTargetButton, crack->targetBox, target.address));
+        clickControl(crack->crackButton);
+        for (int tick = 0; tick < 2000 && crack->crackTimer.isActive(); ++tick)
             crack->crackTick();
         ASSERT_TRUE(game.dataList.contains(target.password)) << qPrintable(game.dataList.join(QLatin1Char('|')));
         closeTool(crack);
@@ -309,25 +309,25 @@ protected:
         EXPECT_NE(center, nullptr);
         if (!center)
             return nullptr;
-        const qint32 cashBefore = game.agentProfile.score;
-        const qint32 ownedBefore = game.agentProfile.owned;
-        clickControl(center->iMenu[3]);
+        const qint32 cashBefore = game.agentProfile.cash;
+        const qint32 ownedBefore = game.agentProfile.ownedServers;
+        clickControl(center->menuButtons[3]);
         ConnectionWindow* connect = shown<ConnectionWindow>();
         EXPECT_NE(connect, nullptr);
         if (!connect)
             return nullptr;
-        EXPECT_TRUE(arrowTo(connect->ko, connect->txtTarget, target.ip));
-        QTest::keyClick(connect->txtTarget, Qt::Key_Return);
-        EXPECT_TRUE(arrowTo(connect->ko2, connect->tpass, target.password));
-        QTest::keyClick(connect->tpass, Qt::Key_Return);
-        EXPECT_TRUE(connect->Box->isVisible());
-        clickControl(connect->f1);
-        clickControl(connect->i10);
-        type(connect->tAcc, QStringLiteral("604938"));
-        clickControl(connect->i12);
+        EXPECT_TRUE(arrowTo(connect->nextTargetButton, connect->targetBox, target.address));
+        QTest::keyClick(connect->targetBox, Qt::Key_Return);
+        EXPECT_TRUE(arrowTo(connect->nextPasswordButton, connect->passwordBox, target.password));
+        QTest::keyClick(connect->passwordBox, Qt::Key_Return);
+        EXPECT_TRUE(connect->connectedPanel->isVisible());
+        clickControl(connect->bankBalanceIcon);
+        clickControl(connect->transferButton);
+        type(connect->bankCodeBox, QStringLiteral("604938"));
+        clickControl(connect->confirmTransferButton);
         connect->finishTransfer();
-        EXPECT_EQ(game.agentProfile.score, cashBefore + target.money);
-        EXPECT_EQ(game.agentProfile.owned, ownedBefore + 1);
+        EXPECT_EQ(game.agentProfile.cash, cashBefore + target.balance);
+        EXPECT_EQ(game.agentProfile.ownedServers, ownedBefore + 1);
         return connect;
     }
 
@@ -350,17 +350,17 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     EXPECT_FALSE(menu->isMinimized());
     const QByteArray savedAtSignUp = readRaw(QStringLiteral("saved/ghost.tvr"));
     ASSERT_FALSE(savedAtSignUp.isEmpty());
-    const QString target = game.serverTable[1].ip;
+    const QString target = game.serverTable[1].address;
     ASSERT_FALSE(target.isEmpty());
 
     openFromToolsList(center, QStringLiteral("Pass Cracker"));
     PasswordCrackerWindow* crack = cracker();
     ASSERT_NE(crack, nullptr);
-    crack->txtTarget->setFocus();
-    crack->txtTarget->selectAll();
-    QTest::keyClicks(crack->txtTarget, target);
-    clickControl(crack->Label1);
-    game.agentProfile.score = 123456;   // what the career earned since its last save
+    crack->targetBox->setFocus();
+    crack->targetBox->selectAll();
+    QTest::keyClicks(crack->targetBox, target);
+    clickControl(crack->crackButton);
+    game.agentProfile.cash = 123456;   // what the career earned since its last save
 
     // The trace runs out before the cracker is done: the caught screen, then the main menu.
     for (int tick = 0; tick < 400 && ControlCenter::current(); ++tick)
@@ -394,7 +394,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     ControlCenter* center = signUp(menu, QStringLiteral("ghost"));
     ASSERT_NE(center, nullptr);
     holdRealTime(center);
-    ASSERT_EQ(game.agentProfile.score, 2000);
+    ASSERT_EQ(game.agentProfile.cash, 2000);
     if (NewsViewer* letter = shown<NewsViewer>())
         closeTool(letter);   // the welcome letter, read
 
@@ -406,56 +406,56 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
             runClockToHackerPost(center, postHours[i], hackerPost(addresses[i], passwords[i]));
         const ServerRecord target = server(dotted(addresses[i]));
         ASSERT_EQ(target.password, passwords[i]);
-        noteAddressFromNewestHackerPost(center, target.ip);
+        noteAddressFromNewestHackerPost(center, target.address);
         crack(target);
         ConnectionWindow* connect = connectAndTransfer(target);
         ASSERT_NE(connect, nullptr);
-        clickControl(connect->Image9);
-        EXPECT_EQ(connect->Status->text(), QStringLiteral("Not Connected"));
+        clickControl(connect->disconnectButton);
+        EXPECT_EQ(connect->statusLabel->text(), QStringLiteral("Not Connected"));
         closeTool(connect);
     }
-    EXPECT_EQ(game.agentProfile.score, 13107);   // 2000, 3200, 5120, 8192
+    EXPECT_EQ(game.agentProfile.cash, 13107);   // 2000, 3200, 5120, 8192
 
     // The cash pays for the File Ripper and the Dark Market, which join the tools lists.
     buySoftware(center, QStringLiteral("File Ripper"));
     buySoftware(center, QStringLiteral("Dark Market"));
     EXPECT_TRUE(game.ownedTools.fileRipper);
     EXPECT_TRUE(game.ownedTools.darkMarket);
-    EXPECT_EQ(game.agentProfile.score, 13107 - 3000 - 5000);
+    EXPECT_EQ(game.agentProfile.cash, 13107 - 3000 - 5000);
 
     // The fifth break-in, at a server that holds a file.
     runClockToHackerPost(center, postHours[4], hackerPost(addresses[4], passwords[4], 0.0));
     const ServerRecord target = server(dotted(addresses[4]));
-    ASSERT_EQ(target.filecount, 1);
-    const QString file = target.file1.trimmed();
+    ASSERT_EQ(target.fileCount, 1);
+    const QString file = target.firstFile.trimmed();
     ASSERT_FALSE(file.isEmpty());
-    noteAddressFromNewestHackerPost(center, target.ip);
+    noteAddressFromNewestHackerPost(center, target.address);
     crack(target);
     ConnectionWindow* connect = connectAndTransfer(target);
     ASSERT_NE(connect, nullptr);
 
     // The connection's files picture opens the server's files; a click selects the one on offer.
-    ASSERT_TRUE(connect->f2->isVisible());
-    clickControl(connect->f2);
+    ASSERT_TRUE(connect->filesIcon->isVisible());
+    clickControl(connect->filesIcon);
     ServerFilesWindow* files = shown<ServerFilesWindow>();
     ASSERT_NE(files, nullptr);
-    ASSERT_TRUE(files->f1->isVisible());
-    clickControl(files->f1);
-    EXPECT_TRUE(files->FileSel->isVisible());
-    EXPECT_EQ(files->ff->text(), QStringLiteral("File #1 Selected"));
+    ASSERT_TRUE(files->firstFileButton->isVisible());
+    clickControl(files->firstFileButton);
+    EXPECT_TRUE(files->selectionMarker->isVisible());
+    EXPECT_EQ(files->fileCountLabel->text(), QStringLiteral("File #1 Selected"));
     EXPECT_EQ(game.selectedFile, file);
 
     // The File Ripper copies it; then the server can be left without losing the file.
     openFromToolsList(center, QStringLiteral("File Ripper"));
     FileRipper* ripper = shown<FileRipper>();
     ASSERT_NE(ripper, nullptr);
-    EXPECT_EQ(ripper->theFile->text(), file);
-    ASSERT_TRUE(ripper->i7->isVisible());
-    clickControl(ripper->i7);
-    EXPECT_TRUE(ripper->Label1->isVisible());
-    EXPECT_TRUE(ripper->Label3->isVisible());
+    EXPECT_EQ(ripper->fileNameLabel->text(), file);
+    ASSERT_TRUE(ripper->copyFileButton->isVisible());
+    clickControl(ripper->copyFileButton);
+    EXPECT_TRUE(ripper->storedNote->isVisible());
+    EXPECT_TRUE(ripper->safeToDisconnectNote->isVisible());
     EXPECT_EQ(game.heldFile, file);
-    clickControl(connect->Image9);
+    clickControl(connect->disconnectButton);
     flushDeletes();
     EXPECT_EQ(shown<ServerFilesWindow>(), nullptr);
     closeTool(connect);
@@ -466,18 +466,18 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     DarkMarket* market = shown<DarkMarket>();
     ASSERT_NE(market, nullptr);
     market->sellPanelTick();
-    EXPECT_EQ(market->theFile->text(), file);
+    EXPECT_EQ(market->offeredFileLabel->text(), file);
     const qint32 value = fileValue(file);
     ASSERT_GT(value, 0);
-    EXPECT_EQ(market->lSellPrice->text(), QString::number(value));
-    ASSERT_TRUE(market->i1->isVisible());
-    const qint32 cashBeforeSale = game.agentProfile.score;
-    clickControl(market->i1);
-    EXPECT_EQ(game.agentProfile.score, cashBeforeSale + value);
+    EXPECT_EQ(market->sellPriceLabel->text(), QString::number(value));
+    ASSERT_TRUE(market->sellFileButton->isVisible());
+    const qint32 cashBeforeSale = game.agentProfile.cash;
+    clickControl(market->sellFileButton);
+    EXPECT_EQ(game.agentProfile.cash, cashBeforeSale + value);
     EXPECT_TRUE(game.heldFile.isEmpty());
     EXPECT_TRUE(game.selectedFile.isEmpty());
     market->sellPanelTick();
-    EXPECT_EQ(market->theFile->text(), QStringLiteral("No File Selected"));
+    EXPECT_EQ(market->offeredFileLabel->text(), QStringLiteral("No File Selected"));
     const QStringList sold{QStringLiteral("soldfile:") + file.toLower()};
     const QByteArray ledger = readRaw(QStringLiteral("saved/ghost.tvs"));
     EXPECT_EQ(decodedLines(ledger), sold);
@@ -490,23 +490,23 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     ASSERT_NE(shop, nullptr);
     qint32 speed = 0;
     qint32 price = 0;
-    for (int row = 0; row < shop->listcpus->count() && speed == 0; ++row) {
-        const QStringList parts = shop->listcpus->item(row)->text().split(QStringLiteral(" Mhz - $"));
-        if (parts.size() == 2 && parts[0].toInt() > 100 && parts[1].toInt() <= game.agentProfile.score) {
+    for (int row = 0; row < shop->processorList->count() && speed == 0; ++row) {
+        const QStringList parts = shop->processorList->item(row)->text().split(QStringLiteral(" Mhz - $"));
+        if (parts.size() == 2 && parts[0].toInt() > 100 && parts[1].toInt() <= game.agentProfile.cash) {
             speed = parts[0].toInt();
             price = parts[1].toInt();
-            QTest::mouseClick(shop->listcpus->viewport(), Qt::LeftButton, {},
-                              shop->listcpus->visualItemRect(shop->listcpus->item(row)).center());
+            QTest::mouseClick(shop->processorList->viewport(), Qt::LeftButton, {},
+                              shop->processorList->visualItemRect(shop->processorList->item(row)).center());
         }
     }
     ASSERT_GT(speed, 0);
-    clickControl(shop->imUP);
-    EXPECT_EQ(game.agentProfile.cpuspeed, speed);
-    const qint32 cash = 13107 - 3000 - 5000 + target.money + value - price;
-    EXPECT_EQ(game.agentProfile.score, cash);
+    clickControl(shop->buyButton);
+    EXPECT_EQ(game.agentProfile.processorSpeed, speed);
+    const qint32 cash = 13107 - 3000 - 5000 + target.balance + value - price;
+    EXPECT_EQ(game.agentProfile.cash, cash);
 
     // SAVE GAME: the saved cash; the ledger as the sale left it.
-    clickControl(center->iMenu[5]);
+    clickControl(center->menuButtons[5]);
     EXPECT_TRUE(decodedLines(readRaw(QStringLiteral("saved/ghost.tvr"))).contains(QStringLiteral("score:%1").arg(cash)));
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
 
@@ -514,20 +514,20 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     QTest::keyClick(center, Qt::Key_Escape);
     flushDeletes();
     ASSERT_EQ(ControlCenter::current(), nullptr);
-    game.agentProfile.score = 0;
-    game.agentProfile.owned = 0;
-    game.agentProfile.cpuspeed = 0;
-    clickControl(menu->iMenu[2]);
-    QListWidget* saved = menu->loadBox->File1;
+    game.agentProfile.cash = 0;
+    game.agentProfile.ownedServers = 0;
+    game.agentProfile.processorSpeed = 0;
+    clickControl(menu->entryButtons[2]);
+    QListWidget* saved = menu->loadBox->savedGamesList;
     const QList<QListWidgetItem*> items = saved->findItems(QStringLiteral("ghost.tvr"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     QTest::mouseClick(saved->viewport(), Qt::LeftButton, {}, saved->visualItemRect(items.first()).center());
-    clickControl(menu->loadBox->iLoad);
+    clickControl(menu->loadBox->loadButton);
     ASSERT_NE(ControlCenter::current(), nullptr);
     holdRealTime(ControlCenter::current());
-    EXPECT_EQ(game.agentProfile.score, cash);
-    EXPECT_EQ(game.agentProfile.cpuspeed, speed);
-    EXPECT_EQ(game.agentProfile.owned, 5);
+    EXPECT_EQ(game.agentProfile.cash, cash);
+    EXPECT_EQ(game.agentProfile.processorSpeed, speed);
+    EXPECT_EQ(game.agentProfile.ownedServers, 5);
     EXPECT_TRUE(game.ownedTools.fileRipper);
     EXPECT_TRUE(game.ownedTools.darkMarket);
     const QStringList mask = decodedLines(readRaw(QStringLiteral("saved/ghost.msk")));

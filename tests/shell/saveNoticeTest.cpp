@@ -50,8 +50,8 @@ protected:
         setDesktop(&desk);
         QDir().mkpath(path(QStringLiteral("saved")));
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures"});
-        game.agentProfile.agent = QStringLiteral("neo");
-        game.agentProfile.score = 2000;
+        game.agentProfile.codename = QStringLiteral("neo");
+        game.agentProfile.cash = 2000;
         game.gameClock = {1, 12, 0, true};
     }
     void TearDown() override
@@ -77,11 +77,11 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
         qint32 cash;   // after it
     } cases[] = {
         // A new career's saved game and mask file: a commit with a journal.
-        {"the save entry", [&] { QTest::mouseClick(center->iMenu[5], Qt::LeftButton); }, 2000},
+        {"the save entry", [&] { QTest::mouseClick(center->menuButtons[5], Qt::LeftButton); }, 2000},
         // The saved game alone.
         {"the autosave",
          [&] {
-             game.agentProfile.score += 1;
+             game.agentProfile.cash += 1;
              center->autosaveTick();
          },
          2001},
@@ -95,14 +95,14 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        center->captionBar->SayCap->clear();
+        center->captionBar->noticeLabel->clear();
         LastFolderSyncFails disk;
         FileCommit::setDiskCalls(&disk);
         c.act();
         FileCommit::setDiskCalls(nullptr);
         EXPECT_TRUE(disk.renamed);
-        EXPECT_EQ(center->captionBar->SayCap->text(), QStringLiteral("Save Failed [neo.tvr]"));
-        EXPECT_EQ(game.agentProfile.score, c.cash);
+        EXPECT_EQ(center->captionBar->noticeLabel->text(), QStringLiteral("Save Failed [neo.tvr]"));
+        EXPECT_EQ(game.agentProfile.cash, c.cash);
 
         // The next start finds what the career holds.
         SavedFolder::listSavedGames();
@@ -111,8 +111,8 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
         EXPECT_EQ(QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden).size(),
                   c.cash > 2001 ? 3 : 2);
         // Saved whole once the disk answers again.
-        QTest::mouseClick(center->iMenu[5], Qt::LeftButton);
-        EXPECT_EQ(center->captionBar->SayCap->text(), QStringLiteral("Game Saved [neo.tvr]"));
+        QTest::mouseClick(center->menuButtons[5], Qt::LeftButton);
+        EXPECT_EQ(center->captionBar->noticeLabel->text(), QStringLiteral("Game Saved [neo.tvr]"));
     }
     EXPECT_EQ(FileSales::sellPrice(QStringLiteral("report.txt"), 500), 251);
 }
@@ -124,11 +124,11 @@ TEST_F(SaveNoticeTest, LeavingWhenTheLastFolderSyncFailsSaysTheSaveIsUnconfirmed
     desk.openControlCenter();
     ControlCenter* center = ControlCenter::current();
     ASSERT_NE(center, nullptr);
-    game.agentProfile.score = 2345;
+    game.agentProfile.cash = 2345;
     desk.calls.clear();
     LastFolderSyncFails disk;
     FileCommit::setDiskCalls(&disk);
-    QTest::mouseClick(center->iExit, Qt::LeftButton);
+    QTest::mouseClick(center->exitButton, Qt::LeftButton);
     FileCommit::setDiskCalls(nullptr);
     EXPECT_TRUE(disk.renamed);
     EXPECT_TRUE(desk.calls.contains(

@@ -31,12 +31,12 @@ protected:
     {
         menu = std::make_unique<MainMenu>();
         menu->show();
-        QTest::mouseClick(menu->iMenu[4], Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->entryButtons[4], Qt::LeftButton, {}, QPoint(4, 4));
         QStringList rows;
-        const Scores* box = menu->scoresBox;
-        EXPECT_EQ(box->lstNames->count(), box->lstCash->count());
-        for (int row = 0; row < box->lstNames->count(); ++row)
-            rows << box->lstNames->item(row)->text() + QLatin1Char(' ') + box->lstCash->item(row)->text();
+        const ScoresBox* box = menu->scoresBox;
+        EXPECT_EQ(box->namesList->count(), box->cashList->count());
+        for (int row = 0; row < box->namesList->count(); ++row)
+            rows << box->namesList->item(row)->text() + QLatin1Char(' ') + box->cashList->item(row)->text();
         return rows;
     }
 
@@ -97,7 +97,7 @@ TEST_F(ScoresBoxTest, ByteMeGroupsDigitsInThreesAndKeepsTheMinusInFront)
         {"-2147483648", "-2,147,483,648"},            {"abc", "abc"},           {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Scores::groupDigits(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
+        EXPECT_EQ(ScoresBox::groupDigits(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;
 }
 
 TEST_F(ScoresBoxTest, ChoosingARowInOneListChoosesItInTheOther)
@@ -110,8 +110,8 @@ TEST_F(ScoresBoxTest, ChoosingARowInOneListChoosesItInTheOther)
         QListWidget* from;
         QListWidget* other;
         int row;
-    } cases[] = {{menu->scoresBox->lstNames, menu->scoresBox->lstCash, 2},
-                 {menu->scoresBox->lstCash, menu->scoresBox->lstNames, 1}};
+    } cases[] = {{menu->scoresBox->namesList, menu->scoresBox->cashList, 2},
+                 {menu->scoresBox->cashList, menu->scoresBox->namesList, 1}};
     for (const auto& c : cases) {
         const QRect place = c.from->visualItemRect(c.from->item(c.row));
         QTest::mouseClick(c.from->viewport(), Qt::LeftButton, {}, place.center());

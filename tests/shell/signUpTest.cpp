@@ -38,7 +38,7 @@ protected:
         menu = std::make_unique<MainMenu>();
         menu->show();
         menu->activateWindow();
-        QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->entryButtons[1], Qt::LeftButton, {}, QPoint(4, 4));
         QCoreApplication::processEvents();
         desk.calls.clear();
     }
@@ -52,9 +52,9 @@ protected:
 
     void fill(const QString& codename, const QString& location, const QString& email)
     {
-        menu->signUpBox->txtAgent->setText(codename);
-        menu->signUpBox->txtLocation->setText(location);
-        menu->signUpBox->txtEmail->setText(email);
+        menu->signUpBox->codenameField->setText(codename);
+        menu->signUpBox->locationField->setText(location);
+        menu->signUpBox->emailField->setText(email);
     }
     // The three timers fire in turn.
     void runTimers()
@@ -75,39 +75,39 @@ protected:
 
 TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
 {
-    QTest::keyClicks(menu->signUpBox->txtAgent, QStringLiteral("ghost"));
-    EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral("ghost"));   // typing replaced the selected text
-    QTest::keyClick(menu->signUpBox->txtAgent, Qt::Key_Return);
+    QTest::keyClicks(menu->signUpBox->codenameField, QStringLiteral("ghost"));
+    EXPECT_EQ(menu->signUpBox->codenameField->text(), QStringLiteral("ghost"));   // typing replaced the selected text
+    QTest::keyClick(menu->signUpBox->codenameField, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->signUpBox->txtLocation->hasFocus());
-    EXPECT_EQ(menu->signUpBox->txtLocation->selectedText(), QStringLiteral("unknown"));
-    QTest::keyClick(menu->signUpBox->txtLocation, Qt::Key_Return);
+    EXPECT_TRUE(menu->signUpBox->locationField->hasFocus());
+    EXPECT_EQ(menu->signUpBox->locationField->selectedText(), QStringLiteral("unknown"));
+    QTest::keyClick(menu->signUpBox->locationField, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(menu->signUpBox->txtEmail->hasFocus());
-    EXPECT_EQ(menu->signUpBox->txtEmail->selectedText(), menu->signUpBox->txtEmail->text());
-    EXPECT_FALSE(menu->signUpBox->Timer1.isActive());
-    QTest::keyClick(menu->signUpBox->txtEmail, Qt::Key_Return);
+    EXPECT_TRUE(menu->signUpBox->emailField->hasFocus());
+    EXPECT_EQ(menu->signUpBox->emailField->selectedText(), menu->signUpBox->emailField->text());
+    EXPECT_FALSE(menu->signUpBox->connectingTimer.isActive());
+    QTest::keyClick(menu->signUpBox->emailField, Qt::Key_Return);
 
     const struct {
         QTimer* running;
         int interval;
         const char* status;
-        void (SignUp::*tick)();
+        void (SignUpBox::*tick)();
     } steps[] = {
-        {&menu->signUpBox->Timer1, 1000, "connecting to server...", &SignUp::connectedTick},
-        {&menu->signUpBox->Timer2, 1400, "Sending Request...", &SignUp::sentTick},
-        {&menu->signUpBox->Timer3, 800, "Recieving data from Grimbyte Agency..", &SignUp::receivedTick},
+        {&menu->signUpBox->connectingTimer, 1000, "connecting to server...", &SignUpBox::connectedTick},
+        {&menu->signUpBox->sendingTimer, 1400, "Sending Request...", &SignUpBox::sentTick},
+        {&menu->signUpBox->receivingTimer, 800, "Recieving data from Grimbyte Agency..", &SignUpBox::receivedTick},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.status);
         EXPECT_TRUE(step.running->isActive());
         EXPECT_EQ(step.running->interval(), step.interval);
-        EXPECT_EQ(menu->signUpBox->lblStatus->text(), QLatin1String(step.status));
+        EXPECT_EQ(menu->signUpBox->statusLabel->text(), QLatin1String(step.status));
         EXPECT_TRUE(desk.calls.isEmpty());
         (menu->signUpBox->*step.tick)();
         EXPECT_FALSE(step.running->isActive());
     }
-    EXPECT_TRUE(menu->signUpBox->lblStatus->text().isEmpty());
+    EXPECT_TRUE(menu->signUpBox->statusLabel->text().isEmpty());
     EXPECT_TRUE(desk.calls.contains(QStringLiteral("openControlCenter")));
 }
 
@@ -136,41 +136,41 @@ TEST_F(SignUpTest, TypingReplacesTheTextOfAFieldHoweverItTookTheFocus)
     for (const bool active : {true, false}) {
         SCOPED_TRACE(active ? "active window" : "another window active");
         fill(QStringLiteral("new agent"), QStringLiteral("unknown"), QStringLiteral("agent@telvora-mail.net"));
-        QTest::mouseClick(menu->iMenu[3], Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->entryButtons[3], Qt::LeftButton, {}, QPoint(4, 4));
         if (!active) {
             other.show();
             other.activateWindow();
             QCoreApplication::processEvents();
             ASSERT_FALSE(menu->isActiveWindow());
         }
-        QTest::mouseClick(menu->iMenu[1], Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->entryButtons[1], Qt::LeftButton, {}, QPoint(4, 4));
         QCoreApplication::processEvents();
-        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtAgent);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->codenameField);
         type("ghost");
         key(Qt::Key_Return);
-        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtLocation);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->locationField);
         type("Berlin");
         key(Qt::Key_Tab);
-        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtEmail);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->emailField);
         type("g@b.net");
-        click(menu->signUpBox->txtAgent);
-        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->txtAgent);
+        click(menu->signUpBox->codenameField);
+        ASSERT_EQ(menu->focusWidget(), menu->signUpBox->codenameField);
         type("neo");
         // A click in the field that has the focus places the caret.
-        click(menu->signUpBox->txtAgent);
-        EXPECT_FALSE(menu->signUpBox->txtAgent->hasSelectedText());
-        EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral("neo"));
-        EXPECT_EQ(menu->signUpBox->txtLocation->text(), QStringLiteral("Berlin"));
-        EXPECT_EQ(menu->signUpBox->txtEmail->text(), QStringLiteral("g@b.net"));
+        click(menu->signUpBox->codenameField);
+        EXPECT_FALSE(menu->signUpBox->codenameField->hasSelectedText());
+        EXPECT_EQ(menu->signUpBox->codenameField->text(), QStringLiteral("neo"));
+        EXPECT_EQ(menu->signUpBox->locationField->text(), QStringLiteral("Berlin"));
+        EXPECT_EQ(menu->signUpBox->emailField->text(), QStringLiteral("g@b.net"));
 
         // ENTER in the e-mail field submits.
-        click(menu->signUpBox->txtEmail);
-        menu->signUpBox->Timer1.stop();
+        click(menu->signUpBox->emailField);
+        menu->signUpBox->connectingTimer.stop();
         key(Qt::Key_Return);
-        EXPECT_TRUE(menu->signUpBox->Timer1.isActive());
-        EXPECT_EQ(menu->signUpBox->lblStatus->text(), QStringLiteral("connecting to server..."));
+        EXPECT_TRUE(menu->signUpBox->connectingTimer.isActive());
+        EXPECT_EQ(menu->signUpBox->statusLabel->text(), QStringLiteral("connecting to server..."));
     }
-    menu->signUpBox->Timer1.stop();
+    menu->signUpBox->connectingTimer.stop();
 }
 
 TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetterAndThreePosts)
@@ -180,7 +180,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     // Every post draws a kind that names a server: zeros for every draw on the way, with room to spare
     // for a clock tick of the new control center that a slow machine lets in before the posts.
     queueRandomDraws(std::vector<double>(400, 0.0));
-    QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->signUpBox->submitButton, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
     const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
@@ -205,7 +205,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     ASSERT_NE(ControlCenter::current(), nullptr);
     EXPECT_TRUE(ControlCenter::current()->isVisible());
     EXPECT_EQ(menu->shownBox(), MainMenu::Welcome);
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("ghost"));
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("ghost"));
     EXPECT_EQ(game.agentProfile.location, QStringLiteral("Oslo"));
     int hacker = 0;
     int news = 0;
@@ -228,7 +228,7 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
                            "cpuspeed:100", "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0",
                            "tools:01110000111"}));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.msk"))));
-    EXPECT_EQ(menu->signUpBox->txtAgent->text(), QStringLiteral(" ghost"));
+    EXPECT_EQ(menu->signUpBox->codenameField->text(), QStringLiteral(" ghost"));
 }
 
 // A career whose first save cannot be written plays on, and the notice line says so at once.
@@ -238,13 +238,13 @@ TEST_F(SignUpTest, AFirstSaveThatFailsIsToldOnTheNoticeLine)
     writeRaw(QStringLiteral("saved"), "not a folder");
     fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("ghost@mail.net"));
     queueRandomDraws(std::vector<double>(400, 0.0));
-    QTest::mouseClick(menu->signUpBox->iOK, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->signUpBox->submitButton, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
     ASSERT_NE(ControlCenter::current(), nullptr);
-    EXPECT_EQ(ControlCenter::current()->captionBar->SayCap->text(), QStringLiteral("Save Failed [ghost.tvr]"));
+    EXPECT_EQ(ControlCenter::current()->captionBar->noticeLabel->text(), QStringLiteral("Save Failed [ghost.tvr]"));
     EXPECT_EQ(readRaw(QStringLiteral("saved")), QByteArray("not a folder"));
-    EXPECT_EQ(game.agentProfile.agent, QStringLiteral("ghost"));
+    EXPECT_EQ(game.agentProfile.codename, QStringLiteral("ghost"));
 }
 
 TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
@@ -285,7 +285,7 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
                                               .arg(QLatin1String(c.reason), Advice)));
         EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("taken.tvr")});
         EXPECT_EQ(menu->shownBox(), MainMenu::SignUp);
-        EXPECT_EQ(menu->signUpBox->txtAgent->text(), c.codename.left(menu->signUpBox->txtAgent->maxLength()));
+        EXPECT_EQ(menu->signUpBox->codenameField->text(), c.codename.left(menu->signUpBox->codenameField->maxLength()));
     }
     EXPECT_EQ(decodedLines(readRaw(QStringLiteral("saved/taken.tvr"))), QStringList{QStringLiteral("agent:taken")});
 }
@@ -306,10 +306,10 @@ TEST_F(SignUpTest, AnotherBoxDuringTheWaitCancelsSilently)
     fill(QStringLiteral("ghost"), QStringLiteral("Oslo"), QStringLiteral("a@b.c"));
     menu->signUpBox->submit();
     menu->signUpBox->connectedTick();
-    QTest::mouseClick(menu->iMenu[3], Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(menu->entryButtons[3], Qt::LeftButton, {}, QPoint(4, 4));
     menu->signUpBox->sentTick();
     menu->signUpBox->receivedTick();
-    EXPECT_TRUE(menu->signUpBox->lblStatus->text().isEmpty());
+    EXPECT_TRUE(menu->signUpBox->statusLabel->text().isEmpty());
     EXPECT_TRUE(desk.calls.isEmpty());
     EXPECT_TRUE(savedFiles().isEmpty());
     EXPECT_EQ(ControlCenter::current(), nullptr);

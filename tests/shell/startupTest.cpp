@@ -23,8 +23,8 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     EXPECT_TRUE(start->windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(start->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(start->frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
-    EXPECT_EQ(start->Timer1.interval(), 2500);
-    EXPECT_TRUE(start->Timer1.isActive());
+    EXPECT_EQ(start->mainMenuTimer.interval(), 2500);
+    EXPECT_TRUE(start->mainMenuTimer.isActive());
     QTest::keyClick(start, Qt::Key_Escape);   // means nothing while the start-up window is up
     EXPECT_TRUE(start->isVisible());
     EXPECT_EQ(start->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
@@ -67,7 +67,7 @@ TEST_F(StartupTest, DisplaySettingOtherThanOneFillsTheScreenAndCentresTheDesignA
     MainMenu menu;
     const QRect screen = menu.screen()->geometry();
     EXPECT_EQ(menu.size(), screen.size());
-    EXPECT_EQ(menu.Picture1->pos(), QPoint((screen.width() - 1024) / 2, (screen.height() - 768) / 2));
+    EXPECT_EQ(menu.designArea->pos(), QPoint((screen.width() - 1024) / 2, (screen.height() - 768) / 2));
 }
 
 TEST_F(StartupTest, EscapeInTheMenuClosesIt)

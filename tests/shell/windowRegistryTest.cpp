@@ -45,8 +45,8 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
 {
     QSet<QString> windowNames;
     for (const WindowDescription& entry : windowDescriptions()) {
-        const QString name = QLatin1String(entry.name);
-        SCOPED_TRACE(entry.name);
+        const QString name = QLatin1String(entry.key);
+        SCOPED_TRACE(entry.key);
         EXPECT_FALSE(windowNames.contains(name));
         windowNames.insert(name);
 
@@ -62,7 +62,7 @@ TEST_F(WindowRegistryTest, EveryWindowHasItsDesignSizeAndItsControlsInsideWithUn
         const bool titledLater = name == QLatin1String("xSay") || name == QLatin1String("toolWindow");
         EXPECT_NE(QLatin1String(entry.title).isEmpty(), !titledLater);
         if (auto* tool = qobject_cast<ToolWindow*>(window.get())) {
-            EXPECT_EQ(tool->Head->text(), window->windowTitle());
+            EXPECT_EQ(tool->titleLabel->text(), window->windowTitle());
         }
 
         QList<QWidget*> controls;

@@ -65,16 +65,16 @@ protected:
     void SetUp() override
     {
         GameFixture::SetUp();
-        m_close = PictureStore::instance().iClose;
-        m_closeSel = PictureStore::instance().iCloseSel;
-        PictureStore::instance().iClose = solid(Qt::darkGray);
-        PictureStore::instance().iCloseSel = solid(Qt::green);
+        m_close = PictureStore::instance().closePicture;
+        m_closeSel = PictureStore::instance().closeHighlightedPicture;
+        PictureStore::instance().closePicture = solid(Qt::darkGray);
+        PictureStore::instance().closeHighlightedPicture = solid(Qt::green);
     }
     void TearDown() override
     {
         deleteWindows<MessageBox>();
-        PictureStore::instance().iClose = m_close;
-        PictureStore::instance().iCloseSel = m_closeSel;
+        PictureStore::instance().closePicture = m_close;
+        PictureStore::instance().closeHighlightedPicture = m_closeSel;
         GameFixture::TearDown();
     }
 
@@ -89,15 +89,15 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
-    EXPECT_EQ(box->Subject->text(), QStringLiteral("Not Enough Money"));
+    EXPECT_EQ(box->subjectLabel->text(), QStringLiteral("Not Enough Money"));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Not Enough Money"));
-    EXPECT_EQ(box->Message->text(), QStringLiteral("You need $3000.\r\nSave up first."));
-    EXPECT_EQ(box->Continue->text(), QStringLiteral("CLICK TO CONTINUE >>"));
+    EXPECT_EQ(box->textLabel->text(), QStringLiteral("You need $3000.\r\nSave up first."));
+    EXPECT_EQ(box->continueButton->text(), QStringLiteral("CLICK TO CONTINUE >>"));
     EXPECT_EQ(box->size(), QSize(tw(3525), tw(2340)));
     EXPECT_FALSE(box->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(box->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(box->geometry().center(), QGuiApplication::primaryScreen()->geometry().center());
-    EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(shown(box->closeButton), QColor(Qt::darkGray).rgb());
 
     // A second notice lands exactly over the first; closing it leaves the first open.
     MessageBox* second = openMessageBox(QStringLiteral("Not Enough Money"), QStringLiteral("Again."), 0);
@@ -111,8 +111,8 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 {
     struct Case { const char* way; std::function<void(MessageBox*)> act; };
     const Case cases[] = {
-        {"continue label", [](MessageBox* b) { QTest::mouseClick(b->Continue, Qt::LeftButton); }},
-        {"close image", [](MessageBox* b) { QTest::mouseClick(b->CloseImage, Qt::LeftButton); }},
+        {"continue label", [](MessageBox* b) { QTest::mouseClick(b->continueButton, Qt::LeftButton); }},
+        {"close image", [](MessageBox* b) { QTest::mouseClick(b->closeButton, Qt::LeftButton); }},
         {"escape", [](MessageBox*) { pressKey(Qt::Key_Escape); }},
         {"return", [](MessageBox*) { pressKey(Qt::Key_Return); }},
         {"enter", [](MessageBox*) { pressKey(Qt::Key_Enter); }},
@@ -141,7 +141,7 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
     recorder.calls.clear();
     MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     QTest::keyClick(box, Qt::Key_A);
-    QTest::mouseClick(box->Message, Qt::LeftButton);
+    QTest::mouseClick(box->textLabel, Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(tw(100), tw(100)));
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(recorder.calls.isEmpty());
@@ -167,7 +167,7 @@ TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
     QPointer<MessageBox> notice = opened("Left behind");
     focusElsewhere(other);
     recorder.calls.clear();
-    QTest::mouseClick(notice->CloseImage, Qt::LeftButton);
+    QTest::mouseClick(notice->closeButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(notice.isNull() || !notice->isVisible());
     EXPECT_EQ(QGuiApplication::focusWindow(), other.windowHandle());
@@ -178,7 +178,7 @@ TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
     focusElsewhere(menu);
     QPointer<MessageBox> first = opened("First");
     QPointer<MessageBox> second = opened("Second");
-    QTest::mouseClick(first->CloseImage, Qt::LeftButton);
+    QTest::mouseClick(first->closeButton, Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_EQ(QGuiApplication::focusWindow(), second->windowHandle());
     flushDeletes();
@@ -215,7 +215,7 @@ TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
         const QList<MessageBox*> boxes = openBoxes();
         ASSERT_EQ(boxes.size(), 1);
         wasModal = QApplication::activeModalWidget() == boxes.front();
-        QTest::mouseClick(boxes.front()->CloseImage, Qt::LeftButton);
+        QTest::mouseClick(boxes.front()->closeButton, Qt::LeftButton);
     });
     other.start(0);
     MessageBox* result = openMessageBox(QStringLiteral("Telvora is Paused"),
@@ -256,7 +256,7 @@ TEST_F(xSayTest, TheAppDesktopShowsTheRealBox)
     AppDesktop::instance().showMessage(QStringLiteral("Already Connected"), QStringLiteral("Disconnect first."), 0);
     const QList<MessageBox*> boxes = openBoxes();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes.front()->Subject->text(), QStringLiteral("Already Connected"));
+    EXPECT_EQ(boxes.front()->subjectLabel->text(), QStringLiteral("Already Connected"));
 }
 
 TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
@@ -265,17 +265,17 @@ TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
     // Through the window, so the pointer enters and leaves the controls as on screen: it crosses
     // the background on its way to the close picture.
     QTest::mouseMove(box->windowHandle(), QPoint(tw(100), tw(1500)));
-    QTest::mouseMove(box->windowHandle(), box->CloseImage->geometry().center());
-    EXPECT_EQ(shown(box->CloseImage), QColor(Qt::green).rgb());
-    QTest::mouseMove(box->windowHandle(), box->Message->geometry().center());
-    EXPECT_EQ(shown(box->CloseImage), QColor(Qt::darkGray).rgb());
-    EXPECT_EQ(box->CloseImage->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseMove(box->windowHandle(), box->closeButton->geometry().center());
+    EXPECT_EQ(shown(box->closeButton), QColor(Qt::green).rgb());
+    QTest::mouseMove(box->windowHandle(), box->textLabel->geometry().center());
+    EXPECT_EQ(shown(box->closeButton), QColor(Qt::darkGray).rgb());
+    EXPECT_EQ(box->closeButton->cursor().shape(), Qt::CrossCursor);
 
-    const QPoint rest = box->CloseImage->pos();
-    QTest::mousePress(box->CloseImage, Qt::LeftButton);
-    EXPECT_EQ(box->CloseImage->pos(), rest + QPoint(tw(20), tw(20)));
-    QTest::mouseRelease(box->CloseImage, Qt::LeftButton, {}, QPoint(-50, -50));   // released off it
-    EXPECT_EQ(box->CloseImage->pos(), rest);
+    const QPoint rest = box->closeButton->pos();
+    QTest::mousePress(box->closeButton, Qt::LeftButton);
+    EXPECT_EQ(box->closeButton->pos(), rest + QPoint(tw(20), tw(20)));
+    QTest::mouseRelease(box->closeButton, Qt::LeftButton, {}, QPoint(-50, -50));   // released off it
+    EXPECT_EQ(box->closeButton->pos(), rest);
     EXPECT_TRUE(box->isVisible());
 }
 
@@ -287,7 +287,7 @@ TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
     EXPECT_TRUE(recorder.calls.isEmpty());
 
     recorder.m_toolsListOpen = true;
-    QTest::mouseMove(box->Subject, QPoint(3, 3));
+    QTest::mouseMove(box->subjectLabel, QPoint(3, 3));
     EXPECT_TRUE(recorder.calls.isEmpty());
     QTest::mouseMove(box, background);
     EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("Hide_Tools_Lists"), QStringLiteral("Show_Data_List")}));
@@ -297,7 +297,7 @@ TEST_F(xSayTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)
 {
     MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     struct Case { QWidget* grip; QPoint at; };
-    const Case cases[] = {{box, QPoint(tw(100), tw(1500))}, {box->Subject, QPoint(4, 4)}, {box->Message, QPoint(4, 4)}};
+    const Case cases[] = {{box, QPoint(tw(100), tw(1500))}, {box->subjectLabel, QPoint(4, 4)}, {box->textLabel, QPoint(4, 4)}};
     for (const Case& c : cases) {
         const QPoint start = box->pos();
         QTest::mousePress(c.grip, Qt::LeftButton, {}, c.at);

@@ -12,29 +12,29 @@ ServerRecord server(int n, int salt)
 {
     static const char* const words[] = {"amber", "basalt", "cobalt", "delta", "ember", "fjord", "garnet", "harbor"};
     ServerRecord record;
-    record.ip = address(n, salt);
-    record.hostname = QLatin1String(words[n % 8]) + QLatin1String(words[(n / 8) % 8]) + QStringLiteral(".com");
+    record.address = address(n, salt);
+    record.hostName = QLatin1String(words[n % 8]) + QLatin1String(words[(n / 8) % 8]) + QStringLiteral(".com");
     record.password = (QLatin1String(words[(n + 3) % 8]) + QLatin1String(words[n % 8])).left(8);
-    record.money = (n % 5 == 0) ? -n * 13 : n * 1237;
-    record.filecount = n % 3;
-    if (record.filecount >= 1)
-        record.file1 = QStringLiteral("payroll%1.txt").arg(n % 12);
-    if (record.filecount == 2)
-        record.file2 = QStringLiteral("memo%1.doc").arg(n % 7);
-    record.tracetime = 5 + n % 46;
+    record.balance = (n % 5 == 0) ? -n * 13 : n * 1237;
+    record.fileCount = n % 3;
+    if (record.fileCount >= 1)
+        record.firstFile = QStringLiteral("payroll%1.txt").arg(n % 12);
+    if (record.fileCount == 2)
+        record.secondFile = QStringLiteral("memo%1.doc").arg(n % 7);
+    record.traceSeconds = 5 + n % 46;
     return record;
 }
 } // namespace
 
 void fillFullCareer(GameState& game)
 {
-    game.Reset();
+    game.reset();
     AgentProfileRecord& agent = game.agentProfile;
-    agent.agent = QStringLiteral("Nyx");
+    agent.codename = QStringLiteral("Nyx");
     agent.email = QStringLiteral("nyx@tda.net");
     agent.location = QStringLiteral("Z\u00fcrich \u20ac\u00ff");   // a Latin-1 letter, then two that do not survive
-    agent.score = 1234567;
-    agent.cpuspeed = 1400;
+    agent.cash = 1234567;
+    agent.processorSpeed = 1400;
     for (int k = 1; k <= OwnedToolsRecord::Count; ++k)
         game.ownedTools.flag(k) = k % 3 != 0;
     game.gameClock = {142, 7, 33, true};
@@ -51,17 +51,17 @@ void fillFullCareer(GameState& game)
     for (int i = 1; i <= CrackedListSize; ++i)
         game.crackedList[i] = server(i, 1000 + i);
     game.crackedCount = CrackedListSize;
-    agent.owned = CrackedListSize;
+    agent.ownedServers = CrackedListSize;
 }
 
 void setCareerVariant(GameState& game, int variant)
 {
     const bool second = variant % 2 != 0;
-    game.agentProfile.score = second ? 2345678 : 1234567;
-    game.gameClock.timeminute = second ? 34 : 33;
-    game.serverTable[1].money = second ? 77 : 1237;
+    game.agentProfile.cash = second ? 2345678 : 1234567;
+    game.gameClock.minute = second ? 34 : 33;
+    game.serverTable[1].balance = second ? 77 : 1237;
     game.crackedList[1].password = second ? QStringLiteral("bravobbb") : QStringLiteral("alphaaaa");
-    game.crackedList[CrackedListSize].money = second ? 5 : 6;
+    game.crackedList[CrackedListSize].balance = second ? 5 : 6;
 }
 
 QByteArray careerLedger(int variant)

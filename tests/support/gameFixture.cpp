@@ -18,7 +18,7 @@
 void GameFixture::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    gameState().Reset();
+    gameState().reset();
     clearRandomDraws();
     ProgramFolder::setProgramFolder(m_dir.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path() + QStringLiteral("/config"));
@@ -37,7 +37,7 @@ void GameFixture::TearDown()
     ProgramFolder::setProgramFolder(QString());
     TargetGeneration::reloadWordList();
     StealableFiles::reloadFileListing();
-    gameState().Reset();
+    gameState().reset();
 }
 
 QString GameFixture::path(const QString& relative) const

@@ -3,21 +3,21 @@
 
 #include "core/GameState.h"
 
-// A cracked or generated server: address, host, password, money, up to two files and its trace.
-inline ServerRecord makeServer(const QString& ip, const QString& host, const QString& password, qint32 money,
-                               qint32 filecount = 0, qint32 tracetime = 30)
+// A cracked or generated server: address, host, password, balance, up to two files and its trace.
+inline ServerRecord makeServer(const QString& address, const QString& host, const QString& password, qint32 balance,
+                               qint32 fileCount = 0, qint32 traceSeconds = 30)
 {
     ServerRecord server;
-    server.ip = ip;
-    server.hostname = host;
+    server.address = address;
+    server.hostName = host;
     server.password = password;
-    server.money = money;
-    server.filecount = filecount;
-    if (filecount > 0)
-        server.file1 = QStringLiteral("payroll.txt");
-    if (filecount > 1)
-        server.file2 = QStringLiteral("memo.txt");
-    server.tracetime = tracetime;
+    server.balance = balance;
+    server.fileCount = fileCount;
+    if (fileCount > 0)
+        server.firstFile = QStringLiteral("payroll.txt");
+    if (fileCount > 1)
+        server.secondFile = QStringLiteral("memo.txt");
+    server.traceSeconds = traceSeconds;
     return server;
 }
 
@@ -25,7 +25,7 @@ inline ServerRecord makeServer(const QString& ip, const QString& host, const QSt
 inline ServerRecord serverWithTrace(int seconds)
 {
     ServerRecord server;
-    server.ip = QStringLiteral("10.1.2.3");
-    server.tracetime = seconds;
+    server.address = QStringLiteral("10.1.2.3");
+    server.traceSeconds = seconds;
     return server;
 }

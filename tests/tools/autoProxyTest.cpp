@@ -29,10 +29,10 @@ TEST_F(AutoProxyTest, OpenWindowLengthensTracesThatStartMeanwhile)
         }
         EXPECT_EQ(game.traceState.proxyActive, c.open);
         Trace::startTrace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
-        EXPECT_EQ(game.traceState.traceRemaining, c.length) << c.tracetime;
+        EXPECT_EQ(game.traceState.secondsLeft, c.length) << c.tracetime;
         Trace::stopTrace(0);
         if (proxy())
-            click(proxy()->Image5);
+            click(proxy()->closeCrossButton);
         flushDeletes();
         EXPECT_FALSE(game.traceState.proxyActive);
     }
@@ -45,7 +45,7 @@ TEST_F(AutoProxyTest, ClosingDuringATraceDoesNotShortenIt)
     QTest::keyClick(proxy(), Qt::Key_Escape);
     EXPECT_EQ(proxy(), nullptr);
     EXPECT_FALSE(game.traceState.proxyActive);
-    EXPECT_EQ(game.traceState.traceRemaining, 45);
+    EXPECT_EQ(game.traceState.secondsLeft, 45);
 }
 
 TEST_F(AutoProxyTest, ReopeningKeepsTheProxyOnOnceTheOldWindowIsReleased)
@@ -56,7 +56,7 @@ TEST_F(AutoProxyTest, ReopeningKeepsTheProxyOnOnceTheOldWindowIsReleased)
     flushDeletes();
     EXPECT_TRUE(first.isNull());
     ASSERT_NE(proxy(), nullptr);
-    EXPECT_EQ(proxy()->SlotNo, 0);
+    EXPECT_EQ(proxy()->slotNumber, 0);
     EXPECT_TRUE(game.traceState.proxyActive);
 
     // closeAllToolWindows closes it, the proxy goes off.
@@ -70,7 +70,7 @@ TEST_F(AutoProxyTest, AboutButtonExplainsTheProxy)
 {
     ASSERT_TRUE(openToolEntry(QStringLiteral("Auto Proxy")));
     recorder.calls.clear();
-    click(proxy()->Image6);
+    click(proxy()->lowerButton);
     EXPECT_EQ(recorder.calls,
               QStringList({"openNewsView(Automatic Proxy|When 'Automatic Proxy' is running, all your internet "
                            "connections will be routed through a remote server.%%This increases the time it takes "

@@ -32,15 +32,15 @@ protected:
     // Types the target and presses the crack button.
     static void crack(PasswordCrackerWindow* w, const QString& target)
     {
-        type(w->txtTarget, target);
-        click(w->Label1);
+        type(w->targetBox, target);
+        click(w->crackButton);
     }
 
     static QString letters(PasswordCrackerWindow* w)
     {
         QString shown;
         for (int i = 1; i <= 8; ++i)
-            shown += w->Pass[i]->text();
+            shown += w->letterSlots[i]->text();
         return shown;
     }
 
@@ -50,7 +50,7 @@ protected:
     static int tickUntilStopped(PasswordCrackerWindow* w, int limit = 400)
     {
         int ticks = 0;
-        while (w->tmrCrack.isActive() && ticks < limit) {
+        while (w->crackTimer.isActive() && ticks < limit) {
             w->crackTick();
             ++ticks;
         }
@@ -66,33 +66,33 @@ TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
     queueRandomDraws({0.5});   // key R(0.5 x 9 + 1) = 6
     PasswordCrackerWindow* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->TraceKey, 6);
-    EXPECT_EQ(w->Status->text(), QStringLiteral("Idle"));
+    EXPECT_EQ(w->traceKey, 6);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Idle"));
 
     crack(w, QStringLiteral("  BANK.example.COM "));
-    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("bank.example.com"));
-    EXPECT_TRUE(w->tmrCrack.isActive());
-    EXPECT_EQ(w->tmrCrack.interval(), 100);
-    EXPECT_TRUE(w->Image9->isVisible());
-    EXPECT_TRUE(w->Box->isVisible());
-    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Cracker);
-    EXPECT_EQ(game.traceState.traceTarget, 6);
-    EXPECT_EQ(game.traceState.traceRemaining, 60);
+    EXPECT_EQ(w->targetBox->text(), QStringLiteral("bank.example.com"));
+    EXPECT_TRUE(w->crackTimer.isActive());
+    EXPECT_EQ(w->crackTimer.interval(), 100);
+    EXPECT_TRUE(w->cancelButton->isVisible());
+    EXPECT_TRUE(w->letterPanel->isVisible());
+    EXPECT_EQ(game.traceState.owner, TraceOwner::Cracker);
+    EXPECT_EQ(game.traceState.ownerKey, 6);
+    EXPECT_EQ(game.traceState.secondsLeft, 60);
 
     w->crackTick();
-    EXPECT_EQ(w->tmrCrack.interval(), 300);
+    EXPECT_EQ(w->crackTimer.interval(), 300);
     EXPECT_EQ(letters(w), QStringLiteral("A???????"));
-    EXPECT_EQ(w->Status->text(), QStringLiteral("You are being traced... (60)"));
-    EXPECT_EQ(colour(w->Status), QColor(255, 0, 0));
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("You are being traced... (60)"));
+    EXPECT_EQ(colour(w->statusLabel), QColor(255, 0, 0));
     recorder.calls.clear();
     EXPECT_EQ(1 + tickUntilStopped(w), 36);
     EXPECT_EQ(letters(w), QStringLiteral("ABCDEFGH"));
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(colour(w->Pass[i]), QColor(Qt::white)) << i;
-    EXPECT_EQ(w->Status->text(), QStringLiteral("Password Cracked"));
-    EXPECT_EQ(colour(w->Status), QColor(0, 192, 0));
-    EXPECT_FALSE(w->Image9->isVisible());
-    EXPECT_FALSE(game.traceState.traceActive);
+        EXPECT_EQ(colour(w->letterSlots[i]), QColor(Qt::white)) << i;
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Password Cracked"));
+    EXPECT_EQ(colour(w->statusLabel), QColor(0, 192, 0));
+    EXPECT_FALSE(w->cancelButton->isVisible());
+    EXPECT_FALSE(game.traceState.running);
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
     // The address was noted already: it stays once, then the password.
     EXPECT_EQ(game.dataList, QStringList({"44.4.4.4", "abcdefgh"}));
@@ -103,18 +103,18 @@ TEST_F(CrackerTest, ProcessorSpeedSetsThePaceFromTheNextTick)
     PasswordCrackerWindow* w = open();
     crack(w, QStringLiteral("44.4.4.4"));
     const struct {
-        int cpuspeed;
+        int processorSpeed;
         int interval;
     } steps[] = {{100, 300}, {200, 150}, {1000, 30}, {133, 226}, {0, 226}};
     for (const auto& s : steps) {
-        game.agentProfile.cpuspeed = s.cpuspeed;
+        game.agentProfile.processorSpeed = s.processorSpeed;
         w->crackTick();
-        EXPECT_EQ(w->tmrCrack.interval(), s.interval) << s.cpuspeed;
+        EXPECT_EQ(w->crackTimer.interval(), s.interval) << s.processorSpeed;
     }
     // A later crack in the same window starts at the pace the last tick left.
-    click(w->Image9);
+    click(w->cancelButton);
     crack(w, QStringLiteral("44.4.4.4"));
-    EXPECT_EQ(w->tmrCrack.interval(), 226);
+    EXPECT_EQ(w->crackTimer.interval(), 226);
 }
 
 TEST_F(CrackerTest, TicksFallOnTheirDeadlinesWhateverTheLateness)
@@ -124,21 +124,21 @@ TEST_F(CrackerTest, TicksFallOnTheirDeadlinesWhateverTheLateness)
     constexpr qint64 Ms = 1000000;
     qint64 now = 0;
     PasswordCrackerWindow* w = open();
-    w->tmrCrack.setClock([&now] { return now; });
+    w->crackTimer.setClock([&now] { return now; });
     crack(w, QStringLiteral("44.4.4.4"));
-    EXPECT_EQ(w->tmrCrack.nextDeadline(), 100 * Ms);
+    EXPECT_EQ(w->crackTimer.nextDeadline(), 100 * Ms);
     for (const qint64 lateMs : {5, 40, 0, 120}) {
-        now = w->tmrCrack.nextDeadline() + lateMs * Ms;
-        w->tmrCrack.fire();
+        now = w->crackTimer.nextDeadline() + lateMs * Ms;
+        w->crackTimer.fire();
     }
     EXPECT_EQ(letters(w), QStringLiteral("ABA?????"));
-    EXPECT_EQ(w->tmrCrack.nextDeadline(), 1300 * Ms);   // 100 ms, then 300 ms a tick
+    EXPECT_EQ(w->crackTimer.nextDeadline(), 1300 * Ms);   // 100 ms, then 300 ms a tick
     // A faster processor: the next tick one new interval after the last deadline.
-    game.agentProfile.cpuspeed = 200;
-    now = w->tmrCrack.nextDeadline() + 10 * Ms;
-    w->tmrCrack.fire();
-    EXPECT_EQ(w->tmrCrack.nextDeadline(), 1450 * Ms);
-    w->tmrCrack.setClock({});
+    game.agentProfile.processorSpeed = 200;
+    now = w->crackTimer.nextDeadline() + 10 * Ms;
+    w->crackTimer.fire();
+    EXPECT_EQ(w->crackTimer.nextDeadline(), 1450 * Ms);
+    w->crackTimer.setClock({});
 }
 
 TEST_F(CrackerTest, ChecksBeforeACrackStarts)
@@ -158,45 +158,45 @@ TEST_F(CrackerTest, ChecksBeforeACrackStarts)
     };
     PasswordCrackerWindow* w = open();
     for (const auto& c : cases) {
-        game.traceState.traceActive = c.traceRunning;
-        w->Pass[1]->setText(QStringLiteral("Q"));
+        game.traceState.running = c.traceRunning;
+        w->letterSlots[1]->setText(QStringLiteral("Q"));
         recorder.calls.clear();
         crack(w, QLatin1String(c.target));
         EXPECT_EQ(messages(), QStringList({c.message ? QLatin1String(c.message) : cannot})) << c.target;
-        EXPECT_FALSE(w->tmrCrack.isActive()) << c.target;
-        EXPECT_FALSE(w->Image9->isVisible()) << c.target;
+        EXPECT_FALSE(w->crackTimer.isActive()) << c.target;
+        EXPECT_FALSE(w->cancelButton->isVisible()) << c.target;
         // Past the trace check the slots are reset.
-        EXPECT_EQ(w->Pass[1]->text(), c.traceRunning ? QStringLiteral("Q") : QStringLiteral("?")) << c.target;
+        EXPECT_EQ(w->letterSlots[1]->text(), c.traceRunning ? QStringLiteral("Q") : QStringLiteral("?")) << c.target;
     }
 }
 
 TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
 {
     PasswordCrackerWindow* w = open();
-    const int slot = w->SlotNo;
+    const int slot = w->slotNumber;
     crack(w, QStringLiteral("44.4.4.4"));
     for (int i = 0; i < 7; ++i)   // a, b, c matched; the fourth slot at "A"
         w->crackTick();
     EXPECT_EQ(letters(w), QStringLiteral("ABCA????"));
     recorder.calls.clear();
-    click(w->Image9);
-    EXPECT_FALSE(w->tmrCrack.isActive());
-    EXPECT_EQ(w->Status->text(), QStringLiteral("Crack Cancelled"));
-    EXPECT_EQ(colour(w->Status), QColor(80, 136, 239));
+    click(w->cancelButton);
+    EXPECT_FALSE(w->crackTimer.isActive());
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Crack Cancelled"));
+    EXPECT_EQ(colour(w->statusLabel), QColor(80, 136, 239));
     EXPECT_EQ(letters(w), QStringLiteral("ABCA????"));
-    EXPECT_EQ(colour(w->Pass[3]), QColor(Qt::white));
-    EXPECT_EQ(colour(w->Pass[4]), QColor(62, 106, 238));
-    EXPECT_FALSE(w->Image9->isVisible());
-    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_EQ(colour(w->letterSlots[3]), QColor(Qt::white));
+    EXPECT_EQ(colour(w->letterSlots[4]), QColor(62, 106, 238));
+    EXPECT_FALSE(w->cancelButton->isVisible());
+    EXPECT_FALSE(game.traceState.running);
     EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
-    EXPECT_EQ(w->SlotNo, slot);
+    EXPECT_EQ(w->slotNumber, slot);
     EXPECT_EQ(ToolSlots::slotWindow(slot), w);
 
     crack(w, QStringLiteral("44.4.4.4"));
     EXPECT_EQ(letters(w), QStringLiteral("????????"));
     w->crackTick();
     EXPECT_EQ(letters(w), QStringLiteral("A???????"));
-    EXPECT_EQ(w->engine.SlotPos, 2);
+    EXPECT_EQ(w->engine.slotPosition, 2);
 }
 
 TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
@@ -205,18 +205,18 @@ TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
     PasswordCrackerWindow* first = open();
     crack(first, QStringLiteral("44.4.4.4"));
     first->crackTick();
-    ASSERT_TRUE(game.traceState.traceActive);
+    ASSERT_TRUE(game.traceState.running);
     QPointer<PasswordCrackerWindow> old = first;
 
     PasswordCrackerWindow* second = open();
     flushDeletes();
     EXPECT_TRUE(old.isNull());
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->TraceKey, 10);
-    EXPECT_FALSE(game.traceState.traceActive);
-    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::None);
+    EXPECT_EQ(second->traceKey, 10);
+    EXPECT_FALSE(game.traceState.running);
+    EXPECT_EQ(game.traceState.owner, TraceOwner::None);
     crack(second, QStringLiteral("44.4.4.4"));
-    EXPECT_EQ(game.traceState.traceTarget, 10);
+    EXPECT_EQ(game.traceState.ownerKey, 10);
 }
 
 TEST_F(CrackerTest, CharactersOtherThanLettersNeverMatch)
@@ -243,8 +243,8 @@ TEST_F(CrackerTest, CharactersOtherThanLettersNeverMatch)
             EXPECT_EQ(game.dataList, QStringList({"44.4.4.4", QLatin1String(c.noted)})) << c.password;
         } else {
             EXPECT_EQ(ticks, 400) << c.password;
-            EXPECT_EQ(w->Pass[8]->text(), QStringLiteral("Z")) << c.password;
-            EXPECT_TRUE(game.traceState.traceActive) << c.password;
+            EXPECT_EQ(w->letterSlots[8]->text(), QStringLiteral("Z")) << c.password;
+            EXPECT_TRUE(game.traceState.running) << c.password;
             EXPECT_TRUE(game.dataList.isEmpty()) << c.password;
         }
         w->close();
@@ -257,11 +257,11 @@ TEST_F(CrackerTest, WatchLocksTheTargetBoxAndClosesOnCloseAll)
     PasswordCrackerWindow* w = open();
     crack(w, QStringLiteral("44.4.4.4"));
     w->closeAllWatchTick();
-    EXPECT_FALSE(w->txtTarget->isEnabled());
-    game.traceState.traceOwner = TraceOwner::Connection;   // a connection's password attempt took the trace over
+    EXPECT_FALSE(w->targetBox->isEnabled());
+    game.traceState.owner = TraceOwner::Connection;   // a connection's password attempt took the trace over
     w->closeAllWatchTick();
-    EXPECT_TRUE(w->txtTarget->isEnabled());
-    game.traceState.traceOwner = TraceOwner::Cracker;
+    EXPECT_TRUE(w->targetBox->isEnabled());
+    game.traceState.owner = TraceOwner::Cracker;
 
     // The catch: the window closes from inside its own tick and is released only afterwards.
     game.closingAllTools = true;
@@ -269,8 +269,8 @@ TEST_F(CrackerTest, WatchLocksTheTargetBoxAndClosesOnCloseAll)
     w->closeAllWatchTick();
     EXPECT_FALSE(window.isNull());
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(w->tmrCrack.isActive());
-    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_FALSE(w->crackTimer.isActive());
+    EXPECT_FALSE(game.traceState.running);
     flushDeletes();
     EXPECT_TRUE(window.isNull());
 }
@@ -279,41 +279,41 @@ TEST_F(CrackerTest, KeysInTheTargetBox)
 {
     PasswordCrackerWindow* w = open();
     QApplication::setActiveWindow(w);
-    w->txtTarget->setText(QStringLiteral("Enter Target"));
-    w->txtTarget->clearFocus();
-    w->txtTarget->setFocus();
-    EXPECT_EQ(w->txtTarget->text(), QString());
-    QTest::keyClicks(w->txtTarget, QStringLiteral("44.4.4.4"));
-    QTest::keyClick(w->txtTarget, Qt::Key_Return);
-    EXPECT_TRUE(w->tmrCrack.isActive());
+    w->targetBox->setText(QStringLiteral("Enter Target"));
+    w->targetBox->clearFocus();
+    w->targetBox->setFocus();
+    EXPECT_EQ(w->targetBox->text(), QString());
+    QTest::keyClicks(w->targetBox, QStringLiteral("44.4.4.4"));
+    QTest::keyClick(w->targetBox, Qt::Key_Return);
+    EXPECT_TRUE(w->crackTimer.isActive());
 
     // ESCAPE closes only from the target box.
-    QTest::keyClick(w->Box, Qt::Key_Escape);
+    QTest::keyClick(w->letterPanel, Qt::Key_Escape);
     EXPECT_NE(findToolWindow(QStringLiteral("xCracker")), nullptr);
-    QTest::keyClick(w->txtTarget, Qt::Key_Escape);
+    QTest::keyClick(w->targetBox, Qt::Key_Escape);
     EXPECT_EQ(findToolWindow(QStringLiteral("xCracker")), nullptr);
-    EXPECT_FALSE(game.traceState.traceActive);
+    EXPECT_FALSE(game.traceState.running);
 }
 
 TEST_F(CrackerTest, ActivityBarSweepsBetweenFiveAndEighteen)
 {
     PasswordCrackerWindow* w = open();
     crack(w, QStringLiteral("44.4.4.4"));
-    EXPECT_TRUE(w->tmrDown.isActive());
-    EXPECT_EQ(w->tmrDown.interval(), 15);
+    EXPECT_TRUE(w->activityShrinkTimer.isActive());
+    EXPECT_EQ(w->activityShrinkTimer.interval(), 15);
     for (int i = 0; i < 14; ++i)
         w->activityBarShrinkTick();
-    EXPECT_FALSE(w->tmrDown.isActive());
-    EXPECT_TRUE(w->tmrUp.isActive());
+    EXPECT_FALSE(w->activityShrinkTimer.isActive());
+    EXPECT_TRUE(w->activityGrowTimer.isActive());
     for (int i = 0; i <= 18; ++i)
-        EXPECT_EQ(w->Shape1[i]->isVisible(), i < 5) << i;
-    EXPECT_EQ(w->Shape1[18]->palette().color(QPalette::Window), QColor(80, 80, 200));
+        EXPECT_EQ(w->activityBarSegments[i]->isVisible(), i < 5) << i;
+    EXPECT_EQ(w->activityBarSegments[18]->palette().color(QPalette::Window), QColor(80, 80, 200));
     for (int i = 0; i < 14; ++i)
         w->activityBarGrowTick();
-    EXPECT_TRUE(w->tmrDown.isActive());
+    EXPECT_TRUE(w->activityShrinkTimer.isActive());
     for (int i = 0; i <= 18; ++i)
-        EXPECT_TRUE(w->Shape1[i]->isVisible()) << i;
-    EXPECT_EQ(w->Shape1[18]->x() - w->Shape1[17]->x(), 12);
+        EXPECT_TRUE(w->activityBarSegments[i]->isVisible()) << i;
+    EXPECT_EQ(w->activityBarSegments[18]->x() - w->activityBarSegments[17]->x(), 12);
 }
 
 TEST(CrackEngineTest, EachSlotTakesItsLetterPositionInTicks)
@@ -341,7 +341,7 @@ TEST(CrackEngineTest, EachSlotTakesItsLetterPositionInTicks)
         // No crack takes more than the whole alphabet in every slot: an engine that never
         // completes fails here instead of running on.
         CrackEngine::Engine engine;
-        engine.Start(QLatin1String(c.password));
+        engine.start(QLatin1String(c.password));
         int ticks = 0;
         while (!engine.complete() && ticks < CrackEngine::Slots * CrackEngine::Letters) {
             engine.tick();
@@ -356,18 +356,18 @@ TEST(CrackEngineTest, EachSlotTakesItsLetterPositionInTicks)
 TEST(CrackEngineTest, SlotsShowTheirLettersAndOnlyMatchesCount)
 {
     CrackEngine::Engine engine;
-    engine.Start(QStringLiteral("b!cdefgh"));
+    engine.start(QStringLiteral("b!cdefgh"));
     // "A", then "B" matches: the second slot begins.
     EXPECT_EQ(engine.tick().slot, 1);
     const CrackEngine::Tick second = engine.tick();
     EXPECT_EQ(second.slot, 1);
     EXPECT_TRUE(second.matched);
-    EXPECT_EQ(engine.SlotPos, 2);
-    EXPECT_EQ(engine.LetterNo, 1);
+    EXPECT_EQ(engine.slotPosition, 2);
+    EXPECT_EQ(engine.letterNumber, 1);
     // The second slot runs to "Z" without a match and is left so.
     for (int i = 0; i < 26; ++i)
         EXPECT_FALSE(engine.tick().matched);
-    EXPECT_EQ(engine.SlotPos, 3);
+    EXPECT_EQ(engine.slotPosition, 3);
     EXPECT_EQ(engine.letter(1), QLatin1Char('B'));
     EXPECT_TRUE(engine.matched(1));
     EXPECT_EQ(engine.letter(2), QLatin1Char('Z'));
@@ -378,19 +378,19 @@ TEST(CrackEngineTest, SlotsShowTheirLettersAndOnlyMatchesCount)
     engine.clearSlots();
     EXPECT_EQ(engine.letter(1), QLatin1Char('?'));
     EXPECT_FALSE(engine.matched(1));
-    EXPECT_EQ(engine.SlotPos, 3);
-    engine.Start(QStringLiteral("abcdefgh"));
-    EXPECT_EQ(engine.SlotPos, 1);
-    EXPECT_EQ(engine.LetterNo, 1);
+    EXPECT_EQ(engine.slotPosition, 3);
+    engine.start(QStringLiteral("abcdefgh"));
+    EXPECT_EQ(engine.slotPosition, 1);
+    EXPECT_EQ(engine.letterNumber, 1);
 }
 
 TEST(CrackEngineTest, PastTheEighthSlotNothingChanges)
 {
     CrackEngine::Engine engine;
-    engine.Start(QStringLiteral("aaaaaaa"));   // seven letters: the eighth slot never matches
+    engine.start(QStringLiteral("aaaaaaa"));   // seven letters: the eighth slot never matches
     for (int i = 0; i < 7 + 26; ++i)
         engine.tick();
-    EXPECT_EQ(engine.SlotPos, 9);
+    EXPECT_EQ(engine.slotPosition, 9);
     const QString shown = engine.foundPassword();
     EXPECT_EQ(shown, QStringLiteral("aaaaaaaz"));
     for (int i = 0; i < 100; ++i) {
@@ -405,7 +405,7 @@ TEST(CrackEngineTest, PastTheEighthSlotNothingChanges)
 TEST(CrackEngineTest, PaceFollowsTheProcessorSpeed)
 {
     const struct {
-        qint32 cpuspeed;
+        qint32 processorSpeed;
         std::optional<int> interval;
     } cases[] = {
         {100, 300}, {200, 150}, {1000, 30}, {133, 226}, {1, 30000},
@@ -414,7 +414,7 @@ TEST(CrackEngineTest, PaceFollowsTheProcessorSpeed)
         {0, std::nullopt}, {-5, std::nullopt},   // no pace: the interval stays as it stands
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CrackEngine::tickIntervalMs(c.cpuspeed), c.interval) << c.cpuspeed;
+        EXPECT_EQ(CrackEngine::tickIntervalMs(c.processorSpeed), c.interval) << c.processorSpeed;
 }
 
 TEST(CrackEngineTest, DesignedTimeIsTheFirstIntervalThenOneProcessorIntervalPerLetter)
@@ -454,7 +454,7 @@ TEST_F(CrackCompletionTest, TheTraceStopsThenTheAddressThenThePasswordAreNoted)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.Reset();
+        game.reset();
         game.dataList = c.before;
         Trace::startTrace(makeServer(QStringLiteral("44.4.4.4"), {}, QStringLiteral("abcdefgh"), 0), c.key,
                                c.owner);
@@ -464,6 +464,6 @@ TEST_F(CrackCompletionTest, TheTraceStopsThenTheAddressThenThePasswordAreNoted)
         PasswordCrack::finishCrack(6, QStringLiteral("44.4.4.4"), QStringLiteral("abcdefgh"));
         EXPECT_EQ(recorder.calls, c.calls);
         EXPECT_EQ(recorder.shownDataLists, c.lists);
-        EXPECT_EQ(game.traceState.traceActive, c.traceAfter);
+        EXPECT_EQ(game.traceState.running, c.traceAfter);
     }
 }

@@ -15,7 +15,7 @@ protected:
     ServerFilesWindow* open(int filecount)
     {
         game.viewedServer = makeServer("33.3.3.3", "mail.corvex.com", "lantern", 900, filecount);
-        game.viewedServer.file1 = QStringLiteral("  payroll.txt ");
+        game.viewedServer.firstFile = QStringLiteral("  payroll.txt ");
         return showTool<ServerFilesWindow>();
     }
 
@@ -45,18 +45,18 @@ TEST_F(FilesTest, EntriesAndCountFollowTheFilesOnOffer)
     };
     for (const auto& c : cases) {
         ServerFilesWindow* w = open(c.filecount);
-        EXPECT_EQ(w->f1->text(), QStringLiteral("payroll.txt"));
+        EXPECT_EQ(w->firstFileButton->text(), QStringLiteral("payroll.txt"));
         if (c.sold1)
             sell(w, 1);
         if (c.sold2)
             sell(w, 2);
         // Back in the window: activation redraws it.
         w->showOfferedFiles();
-        EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.count;
-        EXPECT_EQ(w->Shape1->isVisible(), c.shown1) << c.count;
-        EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.count;
-        EXPECT_EQ(w->Shape2->isVisible(), c.shown2) << c.count;
-        EXPECT_EQ(w->ff->text(), QLatin1String(c.count));
+        EXPECT_EQ(w->firstFileButton->isVisible(), c.shown1) << c.count;
+        EXPECT_EQ(w->firstFileFrame->isVisible(), c.shown1) << c.count;
+        EXPECT_EQ(w->secondFileButton->isVisible(), c.shown2) << c.count;
+        EXPECT_EQ(w->secondFileFrame->isVisible(), c.shown2) << c.count;
+        EXPECT_EQ(w->fileCountLabel->text(), QLatin1String(c.count));
         w->close();
         flushDeletes();
     }
@@ -67,25 +67,25 @@ TEST_F(FilesTest, SelectingAFileAndTheBackground)
     ServerFilesWindow* w = open(2);
     game.heldFile = QStringLiteral("payroll.txt");   // the File Ripper copied file 1
 
-    click(w->f2);
+    click(w->secondFileButton);
     EXPECT_EQ(game.selectedFile, QStringLiteral("memo.txt"));
     EXPECT_EQ(game.heldFile, QString());
-    EXPECT_EQ(w->ff->text(), QStringLiteral("File #2 Selected"));
-    EXPECT_TRUE(w->FileSel->isVisible());
-    EXPECT_EQ(w->FileSel->pos(), w->Shape2->pos() - QPoint(tw(60), tw(60)));
+    EXPECT_EQ(w->fileCountLabel->text(), QStringLiteral("File #2 Selected"));
+    EXPECT_TRUE(w->selectionMarker->isVisible());
+    EXPECT_EQ(w->selectionMarker->pos(), w->secondFileFrame->pos() - QPoint(tw(60), tw(60)));
 
-    click(w->f1);
+    click(w->firstFileButton);
     EXPECT_EQ(game.selectedFile, QStringLiteral("payroll.txt"));
-    EXPECT_EQ(w->ff->text(), QStringLiteral("File #1 Selected"));
-    EXPECT_EQ(w->FileSel->pos(), w->Shape1->pos() - QPoint(tw(60), tw(60)));
+    EXPECT_EQ(w->fileCountLabel->text(), QStringLiteral("File #1 Selected"));
+    EXPECT_EQ(w->selectionMarker->pos(), w->firstFileFrame->pos() - QPoint(tw(60), tw(60)));
 
     QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
     QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, w->height() / 2));
-    EXPECT_FALSE(w->FileSel->isVisible());
+    EXPECT_FALSE(w->selectionMarker->isVisible());
     EXPECT_EQ(game.selectedFile, QString());
-    EXPECT_EQ(w->ff->text(), QStringLiteral("2 Files"));
+    EXPECT_EQ(w->fileCountLabel->text(), QStringLiteral("2 Files"));
 
-    click(w->f1);
+    click(w->firstFileButton);
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_EQ(findToolWindow(QStringLiteral("xFiles")), nullptr);
     EXPECT_EQ(game.selectedFile, QString());
@@ -108,24 +108,24 @@ TEST_F(FilesTest, ASoldFileLeavesTheOpenWindow)
     };
     for (const auto& c : cases) {
         ServerFilesWindow* w = open(2);
-        click(w->f2);
-        ASSERT_TRUE(w->FileSel->isVisible()) << c.sold;
+        click(w->secondFileButton);
+        ASSERT_TRUE(w->selectionMarker->isVisible()) << c.sold;
         const bool matches = !c.shown1 || !c.shown2;
 
         w->hideSoldFile(QLatin1String(c.sold));
-        EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.sold;
-        EXPECT_EQ(w->Shape1->isVisible(), c.shown1) << c.sold;
-        EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.sold;
-        EXPECT_EQ(w->Shape2->isVisible(), c.shown2) << c.sold;
-        EXPECT_EQ(w->gone1, c.shown1) << c.sold;
-        EXPECT_EQ(w->gone2, c.shown2) << c.sold;
-        EXPECT_EQ(w->FileSel->isVisible(), !matches) << c.sold;
+        EXPECT_EQ(w->firstFileButton->isVisible(), c.shown1) << c.sold;
+        EXPECT_EQ(w->firstFileFrame->isVisible(), c.shown1) << c.sold;
+        EXPECT_EQ(w->secondFileButton->isVisible(), c.shown2) << c.sold;
+        EXPECT_EQ(w->secondFileFrame->isVisible(), c.shown2) << c.sold;
+        EXPECT_EQ(w->firstFileOffered, c.shown1) << c.sold;
+        EXPECT_EQ(w->secondFileOffered, c.shown2) << c.sold;
+        EXPECT_EQ(w->selectionMarker->isVisible(), !matches) << c.sold;
 
         // Back in the window: activation redraws it.
         w->showOfferedFiles();
-        EXPECT_EQ(w->f1->isVisible(), c.shown1) << c.sold;
-        EXPECT_EQ(w->f2->isVisible(), c.shown2) << c.sold;
-        EXPECT_EQ(w->ff->text(), QLatin1String(c.count)) << c.sold;
+        EXPECT_EQ(w->firstFileButton->isVisible(), c.shown1) << c.sold;
+        EXPECT_EQ(w->secondFileButton->isVisible(), c.shown2) << c.sold;
+        EXPECT_EQ(w->fileCountLabel->text(), QLatin1String(c.count)) << c.sold;
         w->close();
         flushDeletes();
     }

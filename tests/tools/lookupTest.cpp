@@ -25,8 +25,8 @@ protected:
 
     static QStringList values(LookupWindow* w)
     {
-        return {w->lIPAddress->text(), w->lHostname->text(), w->lMoney->text(), w->lTracetime->text(),
-                w->lFilecount->text()};
+        return {w->addressValue->text(), w->hostNameValue->text(), w->balanceValue->text(), w->traceTimeValue->text(),
+                w->fileCountValue->text()};
     }
 };
 
@@ -35,7 +35,7 @@ protected:
 TEST_F(LookupTest, FindTargetVisitsSlotsInOrderAfterTheMaskFile)
 {
     // Slot 20 is empty but keeps a host name from an earlier career.
-    game.serverTable[20].hostname = QStringLiteral("ghost.net");
+    game.serverTable[20].hostName = QStringLiteral("ghost.net");
     crackIntoMask(makeServer("99.9.9.9", "vault.org", "quartz", 0, 1, 25));
     crackIntoMask(makeServer("12.12.12.12", "nopass.org", "  ", 0));
     game.serverTable[12] = makeServer("12.12.12.12", "table.org", "tablepass", 300);
@@ -62,8 +62,8 @@ TEST_F(LookupTest, FindTargetVisitsSlotsInOrderAfterTheMaskFile)
             continue;
         }
         ASSERT_TRUE(found.has_value()) << c.text;
-        EXPECT_EQ(found->ip, QLatin1String(c.ip)) << c.text;
-        EXPECT_EQ(found->money, c.money) << c.text;
+        EXPECT_EQ(found->address, QLatin1String(c.ip)) << c.text;
+        EXPECT_EQ(found->balance, c.money) << c.text;
     }
 }
 
@@ -76,13 +76,13 @@ TEST_F(LookupTest, ArrowsStepThroughTheDataListAndWrap)
         const char* shown;
     } steps[] = {{true, "b.net"}, {true, "c.net"}, {true, "a.net"}, {false, "c.net"}, {false, "b.net"}};
     for (const auto& s : steps) {
-        click(s.next ? w->ko : w->lo);
-        EXPECT_EQ(w->txtTarget->text(), QLatin1String(s.shown));
+        click(s.next ? w->nextTargetButton : w->previousTargetButton);
+        EXPECT_EQ(w->targetBox->text(), QLatin1String(s.shown));
     }
     // An empty list leaves the box empty.
     game.dataList.clear();
-    click(w->ko);
-    EXPECT_EQ(w->txtTarget->text(), QString());
+    click(w->nextTargetButton);
+    EXPECT_EQ(w->targetBox->text(), QString());
 }
 
 TEST_F(LookupTest, EachLookupShowsWhatItReveals)
@@ -101,13 +101,13 @@ TEST_F(LookupTest, EachLookupShowsWhatItReveals)
     for (const auto& c : cases) {
         LookupWindow* w = c.advanced ? static_cast<LookupWindow*>(showTool<AdvancedLookupWindow>())
                                      : static_cast<LookupWindow*>(showTool<BasicLookupWindow>());
-        EXPECT_FALSE(w->Box->isVisible());
-        type(w->txtTarget, QLatin1String(c.typed));
-        click(w->Image7);
-        EXPECT_EQ(w->txtTarget->text(), QLatin1String(c.boxAfter)) << c.typed;
-        EXPECT_TRUE(w->Box->isVisible()) << c.typed;
+        EXPECT_FALSE(w->resultPanel->isVisible());
+        type(w->targetBox, QLatin1String(c.typed));
+        click(w->lookUpButton);
+        EXPECT_EQ(w->targetBox->text(), QLatin1String(c.boxAfter)) << c.typed;
+        EXPECT_TRUE(w->resultPanel->isVisible()) << c.typed;
         EXPECT_EQ(values(w), c.shown) << c.typed;
-        EXPECT_EQ(w->CurrentServer.ip, c.shown.front());
+        EXPECT_EQ(w->currentServer.address, c.shown.front());
         w->close();
         flushDeletes();
     }
@@ -118,31 +118,31 @@ TEST_F(LookupTest, EmptyAndUnknownTargetsSayUnableToConnect)
 {
     AdvancedLookupWindow* w = showTool<AdvancedLookupWindow>();
     EXPECT_EQ(values(w), QStringList({"IP Address:", "Hostname:", "Money:", "Tracetime:", "Files:"}));
-    w->txtTarget->setText(QStringLiteral("vault.org"));
+    w->targetBox->setText(QStringLiteral("vault.org"));
     w->lookUp();
-    ASSERT_TRUE(w->Box->isVisible());
+    ASSERT_TRUE(w->resultPanel->isVisible());
 
     // Empty: the message, and the result stays.
     recorder.calls.clear();
-    type(w->txtTarget, QStringLiteral("   "));
-    click(w->Image7);
+    type(w->targetBox, QStringLiteral("   "));
+    click(w->lookUpButton);
     EXPECT_EQ(messages(), QStringList({Unknown}));
-    EXPECT_TRUE(w->Box->isVisible());
-    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("   "));
+    EXPECT_TRUE(w->resultPanel->isVisible());
+    EXPECT_EQ(w->targetBox->text(), QStringLiteral("   "));
 
     // "Enter Target" as it stands finds nothing: the result goes.
     recorder.calls.clear();
-    w->txtTarget->setText(QStringLiteral("Enter Target"));
-    click(w->Image7);
+    w->targetBox->setText(QStringLiteral("Enter Target"));
+    click(w->lookUpButton);
     EXPECT_EQ(messages(), QStringList({Unknown}));
-    EXPECT_FALSE(w->Box->isVisible());
-    EXPECT_EQ(w->txtTarget->text(), QStringLiteral("enter target"));
+    EXPECT_FALSE(w->resultPanel->isVisible());
+    EXPECT_EQ(w->targetBox->text(), QStringLiteral("enter target"));
 
     // No ENTER shortcut.
     recorder.calls.clear();
-    w->txtTarget->setText(QStringLiteral("vault.org"));
-    QTest::keyClick(w->txtTarget, Qt::Key_Return);
-    EXPECT_FALSE(w->Box->isVisible());
+    w->targetBox->setText(QStringLiteral("vault.org"));
+    QTest::keyClick(w->targetBox, Qt::Key_Return);
+    EXPECT_FALSE(w->resultPanel->isVisible());
     EXPECT_TRUE(recorder.calls.isEmpty());
 }
 
@@ -151,14 +151,14 @@ TEST_F(LookupTest, LookupDuringATraceLeavesTheTraceAlone)
     Trace::startTrace(game.serverTable[9], 4, TraceOwner::Cracker);
     const TraceStateRecord before = game.traceState;
     BasicLookupWindow* w = showTool<BasicLookupWindow>();
-    w->txtTarget->setText(QStringLiteral("vault.org"));
-    click(w->Image7);
-    EXPECT_TRUE(w->Box->isVisible());
+    w->targetBox->setText(QStringLiteral("vault.org"));
+    click(w->lookUpButton);
+    EXPECT_TRUE(w->resultPanel->isVisible());
     const TraceStateRecord& after = game.traceState;
-    EXPECT_EQ(after.traceActive, before.traceActive);
-    EXPECT_EQ(after.traceOwner, before.traceOwner);
-    EXPECT_EQ(after.traceRemaining, before.traceRemaining);
-    EXPECT_EQ(after.traceTarget, before.traceTarget);
+    EXPECT_EQ(after.running, before.running);
+    EXPECT_EQ(after.owner, before.owner);
+    EXPECT_EQ(after.secondsLeft, before.secondsLeft);
+    EXPECT_EQ(after.ownerKey, before.ownerKey);
 }
 
 TEST_F(LookupTest, MenuEntriesShowTheOpenWindowUnchanged)
@@ -169,10 +169,10 @@ TEST_F(LookupTest, MenuEntriesShowTheOpenWindowUnchanged)
                                                                   ? QStringLiteral("xALookup")
                                                                   : QStringLiteral("xBLookup")));
         ASSERT_NE(w, nullptr) << entry;
-        w->txtTarget->setText(QStringLiteral("kept"));
+        w->targetBox->setText(QStringLiteral("kept"));
         ASSERT_TRUE(openToolEntry(QLatin1String(entry)));
         flushDeletes();
         EXPECT_EQ(openToolWindows(w->objectName()).size(), 1) << entry;
-        EXPECT_EQ(w->txtTarget->text(), QStringLiteral("kept")) << entry;
+        EXPECT_EQ(w->targetBox->text(), QStringLiteral("kept")) << entry;
     }
 }

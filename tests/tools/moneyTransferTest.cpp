@@ -44,7 +44,7 @@ TEST_F(MoneyTransferTest, AWrongCodeOrAnEmptyAccountIsRefusedWithItsBox)
         EXPECT_EQ(MoneyTransfer::mayTransfer(server, QLatin1String(c.code)), c.box.isEmpty());
         EXPECT_EQ(messages(), c.box.isEmpty() ? QStringList() : QStringList{c.box});
     }
-    EXPECT_EQ(game.agentProfile.score, 0);
+    EXPECT_EQ(game.agentProfile.cash, 0);
     EXPECT_EQ(game.crackedCount, 0);
 }
 
@@ -64,21 +64,21 @@ TEST_F(MoneyTransferTest, TheBalanceGoesToTheCashAndTheServerIsRecordedCracked)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.Reset();
+        game.reset();
         recorder.calls.clear();
-        game.agentProfile.score = c.cash;
+        game.agentProfile.cash = c.cash;
         game.serverTable[3] = makeServer(QStringLiteral(" 33.3.3.3"), QStringLiteral("mail.corvex.com"),
                                          QStringLiteral("lantern"), 900, 2, 27);
         ServerRecord server = game.serverTable[3];
-        server.ip = QLatin1String(c.ip);
+        server.address = QLatin1String(c.ip);
 
         MoneyTransfer::transferBalance(server);
-        EXPECT_EQ(game.agentProfile.score, c.cashAfter);
-        EXPECT_EQ(server.money, 0);
-        EXPECT_EQ(game.serverTable[3].money, c.slotEmptied ? 0 : 900);
+        EXPECT_EQ(game.agentProfile.cash, c.cashAfter);
+        EXPECT_EQ(server.balance, 0);
+        EXPECT_EQ(game.serverTable[3].balance, c.slotEmptied ? 0 : 900);
         ASSERT_EQ(game.crackedCount, 1);
         EXPECT_EQ(game.crackedList[1], server);
-        EXPECT_EQ(game.agentProfile.owned, 1);
+        EXPECT_EQ(game.agentProfile.ownedServers, 1);
         // Nothing to tell: the window shows the transfer, the status bar the cash.
         EXPECT_EQ(recorder.calls, QStringList());
     }

@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         ToolWindowFixture::SetUp();
-        game.agentProfile.agent = QStringLiteral("Nyx");
-        game.agentProfile.cpuspeed = 100;
+        game.agentProfile.codename = QStringLiteral("Nyx");
+        game.agentProfile.processorSpeed = 100;
         // An empty mask file: the agent has cracked nothing yet.
         QDir().mkpath(path(QStringLiteral("saved")));
         MaskFile::writeMaskFile();

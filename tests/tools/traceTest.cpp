@@ -30,10 +30,10 @@ TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Load_Trace_Bar"), QStringLiteral("Show_Orange_Light"),
                                            QStringLiteral("Show_Notice(Warning: Trace in progress...)")}));
     const TraceStateRecord& trace = game.traceState;
-    EXPECT_TRUE(trace.traceActive);
-    EXPECT_EQ(trace.traceOwner, TraceOwner::Cracker);
-    EXPECT_EQ(trace.traceTarget, 7);
-    EXPECT_EQ(trace.traceRemaining, 20);
+    EXPECT_TRUE(trace.running);
+    EXPECT_EQ(trace.owner, TraceOwner::Cracker);
+    EXPECT_EQ(trace.ownerKey, 7);
+    EXPECT_EQ(trace.secondsLeft, 20);
 }
 
 TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
@@ -58,7 +58,7 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
                                    QStringLiteral("Unload_All_Tools"),
                                    QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu")}));
     EXPECT_TRUE(game.closingAllTools);
-    EXPECT_EQ(game.traceState.traceRemaining, -1);
+    EXPECT_EQ(game.traceState.secondsLeft, -1);
 }
 
 TEST_F(TraceTest, ALongTraceKeepsTheFullBarUntilItComesDownTo35)
@@ -84,12 +84,12 @@ TEST_F(TraceTest, TheAutomaticProxyLengthensNewTracesByHalfRoundedToEven)
     for (const auto& c : cases) {
         game.traceState.proxyActive = true;
         Trace::startTrace(serverWithTrace(c[0]), 0, TraceOwner::Connection);
-        EXPECT_EQ(game.traceState.traceRemaining, c[1]) << c[0];
+        EXPECT_EQ(game.traceState.secondsLeft, c[1]) << c[0];
     }
     // Closing the proxy while the trace runs changes nothing in it.
     game.traceState.proxyActive = false;
     tick();
-    EXPECT_EQ(game.traceState.traceRemaining, -1);
+    EXPECT_EQ(game.traceState.secondsLeft, -1);
 }
 
 TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
@@ -99,15 +99,15 @@ TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
     Trace::stopTrace(0);
     Trace::stopTrace(5);
     EXPECT_TRUE(recorder.calls.isEmpty());
-    EXPECT_TRUE(game.traceState.traceActive);
-    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Cracker);
+    EXPECT_TRUE(game.traceState.running);
+    EXPECT_EQ(game.traceState.owner, TraceOwner::Cracker);
 
     Trace::stopTrace(6);
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
                                            QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
-    EXPECT_FALSE(game.traceState.traceActive);
-    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::None);
-    EXPECT_EQ(game.traceState.traceRemaining, 30);   // kept after the trace ends
+    EXPECT_FALSE(game.traceState.running);
+    EXPECT_EQ(game.traceState.owner, TraceOwner::None);
+    EXPECT_EQ(game.traceState.secondsLeft, 30);   // kept after the trace ends
 }
 
 TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerStopsIt)
@@ -115,10 +115,10 @@ TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerS
     Trace::startTrace(serverWithTrace(60), 4, TraceOwner::Cracker);
     tick();
     Trace::startTrace(serverWithTrace(25), 0, TraceOwner::Connection);
-    EXPECT_EQ(game.traceState.traceRemaining, 25);
-    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::Connection);
+    EXPECT_EQ(game.traceState.secondsLeft, 25);
+    EXPECT_EQ(game.traceState.owner, TraceOwner::Connection);
     Trace::stopTrace(4);
-    EXPECT_TRUE(game.traceState.traceActive);
+    EXPECT_TRUE(game.traceState.running);
 }
 
 TEST_F(TraceTest, StoppingWithKeyZeroBeforeAnyTraceStillReportsTheTraceLost)
@@ -168,8 +168,8 @@ TEST_F(TraceTest, ACatchEndsATraceThatNoToolWindowOwns)
 {
     Trace::startTrace(serverWithTrace(0), 4, TraceOwner::Connection);
     EXPECT_TRUE(tick().contains(QStringLiteral("showCaughtScreen")));
-    EXPECT_FALSE(game.traceState.traceActive);
-    EXPECT_EQ(game.traceState.traceOwner, TraceOwner::None);
+    EXPECT_FALSE(game.traceState.running);
+    EXPECT_EQ(game.traceState.owner, TraceOwner::None);
 }
 
 TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
@@ -192,7 +192,7 @@ TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
     for (const auto& c : cases) {
         game.traceState.proxyActive = c.proxy;
         Trace::startTrace(serverWithTrace(c.tracetime), 0, TraceOwner::Connection);
-        EXPECT_EQ(game.traceState.traceRemaining, c.started) << c.tracetime;
+        EXPECT_EQ(game.traceState.secondsLeft, c.started) << c.tracetime;
         EXPECT_EQ(tick().contains(QStringLiteral("showCaughtScreen")), c.caughtOnFirstTick) << c.tracetime;
     }
 }

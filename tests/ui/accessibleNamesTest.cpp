@@ -60,7 +60,7 @@ TEST_F(AccessibleNamesTest, NoWindowNamesAControlByItsDesignName)
 {
     const QRegularExpression designName(QStringLiteral(R"(^[A-Za-z_]+\(?[0-9]+\)?$)"));
     for (const WindowDescription& entry : windowDescriptions()) {
-        SCOPED_TRACE(entry.name);
+        SCOPED_TRACE(entry.key);
         std::unique_ptr<QWidget> window(entry.build());
         ASSERT_TRUE(window);
         window->show();
@@ -130,15 +130,15 @@ TEST_F(AccessibleNamesTest, APictureButtonIsAButtonAssistiveTechnologyCanPress)
     auto* menu = qobject_cast<MainMenu*>(window.get());
     ASSERT_TRUE(menu);
     menu->show();
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menu->iMenu[1]);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menu->entryButtons[1]);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->role(), QAccessible::Button);
     QAccessibleActionInterface* actions = button->actionInterface();
     ASSERT_TRUE(actions);
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    ASSERT_TRUE(menu->picBox[MainMenu::SignUp]->isHidden());
+    ASSERT_TRUE(menu->boxPanels[MainMenu::SignUp]->isHidden());
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_FALSE(menu->picBox[MainMenu::SignUp]->isHidden());
+    EXPECT_FALSE(menu->boxPanels[MainMenu::SignUp]->isHidden());
 }
 
 // After a lookup each value label is called by the value it shows, not by its caption at design.
@@ -147,14 +147,14 @@ TEST_F(AccessibleNamesTest, LookupValuesAreReadAsShown)
     game.serverTable[4] = makeServer(QStringLiteral("10.20.30.40"), QStringLiteral("vault.corvex.com"),
                                      QStringLiteral("lantern"), 4321, 2, 37);
     auto* lookup = showTool<AdvancedLookupWindow>();
-    type(lookup->txtTarget, QStringLiteral("10.20.30.40"));
-    click(lookup->Image7);
-    ASSERT_TRUE(lookup->Box->isVisible());
-    for (QLabel* value : {lookup->lIPAddress, lookup->lHostname, lookup->lMoney, lookup->lTracetime, lookup->lFilecount}) {
+    type(lookup->targetBox, QStringLiteral("10.20.30.40"));
+    click(lookup->lookUpButton);
+    ASSERT_TRUE(lookup->resultPanel->isVisible());
+    for (QLabel* value : {lookup->addressValue, lookup->hostNameValue, lookup->balanceValue, lookup->traceTimeValue, lookup->fileCountValue}) {
         EXPECT_FALSE(value->text().isEmpty()) << qPrintable(value->objectName());
         EXPECT_EQ(nameOf(value), value->text()) << qPrintable(value->objectName());
     }
-    EXPECT_EQ(nameOf(lookup->lIPAddress), QStringLiteral("10.20.30.40"));
+    EXPECT_EQ(nameOf(lookup->addressValue), QStringLiteral("10.20.30.40"));
     EXPECT_EQ(nameOf(lookup), lookup->windowTitle());
 }
 
@@ -162,9 +162,9 @@ TEST_F(AccessibleNamesTest, LookupValuesAreReadAsShown)
 TEST_F(AccessibleNamesTest, ShopToolAndCostReadTheChosenEntry)
 {
     auto* shop = showTool<SoftwareShop>();
-    const QList<QListWidgetItem*> ripper = shop->lis->findItems(QStringLiteral("File Ripper"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> ripper = shop->toolList->findItems(QStringLiteral("File Ripper"), Qt::MatchExactly);
     ASSERT_EQ(ripper.size(), 1);
-    clickRow(shop->lis, shop->lis->row(ripper.first()));
-    EXPECT_EQ(nameOf(shop->lTool), QStringLiteral("File Ripper"));
-    EXPECT_EQ(nameOf(shop->lCost), QStringLiteral("3000"));
+    clickRow(shop->toolList, shop->toolList->row(ripper.first()));
+    EXPECT_EQ(nameOf(shop->toolNameLabel), QStringLiteral("File Ripper"));
+    EXPECT_EQ(nameOf(shop->priceLabel), QStringLiteral("3000"));
 }

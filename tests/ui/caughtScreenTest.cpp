@@ -19,7 +19,7 @@ TEST_F(CaughtScreenTest, KeysDoNothingAndOneClickEndsTheCareer)
     EXPECT_EQ(screen.size(), QSize(tw(5040), tw(4215)));
     EXPECT_TRUE(screen.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(screen.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(screen.Label1->geometry(), twRect(-600, 120, 6015, 4815));
+    EXPECT_EQ(screen.clickTarget->geometry(), twRect(-600, 120, 6015, 4815));
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     EXPECT_LE((screen.geometry().center() - centre).manhattanLength(), 2);
 
@@ -33,7 +33,7 @@ TEST_F(CaughtScreenTest, KeysDoNothingAndOneClickEndsTheCareer)
         screen.close();   // the window system's close request
         stayedForKeys = screen.isVisible();
         callsBeforeClick = recorder.calls;
-        QTest::mouseClick(screen.Label1, Qt::LeftButton, {}, QPoint(200, 100));
+        QTest::mouseClick(screen.clickTarget, Qt::LeftButton, {}, QPoint(200, 100));
         if (screen.isVisible())
             screen.done(99);
     });
@@ -51,7 +51,7 @@ TEST_F(CaughtScreenTest, TheTopStripDragsTheWindowAndAStillClickOnItEndsTheCaree
     CaughtScreen screen;
     screen.show();
     const QPoint start = screen.pos();
-    const QPoint grip(100, 3);   // inside the 120-twip strip above Label1
+    const QPoint grip(100, 3);   // inside the 120-twip strip above the click target
     ASSERT_EQ(screen.childAt(grip), nullptr);
 
     QTest::mousePress(&screen, Qt::LeftButton, {}, grip);

@@ -16,13 +16,15 @@ struct Strip : QWidget {
     QWidget* plate = nullptr;
 };
 
+// clang-format off
 const Control<Strip> StripLayout[] = {
-    {"plate",    &Strip::plate,      Kind::Panel,  0,  0, 3000, 900},
-    {"cell(%1)", {&Strip::cell, 2},  Kind::Label, 100, 60,  90,  45, {}, White, NoColour, {}, nullptr, "?", false,
+    {"plate",    &Strip::plate,     Kind::Panel,   0,   0, 3000, 900},
+    {"cell(%1)", {&Strip::cell, 2}, Kind::Label, 100,  60,   90,  45, {}, White, NoColour, {}, nullptr, "?", false,
      PlainText, {3, 150, 30}},
-    {"bar%1",    {},                 Kind::Panel, 100, 600, 60,  15, {}, NoColour, Black, {}, nullptr, nullptr, true,
+    {"bar%1",    {},                Kind::Panel, 100, 600,   60,  15, {}, NoColour, Black, {}, nullptr, nullptr, true,
      None, {2, 0, 45}},
 };
+// clang-format on
 
 } // namespace
 

@@ -74,7 +74,7 @@ TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
         PictureButton* button;
         const char* picture;
         QSize size;
-    } buttons[] = {{menu->iMenu[1], "m-10", {125, 23}}, {menu->signUpBox->iOK, "m-03", {178, 19}}};
+    } buttons[] = {{menu->entryButtons[1], "m-10", {125, 23}}, {menu->signUpBox->submitButton, "m-03", {178, 19}}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.picture);
         const QPixmap pixmap = b.button->pixmap();
@@ -87,14 +87,14 @@ TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
     }
 
     // The design area's background: the whole picture at its size in pixels, drawn sharp.
-    const QBrush background = menu->Picture1->palette().brush(QPalette::Window);
+    const QBrush background = menu->designArea->palette().brush(QPalette::Window);
     EXPECT_EQ(background.texture().devicePixelRatio(), ratio);
     EXPECT_EQ(background.texture().deviceIndependentSize(), QSizeF(1024, 768));
     if (wholeRatio) {
         const QRect header(QPoint(0, 0), QSize(1024, 50));   // the grid above the title, under no control
         const QImage expected =
             drawnPicture(QStringLiteral("m-01")).copy(QRect(QPoint(0, 0), devicePixels(header.size())));
-        QImage seen = menu->Picture1->grab(header).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage seen = menu->designArea->grab(header).toImage().convertToFormat(QImage::Format_RGB32);
         seen.setDevicePixelRatio(1.0);
         EXPECT_EQ(seen, expected);
     }

@@ -52,12 +52,12 @@ TEST_F(PictureStoreTest, PicturesLoadByContentAndMissingOnesKeepTheOldPicture)
     ASSERT_TRUE(image.save(path("id/m-12.imz"), "PNG"));
     writeRaw("id/m-13.imz", "not a picture");
     PictureStore& store = PictureStore::instance();
-    store.i1 = QPixmap();
+    store.blueTraceLight = QPixmap();
     QPixmap kept(2, 2);
-    store.i2 = kept;
+    store.orangeTraceLight = kept;
     store.loadPictures();
-    EXPECT_EQ(store.i1.size(), QSize(4, 3));
-    EXPECT_EQ(store.i2.size(), QSize(2, 2));   // unreadable file: the old picture stays
+    EXPECT_EQ(store.blueTraceLight.size(), QSize(4, 3));
+    EXPECT_EQ(store.orangeTraceLight.size(), QSize(2, 2));   // unreadable file: the old picture stays
     EXPECT_TRUE(loadPicture(QStringLiteral("\\id\\nothing.imz")).isNull());
 }
 
@@ -203,7 +203,7 @@ TEST_F(PictureStoreTest, OnlyTheMainMenuBoxOnScreenHoldsItsPicture)
     auto boxesWithPictures = [&] {
         QList<int> boxes;
         for (int box = MainMenu::Welcome; box <= MainMenu::About; ++box) {
-            const QPixmap picture = menu->picBox[box]->palette().brush(QPalette::Window).texture();
+            const QPixmap picture = menu->boxPanels[box]->palette().brush(QPalette::Window).texture();
             if (!picture.isNull()) {
                 EXPECT_EQ(picture.size(), QSize(433, 433)) << box;
                 boxes << box;
@@ -213,9 +213,9 @@ TEST_F(PictureStoreTest, OnlyTheMainMenuBoxOnScreenHoldsItsPicture)
     };
     EXPECT_EQ(boxesWithPictures(), QList<int>{MainMenu::Welcome});
     for (const int box : {MainMenu::Options, MainMenu::Scores, MainMenu::Options}) {
-        QTest::mouseClick(menu->iMenu[box], Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(menu->entryButtons[box], Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(boxesWithPictures(), QList<int>{box});
     }
     // A box that is hidden lets its picture go and shows the plain black it was built with.
-    EXPECT_EQ(menu->picBox[MainMenu::Welcome]->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(menu->boxPanels[MainMenu::Welcome]->palette().color(QPalette::Window), QColor(Qt::black));
 }

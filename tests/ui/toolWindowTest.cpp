@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-namespace ToolSlots = ToolSlots;
 
 namespace {
 
@@ -36,8 +35,8 @@ protected:
     void openingSteps() override
     {
         ++initialised;
-        slotAtInitialise = SlotNo;
-        image6RestAtInitialise = Image6->restPosition();
+        slotAtInitialise = slotNumber;
+        image6RestAtInitialise = lowerButton->restPosition();
     }
     void closingSteps() override { ++unloaded; }
 };
@@ -86,12 +85,12 @@ TEST_F(ToolWindowTest, FiveWindowsTakeTheFourSlotsThenTheCentre)
     for (int i = 0; i < 5; ++i)
         windows << open();
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(windows[i]->SlotNo, i + 1);
+        EXPECT_EQ(windows[i]->slotNumber, i + 1);
         EXPECT_EQ(windows[i]->pos(), slotPixels(i + 1));
         EXPECT_EQ(ToolSlots::slotWindow(i + 1), windows[i]);
         EXPECT_EQ(windows[i]->initialised, 1);
     }
-    EXPECT_EQ(windows[4]->SlotNo, 0);
+    EXPECT_EQ(windows[4]->slotNumber, 0);
     EXPECT_EQ(windows[4]->pos(), centrePixels(windows[4]));
 
     // The centred window frees nothing; the one in slot 2 gives its slot to the next window.
@@ -101,7 +100,7 @@ TEST_F(ToolWindowTest, FiveWindowsTakeTheFourSlotsThenTheCentre)
     EXPECT_EQ(windows[1]->unloaded, 1);
     EXPECT_EQ(ToolSlots::findFreeSlot(), 2);
     TestTool* next = open();
-    EXPECT_EQ(next->SlotNo, 2);
+    EXPECT_EQ(next->slotNumber, 2);
     EXPECT_EQ(next->pos(), slotPixels(2));
 
     QPointer<TestTool> closed = windows[1];
@@ -119,9 +118,9 @@ TEST_F(ToolWindowTest, OpeningTakesPicturesAndSlotBeforeTheWindowsOwnSteps)
 
     TestTool* window = open();
     EXPECT_FALSE(window->palette().window().texture().isNull());
-    EXPECT_FALSE(window->Image2->pixmap().isNull());
-    EXPECT_FALSE(window->Image3->pixmap().isNull());
-    EXPECT_TRUE(window->Image1->pixmap().isNull());   // missing: left empty, the window works on
+    EXPECT_FALSE(window->topLeftButton->pixmap().isNull());
+    EXPECT_FALSE(window->bottomRightButton->pixmap().isNull());
+    EXPECT_TRUE(window->topRightButton->pixmap().isNull());   // missing: left empty, the window works on
     EXPECT_EQ(window->slotAtInitialise, 1);
     EXPECT_EQ(window->image6RestAtInitialise, twPoint(2640, 3120));
     // Above the game's own windows only, never above every program of the desktop.
@@ -133,7 +132,7 @@ TEST_F(ToolWindowTest, OpeningTakesPicturesAndSlotBeforeTheWindowsOwnSteps)
     window->hide();
     window->show();
     EXPECT_EQ(window->initialised, 1);
-    EXPECT_EQ(window->SlotNo, 1);
+    EXPECT_EQ(window->slotNumber, 1);
     EXPECT_EQ(ToolSlots::findFreeSlot(), 2);
 }
 
@@ -143,21 +142,21 @@ TEST_F(ToolWindowTest, CornerPicturesMoveTheWindowButKeepItsSlot)
     TestTool* second = open();
     TestTool* third = open();
     struct Case { PictureButton* corner; int position; };
-    const Case cases[] = {{first->Image3, 4}, {first->Image1, 2}, {first->Image4, 3}, {first->Image2, 1}};
+    const Case cases[] = {{first->bottomRightButton, 4}, {first->topRightButton, 2}, {first->bottomLeftButton, 3}, {first->topLeftButton, 1}};
     for (const Case& c : cases) {
         QTest::mouseClick(c.corner, Qt::LeftButton);
         EXPECT_EQ(first->pos(), slotPixels(c.position)) << c.position;
-        EXPECT_EQ(first->SlotNo, 1);
+        EXPECT_EQ(first->slotNumber, 1);
     }
 
     // Moved onto the third window's place, the first still frees only its own slot.
-    QTest::mouseClick(first->Image4, Qt::LeftButton);
+    QTest::mouseClick(first->bottomLeftButton, Qt::LeftButton);
     EXPECT_EQ(first->pos(), third->pos());
     first->close();
     EXPECT_TRUE(ToolSlots::windowSlots()[1].free);
     EXPECT_FALSE(ToolSlots::windowSlots()[2].free);
     EXPECT_EQ(ToolSlots::slotWindow(3), third);
-    EXPECT_EQ(second->SlotNo, 2);
+    EXPECT_EQ(second->slotNumber, 2);
 }
 
 TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
@@ -201,7 +200,7 @@ TEST_F(ToolWindowTest, EscapeFollowsEachFamilyRow)
     for (const WindowDescription& row : windowDescriptions()) {
         if (!row.frame)
             continue;
-        const QString name = QLatin1String(row.name);
+        const QString name = QLatin1String(row.key);
         const ToolFrame::Escape escape = row.frame->escape;
         TestTool* window = open(name);
         auto* box = new QLineEdit(window);
@@ -212,15 +211,15 @@ TEST_F(ToolWindowTest, EscapeFollowsEachFamilyRow)
 
         QTest::keyClick(window, Qt::Key_Escape);
         const bool closedByWindowKey = !window->isVisible();
-        EXPECT_EQ(closedByWindowKey, escape == ToolFrame::Escape::Closes) << row.name;
+        EXPECT_EQ(closedByWindowKey, escape == ToolFrame::Escape::Closes) << row.key;
         if (!closedByWindowKey) {
             QTest::keyClick(box, Qt::Key_Escape);
-            EXPECT_EQ(!window->isVisible(), escape == ToolFrame::Escape::TargetBox) << row.name;
+            EXPECT_EQ(!window->isVisible(), escape == ToolFrame::Escape::TargetBox) << row.key;
         }
         // Other keys never close.
         TestTool* other = open(name);
         QTest::keyClick(other, Qt::Key_Return);
-        EXPECT_TRUE(other->isVisible()) << row.name;
+        EXPECT_TRUE(other->isVisible()) << row.key;
         other->close();
         window->close();
         flushDeletes();
@@ -264,13 +263,13 @@ TEST_F(ToolWindowTest, ClosePicturesAndCloseTargetsCloseTheWindow)
 TEST_F(ToolWindowTest, PictureButtonsSinkWhileHeld)
 {
     TestTool* window = open();
-    const QPoint rest = window->Image6->pos();
-    EXPECT_EQ(window->Image6->restPosition(), rest);
-    QTest::mousePress(window->Image6, Qt::LeftButton);
-    EXPECT_EQ(window->Image6->pos(), rest + QPoint(tw(20), tw(20)));
+    const QPoint rest = window->lowerButton->pos();
+    EXPECT_EQ(window->lowerButton->restPosition(), rest);
+    QTest::mousePress(window->lowerButton, Qt::LeftButton);
+    EXPECT_EQ(window->lowerButton->pos(), rest + QPoint(tw(20), tw(20)));
     EXPECT_TRUE(window->isVisible());
-    QTest::mouseRelease(window->Image6, Qt::LeftButton);
-    EXPECT_EQ(window->Image6->pos(), rest);
+    QTest::mouseRelease(window->lowerButton, Qt::LeftButton);
+    EXPECT_EQ(window->lowerButton->pos(), rest);
 }
 
 TEST_F(ToolWindowTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
@@ -298,7 +297,7 @@ TEST_F(ToolWindowTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
     recorder.calls.clear();
     recorder.m_toolsListOpen = true;
     TestTool* window = open();
-    QTest::mouseMove(window->Image6, QPoint(2, 2));
+    QTest::mouseMove(window->lowerButton, QPoint(2, 2));
     EXPECT_TRUE(recorder.calls.isEmpty());
 }
 
@@ -307,11 +306,11 @@ TEST_F(ToolWindowTest, DraggingByTheTitleOrTheBackgroundMovesTheWindow)
     TestTool* window = open();
     const QPoint start = window->pos();
     const QPoint grip(tw(200), tw(100));
-    QTest::mousePress(window->Head, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(window->Head, grip + QPoint(30, 12));
-    QTest::mouseRelease(window->Head, Qt::LeftButton, {}, grip + QPoint(30, 12));
+    QTest::mousePress(window->titleLabel, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window->titleLabel, grip + QPoint(30, 12));
+    QTest::mouseRelease(window->titleLabel, Qt::LeftButton, {}, grip + QPoint(30, 12));
     EXPECT_EQ(window->pos(), start + QPoint(30, 12));
-    EXPECT_EQ(window->SlotNo, 1);
+    EXPECT_EQ(window->slotNumber, 1);
 
     const QPoint moved = window->pos();
     const QPoint ground(tw(1800), tw(1500));
@@ -322,34 +321,34 @@ TEST_F(ToolWindowTest, DraggingByTheTitleOrTheBackgroundMovesTheWindow)
 
     // Pressing a control does not drag.
     const QPoint still = window->pos();
-    QTest::mousePress(window->Image6, Qt::LeftButton);
-    QTest::mouseMove(window->Image6, QPoint(40, 40));
-    QTest::mouseRelease(window->Image6, Qt::LeftButton, {}, QPoint(40, 40));
+    QTest::mousePress(window->lowerButton, Qt::LeftButton);
+    QTest::mouseMove(window->lowerButton, QPoint(40, 40));
+    QTest::mouseRelease(window->lowerButton, Qt::LeftButton, {}, QPoint(40, 40));
     EXPECT_EQ(window->pos(), still);
 }
 
 TEST_F(ToolWindowTest, ShowingAnOpenToolBringsItForwardUnchanged)
 {
     auto* first = showTool<TestTool>();
-    QTest::mouseClick(first->Image3, Qt::LeftButton);
+    QTest::mouseClick(first->bottomRightButton, Qt::LeftButton);
     const QPoint moved = first->pos();
     auto* again = showTool<TestTool>();
     EXPECT_EQ(again, first);
     EXPECT_EQ(first->initialised, 1);
     EXPECT_EQ(first->pos(), moved);
-    EXPECT_EQ(first->SlotNo, 1);
+    EXPECT_EQ(first->slotNumber, 1);
 }
 
 TEST_F(ToolWindowTest, ReopeningClosesTheOldWindowAndTakesTheFreedSlot)
 {
     auto* other = open(QStringLiteral("xALookup"));
     auto* first = open();
-    EXPECT_EQ(first->SlotNo, 2);
+    EXPECT_EQ(first->slotNumber, 2);
     EXPECT_EQ(findToolWindow(QStringLiteral("TestTool")), first);
     auto* fresh = reopenTool<TestTool>();
     EXPECT_FALSE(first->isVisible());
     EXPECT_EQ(first->unloaded, 1);
-    EXPECT_EQ(fresh->SlotNo, 2);
+    EXPECT_EQ(fresh->slotNumber, 2);
     EXPECT_TRUE(other->isVisible());
     closeToolWindow(QStringLiteral("xALookup"));
     EXPECT_FALSE(other->isVisible());
@@ -361,7 +360,7 @@ TEST_F(ToolWindowTest, SlotsResetWhileAWindowIsOpenAreNotFreedByItLater)
     TestTool* old = open();
     ToolSlots::freeAllSlots();   // a new control center
     TestTool* fresh = open();
-    EXPECT_EQ(fresh->SlotNo, 1);
+    EXPECT_EQ(fresh->slotNumber, 1);
     old->close();
     EXPECT_EQ(ToolSlots::slotWindow(1), fresh);
     delete fresh;           // destroyed without closing: its slot comes back
@@ -373,19 +372,19 @@ TEST_F(ToolWindowTest, EveryFamilyRowKeepsItsControlsInsideTheWindowWithUniqueNa
     for (const WindowDescription& row : windowDescriptions()) {
         if (!row.frame)
             continue;
-        const QString name = QLatin1String(row.name);
+        const QString name = QLatin1String(row.key);
         ToolWindow window(name);
         EXPECT_EQ(window.objectName(), name);
-        EXPECT_EQ(window.size(), QSize(tw(row.width), tw(row.height))) << row.name;
-        EXPECT_EQ(window.Head->text(), QLatin1String(row.title));
+        EXPECT_EQ(window.size(), QSize(tw(row.width), tw(row.height))) << row.key;
+        EXPECT_EQ(window.titleLabel->text(), QLatin1String(row.title));
         QSet<QString> names;
         for (QWidget* child : window.findChildren<QWidget*>()) {
-            EXPECT_FALSE(child->objectName().isEmpty()) << row.name;
-            EXPECT_FALSE(names.contains(child->objectName())) << row.name << " " << qPrintable(child->objectName());
+            EXPECT_FALSE(child->objectName().isEmpty()) << row.key;
+            EXPECT_FALSE(names.contains(child->objectName())) << row.key << " " << qPrintable(child->objectName());
             names.insert(child->objectName());
-            EXPECT_TRUE(window.rect().contains(child->geometry())) << row.name << " " << qPrintable(child->objectName());
+            EXPECT_TRUE(window.rect().contains(child->geometry())) << row.key << " " << qPrintable(child->objectName());
         }
-        EXPECT_EQ(names.contains(QStringLiteral("Label2")), qstrcmp(row.frame->closeTarget, "Label2") == 0) << row.name;
+        EXPECT_EQ(names.contains(QStringLiteral("Label2")), qstrcmp(row.frame->closeTarget, "Label2") == 0) << row.key;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
-namespace ToolSlots = ToolSlots;
 
 TEST(WindowSlotsTest, LowestFreeSlotIsTakenAndNoneLeftGivesZero)
 {

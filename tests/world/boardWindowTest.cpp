@@ -37,27 +37,27 @@ TEST_F(BoardWindowTest, HackerBoardListsNewestFirstAndOpensTheChosenPost)
             addBoardPost(hackerPost(i), HackerBoard);
         BoardWindow* board = openBoard(QStringLiteral("Hacker"));
         ASSERT_NE(board, nullptr);
-        EXPECT_EQ(board->Head->text(), QStringLiteral("Hackers Server"));
+        EXPECT_EQ(board->titleLabel->text(), QStringLiteral("Hackers Server"));
         EXPECT_EQ(board->windowTitle(), QStringLiteral("Hackers Server"));
-        const QStringList listed = rows(board->List1);
+        const QStringList listed = rows(board->entryList);
         ASSERT_EQ(listed.size(), qMin(posts, 12));
         EXPECT_EQ(listed.front(), QStringLiteral("Day 2 (%1 PM) Hacker post number %1").arg(posts));
 
-        clickRow(board->List1, 0);
-        click(board->Image6);
+        clickRow(board->entryList, 0);
+        click(board->lowerButton);
         auto opened = viewersSince({});
         ASSERT_EQ(opened.size(), 1);
         NewsViewer* newest = opened.front();
-        EXPECT_EQ(newest->MyHead, hackerPost(posts).left(32) + QStringLiteral("..."));
-        EXPECT_TRUE(newest->Head->text().startsWith(QStringLiteral("Hacker post number")));
-        EXPECT_TRUE(newest->Head->text().endsWith(QStringLiteral("...")));
-        EXPECT_EQ(newest->Label1->toPlainText(),
+        EXPECT_EQ(newest->heading, hackerPost(posts).left(32) + QStringLiteral("..."));
+        EXPECT_TRUE(newest->titleLabel->text().startsWith(QStringLiteral("Hacker post number")));
+        EXPECT_TRUE(newest->titleLabel->text().endsWith(QStringLiteral("...")));
+        EXPECT_EQ(newest->textBox->toPlainText(),
                   QStringLiteral("Day 2 (%1 PM) Hacker post number %1\n\nTry this one...\n10.0.0.%1").arg(posts));
 
-        doubleClickRow(board->List1, 2);
+        doubleClickRow(board->entryList, 2);
         opened = viewersSince({newest});
         ASSERT_EQ(opened.size(), 1);
-        EXPECT_EQ(opened.front()->MyMain, hackerPost(posts - 2));
+        EXPECT_EQ(opened.front()->bodyText, hackerPost(posts - 2));
         delete newest;
         delete opened.front();
     }
@@ -69,27 +69,27 @@ TEST_F(BoardWindowTest, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWin
     addBoardPost(QStringLiteral(" Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8 "), NewsBoard);
     BoardWindow* board = openBoard(QStringLiteral("News"));
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->Head->text(), QStringLiteral("News Server"));
-    EXPECT_EQ(rows(board->List1), (QStringList{QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed"),
+    EXPECT_EQ(board->titleLabel->text(), QStringLiteral("News Server"));
+    EXPECT_EQ(rows(board->entryList), (QStringList{QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed"),
                                                QStringLiteral("Day 1 (1 PM) News Server Challenge...")}));
-    clickRow(board->List1, 1);
-    click(board->Image6);
-    click(board->Image6);
+    clickRow(board->entryList, 1);
+    click(board->lowerButton);
+    click(board->lowerButton);
     const auto twice = viewers();
     ASSERT_EQ(twice.size(), 2);
-    EXPECT_NE(twice[0]->SlotNo, twice[1]->SlotNo);
+    EXPECT_NE(twice[0]->slotNumber, twice[1]->slotNumber);
     for (NewsViewer* view : twice) {
-        EXPECT_EQ(view->Head->text(), QStringLiteral("News Server Challen..."));
-        EXPECT_EQ(view->windowTitle(), view->Head->text());
-        EXPECT_EQ(view->MyMain,
+        EXPECT_EQ(view->titleLabel->text(), QStringLiteral("News Server Challen..."));
+        EXPECT_EQ(view->windowTitle(), view->titleLabel->text());
+        EXPECT_EQ(view->bodyText,
                   QStringLiteral("Day 1 (1 PM) News Server Challenge...%%You find - you keep!%%1.2.3.4"));
     }
 
-    clickRow(board->List1, 0);
-    click(board->Image6);
+    clickRow(board->entryList, 0);
+    click(board->lowerButton);
     const auto third = viewersSince(twice);
     ASSERT_EQ(third.size(), 1);
-    EXPECT_EQ(third.front()->MyMain,
+    EXPECT_EQ(third.front()->bodyText,
               QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8"));   // trimmed
 }
 
@@ -97,7 +97,7 @@ TEST_F(BoardWindowTest, OpenWithoutASelectionOpensNothing)
 {
     addBoardPost(hackerPost(1), HackerBoard);
     BoardWindow* board = openBoard(QStringLiteral("Hacker"));
-    click(board->Image6);
+    click(board->lowerButton);
     EXPECT_TRUE(viewers().isEmpty());
     EXPECT_TRUE(recorder.calls.isEmpty());
 }
@@ -108,8 +108,8 @@ TEST_F(BoardWindowTest, ChatBoardOpensAChatWithTheChosenNickname)
     game.chatNicknames[2] = QStringLiteral("dial tone");
     game.chatNicknames[3] = QStringLiteral("m0th");
     BoardWindow* board = openBoard(QStringLiteral("Chat"));
-    EXPECT_EQ(board->Head->text(), QStringLiteral("Chat Server"));
-    doubleClickRow(board->List1, 1);
+    EXPECT_EQ(board->titleLabel->text(), QStringLiteral("Chat Server"));
+    doubleClickRow(board->entryList, 1);
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("openChatWindow(dial tone)")});
     EXPECT_TRUE(viewers().isEmpty());
 }
@@ -127,7 +127,7 @@ TEST_F(BoardWindowTest, InformationMessageOfEachBoard)
     };
     for (const auto& [mode, call] : cases) {
         recorder.calls.clear();
-        click(openBoard(mode)->Image7);
+        click(openBoard(mode)->infoButton);
         EXPECT_EQ(recorder.calls, QStringList{call}) << mode.toStdString();
     }
 }
@@ -136,12 +136,12 @@ TEST_F(BoardWindowTest, RefreshShowsNewPostsAndDropsTheSelection)
 {
     addBoardPost(QStringLiteral("Day 1 (1 PM) first"), NewsBoard);
     BoardWindow* board = openBoard(QStringLiteral("News"));
-    clickRow(board->List1, 0);
+    clickRow(board->entryList, 0);
     addBoardPost(QStringLiteral("Day 1 (4 PM) second"), NewsBoard);
-    EXPECT_EQ(board->List1->count(), 1);
-    click(board->Image8);
-    EXPECT_EQ(rows(board->List1), (QStringList{QStringLiteral("Day 1 (4 PM) second"), QStringLiteral("Day 1 (1 PM) first")}));
-    click(board->Image6);
+    EXPECT_EQ(board->entryList->count(), 1);
+    click(board->refreshButton);
+    EXPECT_EQ(rows(board->entryList), (QStringList{QStringLiteral("Day 1 (4 PM) second"), QStringLiteral("Day 1 (1 PM) first")}));
+    click(board->lowerButton);
     EXPECT_TRUE(viewers().isEmpty());
 }
 
@@ -152,12 +152,12 @@ TEST_F(BoardWindowTest, EachBoardHasOneWindowThatReopensAfresh)
     BoardWindow* news = findBoard(QStringLiteral("News"));
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 2);
-    const int newsSlot = news->SlotNo;
+    const int newsSlot = news->slotNumber;
 
     reopenBoard(QStringLiteral("News"));
     EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 2);
     EXPECT_NE(findBoard(QStringLiteral("News")), news);
-    EXPECT_EQ(findBoard(QStringLiteral("News"))->SlotNo, newsSlot);   // the freed slot is taken again
+    EXPECT_EQ(findBoard(QStringLiteral("News"))->slotNumber, newsSlot);   // the freed slot is taken again
 
     closeBoard(QStringLiteral("Hacker"));
     EXPECT_EQ(findBoard(QStringLiteral("Hacker")), nullptr);
@@ -174,7 +174,7 @@ TEST_F(BoardWindowTest, LabelOneAndEscapeCloseTheBoard)
     EXPECT_EQ(findBoard(QStringLiteral("Chat")), nullptr);
 
     board = openBoard(QStringLiteral("Chat"));
-    QTest::keyClick(board->List1, Qt::Key_Escape);
+    QTest::keyClick(board->entryList, Qt::Key_Escape);
     EXPECT_EQ(findBoard(QStringLiteral("Chat")), nullptr);
 }
 
@@ -182,19 +182,19 @@ TEST_F(BoardWindowTest, PressingTheListBelowItsRowsDragsTheWindowAndPressingARow
 {
     addBoardPost(hackerPost(1), HackerBoard);
     BoardWindow* board = openBoard(QStringLiteral("Hacker"));
-    QWidget* viewport = board->List1->viewport();
+    QWidget* viewport = board->entryList->viewport();
     const QPoint empty(viewport->width() / 2, viewport->height() - 5);
-    ASSERT_EQ(board->List1->itemAt(empty), nullptr);
+    ASSERT_EQ(board->entryList->itemAt(empty), nullptr);
     const QPoint before = board->pos();
     QTest::mousePress(viewport, Qt::LeftButton, {}, empty);
     QTest::mouseMove(viewport, empty + QPoint(30, 20));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, empty + QPoint(30, 20));
     EXPECT_EQ(board->pos(), before + QPoint(30, 20));
-    EXPECT_TRUE(board->List1->selectedItems().isEmpty());
+    EXPECT_TRUE(board->entryList->selectedItems().isEmpty());
 
-    clickRow(board->List1, 0);
+    clickRow(board->entryList, 0);
     EXPECT_EQ(board->pos(), before + QPoint(30, 20));
-    EXPECT_EQ(board->List1->currentRow(), 0);
+    EXPECT_EQ(board->entryList->currentRow(), 0);
 }
 
 TEST_F(BoardWindowTest, ADoubleClickThatActivatesTheBoardOpensTheRowAndKeepsItSelected)
@@ -208,25 +208,25 @@ TEST_F(BoardWindowTest, ADoubleClickThatActivatesTheBoardOpensTheRowAndKeepsItSe
     ASSERT_FALSE(board->isActiveWindow());
 
     // The window system activates the board between the press and the release of the first click.
-    QWidget* viewport = board->List1->viewport();
-    const QPoint at = rowPoint(board->List1, 1);
+    QWidget* viewport = board->entryList->viewport();
+    const QPoint at = rowPoint(board->entryList, 1);
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
     QApplication::setActiveWindow(board);
     ASSERT_TRUE(board->isActiveWindow());
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
-    EXPECT_EQ(board->List1->currentRow(), 1);
+    EXPECT_EQ(board->entryList->currentRow(), 1);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
     const QList<NewsViewer*> opened = viewers();
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front()->MyMain, hackerPost(2));
+    EXPECT_EQ(opened.front()->bodyText, hackerPost(2));
 
     // A new post while the board was inactive: the refill keeps the chosen post selected.
     QApplication::setActiveWindow(&other);
     addBoardPost(hackerPost(4), HackerBoard);
     QApplication::setActiveWindow(board);
-    EXPECT_EQ(board->List1->count(), 4);
-    ASSERT_NE(board->List1->currentItem(), nullptr);
-    EXPECT_EQ(board->List1->currentItem()->text(), QStringLiteral("Day 2 (2 PM) Hacker post number 2"));
+    EXPECT_EQ(board->entryList->count(), 4);
+    ASSERT_NE(board->entryList->currentItem(), nullptr);
+    EXPECT_EQ(board->entryList->currentItem()->text(), QStringLiteral("Day 2 (2 PM) Hacker post number 2"));
 }
 
 TEST_F(BoardWindowTest, ALongRowEndsInAnEllipsisInsideTheList)
@@ -234,7 +234,7 @@ TEST_F(BoardWindowTest, ALongRowEndsInAnEllipsisInsideTheList)
     const QString post = QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole%%10.0.0.9");
     addBoardPost(post, NewsBoard);
     BoardWindow* board = openBoard(QStringLiteral("News"));
-    QListWidget* list = board->List1;
+    QListWidget* list = board->entryList;
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole"));
     const QRect row = list->visualItemRect(list->item(0));
@@ -256,7 +256,7 @@ TEST_F(BoardWindowTest, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
     // The one viewer opened since `before`, its whole post; empty when none or several opened.
     auto openedPost = [](const QList<NewsViewer*>& before) {
         const QList<NewsViewer*> opened = viewersSince(before);
-        return opened.size() == 1 ? opened.front()->MyMain : QString();
+        return opened.size() == 1 ? opened.front()->bodyText : QString();
     };
     QWidget other;
     other.show();
@@ -267,14 +267,14 @@ TEST_F(BoardWindowTest, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
             addBoardPost(hackerPost(i), c.kind);
         BoardWindow* board = openBoard(QLatin1String(c.mode));
         QApplication::setActiveWindow(board);
-        QListWidget* list = board->List1;
+        QListWidget* list = board->entryList;
         clickRow(list, 1);
         ASSERT_EQ(list->currentItem()->text(), boardRowText(hackerPost(c.posts - 1)));
 
         // The list as the player still sees it, the new post behind it.
         addBoardPost(hackerPost(c.posts + 1), c.kind);
         QList<NewsViewer*> before = viewers();
-        click(board->Image6);
+        click(board->lowerButton);
         EXPECT_EQ(openedPost(before), hackerPost(c.posts - 1));
         before = viewers();
         doubleClickRow(list, 2);
@@ -288,7 +288,7 @@ TEST_F(BoardWindowTest, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
         EXPECT_EQ(list->currentRow(), 3);
         EXPECT_EQ(list->currentItem()->text(), boardRowText(hackerPost(c.posts - 2)));
         before = viewers();
-        click(board->Image6);
+        click(board->lowerButton);
         EXPECT_EQ(openedPost(before), hackerPost(c.posts - 2));
 
         // A double-click on a row that shifted opens what the row shows now.
@@ -306,9 +306,9 @@ TEST_F(BoardWindowTest, APostThatLeftTheBoardOpensNothing)
         addBoardPost(hackerPost(i), NewsBoard);
     BoardWindow* board = openBoard(QStringLiteral("News"));
     QApplication::setActiveWindow(board);
-    clickRow(board->List1, 11);
+    clickRow(board->entryList, 11);
     addBoardPost(hackerPost(13), NewsBoard);
-    click(board->Image6);
+    click(board->lowerButton);
     EXPECT_TRUE(viewers().isEmpty());
 }
 
@@ -327,7 +327,7 @@ TEST_F(BoardWindowTest, TheRefillKeepsTheChosenOfTwoEqualRows)
         addBoardPost(twice, NewsBoard);
         BoardWindow* board = openBoard(QStringLiteral("News"));
         QApplication::setActiveWindow(board);
-        QListWidget* list = board->List1;
+        QListWidget* list = board->entryList;
         ASSERT_EQ(rows(list), (QStringList{boardRowText(twice), boardRowText(twice), boardRowText(hackerPost(1))}));
         clickRow(list, chosen);
 

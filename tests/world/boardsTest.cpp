@@ -177,13 +177,13 @@ TEST_F(Boards, RowsShowTheFirstLineOfEachFilledSlot)
     EXPECT_TRUE(boardRows(7).isEmpty());
 }
 
-// For every length of the hacker list, the row-to-slot table and Revise lead each row to the slot
+// For every length of the hacker list, the row-to-slot table and listedSlot lead each row to the slot
 // it lists, also once the list has filled and shifted.
 TEST_F(Boards, ReviseLeadsEveryHackerRowToItsOwnSlot)
 {
     for (int posts = 1; posts <= 14; ++posts) {
         SCOPED_TRACE(posts);
-        game.Reset();
+        game.reset();
         for (int i = 1; i <= posts; ++i)
             addBoardPost(post(i), HackerBoard);
         const auto rows = boardRows(HackerBoard);
@@ -193,19 +193,19 @@ TEST_F(Boards, ReviseLeadsEveryHackerRowToItsOwnSlot)
             table.add(row.slot);
         const int n = static_cast<int>(rows.size());
         for (int r = 0; r < n; ++r)
-            EXPECT_EQ(Revise(table.entry(r + 1), n), rows[r].slot) << "row " << r;
+            EXPECT_EQ(listedSlot(table.entry(r + 1), n), rows[r].slot) << "row " << r;
         EXPECT_EQ(game.hackerBoardPosts[rows[0].slot], post(posts));   // newest first
     }
 }
 
 TEST_F(Boards, ReviseLeavesOddValuesAsTheyAre)
 {
-    EXPECT_EQ(Revise(5, 0), 5);
-    EXPECT_EQ(Revise(0, 3), 0);        // an empty table entry opens nothing
-    EXPECT_EQ(Revise(4, 3), 4);
-    EXPECT_EQ(Revise(3, 1), 12);
-    EXPECT_EQ(Revise(3, 2), 12);
-    EXPECT_EQ(Revise(12, 2), 11);
+    EXPECT_EQ(listedSlot(5, 0), 5);
+    EXPECT_EQ(listedSlot(0, 3), 0);        // an empty table entry opens nothing
+    EXPECT_EQ(listedSlot(4, 3), 4);
+    EXPECT_EQ(listedSlot(3, 1), 12);
+    EXPECT_EQ(listedSlot(3, 2), 12);
+    EXPECT_EQ(listedSlot(12, 2), 11);
     RowSlotTable table;
     table.add(7);
     table.shiftBack();

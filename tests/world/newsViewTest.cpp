@@ -15,22 +15,22 @@ using NewsView = WorldWindows;
 // Double-clicks the middle of the character at `index` of the viewer's text.
 void doubleClickCharacter(NewsViewer* view, int index)
 {
-    QTextCursor before(view->Label1->document());
+    QTextCursor before(view->textBox->document());
     before.setPosition(index);
-    QTextCursor after(view->Label1->document());
+    QTextCursor after(view->textBox->document());
     after.setPosition(index + 1);
-    const QRect a = view->Label1->cursorRect(before);
-    const QRect b = view->Label1->cursorRect(after);
+    const QRect a = view->textBox->cursorRect(before);
+    const QRect b = view->textBox->cursorRect(after);
     const QPoint middle((a.x() + b.x()) / 2, a.center().y());
-    QTest::mouseClick(view->Label1->viewport(), Qt::LeftButton, {}, middle);
-    QTest::mouseDClick(view->Label1->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseClick(view->textBox->viewport(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(view->textBox->viewport(), Qt::LeftButton, {}, middle);
 }
 
 // Double-clicks inside the first occurrence of `word` standing after a space (at its `offset`-th
 // character).
 void doubleClickWord(NewsViewer* view, const QString& word, int offset = 1)
 {
-    const int at = static_cast<int>(view->Label1->toPlainText().indexOf(QLatin1Char(' ') + word));
+    const int at = static_cast<int>(view->textBox->toPlainText().indexOf(QLatin1Char(' ') + word));
     ASSERT_GE(at, 0) << word.toStdString();
     doubleClickCharacter(view, at + 1 + offset);
 }
@@ -51,8 +51,8 @@ TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
         NewsViewer* view = showNewsView(head, QStringLiteral("text"));
         // A heading too wide for its place is elided (see the next test).
         const QString fitted =
-            view->Head->fontMetrics().elidedText(shown, Qt::ElideRight, view->Head->contentsRect().width());
-        EXPECT_EQ(view->Head->text(), fitted) << head.toStdString();
+            view->titleLabel->fontMetrics().elidedText(shown, Qt::ElideRight, view->titleLabel->contentsRect().width());
+        EXPECT_EQ(view->titleLabel->text(), fitted) << head.toStdString();
     }
 }
 
@@ -60,19 +60,19 @@ TEST_F(NewsView, ALongHeadingEndsInAnEllipsisInsideItsPlace)
 {
     const QString post = QStringLiteral("Day 3 (4 PM) Extraordinarily long announcement of the agency%%body");
     NewsViewer* view = showNewsView(post, post);
-    const QString shown = view->Head->text();
+    const QString shown = view->titleLabel->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Extraordinarily"))) << shown.toStdString();
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-    EXPECT_LE(view->Head->fontMetrics().horizontalAdvance(shown), view->Head->contentsRect().width());
-    EXPECT_TRUE(view->Label1->toPlainText().contains(QStringLiteral("announcement of the agency")));
+    EXPECT_LE(view->titleLabel->fontMetrics().horizontalAdvance(shown), view->titleLabel->contentsRect().width());
+    EXPECT_TRUE(view->textBox->toPlainText().contains(QStringLiteral("announcement of the agency")));
 }
 
 TEST_F(NewsView, PercentMarksBecomeLineBreaksAndTheStampStaysInTheBody)
 {
     NewsViewer* view = showNewsView(QStringLiteral("Day 3 (4 PM) Hacker..."),
                                      QStringLiteral("Day 3 (4 PM) Hacker%%Try this one...%1.2.3.4%"));
-    EXPECT_EQ(view->Label1->toPlainText(), QStringLiteral("Day 3 (4 PM) Hacker\n\nTry this one...\n1.2.3.4\n"));
-    EXPECT_EQ(view->Label1->document()->blockCount(), 5);
+    EXPECT_EQ(view->textBox->toPlainText(), QStringLiteral("Day 3 (4 PM) Hacker\n\nTry this one...\n1.2.3.4\n"));
+    EXPECT_EQ(view->textBox->document()->blockCount(), 5);
 }
 
 TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
@@ -101,7 +101,7 @@ TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
         game.dataList.clear();
         recorder.calls.clear();
         doubleClickWord(view, c.word);
-        EXPECT_EQ(view->Label1->textCursor().selectedText(), c.word);
+        EXPECT_EQ(view->textBox->textCursor().selectedText(), c.word);
         if (c.added.isEmpty()) {
             EXPECT_TRUE(game.dataList.isEmpty());
             EXPECT_TRUE(recorder.calls.isEmpty());
@@ -119,7 +119,7 @@ TEST_F(NewsView, SameAddressTwiceIsNotedOnce)
                                      QStringLiteral("We (17.20.3.255) are working%at 17.20.3.255"));
     doubleClickWord(view, QStringLiteral("(17.20.3.255)"), 4);
     doubleClickWord(view, QStringLiteral("17.20.3.255"), 9);
-    const int second = static_cast<int>(view->Label1->toPlainText().lastIndexOf(QStringLiteral("17.20")));
+    const int second = static_cast<int>(view->textBox->toPlainText().lastIndexOf(QStringLiteral("17.20")));
     doubleClickCharacter(view, second + 2);
     EXPECT_EQ(game.dataList, (QStringList{QStringLiteral("web.example.com"), QStringLiteral("17.20.3.255")}));
 }
@@ -133,7 +133,7 @@ TEST_F(NewsView, DoubleClickOnBlankSpaceShowsHowToAddAnAddress)
     EXPECT_TRUE(game.dataList.isEmpty());
 
     recorder.calls.clear();
-    QTest::mouseClick(view->Image7, Qt::LeftButton, {}, view->Image7->rect().center());
+    QTest::mouseClick(view->addAddressHintButton, Qt::LeftButton, {}, view->addAddressHintButton->rect().center());
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
                                   "Show_Message(Add IP|Double click on an IP address to add it to your data list.|0)")});
 }
@@ -152,14 +152,14 @@ TEST_F(NewsView, AddressInWordTakesTheAddressOutOfTheWord)
 TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
 {
     NewsViewer* view = showNewsView(QStringLiteral("Scroll"), QString(40, QLatin1Char('x')));
-    auto caret = [view] { return view->Label1->textCursor().position(); };
+    auto caret = [view] { return view->textBox->textCursor().position(); };
     auto setCaret = [view](int p) {
-        QTextCursor c = view->Label1->textCursor();
+        QTextCursor c = view->textBox->textCursor();
         c.setPosition(p);
-        view->Label1->setTextCursor(c);
+        view->textBox->setTextCursor(c);
     };
 
-    QTest::mousePress(view->idown, Qt::LeftButton, {}, view->idown->rect().center());
+    QTest::mousePress(view->scrollDownButton, Qt::LeftButton, {}, view->scrollDownButton->rect().center());
     EXPECT_TRUE(view->scrollingDown());
     setCaret(0);
     view->closeAllWatchTick();
@@ -168,12 +168,12 @@ TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
     view->closeAllWatchTick();
     view->closeAllWatchTick();
     EXPECT_EQ(caret(), 40);   // never past the end
-    QTest::mouseRelease(view->idown, Qt::LeftButton, {}, view->idown->rect().center());
+    QTest::mouseRelease(view->scrollDownButton, Qt::LeftButton, {}, view->scrollDownButton->rect().center());
     EXPECT_FALSE(view->scrollingDown());
     view->closeAllWatchTick();
     EXPECT_EQ(caret(), 40);
 
-    QTest::mousePress(view->iup, Qt::LeftButton, {}, view->iup->rect().center());
+    QTest::mousePress(view->scrollUpButton, Qt::LeftButton, {}, view->scrollUpButton->rect().center());
     view->closeAllWatchTick();
     EXPECT_EQ(caret(), 27);
     setCaret(6);
@@ -181,7 +181,7 @@ TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
     EXPECT_EQ(caret(), 1);
     view->closeAllWatchTick();
     EXPECT_EQ(caret(), 0);
-    QTest::mouseRelease(view->iup, Qt::LeftButton, {}, view->iup->rect().center());
+    QTest::mouseRelease(view->scrollUpButton, Qt::LeftButton, {}, view->scrollUpButton->rect().center());
     EXPECT_FALSE(view->scrollingUp());
 }
 
@@ -191,8 +191,8 @@ TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
     NewsViewer* second = showNewsView(QStringLiteral("Day 1 (1 PM) A..."), QStringLiteral("a"));
     EXPECT_NE(first, second);
     EXPECT_EQ(viewers().size(), 2);
-    EXPECT_EQ(first->SlotNo, 1);
-    EXPECT_EQ(second->SlotNo, 2);
+    EXPECT_EQ(first->slotNumber, 1);
+    EXPECT_EQ(second->slotNumber, 2);
 
     first->closeAllWatchTick();
     EXPECT_EQ(viewers().size(), 2);
@@ -206,10 +206,10 @@ TEST_F(NewsView, EveryOpeningIsANewWindowAndAllCloseWithTheTools)
 TEST_F(NewsView, LaterActivationsDoNotRefillTheText)
 {
     NewsViewer* view = showNewsView(QStringLiteral("Mask File"), QStringLiteral("first"));
-    view->MyMain = QStringLiteral("second");
-    view->MyHead = QStringLiteral("Other");
+    view->bodyText = QStringLiteral("second");
+    view->heading = QStringLiteral("Other");
     view->activateWindow();
     QApplication::processEvents();
-    EXPECT_EQ(view->Label1->toPlainText(), QStringLiteral("first"));
-    EXPECT_EQ(view->Head->text(), QStringLiteral("Mask File"));
+    EXPECT_EQ(view->textBox->toPlainText(), QStringLiteral("first"));
+    EXPECT_EQ(view->titleLabel->text(), QStringLiteral("Mask File"));
 }

@@ -119,7 +119,7 @@ int filledServers()
 {
     int count = 0;
     for (int slot = 1; slot <= ServerTableSize; ++slot)
-        count += gameState().serverTable[slot].ip.trimmed().isEmpty() ? 0 : 1;
+        count += gameState().serverTable[slot].address.trimmed().isEmpty() ? 0 : 1;
     return count;
 }
 
@@ -127,8 +127,8 @@ int filledServers()
 QString expected(const QString& body)
 {
     QString text = body;
-    text.replace(QStringLiteral("{1}"), gameState().serverTable[1].ip);
-    text.replace(QStringLiteral("{2}"), gameState().serverTable[2].ip);
+    text.replace(QStringLiteral("{1}"), gameState().serverTable[1].address);
+    text.replace(QStringLiteral("{2}"), gameState().serverTable[2].address);
     return QStringLiteral("Day 3 (4 PM) ") + text;
 }
 
@@ -148,7 +148,7 @@ TEST_F(Posts, EveryNewsSelectorWritesItsTemplateWithFreshServers)
 {
     for (const Template& t : NewsTemplates) {
         SCOPED_TRACE(t.selector);
-        game.Reset();
+        game.reset();
         setClock();
         postNews(t.selector);
         EXPECT_EQ(filledServers(), addressCount(t.body));
@@ -162,7 +162,7 @@ TEST_F(Posts, EveryHackerSelectorWritesItsTemplateWithFreshServers)
 {
     for (const Template& t : HackerTemplates) {
         SCOPED_TRACE(t.selector);
-        game.Reset();
+        game.reset();
         setClock();
         postHacker(t.selector);
         EXPECT_EQ(filledServers(), addressCount(t.body));
@@ -177,7 +177,7 @@ TEST_F(Posts, MailTranscriptRunsTheExchangeOnRightAfterTheAddress)
     setClock();
     postHacker(6);
     ASSERT_EQ(filledServers(), 1);
-    const QString ip = game.serverTable[1].ip;
+    const QString ip = game.serverTable[1].address;
     const QString post = game.hackerBoardPosts[12];
     const QStringList lines = post.split(QLatin1Char('%'));
     ASSERT_GE(lines.size(), 7);
@@ -212,7 +212,7 @@ TEST_F(Posts, StampNamesTheMorningAndTheDay)
 TEST_F(Posts, EveryShownAddressIsAServerAfterManyRandomPosts)
 {
     copyRealDataFolder();
-    game.agentProfile.score = 2000;
+    game.agentProfile.cash = 2000;
     game.gameClock = {1, 1, 1, true};
     for (int i = 0; i < 40; ++i) {
         TargetGeneration::postOnNewsBoard();
@@ -226,7 +226,7 @@ TEST_F(Posts, EveryShownAddressIsAServerAfterManyRandomPosts)
         auto it = address.globalMatch(post);
         while (it.hasNext()) {
             ServerRecord wanted;
-            wanted.ip = it.next().captured(0);
+            wanted.address = it.next().captured(0);
             EXPECT_NE(game.findServer(wanted), 0) << post.toStdString();
         }
     }

@@ -35,25 +35,25 @@ protected:
 
 TEST_F(TargetGenerationTest, GeneratedServersHaveWellFormedFields)
 {
-    game.agentProfile.score = 2000;
+    game.agentProfile.cash = 2000;
     const QRegularExpression ip(QStringLiteral("^(\\d+)\\.(\\d+)\\.(\\d+)\\.(\\d+)$"));
     const QRegularExpression host(QStringLiteral("^[a-z]+\\.(com|net|org)$"));
     const QRegularExpression password(QStringLiteral("^[a-z]{8}$"));
     for (int i = 0; i < 300; ++i) {
         const ServerRecord r = buildServerRecord();
-        const auto m = ip.match(r.ip);
-        ASSERT_TRUE(m.hasMatch()) << r.ip.toStdString();
+        const auto m = ip.match(r.address);
+        ASSERT_TRUE(m.hasMatch()) << r.address.toStdString();
         for (int f = 1; f <= 4; ++f) {
             const int v = m.captured(f).toInt();
-            ASSERT_TRUE(v >= 1 && v <= 255 && !m.captured(f).startsWith(QLatin1Char('0'))) << r.ip.toStdString();
+            ASSERT_TRUE(v >= 1 && v <= 255 && !m.captured(f).startsWith(QLatin1Char('0'))) << r.address.toStdString();
         }
-        ASSERT_TRUE(host.match(r.hostname).hasMatch()) << r.hostname.toStdString();
+        ASSERT_TRUE(host.match(r.hostName).hasMatch()) << r.hostName.toStdString();
         ASSERT_TRUE(password.match(r.password).hasMatch()) << r.password.toStdString();
-        ASSERT_TRUE(r.money >= 200 && r.money <= 1200) << r.money;
-        ASSERT_TRUE(r.tracetime >= 30 && r.tracetime <= 50) << r.tracetime;
-        ASSERT_TRUE(r.filecount >= 0 && r.filecount <= 2);
-        ASSERT_EQ(r.file2.isEmpty(), r.filecount < 2);
-        ASSERT_EQ(r.file1.isEmpty(), r.filecount == 0);
+        ASSERT_TRUE(r.balance >= 200 && r.balance <= 1200) << r.balance;
+        ASSERT_TRUE(r.traceSeconds >= 30 && r.traceSeconds <= 50) << r.traceSeconds;
+        ASSERT_TRUE(r.fileCount >= 0 && r.fileCount <= 2);
+        ASSERT_EQ(r.secondFile.isEmpty(), r.fileCount < 2);
+        ASSERT_EQ(r.firstFile.isEmpty(), r.fileCount == 0);
     }
 }
 
@@ -96,10 +96,10 @@ TEST_F(TargetGenerationTest, MissingOrShortWordListGivesUpWithWhatItHas)
     queueRandomDraws({0.0, 0.0, 0.0});
     EXPECT_EQ(generateHostName(), QStringLiteral(".com"));
     // A short list never hangs generation: every server still gets an address and a suffix.
-    game.agentProfile.score = 2000;
+    game.agentProfile.cash = 2000;
     for (int i = 1; i <= 50; ++i) {
         generateServer();
-        const QString host = game.serverTable[i].hostname;
+        const QString host = game.serverTable[i].hostName;
         ASSERT_TRUE(host.endsWith(QStringLiteral(".com")) || host.endsWith(QStringLiteral(".net"))
                     || host.endsWith(QStringLiteral(".org")));
     }
@@ -131,53 +131,53 @@ TEST_F(TargetGenerationTest, MoneyAndTraceTimeFollowTheAgent)
         {2000, 300, 5, 10}, {-50, 1000, 5, 10},
     };
     for (const Case& c : cases) {
-        game.agentProfile.score = c.score;
-        game.agentProfile.owned = c.owned;
+        game.agentProfile.cash = c.score;
+        game.agentProfile.ownedServers = c.owned;
         if (c.score != 0)
             queueRandomDraws({0.0, 0.999999});
         EXPECT_EQ(generateTraceTime(), c.low) << c.score << "/" << c.owned;
         EXPECT_EQ(generateTraceTime(), c.high) << c.score << "/" << c.owned;
     }
-    game.agentProfile.score = 2000;
+    game.agentProfile.cash = 2000;
     queueRandomDraws({0.0, 0.999999});
     EXPECT_EQ(generateBalance(), 200);
     EXPECT_EQ(generateBalance(), 1200);
-    game.agentProfile.score = -1000;
+    game.agentProfile.cash = -1000;
     queueRandomDraws({0.0});
     EXPECT_EQ(generateBalance(), -100);
 }
 
 TEST_F(TargetGenerationTest, FullTableMakesRoomAtSlotOne)
 {
-    game.agentProfile.score = 2000;
+    game.agentProfile.cash = 2000;
     clearServerTable();
     QStringList addresses;
     for (int i = 0; i < 100; ++i)
         addresses << generateServer();
     for (int slot = 1; slot <= 100; ++slot)
-        ASSERT_EQ(game.serverTable[slot].ip, addresses[slot - 1]);
+        ASSERT_EQ(game.serverTable[slot].address, addresses[slot - 1]);
     const QString newest = generateServer();
-    EXPECT_EQ(game.serverTable[1].ip, newest);
-    EXPECT_EQ(game.serverTable[2].ip, addresses[0]);
-    EXPECT_EQ(game.serverTable[100].ip, addresses[98]);   // the old slot 100 is gone
+    EXPECT_EQ(game.serverTable[1].address, newest);
+    EXPECT_EQ(game.serverTable[2].address, addresses[0]);
+    EXPECT_EQ(game.serverTable[100].address, addresses[98]);   // the old slot 100 is gone
 
-    game.serverTable[37].ip = QStringLiteral("   ");
+    game.serverTable[37].address = QStringLiteral("   ");
     EXPECT_EQ(findFreeServerSlot(), 37);
     clearServerTable();
     for (int slot = 1; slot <= 100; ++slot)
-        ASSERT_TRUE(game.serverTable[slot].ip.isEmpty());
+        ASSERT_TRUE(game.serverTable[slot].address.isEmpty());
 }
 
 TEST_F(TargetGenerationTest, FileCountFollowsTheDraw)
 {
     struct Case { double draw; int count; };
     for (const Case& c : {Case{0.1, 0}, Case{0.3, 1}, Case{0.6, 2}, Case{0.95, 0}}) {
-        // ip (4), host k, a, b, money, password k, a, b, then the file draw.
+        // address (4), host k, a, b, balance, password k, a, b, then the file draw.
         queueRandomDraws({0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0, c.draw});
         const ServerRecord r = buildServerRecord();
-        EXPECT_EQ(r.filecount, c.count) << c.draw;
-        EXPECT_EQ(r.file1.isEmpty(), c.count == 0);
-        EXPECT_EQ(r.file2.isEmpty(), c.count < 2);
+        EXPECT_EQ(r.fileCount, c.count) << c.draw;
+        EXPECT_EQ(r.firstFile.isEmpty(), c.count == 0);
+        EXPECT_EQ(r.secondFile.isEmpty(), c.count < 2);
         clearRandomDraws();
     }
 }
