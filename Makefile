@@ -9,12 +9,13 @@
 # make soak: the long runs of the suite's endurance checks (1,000 killed saves, 1,000 game days).
 # make package: the Debian package build-deb/zerolith_<version>_amd64.deb of a release build, checked
 # by lintian.
+# make format: lay out every C++ file as .clang-format says (make test checks it).
 # make install [PREFIX=...]: build the release and install it (default ~/.local, no root needed);
 # make uninstall removes what the last install put there.
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: deps test-deps package-deps package run build test test-build screenshots bench bench-deps pace game-check soak fuzz fuzz-deps install uninstall clean
+.PHONY: format deps test-deps package-deps package run build test test-build screenshots bench bench-deps pace game-check soak fuzz fuzz-deps install uninstall clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -47,6 +48,9 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/zerolith_screenshots build/screenshots
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build/zerolith_screenshots build/screenshots/scale2 aMenu-signup aControl-trace
 	@echo "Screenshots written to build/screenshots (and two at twice the pixels in build/screenshots/scale2)"
+
+format: test-deps
+	bash tests/format.sh --fix
 
 bench-deps:
 	@bash scripts/install-deps.sh --bench

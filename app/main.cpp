@@ -3,18 +3,18 @@
 #include "persist/SavedFolder.h"
 #include "persist/SavedFolderLock.h"
 #include "shell/appDesktop.h"
+#include "shell/messageBox.h"
 #include "shell/startupWindow.h"
 #include "shell/windowRegistry.h"
-#include "shell/messageBox.h"
-#include "ui/appSetup.h"
 #include "sound/sdlSoundDevice.h"
+#include "ui/appSetup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QGuiApplication>
+#include <QIcon>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -50,10 +50,10 @@ std::optional<int> answerCommandLine(int argc, char** argv)
     // The usage line names the program as it was started, which the parser takes from the application.
     QCoreApplication named(argc, argv);
     if (!parsed || !extra.isEmpty()) {
-        const QString error = parsed ? QStringLiteral("Unexpected argument '%1'.").arg(extra.first())
-                                     : parser.errorText();
-        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(QFileInfo(arguments.first()).fileName()),
-                     qPrintable(error), qPrintable(parser.helpText()));
+        const QString error
+            = parsed ? QStringLiteral("Unexpected argument '%1'.").arg(extra.first()) : parser.errorText();
+        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(QFileInfo(arguments.first()).fileName()), qPrintable(error),
+                     qPrintable(parser.helpText()));
         return 2;
     }
     if (parser.isSet(help))
@@ -104,7 +104,7 @@ struct sigaction formerActions[std::size(EndingSignals)];
 extern "C" void releaseLockAndEnd(int signal)
 {
     ::unlink(heldLockFile);
-    std::raise(signal);   // the default action again (SA_RESETHAND), taken once the handler returns
+    std::raise(signal); // the default action again (SA_RESETHAND), taken once the handler returns
 }
 
 // A signal the game was started to ignore (nohup's SIGHUP) stays ignored.
@@ -112,7 +112,7 @@ void releaseLockOnSignals(const QString& lockFile)
 {
     const QByteArray path = QFile::encodeName(lockFile);
     if (path.size() >= qsizetype(sizeof heldLockFile))
-        return;   // a killed game's lock is taken over by the next start anyway
+        return; // a killed game's lock is taken over by the next start anyway
     std::memcpy(heldLockFile, path.constData(), size_t(path.size()) + 1);
     struct sigaction action = {};
     action.sa_handler = releaseLockAndEnd;
@@ -140,18 +140,18 @@ void tellAlreadyRunning(const SavedFolderLock& lock, const QString& folder)
 {
     const qint64 holder = lock.holderProcess();
     const QString host = lock.holderHost();
-    const QString who = holder <= 0 ? QStringLiteral("its lock file is %1").arg(lock.fileName())
+    const QString who = holder <= 0      ? QStringLiteral("its lock file is %1").arg(lock.fileName())
                         : host.isEmpty() ? QStringLiteral("process %1").arg(holder)
                                          : QStringLiteral("process %1 on %2").arg(holder).arg(host);
     std::fprintf(stderr, "zerolith: Zerolith is already running with the saved folder %s (%s); this copy ends.\n",
                  qPrintable(folder), qPrintable(who));
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;   // no screen anybody looks at: the box would wait for nobody
+        return; // no screen anybody looks at: the box would wait for nobody
     openMessageBox(QStringLiteral("Already Running"),
-                 QStringLiteral("Zerolith is already running. Only one copy of the game can play your saved "
-                                "careers at a time: please switch to the one that is open."),
-                 WaitingBoxMode);
+                   QStringLiteral("Zerolith is already running. Only one copy of the game can play your saved "
+                                  "careers at a time: please switch to the one that is open."),
+                   WaitingBoxMode);
 }
 
 } // namespace
@@ -184,8 +184,9 @@ int main(int argc, char** argv)
         return 1;
     case SavedFolderLock::Outcome::Unavailable:
         // As before the lock: the game plays, and a career there fails to save with its message.
-        std::fprintf(stderr, "zerolith: no lock can be made in the saved folder %s (it cannot be created or "
-                             "written); the game starts without one.\n",
+        std::fprintf(stderr,
+                     "zerolith: no lock can be made in the saved folder %s (it cannot be created or "
+                     "written); the game starts without one.\n",
                      qPrintable(savedFolder));
         break;
     }

@@ -4,35 +4,35 @@
 #include "career/Clock.h"
 #include "core/Desktop.h"
 #include "core/GameState.h"
+#include "core/ProgramFolder.h"
 #include "persist/MaskFile.h"
 #include "persist/SavedGame.h"
-#include "core/ProgramFolder.h"
 #include "support/fullCareer.h"
 #include "support/recorderDesktop.h"
 #include "world/TargetGeneration.h"
 
+#include "core/Settings.h"
 #include "shell/appDesktop.h"
 #include "shell/windowRegistry.h"
+#include "sound/Sound.h"
+#include "sound/sdlSoundDevice.h"
 #include "tools/CrackEngine.h"
 #include "tools/passwordCrackerWindow.h"
-#include "core/Settings.h"
-#include "sound/Sound.h"
 #include "ui/appSetup.h"
-#include "sound/sdlSoundDevice.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
-#include <QSocketNotifier>
-#include <QThread>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -59,7 +59,8 @@ double millisecondsOf(const std::function<void()>& work)
 // The data folder beside the bench program, seen from another program folder.
 bool linkDataFolder(const QString& programFolder)
 {
-    const QString data = qEnvironmentVariable("ZL_DATA_DIR", QCoreApplication::applicationDirPath()) + QStringLiteral("/id");
+    const QString data
+        = qEnvironmentVariable("ZL_DATA_DIR", QCoreApplication::applicationDirPath()) + QStringLiteral("/id");
     return QFile::link(data, programFolder + QStringLiteral("/id"));
 }
 
@@ -125,8 +126,8 @@ SaveLoadFigures measureSaveLoad(const QString& base, int rounds, bool changeMask
     }
     ProgramFolder::setProgramFolder(QString());
     TargetGeneration::reloadWordList();
-    return {median(saveLoadTimes), median(rawTimes), tvrBytes.size(), mskBytes.size(), median(saveTimes),
-            median(loadTimes)};
+    return {median(saveLoadTimes), median(rawTimes),  tvrBytes.size(),
+            mskBytes.size(),       median(saveTimes), median(loadTimes)};
 }
 
 // One game year of clock ticks, headless, with the test desktop recording what the rules ask.
@@ -139,7 +140,7 @@ double measureGameYear(RecorderDesktop& recorder)
         for (int day = 0; day < 365; ++day) {
             for (int minute = 0; minute < minutesPerDay; ++minute)
                 Clock::advanceOneMinute();
-            recorder.calls.clear();   // what a day recorded, dropped so memory stays flat
+            recorder.calls.clear(); // what a day recorded, dropped so memory stays flat
         }
     });
 }
@@ -314,7 +315,8 @@ std::vector<double> cpuOf(const std::vector<qint64>& pids, int seconds)
     std::vector<double> shares;
     for (size_t i = 0; i < pids.size(); ++i) {
         const double after = ticksOf(pids[i]);
-        shares.push_back(before[i] < 0 || after < 0 ? -1 : 100.0 * (after - before[i]) / sysconf(_SC_CLK_TCK) / elapsed);
+        shares.push_back(before[i] < 0 || after < 0 ? -1
+                                                    : 100.0 * (after - before[i]) / sysconf(_SC_CLK_TCK) / elapsed);
     }
     return shares;
 }
@@ -372,7 +374,8 @@ public:
         QElapsedTimer wall;
         wall.start();
         while (!m_process.canReadLine()) {
-            if (wall.elapsed() > timeoutMs || !m_process.waitForReadyRead(int(std::max<qint64>(1, timeoutMs - wall.elapsed()))))
+            if (wall.elapsed() > timeoutMs
+                || !m_process.waitForReadyRead(int(std::max<qint64>(1, timeoutMs - wall.elapsed()))))
                 return false;
         }
         return m_process.readLine().trimmed() == "ready";
@@ -418,10 +421,11 @@ double mib(long kib)
 
 void printCpuPair(const char* place, double on, double off)
 {
-    std::printf("%-44s %12.2f %% %22s %8s near 0\n", qPrintable(QStringLiteral("idle CPU %1, music off").arg(QLatin1String(place))),
-                off, "-", "-");
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n",
+                qPrintable(QStringLiteral("idle CPU %1, music off").arg(QLatin1String(place))), off, "-", "-");
     std::printf("%-44s %12.2f %% %15s %4.2f %% %+7.2f  at most +0.3 beside music off\n",
-                qPrintable(QStringLiteral("idle CPU %1, music on").arg(QLatin1String(place))), on, "music off", off, on - off);
+                qPrintable(QStringLiteral("idle CPU %1, music on").arg(QLatin1String(place))), on, "music off", off,
+                on - off);
 }
 
 void printMemory(const QString& name, Memory memory, Memory bare, const char* goal)
@@ -443,7 +447,8 @@ int main(int argc, char** argv)
     setWindowDescriptions(registeredWindows());
     if (argc > 2)
         return windowMode(QString::fromLatin1(argv[1]), QString::fromLatin1(argv[2]).toInt());
-    const int rounds = qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 15);
+    const int rounds
+        = qMax(1, qEnvironmentVariableIntValue("BENCH_ROUNDS") ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 15);
     RecorderDesktop recorder;
     setDesktop(&recorder);
 
@@ -487,7 +492,9 @@ int main(int argc, char** argv)
         std::printf("(no DISPLAY: the window figures need an X server, as make bench gives them)\n");
         return 0;
     }
-    const int idle = qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") > 0 ? qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") : 20;
+    const int idle = qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS") > 0
+                         ? qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS")
+                         : 20;
     const QString folder = QCoreApplication::applicationDirPath();
 
     // The game itself, with the music on as a new player has it: from its start to the main menu
@@ -502,8 +509,8 @@ int main(int argc, char** argv)
         wall.start();
         if (on.start(folder + QStringLiteral("/zerolith")) && on.waitForWindow(QStringLiteral("^Menu$")))
             startSeconds = wall.nsecsElapsed() / 1e9;
-        if (startSeconds > 0 && off.start(folder + QStringLiteral("/zerolith")) && off.waitForWindow(QStringLiteral("^Menu$"))
-            && on.waitForMusic(120000)) {
+        if (startSeconds > 0 && off.start(folder + QStringLiteral("/zerolith"))
+            && off.waitForWindow(QStringLiteral("^Menu$")) && on.waitForMusic(120000)) {
             QThread::sleep(3);
             menuCpu = cpuOf({on.pid(), off.pid()}, idle);
             menuOn = memoryOf(on.pid());
@@ -536,19 +543,21 @@ int main(int argc, char** argv)
     double viewersCpu = -1;
     {
         Measured viewers(false);
-        if (viewers.start(QCoreApplication::applicationFilePath(), {QStringLiteral("idle-viewers"), QString::number(idle)})
+        if (viewers.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("idle-viewers"), QString::number(idle)})
             && viewers.waitForReady(180000))
             viewersCpu = cpuOf({viewers.pid()}, idle)[0];
         viewers.finish();
     }
-    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU, control center, four viewers, off", viewersCpu,
-                "-", "-");
+    std::printf("%-44s %12.2f %% %22s %8s near 0\n", "idle CPU, control center, four viewers, off", viewersCpu, "-",
+                "-");
 
     // Memory beside a bare Qt window of the menu's size, built in this run.
     Memory bare, all;
     {
         Measured window(false);
-        if (window.start(folder + QStringLiteral("/zerolith_bare_window")) && window.waitForWindow(QStringLiteral("^Bare$"))) {
+        if (window.start(folder + QStringLiteral("/zerolith_bare_window"))
+            && window.waitForWindow(QStringLiteral("^Bare$"))) {
             QThread::sleep(2);
             bare = memoryOf(window.pid());
         }

@@ -63,7 +63,7 @@ struct Lateness {
 
 struct Crack {
     double seconds;
-    double cpuShare;   // of one core
+    double cpuShare; // of one core
     int ticks;
     bool cracked;
 };
@@ -157,8 +157,8 @@ int main(int argc, char** argv)
     double worstCpu = 0;
     for (int i = 0; i < Rounds; ++i) {
         const Crack c = crackOnce(crackLateness);
-        std::printf("crack %d: %.3f s in %d ticks, %.1f%% of a core%s\n", i + 1, c.seconds, c.ticks,
-                    c.cpuShare * 100, c.cracked ? "" : " (not cracked)");
+        std::printf("crack %d: %.3f s in %d ticks, %.1f%% of a core%s\n", i + 1, c.seconds, c.ticks, c.cpuShare * 100,
+                    c.cracked ? "" : " (not cracked)");
         times.push_back(c.seconds);
         allCracked = allCracked && c.cracked;
         ticksAsDesigned = ticksAsDesigned && c.ticks == *designedTicks;

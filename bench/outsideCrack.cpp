@@ -12,8 +12,8 @@
 //                                         without one)
 #include "career/NewCareer.h"
 #include "core/GameState.h"
-#include "persist/SavedGame.h"
 #include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
 #include "tools/CrackEngine.h"
 #include "ui/appSetup.h"
 
@@ -42,8 +42,7 @@ int writeCareer(int argc, char** argv, int servers)
     // The main menu makes the saved folder when it first shows; here no menu shows.
     if (!QDir().mkpath(SavedFolder::folderPath()))
         return 1;
-    if (!NewCareer::startNewCareer(QStringLiteral("Pace"), QStringLiteral("Bench"),
-                                          QStringLiteral("pace@bench")))
+    if (!NewCareer::startNewCareer(QStringLiteral("Pace"), QStringLiteral("Bench"), QStringLiteral("pace@bench")))
         return 1;
     GameState& game = gameState();
     for (int slot = 1; slot <= servers; ++slot) {

@@ -1,11 +1,11 @@
 #include "career/Career.h"
 
 #include "career/NewCareer.h"
-#include "core/Folders.h"
-#include "persist/FileCommit.h"
-#include "core/Settings.h"
 #include "core/Desktop.h"
+#include "core/Folders.h"
 #include "core/GameState.h"
+#include "core/Settings.h"
+#include "persist/FileCommit.h"
 #include "persist/SavedFolder.h"
 #include "sound/Sound.h"
 #include "world/TargetGeneration.h"
@@ -68,14 +68,14 @@ bool startCareer(const QString& codename, const QString& location, const QString
         return false;
     }
     desktop().showMessage(QStringLiteral("Welcome to Telvora"),
-                           QStringLiteral("Congratulations ") + codename + CrLf + CrLf
-                               + QStringLiteral("You have been accepted as a new agent to work for the Telvora "
-                                                "Digital Agency. [TDA]"),
-                           WaitingBoxMode);
+                          QStringLiteral("Congratulations ") + codename + CrLf + CrLf
+                              + QStringLiteral("You have been accepted as a new agent to work for the Telvora "
+                                               "Digital Agency. [TDA]"),
+                          WaitingBoxMode);
     desktop().showMessage(QStringLiteral("Welcome to Telvora"),
-                           codename + QStringLiteral(", you will now to taken to your control center.") + CrLf + CrLf
-                               + QStringLiteral("We hope you enjoy your time while working with us."),
-                           WaitingBoxMode);
+                          codename + QStringLiteral(", you will now to taken to your control center.") + CrLf + CrLf
+                              + QStringLiteral("We hope you enjoy your time while working with us."),
+                          WaitingBoxMode);
     const bool saved = NewCareer::startNewCareer(codename.trimmed(), location.trimmed(), email.trimmed());
     openCareerWindows(saved);
     desktop().openNewsView(QStringLiteral("Welcome to Telvora"), NewCareer::welcomeLetterText());
@@ -107,12 +107,12 @@ void leaveCareer()
         switch (SavedGame::commitSavedGame()) {
         case FileCommit::Commit::NotWritten:
             desktop().showMessage(QStringLiteral("Error"),
-                                   QStringLiteral("Unable to save game, the last saved game is kept."), 0);
+                                  QStringLiteral("Unable to save game, the last saved game is kept."), 0);
             break;
         case FileCommit::Commit::Placed:
             // In place, and finished at the next listing of the careers: never "kept" as it was.
             desktop().showMessage(QStringLiteral("Error"),
-                                   QStringLiteral("The game was saved, but the disk did not confirm it."), 0);
+                                  QStringLiteral("The game was saved, but the disk did not confirm it."), 0);
             break;
         case FileCommit::Commit::Written:
             break;

@@ -59,16 +59,16 @@ void takeDailyPayment()
 {
     if (gameState().agentProfile.cash == 0) {
         desktop().showMessage(QStringLiteral("Balance Empty"),
-                               QStringLiteral("You are not able to make your daily $200 payment to the TDA."), 0);
+                              QStringLiteral("You are not able to make your daily $200 payment to the TDA."), 0);
         Trace::catchAgent();
     }
     gameState().addToCash(-DailyPayment);
 
     desktop().controlCenter().stopClock();
     desktop().showMessage(QStringLiteral("Daily Payment"),
-                           QStringLiteral("$200 has just been DEDUCTED from your telvora account. This cost covers "
-                                          "hire of our equipment and operation services."),
-                           0);
+                          QStringLiteral("$200 has just been DEDUCTED from your telvora account. This cost covers "
+                                         "hire of our equipment and operation services."),
+                          0);
     desktop().controlCenter().startClock();
 }
 
@@ -76,6 +76,7 @@ QList<Post> postsDue(int hour, bool pm)
 {
     constexpr Post news = Post::News;
     constexpr Post hacker = Post::Hacker;
+    // clang-format off
     if (pm) {
         switch (hour) {
         case 1: case 6: case 9: return {news};
@@ -90,6 +91,7 @@ QList<Post> postsDue(int hour, bool pm)
     case 3: case 8: case 11: return {hacker, news};
     default: return {};
     }
+    // clang-format on
 }
 
 QString rankName(int owned)

@@ -1,11 +1,11 @@
 #include "career/NewCareer.h"
 
 #include "core/GameState.h"
-#include "persist/SavedGame.h"
-#include "persist/SavedFolder.h"
-#include "persist/ScrambledFile.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
+#include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
+#include "persist/ScrambledFile.h"
 #include "world/BoardLists.h"
 #include "world/TargetGeneration.h"
 
@@ -54,8 +54,7 @@ bool survivesSaving(const QString& text)
     QByteArray plain;
     ScrambledFile::decodeInto(ScrambledFile::trimSpaces(reader.readLineView()), plain);
     QByteArrayView value;
-    return ScrambledFile::take(plain, "agent:"_L1, value) && reader.atEnd()
-           && QString::fromLatin1(value) == text;
+    return ScrambledFile::take(plain, "agent:"_L1, value) && reader.atEnd() && QString::fromLatin1(value) == text;
 }
 
 QString refusal(const QString& codename, const QString& location, const QString& email)
@@ -81,7 +80,8 @@ QString refusal(const QString& codename, const QString& location, const QString&
 
 QString refusalText(const QString& reason)
 {
-    return reason + CrLf + CrLf + QStringLiteral("Please make the necessary changes, and resubmit your signup request.");
+    return reason + CrLf + CrLf
+           + QStringLiteral("Please make the necessary changes, and resubmit your signup request.");
 }
 
 QString welcomeLetterText()

@@ -27,21 +27,27 @@ public:
     // --- Control center ------------------------------------------------------------------------
     virtual bool controlCenterOpen() const { return false; }
     // Opens the control center for the career in GameState, or brings it to the front.
-    virtual void openControlCenter() {}
+    virtual void openControlCenter() { }
     // Closes every tool window at once (closingAllTools, then each window in a fixed order).
-    virtual void closeAllToolWindows() {}
+    virtual void closeAllToolWindows() { }
 
     // --- Windows opened afresh by a request ----------------------------------------------------
     // Shows a titled notice; WaitingBoxMode waits until the player closes it, any other mode returns
     // at once.
     virtual void showMessage(const QString& subject, const QString& text, int mode)
     {
-        (void)subject; (void)text; (void)mode;
+        (void)subject;
+        (void)text;
+        (void)mode;
     }
     // Opens a new news viewer with this heading and text ("%" marks line breaks).
-    virtual void openNewsView(const QString& head, const QString& text) { (void)head; (void)text; }
+    virtual void openNewsView(const QString& head, const QString& text)
+    {
+        (void)head;
+        (void)text;
+    }
     // Shows the caught screen and returns once the player has clicked it away.
-    virtual void showCaughtScreen() {}
+    virtual void showCaughtScreen() { }
     // Opens a new chat window talking to the nickname (the chat board's OPEN).
     virtual void openChatWindow(const QString& talker) { (void)talker; }
 };

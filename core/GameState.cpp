@@ -9,16 +9,26 @@
 bool& OwnedToolsRecord::flag(int position)
 {
     switch (position) {
-    case 1: return ipLookup;
-    case 2: return passwordCracker;
-    case 3: return basicLookup;
-    case 4: return shops;
-    case 5: return automaticProxy;
-    case 6: return fileRipper;
-    case 7: return darkMarket;
-    case 8: return chatBoard;
-    case 9: return hackerBoard;
-    default: return newsBoard;
+    case 1:
+        return ipLookup;
+    case 2:
+        return passwordCracker;
+    case 3:
+        return basicLookup;
+    case 4:
+        return shops;
+    case 5:
+        return automaticProxy;
+    case 6:
+        return fileRipper;
+    case 7:
+        return darkMarket;
+    case 8:
+        return chatBoard;
+    case 9:
+        return hackerBoard;
+    default:
+        return newsBoard;
     }
 }
 

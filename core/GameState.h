@@ -48,15 +48,15 @@ struct OwnedToolsRecord {
     bool newsBoard = false;
 
     static constexpr int Count = 10;
-    bool& flag(int position);             // position 1..10
+    bool& flag(int position); // position 1..10
     bool flag(int position) const;
 };
 
 // The tool that started the running trace (the numbers are the game's own).
 enum class TraceOwner : qint32 {
     None = 0,
-    Connection = 1,   // the connection window
-    Cracker = 2,      // the password cracker
+    Connection = 1, // the connection window
+    Cracker = 2,    // the password cracker
 };
 
 struct TraceStateRecord {
@@ -77,10 +77,8 @@ constexpr int MarketListSize = 4;
 constexpr int LoadedDataListSize = 30;
 
 // Numbered tables are indexed from 1; element 0 is never used.
-template <int N>
-using SlotTable = std::array<ServerRecord, N + 1>;
-template <int N>
-using TextSlots = std::array<QString, N + 1>;
+template <int N> using SlotTable = std::array<ServerRecord, N + 1>;
+template <int N> using TextSlots = std::array<QString, N + 1>;
 
 struct GameData {
     AgentProfileRecord agentProfile;

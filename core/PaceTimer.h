@@ -46,5 +46,5 @@ private:
     qint64 m_deadline = 0;
     int m_intervalMs = 0;
     bool m_active = false;
-    quint64 m_starts = 0;   // counts starts and stops, so a handler that restarts keeps its schedule
+    quint64 m_starts = 0; // counts starts and stops, so a handler that restarts keeps its schedule
 };

@@ -24,10 +24,7 @@ public:
             word = z ^ (z >> 31);
         }
     }
-    double generateDouble()
-    {
-        return static_cast<double>(next() >> 11) * 0x1.0p-53;
-    }
+    double generateDouble() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 
 private:
     static quint64 rotl(quint64 x, int k) { return (x << k) | (x >> (64 - k)); }
@@ -108,7 +105,7 @@ void reseedRandom()
 
 int roundHalfToEven(double x)
 {
-    return saturate(std::nearbyint(x));   // the default rounding mode sends halves to even
+    return saturate(std::nearbyint(x)); // the default rounding mode sends halves to even
 }
 
 int floorToInt(double x)

@@ -21,8 +21,7 @@ void setSwitch(const char* key, bool on)
 }
 } // namespace
 
-QString readSetting(const QString& application, const QString& section, const QString& key,
-                    const QString& defaultValue)
+QString readSetting(const QString& application, const QString& section, const QString& key, const QString& defaultValue)
 {
     QSettings store(application, application);
     store.beginGroup(section);
@@ -30,8 +29,7 @@ QString readSetting(const QString& application, const QString& section, const QS
     return value.isValid() ? value.toString() : defaultValue;
 }
 
-void writeSetting(const QString& application, const QString& section, const QString& key,
-                  const QString& value)
+void writeSetting(const QString& application, const QString& section, const QString& key, const QString& value)
 {
     QSettings store(application, application);
     store.beginGroup(section);
@@ -44,11 +42,29 @@ QString displaySetting()
     return readSetting(App, Section, QStringLiteral("DisplayConf"), QStringLiteral("1"));
 }
 
-bool saveOnExit() { return switchSetting("SaveOnExit"); }
-bool soundOn() { return switchSetting("PlaySound"); }
-bool musicOn() { return switchSetting("PlayMusic"); }
-void setSaveOnExit(bool on) { setSwitch("SaveOnExit", on); }
-void setSoundOn(bool on) { setSwitch("PlaySound", on); }
-void setMusicOn(bool on) { setSwitch("PlayMusic", on); }
+bool saveOnExit()
+{
+    return switchSetting("SaveOnExit");
+}
+bool soundOn()
+{
+    return switchSetting("PlaySound");
+}
+bool musicOn()
+{
+    return switchSetting("PlayMusic");
+}
+void setSaveOnExit(bool on)
+{
+    setSwitch("SaveOnExit", on);
+}
+void setSoundOn(bool on)
+{
+    setSwitch("PlaySound", on);
+}
+void setMusicOn(bool on)
+{
+    setSwitch("PlayMusic", on);
+}
 
 } // namespace Settings

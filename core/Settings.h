@@ -7,8 +7,7 @@ namespace Settings {
 
 QString readSetting(const QString& application, const QString& section, const QString& key,
                     const QString& defaultValue);
-void writeSetting(const QString& application, const QString& section, const QString& key,
-                  const QString& value);
+void writeSetting(const QString& application, const QString& section, const QString& key, const QString& value);
 
 // "1" keeps the large windows at their design size; anything else fills the screen.
 QString displaySetting();

@@ -24,7 +24,9 @@ constexpr qsizetype MaxLineBytes = qsizetype(1) << 20;
 // file in one) and splits them in memory; it holds at most one block and one line at a time.
 class LineReader {
 public:
-    explicit LineReader(QIODevice* device) : m_device(device) {}
+    explicit LineReader(QIODevice* device)
+        : m_device(device)
+    { }
     // True when no character is left to read.
     bool atEnd() const { return !fill(); }
     // The characters up to the next CR or LF (at most MaxLineBytes of them); CR LF counts as one
@@ -52,7 +54,7 @@ private:
     mutable qsizetype m_nextCr = -1;
     mutable qsizetype m_nextLf = -1;
     qsizetype nextLineEnd(qsizetype from) const;
-    QByteArray m_spill;   // a line that runs across two blocks
+    QByteArray m_spill; // a line that runs across two blocks
 };
 
 // Writes one line followed by CR LF.

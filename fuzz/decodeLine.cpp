@@ -1,7 +1,7 @@
 // Line scrambling both ways, and the number conversions the readers apply to values.
 #include "fuzzSupport.h"
-#include "persist/Scrambling.h"
 #include "persist/ScrambledFile.h"
+#include "persist/Scrambling.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 // The sold-file ledger: the price of a file (named by the input's last line) as the ledger sets
 // it, then the whole ledger with one more sale, which must read back as whole lines holding every
 // name sold before.
-#include "fuzzSupport.h"
-#include "core/GameState.h"
-#include "market/FileSales.h"
 #include "persist/Ledger.h"
+#include "core/GameState.h"
+#include "fuzzSupport.h"
+#include "market/FileSales.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     const QSet<QString> sold = FileSales::soldNames();
     const std::optional<QByteArray> records = Ledger::ledgerRecords();
-    if (!records || *records != bytes)   // every line, a last one without its end included
+    if (!records || *records != bytes) // every line, a last one without its end included
         __builtin_trap();
     // The ledger a sale writes ends with a whole line and keeps every record before it.
     const QByteArray after = Ledger::recordSale(*records, name);

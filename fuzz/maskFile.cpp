@@ -1,8 +1,8 @@
 // The mask file: read whole at a load, searched by findCrackedServer for an address (taken from
 // the input's last line), and shown in the mask viewer.
-#include "fuzzSupport.h"
-#include "core/GameState.h"
 #include "persist/MaskFile.h"
+#include "core/GameState.h"
+#include "fuzzSupport.h"
 
 #include <QBuffer>
 

@@ -1,9 +1,9 @@
 // The saved game as loadGame reads it: the summary, the boards, the server table and the noted
 // list, then the career written back from what was read; and the agent's figures alone, as the
 // load box's preview and the scores read them.
-#include "fuzzSupport.h"
-#include "core/GameState.h"
 #include "persist/SavedGame.h"
+#include "core/GameState.h"
+#include "fuzzSupport.h"
 #include "persist/SavedFolder.h"
 
 #include <QBuffer>

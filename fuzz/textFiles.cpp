@@ -1,9 +1,9 @@
 // Plain text files of the data folder as the shared reader gives them: the ticker's lines, a
 // stealable file's value (its first line) and text (comma items of the lines after it).
-#include "fuzzSupport.h"
 #include "core/LeadingNumber.h"
 #include "core/ProgramFolder.h"
 #include "core/TextFile.h"
+#include "fuzzSupport.h"
 #include "world/TargetGeneration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

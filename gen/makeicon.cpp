@@ -21,8 +21,8 @@ const QColor Black(0, 0, 0), Green(133, 194, 168), Slab(28, 36, 34), Face(44, 58
 const QPointF FrontFace[] = {{86, 38}, {164, 52}, {164, 224}, {86, 214}};
 const QPointF SideFace[] = {{164, 52}, {186, 40}, {186, 208}, {164, 224}};
 // The "Z" on the front face.
-const QPointF Zed[] = {{100, 86}, {150, 94}, {150, 106}, {116, 160}, {150, 164}, {150, 178},
-                       {100, 172}, {100, 160}, {134, 106}, {100, 100}};
+const QPointF Zed[] = {{100, 86},  {150, 94},  {150, 106}, {116, 160}, {150, 164},
+                       {150, 178}, {100, 172}, {100, 160}, {134, 106}, {100, 100}};
 
 QString points(const QPointF* begin, const QPointF* end)
 {
@@ -73,8 +73,8 @@ QImage png(int size)
 bool write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
-        && file.write(bytes) == bytes.size() && file.flush();
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+           && file.flush();
 }
 
 } // namespace

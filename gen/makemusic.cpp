@@ -21,32 +21,50 @@
 
 namespace {
 
-constexpr int Ppq = 480;            // ticks per quarter note
-constexpr int Bar = 4 * Ppq;        // every section is in 4/4
+constexpr int Ppq = 480;     // ticks per quarter note
+constexpr int Bar = 4 * Ppq; // every section is in 4/4
 constexpr int Sixteenth = Ppq / 4;
 constexpr int Eighth = Ppq / 2;
-constexpr int DrumChannel = 9;      // channel 10 as musicians count
+constexpr int DrumChannel = 9; // channel 10 as musicians count
 
 enum Part { Pad, Bass, Arp, Lead, Atmos, Drums, PartCount };
 
 struct Chord {
-    int root;                 // MIDI note of the root in the bass octave
-    std::vector<int> tones;   // intervals above the root, root included
+    int root;               // MIDI note of the root in the bass octave
+    std::vector<int> tones; // intervals above the root, root included
 };
 
-Chord minor(int root) { return {root, {0, 3, 7, 10}}; }
-Chord minorTriad(int root) { return {root, {0, 3, 7, 12}}; }
-Chord major(int root) { return {root, {0, 4, 7, 11}}; }
-Chord majorTriad(int root) { return {root, {0, 4, 7, 12}}; }
-Chord dominant(int root) { return {root, {0, 4, 7, 10}}; }
-Chord sus(int root) { return {root, {0, 5, 7, 10}}; }
+Chord minor(int root)
+{
+    return {root, {0, 3, 7, 10}};
+}
+Chord minorTriad(int root)
+{
+    return {root, {0, 3, 7, 12}};
+}
+Chord major(int root)
+{
+    return {root, {0, 4, 7, 11}};
+}
+Chord majorTriad(int root)
+{
+    return {root, {0, 4, 7, 12}};
+}
+Chord dominant(int root)
+{
+    return {root, {0, 4, 7, 10}};
+}
+Chord sus(int root)
+{
+    return {root, {0, 5, 7, 10}};
+}
 
 struct Section {
     int bars;
     double bpm;
-    std::vector<Chord> chords;    // one per bar, repeated over the section
-    int style[PartCount];          // 0 = silent, otherwise the part's pattern
-    bool ritardando = false;       // the last two bars slow down
+    std::vector<Chord> chords; // one per bar, repeated over the section
+    int style[PartCount];      // 0 = silent, otherwise the part's pattern
+    bool ritardando = false;   // the last two bars slow down
 };
 
 // One note of the lead line: start and length in eighths inside the bar, chord tone index (4 and
@@ -59,18 +77,18 @@ struct MotifNote {
 
 struct Piece {
     std::string title;
-    int program[PartCount];        // General MIDI program (0-based) per part; drums ignore it
+    int program[PartCount]; // General MIDI program (0-based) per part; drums ignore it
     int volume[PartCount];
     int pan[PartCount];
     int reverb[PartCount];
-    int keySharps;                 // key signature: sharps (negative for flats), minor key
-    std::vector<std::vector<MotifNote>> motifs;   // lead bars, cycled
+    int keySharps;                              // key signature: sharps (negative for flats), minor key
+    std::vector<std::vector<MotifNote>> motifs; // lead bars, cycled
     std::vector<Section> sections;
 };
 
 struct Event {
     int tick;
-    int order;                      // at one tick: note offs first, then controls, then note ons
+    int order; // at one tick: note offs first, then controls, then note ons
     std::vector<uint8_t> bytes;
 };
 
@@ -78,10 +96,7 @@ struct Track {
     std::string name;
     std::vector<Event> events;
 
-    void add(int tick, int order, std::vector<uint8_t> bytes)
-    {
-        events.push_back({tick, order, std::move(bytes)});
-    }
+    void add(int tick, int order, std::vector<uint8_t> bytes) { events.push_back({tick, order, std::move(bytes)}); }
     void note(int channel, int start, int length, int key, int velocity)
     {
         key = std::clamp(key, 0, 127);
@@ -177,17 +192,17 @@ void bassBar(Track& t, int ch, int at, const Chord& c, int style, int barInSecti
 {
     const int root = c.root;
     switch (style) {
-    case 1:     // whole note drone
+    case 1: // whole note drone
         t.note(ch, at, Bar - 20, root, 90);
         break;
-    case 2: {   // pulsing eighths with an octave on the offbeats of beat four
+    case 2: { // pulsing eighths with an octave on the offbeats of beat four
         for (int e = 0; e < 8; ++e) {
             const int key = (e == 7 || (e == 5 && barInSection % 2 == 1)) ? root + 12 : root;
             t.note(ch, at + e * Eighth, Eighth - 30, key, e % 2 == 0 ? 100 : 78);
         }
         break;
     }
-    case 3: {   // driving sixteenths, the fifth on the last beat
+    case 3: { // driving sixteenths, the fifth on the last beat
         for (int s = 0; s < 16; ++s) {
             const int key = s >= 12 && s % 2 == 0 ? root + c.tones[2] : (s % 4 == 2 ? root + 12 : root);
             const int vel = s % 4 == 0 ? 108 : (s % 2 == 0 ? 88 : 72);
@@ -195,7 +210,7 @@ void bassBar(Track& t, int ch, int at, const Chord& c, int style, int barInSecti
         }
         break;
     }
-    case 4: {   // syncopated figure
+    case 4: { // syncopated figure
         static const int steps[] = {0, 3, 6, 8, 10, 11, 14};
         static const int lengths[] = {3, 3, 2, 2, 1, 2, 2};
         for (int i = 0; i < 7; ++i) {
@@ -249,22 +264,22 @@ void atmosBar(Track& t, int ch, int at, const Chord& c, int barInSection)
 
 void drumBar(Track& t, int at, int style, int barInSection, int sectionBars, bool sectionStart)
 {
-    constexpr int Kick = 36, Snare = 38, Clap = 39, Rim = 37, ClosedHat = 42, OpenHat = 46,
-                  PedalHat = 44, Crash = 49, Ride = 51, LowTom = 45, HighTom = 50;
+    constexpr int Kick = 36, Snare = 38, Clap = 39, Rim = 37, ClosedHat = 42, OpenHat = 46, PedalHat = 44, Crash = 49,
+                  Ride = 51, LowTom = 45, HighTom = 50;
     const int ch = DrumChannel;
     const bool fill = barInSection == sectionBars - 1 && sectionBars >= 4;
     auto hit = [&](int step, int key, int vel) { t.note(ch, at + step * Sixteenth, Sixteenth - 10, key, vel); };
     if (sectionStart && style >= 2)
         hit(0, Crash, 96);
     switch (style) {
-    case 1:     // ticking: closed hats and a rim on beat four
+    case 1: // ticking: closed hats and a rim on beat four
         for (int s = 0; s < 16; s += 2)
             hit(s, ClosedHat, s % 4 == 0 ? 70 : 50);
         hit(12, Rim, 64);
         if (barInSection % 2 == 1)
             hit(14, PedalHat, 58);
         break;
-    case 2:     // four on the floor, clap on two and four, offbeat open hats
+    case 2: // four on the floor, clap on two and four, offbeat open hats
         for (int beat = 0; beat < 4; ++beat) {
             hit(beat * 4, Kick, 112);
             hit(beat * 4 + 2, OpenHat, 62);
@@ -276,7 +291,7 @@ void drumBar(Track& t, int at, int style, int barInSection, int sectionBars, boo
             hit(12, Clap, 96);
         }
         break;
-    case 3:     // half time: kick on one and the "and" of two, snare on three, sixteenth hats
+    case 3: // half time: kick on one and the "and" of two, snare on three, sixteenth hats
         hit(0, Kick, 116);
         hit(6, Kick, 96);
         if (barInSection % 2 == 1)
@@ -286,7 +301,7 @@ void drumBar(Track& t, int at, int style, int barInSection, int sectionBars, boo
         for (int s = 0; s < 16; ++s)
             hit(s, ClosedHat, s % 4 == 0 ? 72 : (s % 2 == 0 ? 56 : 38));
         break;
-    case 4:     // ride pattern over a broken beat
+    case 4: // ride pattern over a broken beat
         hit(0, Kick, 110);
         hit(7, Kick, 92);
         hit(4, Snare, 96);
@@ -382,7 +397,7 @@ Piece menuPiece()
     const int A = 45, F = 41, D = 38, E = 40, C = 48, G = 43, Bb = 46;
     Piece p;
     p.title = "Zerolith - Standby";
-    const int program[] = {89, 38, 81, 85, 99, 0};    // warm pad, synth bass 1, saw lead, voice lead, atmosphere
+    const int program[] = {89, 38, 81, 85, 99, 0}; // warm pad, synth bass 1, saw lead, voice lead, atmosphere
     const int volume[] = {88, 100, 62, 78, 70, 92};
     const int pan[] = {64, 64, 40, 84, 90, 64};
     const int reverb[] = {90, 30, 70, 80, 110, 40};
@@ -397,6 +412,7 @@ Piece menuPiece()
         {{0, 3, 1}, {3, 3, 2}, {6, 2, 3}},
         {{0, 6, 0}, {6, 2, 1}},
     };
+    // clang-format off
     p.sections = {
         //  bars bpm  chords                                                  pad bass arp lead atm drums
         {4, 90, {minor(A), major(F), minorTriad(D), majorTriad(E)},          {1, 1, 0, 0, 1, 0}},
@@ -406,6 +422,7 @@ Piece menuPiece()
         {8, 94, {minor(A), majorTriad(C), major(G), dominant(E)}, {1, 2, 1, 1, 0, 3}},
         {4, 92, {minor(A), major(F), dominant(E), minor(A)},                 {2, 1, 3, 0, 1, 1}, true},
     };
+    // clang-format on
     return p;
 }
 
@@ -415,7 +432,7 @@ Piece gamePiece()
     const int E = 40, F = 41, C = 36, Am = 45, B = 35, D = 38, G = 43;
     Piece p;
     p.title = "Zerolith - Intrusion";
-    const int program[] = {90, 39, 80, 87, 95, 0};    // polysynth, synth bass 2, square lead, bass+lead, sweep
+    const int program[] = {90, 39, 80, 87, 95, 0}; // polysynth, synth bass 2, square lead, bass+lead, sweep
     const int volume[] = {76, 104, 60, 74, 64, 100};
     const int pan[] = {64, 64, 88, 44, 30, 64};
     const int reverb[] = {80, 20, 60, 70, 100, 30};
@@ -430,6 +447,7 @@ Piece gamePiece()
         {{0, 1, 2}, {1, 1, 3}, {2, 1, 4}, {3, 3, 3}, {6, 2, 2}},
         {{0, 4, 0}, {4, 2, 1}, {6, 2, 0}},
     };
+    // clang-format off
     p.sections = {
         //  bars bpm  chords                                                   pad bass arp lead atm drums
         {4, 124, {minor(E), minor(E), majorTriad(F), minor(E)},               {0, 3, 0, 0, 1, 1}},
@@ -440,6 +458,7 @@ Piece gamePiece()
         {8, 124, {minor(E), major(C), majorTriad(G), dominant(B)},            {1, 3, 1, 1, 0, 3}},
         {4, 122, {minor(E), majorTriad(F), minor(E), minor(E)},               {2, 1, 2, 0, 1, 1}, true},
     };
+    // clang-format on
     return p;
 }
 
@@ -456,10 +475,10 @@ std::vector<uint8_t> click()
         const double t = double(i) / Rate;
         noise = noise * 1664525u + 1013904223u;
         const double white = double(int32_t(noise)) / 2147483648.0;
-        low += 0.35 * (white - low);                      // take the hiss off the noise
+        low += 0.35 * (white - low); // take the hiss off the noise
         const double body = std::sin(2 * M_PI * 1850 * t) * std::exp(-t / 0.0035);
         const double snap = (white - low) * std::exp(-t / 0.0012);
-        const double fadeIn = std::min(1.0, i / 8.0);    // no step at the very first sample
+        const double fadeIn = std::min(1.0, i / 8.0); // no step at the very first sample
         const double fadeOut = std::min(1.0, (Frames - 1 - i) / 40.0);
         const double v = (0.65 * body + 0.45 * snap) * fadeIn * fadeOut;
         samples[size_t(i)] = int16_t(std::lround(std::clamp(v, -1.0, 1.0) * 26000));
@@ -476,8 +495,8 @@ std::vector<uint8_t> click()
     text("WAVE");
     text("fmt ");
     little(16, 4);
-    little(1, 2);           // PCM
-    little(1, 2);           // mono
+    little(1, 2); // PCM
+    little(1, 2); // mono
     little(Rate, 4);
     little(Rate * 2, 4);
     little(2, 2);
@@ -511,7 +530,7 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     const bool ok = writeFile(folder + "/si-1.mid", compose(menuPiece()))
-        && writeFile(folder + "/si-3.mid", compose(gamePiece()))
-        && writeFile(folder + "/si-5.wav", click());
+                    && writeFile(folder + "/si-3.mid", compose(gamePiece()))
+                    && writeFile(folder + "/si-5.wav", click());
     return ok ? 0 : 1;
 }

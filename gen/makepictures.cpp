@@ -37,9 +37,9 @@ namespace {
 const QColor kGreen(133, 194, 168);
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
-const QColor kDimGreen(40, 70, 58);     // frames of secondary panels
-const QColor kFaintGreen(16, 30, 24);   // grid lines
-const QColor kScan(7, 12, 10);          // scanlines
+const QColor kDimGreen(40, 70, 58);   // frames of secondary panels
+const QColor kFaintGreen(16, 30, 24); // grid lines
+const QColor kScan(7, 12, 10);        // scanlines
 const QColor kAlarm(220, 40, 40);
 
 const QString kSans = QStringLiteral("DejaVu Sans");
@@ -102,16 +102,28 @@ QRect area(const QImage& img)
 // them.
 class Canvas : public QPainter {
 public:
-    template <class... Args> void drawLine(Args&&... args) { stroke([&] { QPainter::drawLine(args...); }); }
-    template <class... Args> void drawRect(Args&&... args) { stroke([&] { QPainter::drawRect(args...); }); }
-    template <class... Args> void drawPolygon(Args&&... args) { stroke([&] { QPainter::drawPolygon(args...); }); }
-    template <class... Args> void drawPolyline(Args&&... args) { stroke([&] { QPainter::drawPolyline(args...); }); }
+    template <class... Args> void drawLine(Args&&... args)
+    {
+        stroke([&] { QPainter::drawLine(args...); });
+    }
+    template <class... Args> void drawRect(Args&&... args)
+    {
+        stroke([&] { QPainter::drawRect(args...); });
+    }
+    template <class... Args> void drawPolygon(Args&&... args)
+    {
+        stroke([&] { QPainter::drawPolygon(args...); });
+    }
+    template <class... Args> void drawPolyline(Args&&... args)
+    {
+        stroke([&] { QPainter::drawPolyline(args...); });
+    }
 
 private:
     template <class Draw> void stroke(Draw draw)
     {
-        const bool thinOnDense = device() && device()->devicePixelRatio() > 1 && !testRenderHint(Antialiasing) &&
-                                 pen().style() != Qt::NoPen && pen().widthF() <= 1.0;
+        const bool thinOnDense = device() && device()->devicePixelRatio() > 1 && !testRenderHint(Antialiasing)
+                                 && pen().style() != Qt::NoPen && pen().widthF() <= 1.0;
         if (!thinOnDense) {
             draw();
             return;
@@ -141,9 +153,10 @@ void save(const QImage& img, QString name)
         std::fprintf(stderr, "zl_makepictures: %s is not in the picture catalogue\n", qPrintable(name));
         ++g_failures;
     } else if (drawn != QSize(listed->width, listed->height) || img.size() != drawn * g_scale) {
-        std::fprintf(stderr, "zl_makepictures: %s is %d x %d (%d x %d device pixels at ratio %d), the catalogue says %d x %d\n",
-                     qPrintable(name), drawn.width(), drawn.height(), img.width(), img.height(), g_scale,
-                     listed->width, listed->height);
+        std::fprintf(stderr,
+                     "zl_makepictures: %s is %d x %d (%d x %d device pixels at ratio %d), the catalogue says %d x %d\n",
+                     qPrintable(name), drawn.width(), drawn.height(), img.width(), img.height(), g_scale, listed->width,
+                     listed->height);
         ++g_failures;
     }
     if (g_scale != 1)
@@ -244,7 +257,7 @@ void hexColumns(Canvas& p, const QRect& r, quint32 seed, const QColor& c)
     const QFontMetrics fm(f);
     p.save();
     p.setFont(f);
-    const int colWidth = fm.horizontalAdvance(QStringLiteral("0000 ")) ;
+    const int colWidth = fm.horizontalAdvance(QStringLiteral("0000 "));
     for (int x = r.left(); x + colWidth <= r.right() + 1; x += colWidth + 6) {
         for (int y = r.top() + fm.ascent(); y <= r.bottom(); y += fm.height()) {
             const quint32 v = rng.next();
@@ -281,7 +294,7 @@ void button(const QString& name, int w, int h, const QString& label, bool withHo
 {
     save(buttonImage(w, h, label, false, framed), name);
     if (withHover) {
-        const QString hoverName = name.left(2) + QLatin1Char('s') + name.mid(2);  // m-04 -> m-s04
+        const QString hoverName = name.left(2) + QLatin1Char('s') + name.mid(2); // m-04 -> m-s04
         save(buttonImage(w, h, label, true, framed), hoverName);
     }
 }
@@ -327,8 +340,7 @@ QFont menuFont(int w, int h, const QStringList& labels)
     return best;
 }
 
-void menuItem(const QString& normalName, const QString& hoverName, int w, int h, const QString& label,
-              const QFont& f)
+void menuItem(const QString& normalName, const QString& hoverName, int w, int h, const QString& label, const QFont& f)
 {
     save(menuItemImage(w, h, label, f, false), normalName);
     save(menuItemImage(w, h, label, f, true), hoverName);
@@ -354,8 +366,7 @@ void emblem(Canvas& p, const QPointF& c, double radius, const QColor& color, int
     p.drawPolygon(inner);
     p.setFont(font(kSans, letterPixels, true));
     p.setPen(color);
-    p.drawText(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
-               QStringLiteral("TDA"));
+    p.drawText(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, QStringLiteral("TDA"));
     p.restore();
 }
 
@@ -539,8 +550,10 @@ void optionsBox()
     }
     caption(p, QRect(sound.left(), sound.top() - 16, 200, 12), QStringLiteral("SOUND"));
     caption(p, QRect(career.left(), career.top() - 16, 200, 12), QStringLiteral("CAREER"));
-    paragraph(p, QRect(x - 12, career.bottom() + 14, s - x - 24, 60),
-              QStringLiteral("The agency also saves your career every minute while you play, whatever you choose here."), 11, kGreen);
+    paragraph(
+        p, QRect(x - 12, career.bottom() + 14, s - x - 24, 60),
+        QStringLiteral("The agency also saves your career every minute while you play, whatever you choose here."), 11,
+        kGreen);
     p.end();
     save(img, QStringLiteral("a-03"));
 }
@@ -583,8 +596,8 @@ void aboutBox()
     emblem(p, QPointF(s / 2.0, 264), 44, kGreen, 22);
     const QFont f = font(kMono, 11, true);
     // The main menu writes the saved folder on the line below this caption.
-    text(p, QRect(20, 322, s - 40, 14), Qt::AlignHCenter | Qt::AlignVCenter,
-         QStringLiteral("CAREERS ARE SAVED IN"), font(kSans, 10, true), kWhite);
+    text(p, QRect(20, 322, s - 40, 14), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("CAREERS ARE SAVED IN"),
+         font(kSans, 10, true), kWhite);
     text(p, QRect(20, 362, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
          QStringLiteral("KEYS: ESCAPE LEAVES THE WINDOW YOU ARE IN"), f, kGreen);
     text(p, QRect(20, 380, s - 40, 16), Qt::AlignHCenter | Qt::AlignVCenter,
@@ -623,8 +636,8 @@ void mainMenuButtons()
     button(QStringLiteral("m-04"), px(600), px(225), QStringLiteral("LOAD"), true);
     button(QStringLiteral("m-07"), px(870), px(225), QStringLiteral("DELETE"), true);
     button(QStringLiteral("m-08"), px(870), px(225), QStringLiteral("CONFIRM"), true);
-    const QStringList items = {QStringLiteral("NEW AGENT"), QStringLiteral("LOAD AGENT"), QStringLiteral("OPTIONS"),
-                               QStringLiteral("HIGH SCORES"), QStringLiteral("ABOUT"), QStringLiteral("EXIT")};
+    const QStringList items = {QStringLiteral("NEW AGENT"),   QStringLiteral("LOAD AGENT"), QStringLiteral("OPTIONS"),
+                               QStringLiteral("HIGH SCORES"), QStringLiteral("ABOUT"),      QStringLiteral("EXIT")};
     const QFont f = menuFont(px(1875), px(345), items);
     for (int i = 0; i < items.size(); ++i)
         menuItem(QStringLiteral("m-%1").arg((i + 1) * 10), QStringLiteral("m-s%1").arg((i + 1) * 10), px(1875), px(345),
@@ -645,8 +658,8 @@ void controlCenterBackground()
     head.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     text(p, QRect(42, 8, 280, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TELVORA CONTROL CENTER"), head,
          kWhite);
-    text(p, QRect(42, 26, 280, 12), Qt::AlignLeft | Qt::AlignVCenter,
-         QStringLiteral("ZEROLITH AGENT TERMINAL"), font(kMono, 10, true), kGreen);
+    text(p, QRect(42, 26, 280, 12), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZEROLITH AGENT TERMINAL"),
+         font(kMono, 10, true), kGreen);
     p.setPen(kDimGreen);
     p.drawLine(8, 40, 200, 40);
 
@@ -679,8 +692,8 @@ void controlCenterBackground()
     // Trace bar track and its caption.
     const QRect track(px(2640) - 3, px(3540) - 4, px(375) + 6, px(9480 + 135) - px(3540) + 8);
     frame(p, track, kDimGreen);
-    text(p, QRect(px(2640) - 12, px(3360) - 14, 50, 12), Qt::AlignHCenter | Qt::AlignVCenter,
-         QStringLiteral("TRACE"), font(kMono, 9, true), kGreen);
+    text(p, QRect(px(2640) - 12, px(3360) - 14, 50, 12), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("TRACE"),
+         font(kMono, 9, true), kGreen);
 
     // Status bar.
     const QRect bar(12, 692, 1000, 70);
@@ -733,8 +746,8 @@ void controlCenterPictures()
                           {px(1200), px(300), "MASK"},
                           {px(2175), px(375), "SAVE GAME"}};
     // Wide entries (1, 2, 5) share one font, the short ones (3, 4) another.
-    const QFont wide = menuFont(px(2175), px(375), {QStringLiteral("NETWORK"), QStringLiteral("PROGRAMS"),
-                                                   QStringLiteral("SAVE GAME")});
+    const QFont wide = menuFont(px(2175), px(375),
+                                {QStringLiteral("NETWORK"), QStringLiteral("PROGRAMS"), QStringLiteral("SAVE GAME")});
     const QFont narrow = menuFont(px(1200), px(300), {QStringLiteral("CONNECT"), QStringLiteral("MASK")});
     for (int i = 0; i < 5; ++i)
         menuItem(QStringLiteral("l-1%1").arg(i + 1), QStringLiteral("l-s1%1").arg(i + 1), items[i].w, items[i].h,
@@ -769,7 +782,7 @@ void controlCenterPictures()
 // Small pictures of the control center itself.
 void controlCenterSmallPictures()
 {
-    {   // Entry marker: a horizontal lozenge, the same on both sides of an entry.
+    { // Entry marker: a horizontal lozenge, the same on both sides of an entry.
         QImage img = blank(px(225), px(120));
         Canvas p;
         begin(p, img);
@@ -781,7 +794,7 @@ void controlCenterSmallPictures()
         p.end();
         save(img, QStringLiteral("w-marker"));
     }
-    {   // Data list bar.
+    { // Data list bar.
         QImage img = blank(px(2130), px(120));
         Canvas p;
         begin(p, img);
@@ -873,7 +886,7 @@ void toolWindowPictures()
         p.end();
         save(img, QStringLiteral("i-02"));
     }
-    {   // Automatic proxy: a short window with a routing diagram along its bottom.
+    { // Automatic proxy: a short window with a routing diagram along its bottom.
         const int w = px(3765), h = px(1230);
         QImage img = blank(w, h);
         Canvas p;
@@ -889,8 +902,8 @@ void toolWindowPictures()
             p.setPen(QPen(kGreen, 1));
             p.setBrush(i == 0 || i == 3 ? QBrush(kGreen) : QBrush(kBlack));
             p.drawEllipse(QPointF(xs[i], y), 3, 3);
-            text(p, QRect(xs[i] - 24, y + 4, 48, 10), Qt::AlignHCenter | Qt::AlignTop,
-                 QString::fromLatin1(labels[i]), font(kMono, 8, true), kGreen);
+            text(p, QRect(xs[i] - 24, y + 4, 48, 10), Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(labels[i]),
+                 font(kMono, 8, true), kGreen);
         }
         p.end();
         save(img, QStringLiteral("m-09"));
@@ -915,7 +928,7 @@ void toolWindowPictures()
         save(img, QStringLiteral("pos-0%1").arg(corner + 1));
     }
 
-    {   // Close cross.
+    { // Close cross.
         QImage img = blank(px(135), px(150));
         Canvas p;
         begin(p, img);
@@ -935,10 +948,18 @@ void toolWindowPictures()
     const struct {
         const char* name;
         const char* label;
-    } buttons[] = {{"w-connect", "CONNECT"},     {"w-disconnect", "DISCONNECT"}, {"w-crack", "CRACK"},
-                   {"w-cancel", "CANCEL"},       {"w-lookup", "LOOK UP"},       {"w-upgrade", "UPGRADE"},
-                   {"w-description", "DESCRIPTION"}, {"w-copyfile", "COPY FILE"}, {"w-sellfiles", "SELL FILES"},
-                   {"w-publicfiles", "PUBLIC FILES"}, {"w-sellfile", "SELL FILE"}, {"w-viewfile", "VIEW FILE"}};
+    } buttons[] = {{"w-connect", "CONNECT"},
+                   {"w-disconnect", "DISCONNECT"},
+                   {"w-crack", "CRACK"},
+                   {"w-cancel", "CANCEL"},
+                   {"w-lookup", "LOOK UP"},
+                   {"w-upgrade", "UPGRADE"},
+                   {"w-description", "DESCRIPTION"},
+                   {"w-copyfile", "COPY FILE"},
+                   {"w-sellfiles", "SELL FILES"},
+                   {"w-publicfiles", "PUBLIC FILES"},
+                   {"w-sellfile", "SELL FILE"},
+                   {"w-viewfile", "VIEW FILE"}};
     for (const auto& b : buttons)
         button(QString::fromLatin1(b.name), px(1350), px(375), QString::fromLatin1(b.label), false);
     button(QStringLiteral("w-cpu"), px(1320), px(330), QStringLiteral("CPU"), false);
@@ -1053,7 +1074,7 @@ void titlePicture()
     save(img, QStringLiteral("w-title"));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -1092,7 +1113,8 @@ int main(int argc, char** argv)
     }
 
     for (const CataloguedPicture& entry : PictureCatalogue) {
-        for (const QString& name : {QString::fromLatin1(entry.name), QString::fromLatin1(entry.name) + QStringLiteral("@2x")}) {
+        for (const QString& name :
+             {QString::fromLatin1(entry.name), QString::fromLatin1(entry.name) + QStringLiteral("@2x")}) {
             if (!g_saved.contains(name)) {
                 std::fprintf(stderr, "zl_makepictures: %s is in the catalogue but not drawn\n", qPrintable(name));
                 ++g_failures;

@@ -1,13 +1,13 @@
 #include "market/FileSales.h"
 
 #include "core/Desktop.h"
+#include "core/Folders.h"
 #include "core/GameState.h"
 #include "core/Random.h"
-#include "core/Folders.h"
-#include "persist/SavedGame.h"
-#include "persist/SavedFolder.h"
 #include "persist/FileCommit.h"
 #include "persist/Ledger.h"
+#include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
 #include "world/TargetGeneration.h"
 
 #include <optional>

@@ -17,10 +17,10 @@ qint16 sellPrice(const QString& name, qint16 value);
 qint16 sellPrice(const QString& name, qint16 value, const QSet<QString>& soldNames);
 // How a sale ended.
 enum class SaleOutcome {
-    Recorded,      // paid, and the ledger holds its record
-    Unconfirmed,   // paid and recorded, but the disk did not confirm the save
-    Unrecorded,    // paid and saved, but the ledger could not take the record
-    Failed,        // the career could not be saved: nothing was sold
+    Recorded,    // paid, and the ledger holds its record
+    Unconfirmed, // paid and recorded, but the disk did not confirm the save
+    Unrecorded,  // paid and saved, but the ledger could not take the record
+    Failed,      // the career could not be saved: nothing was sold
 };
 // A sale: how it ended, and the names the ledger holds after it (trimmed and lower-cased), from the
 // one reading of the ledger the sale made.

@@ -2,9 +2,9 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
-#include "core/Random.h"
 #include "core/LeadingNumber.h"
 #include "core/ProgramFolder.h"
+#include "core/Random.h"
 #include "core/TextFile.h"
 
 #include <limits>
@@ -74,7 +74,7 @@ bool upgradeProcessor(const QString& text, const std::function<void()>& closeSho
     if (closeShop)
         closeShop();
     desktop().showMessage(QStringLiteral("Faster CPU Installed"),
-                           QStringLiteral("The new hardware has been installed in your system."), 0);
+                          QStringLiteral("The new hardware has been installed in your system."), 0);
     return true;
 }
 

@@ -13,7 +13,7 @@ struct Tool {
     const char* entry;
     qint16 price;
     const char* description;
-    int flag;   // place in the "tools:" line
+    int flag; // place in the "tools:" line
 };
 
 // In the list's alphabetical order, so a tool's place here is its index.
@@ -31,8 +31,8 @@ const Tool Catalogue[] = {
      "Use 'File Ripper' to steal files.%%Select your target file on a server, and open 'File Ripper'. Then you can "
      "temporarily hold the file in 'File Ripper', and even sell it on the 'Dark Market'",
      6},
-    {"IP Lookup", 8000,
-     "Advanced add-on to the 'Basic Lookup'. Gather information about money, tracetime, and files.", 1},
+    {"IP Lookup", 8000, "Advanced add-on to the 'Basic Lookup'. Gather information about money, tracetime, and files.",
+     1},
 };
 constexpr qint16 ToolCount = qint16(std::size(Catalogue));
 

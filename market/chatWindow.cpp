@@ -151,7 +151,8 @@ int ChatWindow::rowWidth() const
 {
     // The list's text stands inside a margin on each side of a row. Eleven rows fit the list's
     // height (its font is sized in pixels), so no scroll bar takes from the width.
-    const int margin = conversationList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, conversationList) + 1;
+    const int margin
+        = conversationList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, conversationList) + 1;
     return qMax(conversationList->contentsRect().width() - 2 * margin, 1);
 }
 

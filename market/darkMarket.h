@@ -45,8 +45,8 @@ public:
     PictureButton* sellFileButton = nullptr;
     PictureButton* viewFileButton = nullptr;
     QWidget* publicFilesPanel = nullptr;
-    std::array<QLabel*, 5> publicFileLabels{};   // f(1) to f(4)
-    std::array<PictureButton*, 5> viewPublicFileButtons{};   // a1 to a4, the icons beside f(1) to f(4)
+    std::array<QLabel*, 5> publicFileLabels{};             // f(1) to f(4)
+    std::array<PictureButton*, 5> viewPublicFileButtons{}; // a1 to a4, the icons beside f(1) to f(4)
     QTimer* sellPanelTimer = nullptr;
 
 protected:

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QRandomGenerator>
+#include <QSet>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -265,8 +265,8 @@ QByteArray targetOf(QByteArrayView temporary, const QByteArray& base, JournalSty
     }
     if (temporary.size() <= base.size() + 1 + EarlierSuffixSize || !temporary.startsWith(base + '.'))
         return {};
-    const QByteArrayView extension =
-        temporary.sliced(base.size() + 1, temporary.size() - base.size() - 1 - EarlierSuffixSize);
+    const QByteArrayView extension
+        = temporary.sliced(base.size() + 1, temporary.size() - base.size() - 1 - EarlierSuffixSize);
     if (extension.isEmpty() || extension.contains('.') || extension.contains('/') || extension.contains('\0')
         || temporary[temporary.size() - EarlierSuffixSize] != '.' || !lettersOrDigits(temporary.last(RandomSize)))
         return {};
@@ -276,7 +276,8 @@ QByteArray targetOf(QByteArrayView temporary, const QByteArray& base, JournalSty
 // A size as the writer writes it: decimal digits without a leading zero, at most MaxWholeFileBytes.
 bool readSize(QByteArrayView text, qint64& size)
 {
-    if (text.isEmpty() || text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })
+    if (text.isEmpty() || text.size() > 10
+        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })
         || (text.size() > 1 && text[0] == '0'))
         return false;
     size = text.toLongLong();
@@ -286,8 +287,9 @@ bool readSize(QByteArrayView text, qint64& size)
 // A fingerprint as the writer writes it: 16 hex digits in lower case.
 bool readPrint(QByteArrayView text, quint64& print)
 {
-    if (text.size() != 16
-        || !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+    if (text.size() != 16 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        }))
         return false;
     print = text.toULongLong(nullptr, 16);
     return true;
@@ -321,8 +323,7 @@ bool readJournal(QByteArrayView text, const QByteArray& base, JournalStyle style
             return false;
         const QByteArrayView line = text.sliced(at, end - at);
         if (line.startsWith("end ")) {
-            return end + 1 == text.size() && !entries.isEmpty()
-                   && line.sliced(4) == hex16(fingerprint(text.first(at)));
+            return end + 1 == text.size() && !entries.isEmpty() && line.sliced(4) == hex16(fingerprint(text.first(at)));
         }
         const qsizetype first = line.indexOf(' ');
         const qsizetype second = first < 0 ? -1 : line.indexOf(' ', first + 1);
@@ -374,10 +375,10 @@ Holds holdsEntry(const QString& path, const JournalEntry& entry)
 
 // What became of a journal that recovery found.
 struct Settled {
-    Commit commit = Commit::NotWritten;   // NotWritten: dropped, or no journal there; Placed: the
-                                          // journal stays; Written: every file in place, on the disk
-    QList<JournalEntry> kept;             // the files a journal that stays names,
-    bool keptUnknown = false;             // or true when it cannot be read to say which
+    Commit commit = Commit::NotWritten; // NotWritten: dropped, or no journal there; Placed: the
+                                        // journal stays; Written: every file in place, on the disk
+    QList<JournalEntry> kept;           // the files a journal that stays names,
+    bool keptUnknown = false;           // or true when it cannot be read to say which
 };
 
 // Finishes the commit a journal names: puts each temporary file still waiting in place, syncs the
@@ -396,7 +397,7 @@ Settled finishJournal(const QString& folder, const QString& base, JournalStyle s
     if (style == JournalStyle::Earlier && (!info.isFile() || info.isSymLink()))
         return settled;
     QByteArray text;
-    bool known = true;   // every byte of the journal read
+    bool known = true; // every byte of the journal read
     if (info.isFile()) {
         QFile file(journal);
         known = file.open(QIODevice::ReadOnly);
@@ -408,7 +409,7 @@ Settled finishJournal(const QString& folder, const QString& base, JournalStyle s
     if (style == JournalStyle::Earlier && !text.startsWith(JournalHead))
         return settled;
     if (!known) {
-        settled.commit = Commit::Placed;   // there, but unreadable for now: kept for a later try
+        settled.commit = Commit::Placed; // there, but unreadable for now: kept for a later try
         settled.keptUnknown = true;
         return settled;
     }
@@ -437,7 +438,7 @@ Settled finishJournal(const QString& folder, const QString& base, JournalStyle s
         settled.commit = Commit::Placed;
         settled.kept = entries;
         if (unknown)
-            return settled;   // a file that cannot be read now: kept for a later try
+            return settled; // a file that cannot be read now: kept for a later try
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (waiting[i]
                 && disk().rename(folderName + '/' + entries[i].temporary, folderName + '/' + entries[i].target) != 0)
@@ -472,7 +473,8 @@ bool createTemporary(const QString& target, Temporary& temporary)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const QFileInfo info(target);
-    const QByteArray start = nameOf(info.path()) + '/' + bytesOf(TemporaryMark).toByteArray() + nameOf(info.suffix()) + '-';
+    const QByteArray start
+        = nameOf(info.path()) + '/' + bytesOf(TemporaryMark).toByteArray() + nameOf(info.suffix()) + '-';
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray name = start;
         for (qsizetype i = 0; i < RandomSize; ++i)
@@ -483,7 +485,7 @@ bool createTemporary(const QString& target, Temporary& temporary)
             return true;
         }
         if (errno != EEXIST)
-            return false;   // not a clash of names: the folder cannot take the file
+            return false; // not a clash of names: the folder cannot take the file
     }
     return false;
 }
@@ -492,7 +494,7 @@ bool createTemporary(const QString& target, Temporary& temporary)
 // owner and read for everyone else.
 unsigned modeFor(const QString& target)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(nameOf(target).constData(), &status) == 0 && S_ISREG(status.st_mode))
         return status.st_mode & 07777;
     return 0644;
@@ -672,7 +674,8 @@ qsizetype longestWrittenName(const QByteArray& encodedName)
     const qsizetype dot = encodedName.lastIndexOf('.');
     const qsizetype base = dot > 0 ? dot : encodedName.size();
     const qsizetype extension = dot > 0 ? encodedName.size() - dot - 1 : 0;
-    return std::max({encodedName.size(), 1 + base + JournalMark.size(), TemporaryMark.size() + extension + 1 + RandomSize});
+    return std::max(
+        {encodedName.size(), 1 + base + JournalMark.size(), TemporaryMark.size() + extension + 1 + RandomSize});
 }
 
 bool writeWholeFile(const QString& path, const QStringList& lines)

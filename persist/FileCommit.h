@@ -42,10 +42,10 @@ struct WholeFile {
 
 // What a commit left on the disk.
 enum class Commit {
-    NotWritten,   // every file keeps its old bytes, now and after any recovery
-    Placed,       // the new bytes are in place, or a journal puts them there at the next recovery,
-                  // but not all of it is known to be on the disk
-    Written,      // every file holds its new bytes, on the disk
+    NotWritten, // every file keeps its old bytes, now and after any recovery
+    Placed,     // the new bytes are in place, or a journal puts them there at the next recovery,
+                // but not all of it is known to be on the disk
+    Written,    // every file holds its new bytes, on the disk
 };
 
 // Largest file the whole-file writer writes: far above any career (a full one is about 200 KB).
@@ -92,14 +92,14 @@ bool commitUnfinished(const QString& folder, const QString& base);
 // The commit's journal as recovery reads it: a first line "zerolith commit", one line per file
 // ("<size> <fingerprint> <temporary file name>") and a last line "end <fingerprint>".
 struct JournalEntry {
-    QByteArray temporary;   // file names in the folder
+    QByteArray temporary; // file names in the folder
     QByteArray target;
     qint64 size = 0;
     quint64 print = 0;
 };
 enum class JournalStyle {
-    Marked,    // ".<base>.zl-commit", naming ".zerolith-<ext>-XXXXXX"
-    Earlier,   // the earlier version's "<base>.jnl", naming "<base>.<ext>.XXXXXX"
+    Marked,  // ".<base>.zl-commit", naming ".zerolith-<ext>-XXXXXX"
+    Earlier, // the earlier version's "<base>.jnl", naming "<base>.<ext>.XXXXXX"
 };
 // Reads a journal of the group `base`; false when it is not a whole journal of that group (a
 // name of another kind, a size above MaxWholeFileBytes, a fingerprint that does not match). The

@@ -1,8 +1,8 @@
 #include "persist/Ledger.h"
 
 #include "core/TextFile.h"
-#include "persist/SavedGame.h"
 #include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
 #include "persist/ScrambledFile.h"
 
 #include <QBuffer>

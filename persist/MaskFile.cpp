@@ -1,10 +1,10 @@
 #include "persist/MaskFile.h"
 
 #include "core/Desktop.h"
-#include "persist/SavedFolder.h"
-#include "persist/ScrambledFile.h"
 #include "core/TextFile.h"
 #include "persist/FileCommit.h"
+#include "persist/SavedFolder.h"
+#include "persist/ScrambledFile.h"
 #include "world/TargetGeneration.h"
 
 #include <QFile>
@@ -56,8 +56,8 @@ QByteArray maskBytes()
     qsizetype expected = 0;
     for (int i = 1; i <= game.crackedCount; ++i) {
         const ServerRecord& server = game.crackedList[i];
-        expected += 180 + server.address.size() + server.hostName.size() + server.password.size() + server.firstFile.size()
-                    + server.secondFile.size();
+        expected += 180 + server.address.size() + server.hostName.size() + server.password.size()
+                    + server.firstFile.size() + server.secondFile.size();
     }
     ScrambledFile::ScrambledText text(expected + 2);
     for (int i = 1; i <= game.crackedCount; ++i) {
@@ -156,7 +156,7 @@ ServerRecord findCrackedServer(const QString& address)
     QFile file(maskPath());
     if (!ScrambledFile::openForReading(file)) {
         desktop().showMessage(QStringLiteral("Error"),
-                               QStringLiteral("Unable to load mask file, this may or may not effect gameplay."), 0);
+                              QStringLiteral("Unable to load mask file, this may or may not effect gameplay."), 0);
         return TargetGeneration::emptyServerRecord();
     }
     return findCrackedServer(file, address);

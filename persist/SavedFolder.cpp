@@ -1,9 +1,9 @@
 #include "persist/SavedFolder.h"
 
 #include "core/Folders.h"
+#include "core/GameState.h"
 #include "core/ProgramFolder.h"
 #include "persist/FileCommit.h"
-#include "core/GameState.h"
 #include "persist/Scrambling.h"
 
 #include <QFile>
@@ -105,8 +105,8 @@ QString loadRefusal(const QString& fileName, const QString& agent)
     }
     const QString ownName = agent + QStringLiteral(".tvr");
     if (fileName != ownName)
-        return QStringLiteral("This saved game belongs to agent ") + agent + QStringLiteral(". To play it, rename the file to ")
-               + ownName + QLatin1Char('.');
+        return QStringLiteral("This saved game belongs to agent ") + agent
+               + QStringLiteral(". To play it, rename the file to ") + ownName + QLatin1Char('.');
     return {};
 }
 

@@ -17,7 +17,8 @@ bool madeMomentsAgo(const QString& path)
 } // namespace
 
 SavedFolderLock::SavedFolderLock(const QString& folder)
-    : m_folder(folder), m_lock(folder + QLatin1Char('/') + lockFileName())
+    : m_folder(folder),
+      m_lock(folder + QLatin1Char('/') + lockFileName())
 {
     // The game holds the lock for hours: it is stale only when the game that made it no longer runs
     // (its process is gone or is another program, or the computer has started again since), never

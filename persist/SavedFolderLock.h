@@ -9,10 +9,10 @@
 class SavedFolderLock {
 public:
     enum class Outcome {
-        Held,           // this game holds the folder
-        HeldElsewhere,  // another running game holds it: this one must not touch the folder
-        Unavailable,    // no lock can be made there (the folder cannot be created or written); the
-                        // game runs without one, as a folder it cannot write lets no career save anyway
+        Held,          // this game holds the folder
+        HeldElsewhere, // another running game holds it: this one must not touch the folder
+        Unavailable,   // no lock can be made there (the folder cannot be created or written); the
+                       // game runs without one, as a folder it cannot write lets no career save anyway
     };
 
     // The lock of this folder; nothing is taken yet.

@@ -1,13 +1,13 @@
 #include "persist/SavedGame.h"
 
 #include "core/Desktop.h"
+#include "core/Folders.h"
 #include "core/GameState.h"
+#include "core/TextFile.h"
+#include "persist/FileCommit.h"
 #include "persist/MaskFile.h"
 #include "persist/SavedFolder.h"
 #include "persist/ScrambledFile.h"
-#include "core/Folders.h"
-#include "core/TextFile.h"
-#include "persist/FileCommit.h"
 #include "world/BoardLists.h"
 #include "world/TargetGeneration.h"
 
@@ -20,11 +20,11 @@ namespace SavedGame {
 using SavedFolder::agentFilePath;
 using SavedFolder::folderPath;
 
-using ScrambledFile::parseInteger;
 using ScrambledFile::leadingInteger;
-using ScrambledFile::trimSpaces;
+using ScrambledFile::parseInteger;
 using ScrambledFile::SavedServerBlock;
 using ScrambledFile::ScrambledText;
+using ScrambledFile::trimSpaces;
 
 namespace {
 constexpr int NewsKind = 1;
@@ -110,7 +110,7 @@ FileCommit::Commit saveCareer(const QByteArray* ledger)
     if (!SavedFolder::codenameAllowed(gameState().agentProfile.codename))
         return FileCommit::Commit::NotWritten;
     QList<FileCommit::WholeFile> files{{agentFilePath(QStringLiteral(".tvr")), savedGameBytes()},
-                                            {agentFilePath(QStringLiteral(".msk")), MaskFile::maskFileBytes()}};
+                                       {agentFilePath(QStringLiteral(".msk")), MaskFile::maskFileBytes()}};
     if (ledger)
         files.append({agentFilePath(QStringLiteral(".tvs")), *ledger});
     return FileCommit::commitFiles(files);
@@ -171,8 +171,7 @@ AgentSummary readSavedGame(QIODevice* device, bool intoGame)
             summary.location = QString::fromLatin1(v);
         else if (take(line, "memory:"_L1, v)) {
             // recognised, not used
-        }
-        else if (take(line, "cpuspeed:"_L1, v))
+        } else if (take(line, "cpuspeed:"_L1, v))
             summary.processorSpeed = leadingInteger(v);
         else if (!intoGame)
             continue;
@@ -190,8 +189,7 @@ AgentSummary readSavedGame(QIODevice* device, bool intoGame)
             BoardLists::addBoardPost(QString::fromLatin1(v), NewsKind);
         else if (take(line, "gfile:"_L1, v)) {
             // recognised, not used: no file is selected while the files window is closed
-        }
-        else if (take(line, "gxfile:"_L1, v))
+        } else if (take(line, "gxfile:"_L1, v))
             game.heldFile = QString::fromLatin1(v);
         else if (take(line, "datalist:"_L1, v)) {
             if (game.loadedDataList.size() < LoadedDataListSize)
@@ -284,8 +282,9 @@ bool loadGame(const QString& path)
     const QString maskName = agent + QStringLiteral(".msk");
     CareerFile mask = readCareerFile(folderPath() + QLatin1Char('/') + maskName);
     if (mask.state == FileRead::Unreadable || mask.state == FileRead::TooLarge)
-        return refuse(QStringLiteral("The mask file ") + maskName
-                      + QStringLiteral(" cannot be read. Loading the career without it would lose its cracked servers."));
+        return refuse(
+            QStringLiteral("The mask file ") + maskName
+            + QStringLiteral(" cannot be read. Loading the career without it would lose its cracked servers."));
 
     buffer.seek(0);
     const AgentSummary summary = readIntoGame(&buffer);

@@ -51,11 +51,11 @@ bool saveGameMakingFolder();
 
 // One of a career's files read whole, and what stood in the way.
 enum class FileRead {
-    Read,         // the bytes are the file's
-    Missing,      // nothing stands under the name
-    Unreadable,   // something does, but it cannot be read: no permission, a folder, a broken
-                  // link, a read error
-    TooLarge,     // larger than any file the game writes (ScrambledFile::MaxFileBytes)
+    Read,       // the bytes are the file's
+    Missing,    // nothing stands under the name
+    Unreadable, // something does, but it cannot be read: no permission, a folder, a broken
+                // link, a read error
+    TooLarge,   // larger than any file the game writes (ScrambledFile::MaxFileBytes)
 };
 struct CareerFile {
     FileRead state = FileRead::Missing;

@@ -1,8 +1,8 @@
 #include "persist/ScrambledFile.h"
 
+#include "core/LeadingNumber.h"
 #include "core/Random.h"
 #include "persist/Scrambling.h"
-#include "core/LeadingNumber.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -84,8 +84,7 @@ namespace {
 // Scrambles size characters into to, code(c) giving each one's character code; the number of
 // bytes written. The usual text, with nothing to drop, goes in one pass without a branch; a text
 // with a character to drop is done again character by character.
-template <class Char, class Code>
-qsizetype scrambleInto(char* to, const Char* from, qsizetype size, Code code)
+template <class Char, class Code> qsizetype scrambleInto(char* to, const Char* from, qsizetype size, Code code)
 {
     unsigned kept = 1;
     for (qsizetype i = 0; i < size; ++i) {

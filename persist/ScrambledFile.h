@@ -39,8 +39,18 @@ class ScrambledText {
 public:
     explicit ScrambledText(qsizetype expectedBytes = 0) { m_bytes.resize(qMax<qsizetype>(expectedBytes, 64)); }
     // encodedLine(key, value) followed by CR LF.
-    void line(QLatin1StringView key, QStringView value = {}) { append(key); append(value); lineEnd(); }
-    void line(QLatin1StringView key, qint32 value) { append(key); append(value); lineEnd(); }
+    void line(QLatin1StringView key, QStringView value = {})
+    {
+        append(key);
+        append(value);
+        lineEnd();
+    }
+    void line(QLatin1StringView key, qint32 value)
+    {
+        append(key);
+        append(value);
+        lineEnd();
+    }
     // Pieces of a line: scrambled text, a number in decimal, the line end.
     void append(QLatin1StringView text);
     void append(QStringView text);

@@ -42,9 +42,9 @@ const Control<MaskViewer> Layout[] = {
 };
 // clang-format on
 
-const QString HelpText = QStringLiteral(
-    "Your mask file holds your agent information, as well as data on all the servers you have stolen "
-    "from and passwords.%%As you progress, this file will grow larger.");
+const QString HelpText
+    = QStringLiteral("Your mask file holds your agent information, as well as data on all the servers you have stolen "
+                     "from and passwords.%%As you progress, this file will grow larger.");
 
 // The help plate is drawn here when the data folder has no picture for it.
 QPixmap platePicture(const QSize& size, const QString& label, const QWidget* shownOn)
@@ -71,9 +71,12 @@ MaskViewer::MaskViewer(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
 {
     buildControls(this, this, Layout);
-    loadOrDraw(scrollUpButton, QStringLiteral("\\id\\w-up.imz"), arrowPicture(scrollUpButton->size(), Qt::UpArrow, scrollUpButton));
-    loadOrDraw(scrollDownButton, QStringLiteral("\\id\\w-down.imz"), arrowPicture(scrollDownButton->size(), Qt::DownArrow, scrollDownButton));
-    loadOrDraw(helpButton, QStringLiteral("\\id\\w-help.imz"), platePicture(helpButton->size(), QStringLiteral("[ HELP ]"), helpButton));
+    loadOrDraw(scrollUpButton, QStringLiteral("\\id\\w-up.imz"),
+               arrowPicture(scrollUpButton->size(), Qt::UpArrow, scrollUpButton));
+    loadOrDraw(scrollDownButton, QStringLiteral("\\id\\w-down.imz"),
+               arrowPicture(scrollDownButton->size(), Qt::DownArrow, scrollDownButton));
+    loadOrDraw(helpButton, QStringLiteral("\\id\\w-help.imz"),
+               platePicture(helpButton->size(), QStringLiteral("[ HELP ]"), helpButton));
     scrollUpButton->setAccessibleName(QStringLiteral("Scroll up"));
     scrollDownButton->setAccessibleName(QStringLiteral("Scroll down"));
     helpButton->setAccessibleName(QStringLiteral("Help"));

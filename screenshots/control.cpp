@@ -3,14 +3,14 @@
 
 #include "core/Desktop.h"
 #include "core/GameState.h"
-#include "shell/controlCenter.h"
+#include "shell/appDesktop.h"
 #include "shell/captionBar.h"
+#include "shell/controlCenter.h"
 #include "shell/dataListPanel.h"
 #include "shell/toolsMenu.h"
-#include "shell/appDesktop.h"
 #include "tools/Trace.h"
-#include "ui/pictureButton.h"
 #include "ui/caughtScreen.h"
+#include "ui/pictureButton.h"
 #include "ui/pictureStore.h"
 
 #include <QCoreApplication>
@@ -33,9 +33,9 @@ void Career()
     OwnedToolsRecord& tools = game.ownedTools;
     tools.passwordCracker = tools.basicLookup = tools.shops = tools.hackerBoard = tools.newsBoard = true;
     tools.ipLookup = tools.automaticProxy = tools.fileRipper = true;
-    game.loadedDataList = {QStringLiteral("17.203.4.255"), QStringLiteral("bluefinch.net"),
-                           QStringLiteral("212.48.96.3"), QStringLiteral("pw: tangerine"),
-                           QStringLiteral("copperwing.org"), QStringLiteral("88.1.130.47")};
+    game.loadedDataList
+        = {QStringLiteral("17.203.4.255"),  QStringLiteral("bluefinch.net"),  QStringLiteral("212.48.96.3"),
+           QStringLiteral("pw: tangerine"), QStringLiteral("copperwing.org"), QStringLiteral("88.1.130.47")};
 }
 
 // Builds the control center with the application's desktop answering its requests.

@@ -2,8 +2,8 @@
 #include "screenshots/screenshots.h"
 
 #include "shell/messageBox.h"
-#include "ui/toolWindow.h"
 #include "ui/pictureStore.h"
+#include "ui/toolWindow.h"
 
 #include <QLabel>
 

@@ -15,7 +15,8 @@
 #include <set>
 
 ScreenshotScene::ScreenshotScene(const char* sceneName, std::function<QWidget*()> build)
-    : name(sceneName), make(std::move(build))
+    : name(sceneName),
+      make(std::move(build))
 {
     screenshotScenes().push_back(this);
 }
@@ -63,7 +64,7 @@ bool render(const QString& folder, const char* name, const std::function<QWidget
 // after the folder render only those scenes.
 int main(int argc, char** argv)
 {
-    QStandardPaths::setTestModeEnabled(true);   // keep the player's own settings out of the pictures
+    QStandardPaths::setTestModeEnabled(true); // keep the player's own settings out of the pictures
     // The offscreen platform's own screen (800 pixels wide) is smaller than the main menu, which
     // would fit itself to it: the pictures are taken on a screen with room for every window, at two
     // device pixels to a pixel as well.

@@ -2,11 +2,11 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
+#include "market/chatWindow.h"
 #include "market/darkMarket.h"
 #include "market/fileRipper.h"
 #include "market/hardwareShop.h"
 #include "market/softwareShop.h"
-#include "market/chatWindow.h"
 #include "ui/pictureButton.h"
 #include "world/newsViewer.h"
 
@@ -18,8 +18,7 @@
 namespace {
 
 // Shown first, so the opening steps have filled the window before a scene changes it.
-template <class W>
-W* opened(W* window)
+template <class W> W* opened(W* window)
 {
     window->show();
     QCoreApplication::processEvents();
@@ -55,8 +54,11 @@ static ScreenshotScene chatScene("xChat", [] {
     auto* chat = new ChatWindow;
     chat->partnerNickname = QStringLiteral("d@rkfiber");
     opened(chat);
-    const char* lines[] = {"Nightjar: hey", "d@rkfiber: sup. you with the agency or what?", "Nightjar: maybe",
-                           "d@rkfiber: heard the news board has a fresh bank listed", "Nightjar: got an address?",
+    const char* lines[] = {"Nightjar: hey",
+                           "d@rkfiber: sup. you with the agency or what?",
+                           "Nightjar: maybe",
+                           "d@rkfiber: heard the news board has a fresh bank listed",
+                           "Nightjar: got an address?",
                            "d@rkfiber: no freebies. i got rent like everyone else"};
     for (const char* line : lines)
         chat->addLine(QLatin1String(line));

@@ -2,12 +2,12 @@
 #include "screenshots/screenshots.h"
 
 #include "career/NewCareer.h"
-#include "shell/mainMenu.h"
-#include "shell/startupWindow.h"
 #include "shell/loadBox.h"
+#include "shell/mainMenu.h"
+#include "shell/messageBox.h"
 #include "shell/scoresBox.h"
 #include "shell/signUpBox.h"
-#include "shell/messageBox.h"
+#include "shell/startupWindow.h"
 #include "ui/pictureButton.h"
 
 #include <QLabel>
@@ -55,8 +55,8 @@ static ScreenshotScene refusalScene("aMenu-signup-refused", [] {
     auto* box = new MessageBox;
     box->setMessage(QStringLiteral("Telvora response..."),
                     NewCareer::refusalText(NewCareer::refusal(menu->signUpBox->codenameField->text(),
-                                                                        menu->signUpBox->locationField->text(),
-                                                                        menu->signUpBox->emailField->text())));
+                                                              menu->signUpBox->locationField->text(),
+                                                              menu->signUpBox->emailField->text())));
     box->setParent(menu, Qt::Widget);
     box->move(menu->boxPanels[MainMenu::SignUp]->geometry().center() - box->rect().center());
     box->show();
@@ -67,8 +67,8 @@ static ScreenshotScene loadScene("aMenu-load", [] {
     MainMenu* menu = menuShowing(MainMenu::Load);
     const QSignalBlocker quiet(menu->loadBox->savedGamesList);
     menu->loadBox->savedGamesList->clear();
-    menu->loadBox->savedGamesList->addItems({QStringLiteral("bluefinch.tvr"), QStringLiteral("nightowl.tvr"),
-                           QStringLiteral("zero.cool.tvr")});
+    menu->loadBox->savedGamesList->addItems(
+        {QStringLiteral("bluefinch.tvr"), QStringLiteral("nightowl.tvr"), QStringLiteral("zero.cool.tvr")});
     menu->loadBox->savedGamesList->setCurrentRow(1);
     menu->loadBox->agentLabel->setText(QStringLiteral("nightowl"));
     menu->loadBox->cashLabel->setText(QStringLiteral("48750"));

@@ -2,10 +2,10 @@
 #include "screenshots/screenshots.h"
 
 #include "core/GameState.h"
-#include "tools/connectionWindow.h"
 #include "tools/advancedLookupWindow.h"
 #include "tools/automaticProxyWindow.h"
 #include "tools/basicLookupWindow.h"
+#include "tools/connectionWindow.h"
 #include "tools/passwordCrackerWindow.h"
 #include "tools/serverFilesWindow.h"
 
@@ -37,8 +37,7 @@ void fillTable()
     game.dataList = {QStringLiteral("212.44.9.130"), QStringLiteral("mail.corvex.com")};
 }
 
-template <class W>
-QWidget* lookedUp()
+template <class W> QWidget* lookedUp()
 {
     fillTable();
     auto* window = new W;

@@ -5,8 +5,8 @@
 #include "core/Random.h"
 #include "world/BoardLists.h"
 #include "world/TargetGeneration.h"
-#include "world/newsViewer.h"
 #include "world/boardWindow.h"
+#include "world/newsViewer.h"
 
 #include <QCoreApplication>
 #include <QListWidget>

@@ -11,9 +11,9 @@ case "${1:-}" in
   # The desktop checks run the game on X servers of their own (Xvfb, and weston's XWayland) and on
   # weston's Wayland, look at its windows, and unpack and start the Debian package; the message
   # boxes are tried on Xvfb with no window manager and under openbox, and the game's windows under
-  # openbox are read back from the X server (XCB).
+  # openbox are read back from the X server (XCB). clang-format checks the layout of the code.
   --tests) packages+=(libgtest-dev libgmock-dev desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
-                      openbox weston xwayland "${package[@]}" lintian) ;;
+                      openbox weston xwayland clang-format-14 "${package[@]}" lintian) ;;
   --package) packages+=("${package[@]}" lintian) ;;
   # The bench builds on the tests' support and measures the windows on an X server of its own; it
   # times a crack from outside the game through that server (XTest, xwininfo).

@@ -42,6 +42,7 @@ void AboutBox::loadPictures()
 void AboutBox::showSavedFolder(const QString& folder)
 {
     const QString shown = QDir::toNativeSeparators(folder);
-    savedFolderLabel->setText(savedFolderLabel->fontMetrics().elidedText(shown, Qt::ElideMiddle, savedFolderLabel->width()));
+    savedFolderLabel->setText(
+        savedFolderLabel->fontMetrics().elidedText(shown, Qt::ElideMiddle, savedFolderLabel->width()));
     savedFolderLabel->setToolTip(shown);
 }

@@ -16,5 +16,5 @@ public:
     // the line's tool tip.
     void showSavedFolder(const QString& folder);
 
-    QLabel* savedFolderLabel = nullptr;   // where careers are kept
+    QLabel* savedFolderLabel = nullptr; // where careers are kept
 };

@@ -5,9 +5,9 @@
 #include "shell/mainMenu.h"
 #include "shell/messageBox.h"
 #include "tools/serverFilesWindow.h"
+#include "ui/caughtScreen.h"
 #include "ui/display.h"
 #include "ui/toolWindow.h"
-#include "ui/caughtScreen.h"
 #include "world/newsViewer.h"
 
 AppDesktop& AppDesktop::instance()
@@ -66,7 +66,7 @@ void AppDesktop::openControlCenter()
     if (!window) {
         window = new ControlCenter;
         if (window->isClosed())
-            return;   // the career ended during the opening steps
+            return; // the career ended during the opening steps
     }
     // An open control center is only brought to the front: its opening steps do not run again.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);

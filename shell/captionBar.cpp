@@ -59,10 +59,14 @@ void CaptionBar::flash()
 void CaptionBar::flashTick()
 {
     switch (m_flashStep) {
-    case 1: case 3: case 5:
+    case 1:
+    case 3:
+    case 5:
         noticeLabel->hide();
         break;
-    case 2: case 4: case 6:
+    case 2:
+    case 4:
+    case 6:
         noticeLabel->show();
         break;
     case 7:

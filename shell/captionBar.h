@@ -21,8 +21,8 @@ public:
     // Both timers stop for good (the control center closed); a notice still shows and stays.
     void stop();
 
-    QTimer clearTimer;   // clears the line
-    QTimer flashTimer;     // one step of the flash
+    QTimer clearTimer; // clears the line
+    QTimer flashTimer; // one step of the flash
     void clearCaption();
     void flashTick();
     int flashStep() const { return m_flashStep; }

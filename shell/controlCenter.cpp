@@ -5,30 +5,30 @@
 #include "core/Desktop.h"
 #include "core/Durations.h"
 #include "core/GameState.h"
+#include "core/Settings.h"
+#include "core/TextMarks.h"
 #include "persist/SavedGame.h"
 #include "persist/maskViewer.h"
-#include "core/TextMarks.h"
-#include "core/Settings.h"
-#include "ui/display.h"
-#include "tools/Trace.h"
-#include "tools/connectionWindow.h"
-#include "sound/Sound.h"
-#include "ui/ToolSlots.h"
 #include "shell/captionBar.h"
 #include "shell/dataListPanel.h"
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"
+#include "sound/Sound.h"
+#include "tools/Trace.h"
+#include "tools/connectionWindow.h"
+#include "ui/ToolSlots.h"
 #include "ui/controlTable.h"
+#include "ui/display.h"
 #include "ui/palette.h"
 #include "ui/pictureButton.h"
+#include "ui/pictureStore.h"
 #include "ui/pictures.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
 #include "ui/windowDescription.h"
 #include "ui/windowLook.h"
-#include "ui/pictureStore.h"
-#include "world/newsViewer.h"
 #include "world/boardWindow.h"
+#include "world/newsViewer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -324,7 +324,6 @@ void ControlCenter::clockTick()
     refreshStatusAndAdvanceClock();
 }
 
-
 void ControlCenter::autosaveTick()
 {
     Busy busy(this);
@@ -338,7 +337,7 @@ void ControlCenter::pauseClicked()
     Busy busy(this);
     stopClock();
     desktop().showMessage(QStringLiteral("Telvora is Paused"),
-                           QStringLiteral("Click \"close\" to close this window and continue."), WaitingBoxMode);
+                          QStringLiteral("Click \"close\" to close this window and continue."), WaitingBoxMode);
 }
 
 // --- Caption line ----------------------------------------------------------------------------
@@ -365,7 +364,9 @@ void ControlCenter::setLight(Light light)
     if (light == m_light)
         return;
     const PictureStore& store = PictureStore::instance();
-    const QPixmap& picture = light == Light::Blue ? store.blueTraceLight : light == Light::Orange ? store.orangeTraceLight : store.redTraceLight;
+    const QPixmap& picture = light == Light::Blue     ? store.blueTraceLight
+                             : light == Light::Orange ? store.orangeTraceLight
+                                                      : store.redTraceLight;
     m_light = light;
     if (picture.isNull())
         traceLight->clear();
@@ -374,9 +375,18 @@ void ControlCenter::setLight(Light light)
     traceLight->setAccessibleName(pictureSays(picture));
 }
 
-void ControlCenter::showBlueLight() { setLight(Light::Blue); }
-void ControlCenter::showOrangeLight() { setLight(Light::Orange); }
-void ControlCenter::showRedLight() { setLight(Light::Red); }
+void ControlCenter::showBlueLight()
+{
+    setLight(Light::Blue);
+}
+void ControlCenter::showOrangeLight()
+{
+    setLight(Light::Orange);
+}
+void ControlCenter::showRedLight()
+{
+    setLight(Light::Red);
+}
 
 void ControlCenter::setTraceCount(const QString& text)
 {
@@ -404,10 +414,12 @@ void ControlCenter::traceTick()
 
 void ControlCenter::traceCountClicked()
 {
-    showNewsView(QStringLiteral("Trace Tracker"), TextMarks::expandBreaks(QStringLiteral(
-        "Use the trace tracker to check if you are being traced by servers you are cracking.%%You should "
-        "disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always watch this when you "
-        "are connected to a target, don't let them catch you.")));
+    showNewsView(
+        QStringLiteral("Trace Tracker"),
+        TextMarks::expandBreaks(QStringLiteral(
+            "Use the trace tracker to check if you are being traced by servers you are cracking.%%You should "
+            "disconnect it the trace time gets too low, or you could be caught.%%REMEMBER: Always watch this when you "
+            "are connected to a target, don't let them catch you.")));
 }
 
 // --- Menu images and tools lists -------------------------------------------------------------

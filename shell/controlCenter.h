@@ -78,9 +78,9 @@ public:
 
     // --- Timers and their ticks ---
     // The clock and the trace keep the game's pace: each tick falls on its due time.
-    PaceTimer clockTimer;  // one game minute: 1000 ms, 500 ms fast, stopped while paused
-    PaceTimer traceTimer;  // the trace's second, or a step of the idle bar animation
-    QTimer autosaveTimer;      // autosave every minute
+    PaceTimer clockTimer; // one game minute: 1000 ms, 500 ms fast, stopped while paused
+    PaceTimer traceTimer; // the trace's second, or a step of the idle bar animation
+    QTimer autosaveTimer; // autosave every minute
     void clockTick();
     void traceTick();
     void autosaveTick();
@@ -89,17 +89,17 @@ public:
     int highlightedMenu() const { return m_highlighted; }
 
     // --- Controls, named as the game names them ---
-    QWidget* designArea = nullptr;        // the 1024 x 768 design area
-    QWidget* workArea = nullptr;        // where tool windows sit
+    QWidget* designArea = nullptr; // the 1024 x 768 design area
+    QWidget* workArea = nullptr;   // where tool windows sit
     PictureButton* exitButton = nullptr;
-    CaptionBar* captionBar = nullptr;        // the caption line
+    CaptionBar* captionBar = nullptr; // the caption line
     QLabel* cashDisplay = nullptr;
-    std::array<PictureButton*, 6> menuButtons{};   // 1..5
-    ToolsMenu* toolsMenu = nullptr;          // the tools lists and their markers
-    DataListPanel* dataListPanel = nullptr;  // the data list, its bar, delete, add and new entry
+    std::array<PictureButton*, 6> menuButtons{}; // 1..5
+    ToolsMenu* toolsMenu = nullptr;              // the tools lists and their markers
+    DataListPanel* dataListPanel = nullptr;      // the data list, its bar, delete, add and new entry
     QLabel* traceLight = nullptr;
     QLabel* traceCountLabel = nullptr;
-    TraceBar* traceBar = nullptr;            // the trace bar's segments
+    TraceBar* traceBar = nullptr; // the trace bar's segments
     PictureButton* normalSpeedButton = nullptr;
     PictureButton* pauseButton = nullptr;
     PictureButton* fastSpeedButton = nullptr;

@@ -137,8 +137,7 @@ void LoadBox::confirmClicked()
     confirmDeleteButton->hide();
     const QString name = chosenFile();
     if (name.isEmpty()) {
-        desktop().showMessage(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to delete."),
-                               0);
+        desktop().showMessage(QStringLiteral("No File Selected"), QStringLiteral("Please select a file to delete."), 0);
         return;
     }
     if (!Career::deleteCareer(name))

@@ -23,7 +23,7 @@ public:
     // Loads the chosen career; without one, says so.
     void loadChosenCareer();
 
-    QTimer deleteConfirmTimer;   // the confirm image hides again
+    QTimer deleteConfirmTimer; // the confirm image hides again
     void hideDeleteConfirm();
 
     QListWidget* savedGamesList = nullptr;

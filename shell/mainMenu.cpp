@@ -1,26 +1,26 @@
 #include "shell/mainMenu.h"
 
 #include "core/Durations.h"
-#include "core/Random.h"
-#include "persist/SavedFolder.h"
 #include "core/Folders.h"
 #include "core/ProgramFolder.h"
-#include "core/TextFile.h"
+#include "core/Random.h"
 #include "core/Settings.h"
+#include "core/TextFile.h"
+#include "persist/SavedFolder.h"
 #include "shell/aboutBox.h"
 #include "shell/loadBox.h"
 #include "shell/optionsBox.h"
 #include "shell/scoresBox.h"
 #include "shell/signUpBox.h"
 #include "shell/welcomeBox.h"
-#include "ui/display.h"
 #include "sound/Sound.h"
 #include "ui/controlTable.h"
+#include "ui/display.h"
 #include "ui/pictureButton.h"
+#include "ui/pictureStore.h"
 #include "ui/pictures.h"
 #include "ui/windowDescription.h"
 #include "ui/windowLook.h"
-#include "ui/pictureStore.h"
 #include "world/BoardLists.h"
 #include "world/TargetGeneration.h"
 
@@ -346,8 +346,8 @@ void MainMenu::restoreMainMenu()
 void MainMenu::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    for (QTimer* timer : {&tickerTimer, &signUpBox->connectingTimer, &signUpBox->sendingTimer, &signUpBox->receivingTimer,
-                          &loadBox->deleteConfirmTimer}) {
+    for (QTimer* timer : {&tickerTimer, &signUpBox->connectingTimer, &signUpBox->sendingTimer,
+                          &signUpBox->receivingTimer, &loadBox->deleteConfirmTimer}) {
         if (timer->isActive()) {
             timer->stop();
             m_pausedTimers << timer;

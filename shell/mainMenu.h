@@ -52,16 +52,16 @@ public:
     int tickerPosition() const { return m_tickerPosition; }
 
     // --- Timers and their ticks ---
-    QTimer tickerTimer;    // the ticker's step
+    QTimer tickerTimer; // the ticker's step
     void tickerTick();
 
     // --- Controls, named as the game names them ---
-    QWidget* designArea = nullptr;              // the 1024 x 768 design area
-    QWidget* entryColumn = nullptr;             // the menu column
-    std::array<PictureButton*, 7> entryButtons{};    // 1..6
+    QWidget* designArea = nullptr;                // the 1024 x 768 design area
+    QWidget* entryColumn = nullptr;               // the menu column
+    std::array<PictureButton*, 7> entryButtons{}; // 1..6
     QWidget* tickerPanel = nullptr;
-    std::array<QLabel*, 22> tickerLabels{};      // 1..21
-    std::array<QWidget*, 6> boxPanels{};         // indexed by Box: the six boxes below
+    std::array<QLabel*, 22> tickerLabels{}; // 1..21
+    std::array<QWidget*, 6> boxPanels{};    // indexed by Box: the six boxes below
     WelcomeBox* welcomeBox = nullptr;       // picWelcome
     SignUpBox* signUpBox = nullptr;         // picNew
     LoadBox* loadBox = nullptr;             // picLoad

@@ -1,14 +1,14 @@
 #include "shell/messageBox.h"
 
 #include "core/Desktop.h"
-#include "ui/display.h"
 #include "ui/controlTable.h"
+#include "ui/display.h"
 #include "ui/pictureButton.h"
+#include "ui/pictureStore.h"
 #include "ui/pictures.h"
 #include "ui/windowDescription.h"
 #include "ui/windowDrag.h"
 #include "ui/windowLook.h"
-#include "ui/pictureStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,7 +56,7 @@ MessageBox::MessageBox(QWidget* parent)
     // windows as it shows.
     loadBackground(this, QStringLiteral("\\id\\i-01.imz"));
     closeButton->setPictures(PictureStore::instance().closePicture, PictureStore::instance().closeHighlightedPicture);
-    closeButton->setAccessibleName(QStringLiteral("CLOSE"));   // what the store's close picture reads
+    closeButton->setAccessibleName(QStringLiteral("CLOSE")); // what the store's close picture reads
     closeButton->setHighlighted(false);
     closeButton->rememberRestPosition();
 
@@ -95,7 +95,7 @@ void MessageBox::keyPressEvent(QKeyEvent* event)
 
 void MessageBox::closeEvent(QCloseEvent* event)
 {
-    const bool hadKeyboard = isActiveWindow();   // closing hides the box first
+    const bool hadKeyboard = isActiveWindow(); // closing hides the box first
     QDialog::closeEvent(event);
     if (!event->isAccepted() || m_closed)
         return;
@@ -130,7 +130,7 @@ MessageBox* openMessageBox(const QString& subject, const QString& text, int mode
     auto* box = new MessageBox;
     box->setMessage(subject, text);
     if (mode == WaitingBoxMode) {
-        box->exec();   // deletes the box once it is closed; timers run meanwhile
+        box->exec(); // deletes the box once it is closed; timers run meanwhile
         return nullptr;
     }
     box->show();

@@ -20,7 +20,7 @@ public:
 
     QListWidget* namesList = nullptr;
     QListWidget* cashList = nullptr;
-    QListWidget* savedGamesList = nullptr;   // hidden: the saved games the scores read
+    QListWidget* savedGamesList = nullptr; // hidden: the saved games the scores read
 
 private:
     void selectAlongside(QListWidget* from, QListWidget* to);

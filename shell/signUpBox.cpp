@@ -42,8 +42,9 @@ SignUpBox::SignUpBox(QWidget* parent)
 {
     buildControls(this, this, Layout);
 
-    const std::pair<QTimer*, int> steps[] = {
-        {&connectingTimer, Durations::SignUpFirstMs}, {&sendingTimer, Durations::SignUpSecondMs}, {&receivingTimer, Durations::SignUpThirdMs}};
+    const std::pair<QTimer*, int> steps[] = {{&connectingTimer, Durations::SignUpFirstMs},
+                                             {&sendingTimer, Durations::SignUpSecondMs},
+                                             {&receivingTimer, Durations::SignUpThirdMs}};
     for (const auto& [timer, interval] : steps) {
         timer->setSingleShot(true);
         timer->setInterval(interval);

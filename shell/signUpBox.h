@@ -29,9 +29,9 @@ public:
     // The checks and, when they pass, the new career; nothing while the box is not shown.
     void signUpAgent();
 
-    QTimer connectingTimer;   // "connecting"
-    QTimer sendingTimer;   // "sending"
-    QTimer receivingTimer;   // "receiving", then the checks
+    QTimer connectingTimer; // "connecting"
+    QTimer sendingTimer;    // "sending"
+    QTimer receivingTimer;  // "receiving", then the checks
     void connectedTick();
     void sentTick();
     void receivedTick();

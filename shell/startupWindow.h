@@ -20,8 +20,8 @@ public:
 
     QTimer mainMenuTimer;
 
-    QLabel* titlePicture = nullptr;   // the title picture
-    QLabel* screenSizeNotice = nullptr;   // the screen-size notice
+    QLabel* titlePicture = nullptr;     // the title picture
+    QLabel* screenSizeNotice = nullptr; // the screen-size notice
 
 protected:
     // Closed before its tick (the window system's close): the main menu shows at once.

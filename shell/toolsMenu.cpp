@@ -50,16 +50,13 @@ const Control<ToolsMenu> Layout[] = {
 
 struct ToolEntry {
     const char* text;
-    bool OwnedToolsRecord::*flag;   // null: always listed
+    bool OwnedToolsRecord::*flag; // null: always listed
 };
 
 const ToolEntry FirstList[] = {
-    {"News Server", &OwnedToolsRecord::newsBoard},
-    {"Auto Proxy", &OwnedToolsRecord::automaticProxy},
-    {"Chat Server", &OwnedToolsRecord::chatBoard},
-    {"IP Lookup", &OwnedToolsRecord::ipLookup},
-    {"Hacker Server", &OwnedToolsRecord::hackerBoard},
-    {"Cancel", nullptr},
+    {"News Server", &OwnedToolsRecord::newsBoard},     {"Auto Proxy", &OwnedToolsRecord::automaticProxy},
+    {"Chat Server", &OwnedToolsRecord::chatBoard},     {"IP Lookup", &OwnedToolsRecord::ipLookup},
+    {"Hacker Server", &OwnedToolsRecord::hackerBoard}, {"Cancel", nullptr},
 };
 
 const ToolEntry SecondList[] = {
@@ -159,7 +156,7 @@ void ToolsMenu::clearHighlight()
 void ToolsMenu::hoverEntry(int index)
 {
     if (index > m_entryCount || entryButtons[index]->pos() != entryButtons[index]->restPosition())
-        return;   // a pressed entry keeps its look
+        return; // a pressed entry keeps its look
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     for (int i = 1; i <= m_entryCount; ++i)
         setTextColour(entryButtons[i], i == index ? buttonFace : QColor(Qt::white));

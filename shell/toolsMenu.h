@@ -30,8 +30,8 @@ public:
     // Every entry back to white.
     void clearHighlight();
 
-    QLabel* entryTemplate = nullptr;                 // entry template
-    std::array<PictureButton*, 9> entryButtons{};    // 1..8, the entries of an open list
+    QLabel* entryTemplate = nullptr;              // entry template
+    std::array<PictureButton*, 9> entryButtons{}; // 1..8, the entries of an open list
     QLabel* leftMarker = nullptr;
     QLabel* rightMarker = nullptr;
 

@@ -29,7 +29,7 @@ public:
     bool idleGrowing() const { return m_growing; }
     int idleCounter() const { return m_idleCounter; }
 
-    std::array<QWidget*, Segments + 2> segmentWidgets{};   // 1..36 segments, 37 the template
+    std::array<QWidget*, Segments + 2> segmentWidgets{}; // 1..36 segments, 37 the template
 
 private:
     void createSegment(int n, const QColor& colour);

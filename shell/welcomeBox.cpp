@@ -4,8 +4,7 @@
 
 WelcomeBox::WelcomeBox(QWidget* parent)
     : QWidget(parent)
-{
-}
+{ }
 
 void WelcomeBox::loadPictures()
 {

@@ -1,33 +1,32 @@
 #include "shell/windowRegistry.h"
 
+#include "market/chatWindow.h"
 #include "market/darkMarket.h"
 #include "market/fileRipper.h"
 #include "market/hardwareShop.h"
-#include "market/chatWindow.h"
 #include "market/softwareShop.h"
 #include "persist/maskViewer.h"
 #include "shell/controlCenter.h"
 #include "shell/mainMenu.h"
-#include "shell/startupWindow.h"
 #include "shell/messageBox.h"
-#include "tools/connectionWindow.h"
+#include "shell/startupWindow.h"
 #include "tools/advancedLookupWindow.h"
 #include "tools/automaticProxyWindow.h"
 #include "tools/basicLookupWindow.h"
+#include "tools/connectionWindow.h"
 #include "tools/passwordCrackerWindow.h"
 #include "tools/serverFilesWindow.h"
-#include "ui/toolWindow.h"
 #include "ui/caughtScreen.h"
-#include "world/newsViewer.h"
+#include "ui/toolWindow.h"
 #include "world/boardWindow.h"
+#include "world/newsViewer.h"
 
 namespace {
 
 using Watch = ToolFrame::Watch;
 using Escape = ToolFrame::Escape;
 
-template <class W>
-QWidget* built()
+template <class W> QWidget* built()
 {
     return new W;
 }
@@ -45,14 +44,12 @@ void closeBoards()
     closeBoard(QStringLiteral("News"));
 }
 
-template <class W>
-void showOnEntry(const QString&)
+template <class W> void showOnEntry(const QString&)
 {
     showTool<W>();
 }
 
-template <class W>
-void reopenOnEntry(const QString&)
+template <class W> void reopenOnEntry(const QString&)
 {
     reopenTool<W>();
 }
@@ -60,6 +57,7 @@ void reopenOnEntry(const QString&)
 // Sizes in twips; a tool window without a size has the standard frame's 3765 x 3465. The main menu
 // is as large as the 1024 x 768 design area it holds. Overhang: the control center's design area,
 // the caught screen's click-catcher, the shop's columns.
+// clang-format off
 const WindowDescription Windows[] = {
     {.key = StartupWindow::Key, .title = "Zerolith", .width = 4920, .height = 2085, .build = built<StartupWindow>},
     {.key = MainMenu::Key, .title = "Menu", .width = 15360, .height = 11520, .build = built<MainMenu>},
@@ -105,6 +103,7 @@ const WindowDescription Windows[] = {
      .entries = {"Dark Market"}, .open = showOnEntry<DarkMarket>, .closeOrder = 4},
     {.key = ChatWindow::Key, .title = "Chat - ", .build = built<ChatWindow>, .frame = ToolFrame{.closeTarget = nullptr}},
 };
+// clang-format on
 
 } // namespace
 

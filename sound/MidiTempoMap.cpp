@@ -6,7 +6,11 @@ namespace {
 
 class Reader {
 public:
-    Reader(const QByteArray& bytes, qsizetype from, qsizetype to) : m_bytes(bytes), m_at(from), m_end(to) {}
+    Reader(const QByteArray& bytes, qsizetype from, qsizetype to)
+        : m_bytes(bytes),
+          m_at(from),
+          m_end(to)
+    { }
     bool atEnd() const { return m_at >= m_end; }
     bool ok() const { return m_ok; }
     qsizetype at() const { return m_at; }
@@ -54,7 +58,7 @@ private:
     bool m_ok = true;
 };
 
-constexpr quint32 DefaultMicrosPerQuarter = 500000;   // 120 beats a minute until a tempo is set
+constexpr quint32 DefaultMicrosPerQuarter = 500000; // 120 beats a minute until a tempo is set
 
 } // namespace
 
@@ -93,7 +97,7 @@ bool MidiTempoMap::read(const QByteArray& bytes)
             return false;
         chunkAt = bodyAt + qsizetype(length);
         if (id != "MTrk")
-            continue;           // unknown chunks are skipped
+            continue; // unknown chunks are skipped
         ++found;
         Reader track(bytes, bodyAt, bodyAt + qsizetype(length));
         qint64 tick = 0;
@@ -101,7 +105,7 @@ bool MidiTempoMap::read(const QByteArray& bytes)
         while (!track.atEnd()) {
             tick += track.varLen();
             int first = track.byte();
-            if (first < 0x80) {         // running status: the byte is already data
+            if (first < 0x80) { // running status: the byte is already data
                 if (status == 0)
                     return false;
             } else {
@@ -118,7 +122,7 @@ bool MidiTempoMap::read(const QByteArray& bytes)
                 } else {
                     track.skip(size);
                 }
-                status = 0;             // meta and system events cancel running status
+                status = 0; // meta and system events cancel running status
                 if (type == 0x2F)
                     break;
             } else if (status == 0xF0 || status == 0xF7) {
@@ -140,7 +144,8 @@ bool MidiTempoMap::read(const QByteArray& bytes)
     if (found == 0)
         return false;
 
-    std::stable_sort(tempos.begin(), tempos.end(), [](const RawTempo& a, const RawTempo& b) { return a.tick < b.tick; });
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const RawTempo& a, const RawTempo& b) { return a.tick < b.tick; });
     m_changes.append({0, 0.0, DefaultMicrosPerQuarter});
     for (const RawTempo& t : tempos) {
         const TempoChange& last = m_changes.last();

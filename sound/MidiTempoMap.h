@@ -20,7 +20,7 @@ public:
 private:
     struct TempoChange {
         qint64 tick;
-        double ms;              // time at which the change takes effect
+        double ms; // time at which the change takes effect
         quint32 microsPerQuarter;
     };
     bool m_valid = false;

@@ -1,7 +1,7 @@
 #include "sound/Sound.h"
 
-#include "core/ProgramFolder.h"
 #include "core/Desktop.h"
+#include "core/ProgramFolder.h"
 #include "sound/SoundDevice.h"
 
 #include <QDir>
@@ -35,7 +35,10 @@ SoundDevice& soundDevice()
     return g_device ? *g_device : silent;
 }
 
-void setSoundDevice(SoundDevice* device) { g_device = device; }
+void setSoundDevice(SoundDevice* device)
+{
+    g_device = device;
+}
 
 namespace Sound {
 

@@ -44,7 +44,7 @@ void Player::read(qint16* out, int frames)
         }
         const qint64 ready = m_piece->ready.load(std::memory_order_acquire);
         if (ready == 0)
-            break;      // nothing rendered yet: the piece waits at its start
+            break; // nothing rendered yet: the piece waits at its start
         const int count = int(std::min<qint64>(frames - done, end - m_frame));
         const qint64 have = std::clamp<qint64>(ready - m_frame, 0, count);
         if (have > 0) {

@@ -13,9 +13,9 @@
 namespace RenderedMusic {
 
 constexpr int Rate = 44100;
-constexpr int BytesPerFrame = 4;            // 16-bit stereo
-constexpr int FadeOutFrames = Rate / 4;     // a stopped piece dies away like released notes
-constexpr int FadeInFrames = Rate / 100;    // a piece resumed mid-way starts without a click
+constexpr int BytesPerFrame = 4;         // 16-bit stereo
+constexpr int FadeOutFrames = Rate / 4;  // a stopped piece dies away like released notes
+constexpr int FadeInFrames = Rate / 100; // a piece resumed mid-way starts without a click
 
 // One piece's frames in an open file, written front to back while it may already be read.
 struct Piece {
@@ -23,10 +23,10 @@ struct Piece {
     Piece(const Piece&) = delete;
     Piece& operator=(const Piece&) = delete;
     ~Piece();
-    int fd = -1;                        // read by position; owned
-    qint64 loopFrames = 0;              // the piece itself: a repeat starts again here
-    qint64 totalFrames = 0;             // with the tail its last notes ring on for
-    std::atomic<qint64> ready{0};       // frames written so far
+    int fd = -1;                  // read by position; owned
+    qint64 loopFrames = 0;        // the piece itself: a repeat starts again here
+    qint64 totalFrames = 0;       // with the tail its last notes ring on for
+    std::atomic<qint64> ready{0}; // frames written so far
 };
 
 class Player {
@@ -46,7 +46,7 @@ private:
     bool m_repeat = false;
     qint64 m_frame = 0;
     int m_fadeIn = 0;
-    int m_fadeOut = -1;                 // frames left of a stop's fade; -1 while not stopping
+    int m_fadeOut = -1; // frames left of a stop's fade; -1 while not stopping
 };
 
 } // namespace RenderedMusic

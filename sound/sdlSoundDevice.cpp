@@ -35,10 +35,10 @@ using RenderedMusic::BytesPerFrame;
 using RenderedMusic::Rate;
 
 constexpr int ClickChannel = 0;
-constexpr int ClickVolume = 96;             // of 128: the click sits under the music
+constexpr int ClickVolume = 96; // of 128: the click sits under the music
 constexpr double SynthGain = 0.5;
-constexpr qint64 TailFrames = 3 * Rate;     // the last notes and the reverb ring on this long
-constexpr int RenderStepFrames = 4096;      // rendered between two looks at the command queue
+constexpr qint64 TailFrames = 3 * Rate; // the last notes and the reverb ring on this long
+constexpr int RenderStepFrames = 4096;  // rendered between two looks at the command queue
 
 // Everything besides the MIDI file and the soundfont that shapes a rendered piece: a change here
 // gives every piece a new cache file.
@@ -54,14 +54,14 @@ enum class Op { MidiLoad, MidiPlay, MidiStop, MidiClose, PlayerOpen, PlayerStop,
 
 struct Command {
     Op op;
-    QByteArray bytes;   // a MIDI file's contents, or a wave file's path
-    QString name;       // a MIDI file's name without its folder and extension
-    double ms = 0;      // where MidiPlay starts
+    QByteArray bytes; // a MIDI file's contents, or a wave file's path
+    QString name;     // a MIDI file's name without its folder and extension
+    double ms = 0;    // where MidiPlay starts
 };
 
 QByteArray readSmallFile(const QString& path)
 {
-    constexpr qint64 MaxBytes = 4 << 20;    // far above any piece; a stray huge file is refused
+    constexpr qint64 MaxBytes = 4 << 20; // far above any piece; a stray huge file is refused
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxBytes)
         return {};
@@ -94,7 +94,7 @@ bool writeAll(int fd, const char* data, qint64 bytes, qint64 at)
 struct Render {
     std::shared_ptr<RenderedMusic::Piece> piece;
     QByteArray midi;
-    QString partFile;                   // empty for an unnamed temporary file
+    QString partFile; // empty for an unnamed temporary file
     QString finalFile;
 };
 
@@ -255,7 +255,11 @@ struct SdlSoundDevice::Worker {
         const QFileInfo fontInfo(font);
         QCryptographicHash hash(QCryptographicHash::Sha1);
         hash.addData(QByteArrayView(RenderSettings));
-        hash.addData(QStringLiteral("%1 %2 %3").arg(font).arg(fontInfo.size()).arg(fontInfo.lastModified().toMSecsSinceEpoch()).toUtf8());
+        hash.addData(QStringLiteral("%1 %2 %3")
+                         .arg(font)
+                         .arg(fontInfo.size())
+                         .arg(fontInfo.lastModified().toMSecsSinceEpoch())
+                         .toUtf8());
         hash.addData(midi);
         const QByteArray key = hash.result().toHex().left(20);
         if (const auto found = pieces.find(key); found != pieces.end())
@@ -265,7 +269,8 @@ struct SdlSoundDevice::Worker {
         RenderedMusic::Piece& piece = *render.piece;
         piece.loopFrames = std::llround(map.lengthMs() * Rate / 1000);
         piece.totalFrames = piece.loopFrames + TailFrames;
-        render.finalFile = cacheFolder + QLatin1Char('/') + name + QLatin1Char('-') + QLatin1String(key) + QStringLiteral(".pcm");
+        render.finalFile
+            = cacheFolder + QLatin1Char('/') + name + QLatin1Char('-') + QLatin1String(key) + QStringLiteral(".pcm");
         if (!cacheFolder.isEmpty() && QFileInfo(render.finalFile).size() == piece.totalFrames * BytesPerFrame)
             piece.fd = ::open(QFile::encodeName(render.finalFile).constData(), O_RDONLY | O_CLOEXEC);
         if (piece.fd >= 0)
@@ -283,8 +288,8 @@ struct SdlSoundDevice::Worker {
         int& fd = render.piece->fd;
         if (!cacheFolder.isEmpty() && QDir().mkpath(cacheFolder)) {
             render.partFile = render.finalFile + QStringLiteral(".%1.part").arg(::getpid());
-            fd = ::open(QFile::encodeName(render.partFile).constData(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                        0644);
+            fd = ::open(QFile::encodeName(render.partFile).constData(),
+                        O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd >= 0)
                 return true;
         }
@@ -402,7 +407,8 @@ struct SdlSoundDevice::Worker {
         const QString prefix = final.fileName().section(QLatin1Char('-'), 0, -2) + QLatin1Char('-');
         const QDateTime stale = QDateTime::currentDateTime().addSecs(-3600);
         for (const QFileInfo& other : QDir(final.path()).entryInfoList({prefix + QLatin1Char('*')}, QDir::Files)) {
-            const bool older = other.fileName().endsWith(QStringLiteral(".pcm")) && other.fileName() != final.fileName();
+            const bool older
+                = other.fileName().endsWith(QStringLiteral(".pcm")) && other.fileName() != final.fileName();
             const bool abandoned = other.fileName().endsWith(QStringLiteral(".part")) && other.lastModified() < stale;
             if (older || abandoned)
                 QFile::remove(other.filePath());
@@ -476,9 +482,8 @@ QString SdlSoundDevice::defaultCacheFolder()
 bool SdlSoundDevice::waitIdle(int timeoutMs)
 {
     std::unique_lock lock(m_worker->queueMutex);
-    return m_worker->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
-        return m_worker->started && !m_worker->busy && m_worker->queue.empty();
-    });
+    return m_worker->idle.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                   [this] { return m_worker->started && !m_worker->busy && m_worker->queue.empty(); });
 }
 
 bool SdlSoundDevice::waitRendered(int timeoutMs)
@@ -489,10 +494,22 @@ bool SdlSoundDevice::waitRendered(int timeoutMs)
     });
 }
 
-bool SdlSoundDevice::audioOpen() const { return m_worker->audioOpen; }
-qint64 SdlSoundDevice::startupMs() const { return m_worker->startupMs; }
-int SdlSoundDevice::soundfontLoads() const { return m_worker->soundfontLoads; }
-bool SdlSoundDevice::soundfontLoaded() const { return m_worker->soundfontLoaded; }
+bool SdlSoundDevice::audioOpen() const
+{
+    return m_worker->audioOpen;
+}
+qint64 SdlSoundDevice::startupMs() const
+{
+    return m_worker->startupMs;
+}
+int SdlSoundDevice::soundfontLoads() const
+{
+    return m_worker->soundfontLoads;
+}
+bool SdlSoundDevice::soundfontLoaded() const
+{
+    return m_worker->soundfontLoaded;
+}
 
 double SdlSoundDevice::currentPosition() const
 {
@@ -524,8 +541,14 @@ void SdlSoundDevice::closeMidi()
     m_worker->push({Op::MidiClose, {}, {}, 0});
 }
 
-double SdlSoundDevice::midiLength() { return m_midiOpen ? m_tempoMap.lengthMs() : 0; }
-double SdlSoundDevice::midiPosition() { return m_midiOpen ? currentPosition() : 0; }
+double SdlSoundDevice::midiLength()
+{
+    return m_midiOpen ? m_tempoMap.lengthMs() : 0;
+}
+double SdlSoundDevice::midiPosition()
+{
+    return m_midiOpen ? currentPosition() : 0;
+}
 
 void SdlSoundDevice::playMidi()
 {
@@ -534,7 +557,7 @@ void SdlSoundDevice::playMidi()
     m_offsetMs = currentPosition();
     m_playing = m_offsetMs < m_tempoMap.lengthMs();
     if (!m_playing)
-        return;     // at the end already: nothing left to play
+        return; // at the end already: nothing left to play
     m_clock.start();
     m_worker->push({Op::MidiPlay, {}, {}, m_offsetMs});
 }
@@ -566,7 +589,19 @@ void SdlSoundDevice::openPlayer(const QString& path)
     m_worker->push({Op::PlayerOpen, bytes, QFileInfo(path).completeBaseName(), 0});
 }
 
-void SdlSoundDevice::stopPlayer() { m_worker->push({Op::PlayerStop, {}, {}, 0}); }
-void SdlSoundDevice::closeWave() { m_worker->push({Op::WaveClose, {}, {}, 0}); }
-void SdlSoundDevice::openWave(const QString& path) { m_worker->push({Op::WaveOpen, QFile::encodeName(path), {}, 0}); }
-void SdlSoundDevice::playWave() { m_worker->push({Op::WavePlay, {}, {}, 0}); }
+void SdlSoundDevice::stopPlayer()
+{
+    m_worker->push({Op::PlayerStop, {}, {}, 0});
+}
+void SdlSoundDevice::closeWave()
+{
+    m_worker->push({Op::WaveClose, {}, {}, 0});
+}
+void SdlSoundDevice::openWave(const QString& path)
+{
+    m_worker->push({Op::WaveOpen, QFile::encodeName(path), {}, 0});
+}
+void SdlSoundDevice::playWave()
+{
+    m_worker->push({Op::WavePlay, {}, {}, 0});
+}

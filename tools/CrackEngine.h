@@ -20,9 +20,9 @@ std::optional<int> tickIntervalMs(qint32 cpuspeed);
 
 // What one tick did.
 struct Tick {
-    int slot = 0;           // the slot that showed a letter (1..8); 0 past the eighth slot
-    bool matched = false;   // that letter is the password's
-    bool complete = false;  // the eighth slot matched: the password is found
+    int slot = 0;          // the slot that showed a letter (1..8); 0 past the eighth slot
+    bool matched = false;  // that letter is the password's
+    bool complete = false; // the eighth slot matched: the password is found
 };
 
 class Engine {
@@ -46,12 +46,12 @@ public:
     // The letters the slots stopped on, lower-cased, in slot order: the password as found.
     QString foundPassword() const;
 
-    int slotPosition = 1;    // the slot being cracked, 1..8 (9 once the eighth is left unmatched)
-    int letterNumber = 1;   // the next letter to show in it, 1 = "A" ... 26 = "Z"
+    int slotPosition = 1; // the slot being cracked, 1..8 (9 once the eighth is left unmatched)
+    int letterNumber = 1; // the next letter to show in it, 1 = "A" ... 26 = "Z"
 
 private:
     QString m_password;
-    std::array<QChar, Slots + 1> m_letters{};   // 1..8
+    std::array<QChar, Slots + 1> m_letters{}; // 1..8
     std::array<bool, Slots + 1> m_matched{};
     bool m_complete = false;
 };

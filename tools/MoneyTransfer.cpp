@@ -9,15 +9,15 @@ bool mayTransfer(const ServerRecord& server, const QString& bankCode)
 {
     if (bankCode != QLatin1String(AgencyBankCode)) {
         desktop().showMessage(QStringLiteral("Invalid Account"),
-                               QStringLiteral("The Bank Code you entered (") + bankCode
-                                   + QStringLiteral(") is not recognized by our system. You can check your Bank "
-                                                    "Code at the bottom of the screen."),
-                               0);
+                              QStringLiteral("The Bank Code you entered (") + bankCode
+                                  + QStringLiteral(") is not recognized by our system. You can check your Bank "
+                                                   "Code at the bottom of the screen."),
+                              0);
         return false;
     }
     if (server.balance <= 0) {
         desktop().showMessage(QStringLiteral("Account Empty"), QStringLiteral("There is no money here to transfer."),
-                               0);
+                              0);
         return false;
     }
     return true;

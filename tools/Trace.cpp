@@ -26,7 +26,7 @@ void startTrace(const ServerRecord& server, int key, TraceOwner owner)
         // Summed wide: a trace time near the 32-bit limit stays at the limit.
         const qint64 t = trace.secondsLeft;
         trace.secondsLeft = int(std::clamp<qint64>(t + roundHalfToEven(t / 2.0), std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+                                                   std::numeric_limits<int>::max()));
     }
     trace.ownerKey = key;
     desktop().traceDisplay().showOrangeLight();

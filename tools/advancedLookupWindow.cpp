@@ -4,8 +4,7 @@
 
 AdvancedLookupWindow::AdvancedLookupWindow(QWidget* parent)
     : LookupWindow(QLatin1String(Key), {"Hostname:", "Money:", "Files:"}, parent)
-{
-}
+{ }
 
 void AdvancedLookupWindow::fillValues(const ServerRecord& server)
 {

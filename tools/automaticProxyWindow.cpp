@@ -5,8 +5,7 @@
 
 AutomaticProxyWindow::AutomaticProxyWindow(QWidget* parent)
     : ToolWindow(QLatin1String(Key), parent)
-{
-}
+{ }
 
 // A window released without closing turns the proxy off all the same. One that closed already
 // leaves the flag alone: by the time it is released a reopened window may hold the proxy on.

@@ -4,8 +4,7 @@
 
 BasicLookupWindow::BasicLookupWindow(QWidget* parent)
     : LookupWindow(QLatin1String(Key), {"hostname", "Unknown", "Unknown"}, parent)
-{
-}
+{ }
 
 void BasicLookupWindow::fillValues(const ServerRecord& server)
 {

@@ -2,16 +2,16 @@
 
 #include "core/Desktop.h"
 #include "core/Durations.h"
+#include "tools/MoneyTransfer.h"
 #include "tools/Targets.h"
 #include "tools/Trace.h"
-#include "tools/MoneyTransfer.h"
-#include "tools/targetBox.h"
 #include "tools/serverFilesWindow.h"
+#include "tools/targetBox.h"
 #include "ui/controlTable.h"
-#include "ui/windowLook.h"
 #include "ui/palette.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
+#include "ui/windowLook.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -22,7 +22,7 @@ using namespace Controls;
 
 namespace {
 
-constexpr QRgb Heading = 0xff387acb;   // red 56, green 122, blue 203
+constexpr QRgb Heading = 0xff387acb; // red 56, green 122, blue 203
 constexpr QRgb ErrorRed = 0xffff0000;
 const QColor StatusBlue(62, 106, 238);
 const QColor Traced(255, 0, 0);

@@ -62,7 +62,7 @@ const Control<LookupWindow> BoxLayout[] = {
 void cannotConnect()
 {
     desktop().showMessage(QStringLiteral("Unable to Connect"),
-                           QStringLiteral("Check you are using the correct IP Address or hostname"), 0);
+                          QStringLiteral("Check you are using the correct IP Address or hostname"), 0);
 }
 
 } // namespace

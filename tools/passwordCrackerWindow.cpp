@@ -3,9 +3,9 @@
 #include "core/Desktop.h"
 #include "core/Durations.h"
 #include "core/Random.h"
+#include "tools/PasswordCrack.h"
 #include "tools/Targets.h"
 #include "tools/Trace.h"
-#include "tools/PasswordCrack.h"
 #include "tools/targetBox.h"
 #include "ui/controlTable.h"
 #include "ui/palette.h"
@@ -20,7 +20,7 @@ using namespace Controls;
 
 namespace {
 
-constexpr QRgb UnknownLetter = 0xff3e6aee;   // red 62, green 106, blue 238
+constexpr QRgb UnknownLetter = 0xff3e6aee; // red 62, green 106, blue 238
 const QColor Traced(255, 0, 0);
 const QColor Cracked(0, 192, 0);
 const QColor CancelledColour(80, 136, 239);
@@ -182,9 +182,8 @@ void PasswordCrackerWindow::startCrack()
     }
     currentServer = *found;
     if (currentServer.password.trimmed().isEmpty()) {
-        showMessage("No Password",
-                    QStringLiteral("This server ") + QStringLiteral("(") + currentServer.address
-                        + QStringLiteral(") is not password protected."));
+        showMessage("No Password", QStringLiteral("This server ") + QStringLiteral("(") + currentServer.address
+                                       + QStringLiteral(") is not password protected."));
         return;
     }
     fillActivityBar();
@@ -214,7 +213,7 @@ void PasswordCrackerWindow::crackTick()
     if (trace.owner == TraceOwner::Cracker) {
         setTextColour(statusLabel, Traced);
         statusLabel->setText(QStringLiteral("You are being traced... (") + QString::number(trace.secondsLeft)
-                        + QStringLiteral(")"));
+                             + QStringLiteral(")"));
     }
     if (tick.complete)
         completeCrack();

@@ -46,7 +46,7 @@ public:
 
     ServerRecord currentServer;
     int traceKey = 0;
-    CrackEngine::Engine engine;   // the slots, slotPosition and letterNumber
+    CrackEngine::Engine engine; // the slots, slotPosition and letterNumber
     int activityBarPosition = 18;
     int dataListPosition = 0;
 
@@ -54,13 +54,13 @@ public:
     PictureButton* previousTargetButton = nullptr;
     PictureButton* nextTargetButton = nullptr;
     PictureButton* crackPicture = nullptr;
-    PictureButton* crackButton = nullptr;   // the transparent click target over crackPicture
+    PictureButton* crackButton = nullptr; // the transparent click target over crackPicture
     PictureButton* cancelButton = nullptr;
     QWidget* letterPanel = nullptr;
-    std::array<QLabel*, 9> letterSlots{};     // 1..8
+    std::array<QLabel*, 9> letterSlots{}; // 1..8
     QLabel* statusLabel = nullptr;
     std::array<QWidget*, 19> activityBarSegments{}; // 0..18
-    PaceTimer crackTimer;   // the engine's tick: its pace is the race against the trace
+    PaceTimer crackTimer;                           // the engine's tick: its pace is the race against the trace
     QTimer activityShrinkTimer;
     QTimer activityGrowTimer;
 

@@ -12,7 +12,7 @@ using namespace Controls;
 
 namespace {
 
-constexpr QRgb EntryFill = 0xff3e8a72;   // red 62, green 138, blue 114
+constexpr QRgb EntryFill = 0xff3e8a72; // red 62, green 138, blue 114
 const Font Entry{"Verdana", 9.75, true};
 const Font Data{"Verdana", 8.25, true};
 const Font Plain{"Verdana", 8.25};
@@ -104,7 +104,8 @@ void ServerFilesWindow::showOfferedFiles()
     secondFileButton->hide();
     secondFileFrame->hide();
     if (server.fileCount == 1) {
-        fileCountLabel->setText(QStringLiteral("1 File") + (firstFileOffered ? QString() : QStringLiteral(" (File Already Ripped)")));
+        fileCountLabel->setText(QStringLiteral("1 File")
+                                + (firstFileOffered ? QString() : QStringLiteral(" (File Already Ripped)")));
     }
     if (server.fileCount == 2) {
         if (secondFileOffered) {
@@ -131,7 +132,8 @@ void ServerFilesWindow::hideSoldFile(const QString& name)
         PictureButton* label;
         QFrame* shape;
         bool* onOffer;
-    } entries[] = {{server.firstFile, firstFileButton, firstFileFrame, &firstFileOffered}, {server.secondFile, secondFileButton, secondFileFrame, &secondFileOffered}};
+    } entries[] = {{server.firstFile, firstFileButton, firstFileFrame, &firstFileOffered},
+                   {server.secondFile, secondFileButton, secondFileFrame, &secondFileOffered}};
     for (const auto& entry : entries) {
         if (entry.name.trimmed().toLower() != sold)
             continue;

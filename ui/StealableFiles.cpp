@@ -1,8 +1,8 @@
 #include "ui/StealableFiles.h"
 
-#include "core/Random.h"
 #include "core/Folders.h"
 #include "core/ProgramFolder.h"
+#include "core/Random.h"
 
 #include <QStringList>
 

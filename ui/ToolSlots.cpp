@@ -5,10 +5,10 @@
 namespace ToolSlots {
 
 namespace {
-constexpr int LeftColumn = 3320;     // left edge of the left-hand slots
-constexpr int RightEdge = 11250;     // right edge of the right-hand slots
-constexpr int TopRow = 2360;         // top edge of the upper slots
-constexpr int BottomEdge = 7680 + 1700;  // bottom edge of the lower slots
+constexpr int LeftColumn = 3320;        // left edge of the left-hand slots
+constexpr int RightEdge = 11250;        // right edge of the right-hand slots
+constexpr int TopRow = 2360;            // top edge of the upper slots
+constexpr int BottomEdge = 7680 + 1700; // bottom edge of the lower slots
 constexpr int CentreLift = 360;
 
 bool validSlot(int slot)
@@ -86,10 +86,14 @@ QPoint bottomRightPosition(QPoint origin, QSize size)
 QPoint slotPosition(int slot, QPoint origin, QSize size)
 {
     switch (slot) {
-    case 2: return topRightPosition(origin, size);
-    case 3: return bottomLeftPosition(origin, size);
-    case 4: return bottomRightPosition(origin, size);
-    default: return topLeftPosition(origin, size);
+    case 2:
+        return topRightPosition(origin, size);
+    case 3:
+        return bottomLeftPosition(origin, size);
+    case 4:
+        return bottomRightPosition(origin, size);
+    default:
+        return topLeftPosition(origin, size);
     }
 }
 
@@ -97,7 +101,8 @@ QPoint centerPosition(QSize screen, QPoint origin, QSize size)
 {
     // Worked in single precision, as the positions always were; whole twips in the end.
     const float left = float(screen.width()) / 2.0f - float(size.width()) / 2.0f + float(origin.x());
-    const float top = float(screen.height()) / 2.0f - float(size.height()) / 2.0f - float(CentreLift) + float(origin.y());
+    const float top
+        = float(screen.height()) / 2.0f - float(size.height()) / 2.0f - float(CentreLift) + float(origin.y());
     return QPoint(int(std::lround(left)), int(std::lround(top)));
 }
 

@@ -13,7 +13,7 @@ namespace ToolSlots {
 constexpr int SlotCount = 4;
 
 struct WindowSlot {
-    QPointer<QObject> window;   // the window holding the slot, none when free
+    QPointer<QObject> window; // the window holding the slot, none when free
     bool free = true;
 };
 

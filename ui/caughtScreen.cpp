@@ -1,8 +1,8 @@
 #include "ui/caughtScreen.h"
 
 #include "core/Desktop.h"
-#include "ui/display.h"
 #include "ui/controlTable.h"
+#include "ui/display.h"
 #include "ui/pictures.h"
 #include "ui/windowDescription.h"
 #include "ui/windowLook.h"
@@ -53,7 +53,7 @@ void CaughtScreen::closeAction()
 }
 
 // Escape and the window system's close request do not end the career: only a click does.
-void CaughtScreen::reject() {}
+void CaughtScreen::reject() { }
 
 void CaughtScreen::keyPressEvent(QKeyEvent* event)
 {
@@ -91,7 +91,7 @@ void CaughtScreen::mouseMoveEvent(QMouseEvent* event)
         return;
     m_dragged = true;
     if (startSystemMove())
-        m_systemMove = true;   // the window system moves it and keeps the release
+        m_systemMove = true; // the window system moves it and keeps the release
     else
         move(target);
 }

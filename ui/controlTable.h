@@ -18,11 +18,11 @@
 
 #include "ui/pictureButton.h"
 
+#include <QByteArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QByteArray>
 #include <QRgb>
 #include <QWidget>
 #include <array>
@@ -31,17 +31,17 @@
 namespace Controls {
 
 enum class Kind {
-    Label,           // QLabel with text
-    Picture,         // QLabel showing a picture of the data folder, scaled to its box
-    PictureButton,   // PictureButton: picture and/or text, sinks while held
-    List,            // QListWidget in the data look: black, pale green text, no frame
-    TextBox,         // QLineEdit without frame
-    TextArea,        // QPlainTextEdit for reading: data look, no frame, no scroll bars, wrapped
-    Panel,           // plain QWidget (or the member's class), filled with the back colour when there is one
+    Label,         // QLabel with text
+    Picture,       // QLabel showing a picture of the data folder, scaled to its box
+    PictureButton, // PictureButton: picture and/or text, sinks while held
+    List,          // QListWidget in the data look: black, pale green text, no frame
+    TextBox,       // QLineEdit without frame
+    TextArea,      // QPlainTextEdit for reading: data look, no frame, no scroll bars, wrapped
+    Panel,         // plain QWidget (or the member's class), filled with the back colour when there is one
 };
 
 struct Font {
-    const char* family = nullptr;   // none: the parent's font
+    const char* family = nullptr; // none: the parent's font
     double points = 0;
     bool bold = false;
     bool italic = false;
@@ -51,17 +51,17 @@ struct Font {
 constexpr QRgb NoColour = 0;
 constexpr QRgb White = 0xffffffff;
 constexpr QRgb Black = 0xff000000;
-constexpr QRgb PaleGreen = 0xff85c2a8;   // red 133, green 194, blue 168
+constexpr QRgb PaleGreen = 0xff85c2a8; // red 133, green 194, blue 168
 
 // Optional behaviours, combined with |.
 enum Option : unsigned {
     None = 0,
-    Scaled = 1,          // pictures stretch to the box
-    NoSink = 2,          // a PictureButton that does not sink while held
-    MouseTracking = 4,   // pointer moves reach the control without a button held
-    PlainText = 8,       // a label shows its text as it stands, never as rich text
-    WordWrap = 16,       // a label wraps its text at its width
-    MouseTransparent = 32,   // clicks and moves go to what lies under the control
+    Scaled = 1,            // pictures stretch to the box
+    NoSink = 2,            // a PictureButton that does not sink while held
+    MouseTracking = 4,     // pointer moves reach the control without a button held
+    PlainText = 8,         // a label shows its text as it stands, never as rich text
+    WordWrap = 16,         // a label wraps its text at its width
+    MouseTransparent = 32, // clicks and moves go to what lies under the control
 };
 
 // A run of controls that one row stands for: count controls, each stepLeft and stepTop twips from
@@ -81,12 +81,12 @@ QByteArray runMemberName(const char* name, int number);
 struct ControlSpec {
     const char* name;
     Kind kind;
-    int left, top, width, height;   // twips
+    int left, top, width, height; // twips
     Font font;
-    QRgb fore;                      // text colour
-    QRgb back;                      // fill colour
+    QRgb fore; // text colour
+    QRgb back; // fill colour
     Qt::Alignment align;
-    const char* picture;            // data folder path ("\id\w-close.imz")
+    const char* picture; // data folder path ("\id\w-close.imz")
     const char* text;
     bool shown;
     unsigned options;
@@ -99,8 +99,7 @@ QWidget* makeControl(QWidget* parent, const ControlSpec& spec, QWidget* made = n
 // The member a row's widget is kept in: a pointer member of the window, of any widget class, or
 // one element of an array of them ({&ControlCenter::menuButtons, 3}). The row's widget is made of the
 // member's class, so a member of a subclass (a text box with a double click of its own) gets one.
-template <class W>
-class Member {
+template <class W> class Member {
 public:
     Member() = default;
 
@@ -111,8 +110,7 @@ public:
               Q_ASSERT_X(offset == 0, qPrintable(widget->objectName()), "control table: a run needs an array member");
               window.*member = checked<T>(widget);
           })
-    {
-    }
+    { }
 
     template <class T, std::size_t N>
     Member(std::array<T*, N> W::*array, std::size_t index)
@@ -121,8 +119,7 @@ public:
               (window.*array).at(index + offset) = checked<T>(widget);
           }),
           m_index(static_cast<int>(index))
-    {
-    }
+    { }
 
     // A new widget of the member's class on parent; nullptr for a row without a member.
     QWidget* make(QWidget* parent) const { return m_make ? m_make(parent) : nullptr; }
@@ -136,15 +133,10 @@ public:
     int number(int offset) const { return (m_index < 0 ? 1 : m_index) + offset; }
 
 private:
-    template <class T>
-    static QWidget* create(QWidget* parent)
-    {
-        return new T(parent);
-    }
+    template <class T> static QWidget* create(QWidget* parent) { return new T(parent); }
 
     // A widget of another class than the member's is a fault of the table.
-    template <class T>
-    static T* checked(QWidget* widget)
+    template <class T> static T* checked(QWidget* widget)
     {
         auto* typed = qobject_cast<T*>(widget);
         Q_ASSERT_X(typed, widget ? qPrintable(widget->objectName()) : "control",
@@ -154,16 +146,15 @@ private:
 
     QWidget* (*m_make)(QWidget*) = nullptr;
     std::function<void(W&, QWidget*, std::size_t)> m_bind;
-    int m_index = -1;   // the array element, -1 for a plain member or none
+    int m_index = -1; // the array element, -1 for a plain member or none
 };
 
 // One row of a window's control table.
-template <class W>
-struct Control {
+template <class W> struct Control {
     const char* name;
     Member<W> member;
     Kind kind;
-    int left, top, width, height;   // twips
+    int left, top, width, height; // twips
     Font font = {};
     QRgb fore = NoColour;
     QRgb back = NoColour;
@@ -182,8 +173,7 @@ struct Control {
 
 // Builds the controls of one row as spec says (a run's controls each a step further) and binds
 // them to the row's member of window.
-template <class W>
-void buildRow(W* window, QWidget* parent, const Control<W>& row, const ControlSpec& spec)
+template <class W> void buildRow(W* window, QWidget* parent, const Control<W>& row, const ControlSpec& spec)
 {
     if (row.run.count == 1) {
         row.member.bind(*window, makeControl(parent, spec, row.member.make(parent)));
@@ -201,8 +191,7 @@ void buildRow(W* window, QWidget* parent, const Control<W>& row, const ControlSp
 
 // Builds every row on parent (the window itself or one of its panels) and binds it to its member
 // of window.
-template <class W, std::size_t N>
-void buildControls(W* window, QWidget* parent, const Control<W> (&rows)[N])
+template <class W, std::size_t N> void buildControls(W* window, QWidget* parent, const Control<W> (&rows)[N])
 {
     for (const Control<W>& row : rows)
         buildRow(window, parent, row, row.spec());
@@ -221,8 +210,7 @@ void buildControls(W* window, QWidget* parent, const Control<W> (&rows)[N], Adju
 }
 
 // The row of that name (for a window that needs a row's own figures after building).
-template <class W, std::size_t N>
-const Control<W>& controlRow(const Control<W> (&rows)[N], const char* name)
+template <class W, std::size_t N> const Control<W>& controlRow(const Control<W> (&rows)[N], const char* name)
 {
     for (const Control<W>& row : rows) {
         if (qstrcmp(row.name, name) == 0)

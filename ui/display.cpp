@@ -132,8 +132,8 @@ class KeyboardWhenShown : public QObject {
     Q_OBJECT
 public:
     explicit KeyboardWhenShown(QWidget* window)
-        : QObject(window)
-        , m_window(window)
+        : QObject(window),
+          m_window(window)
     {
         window->windowHandle()->installEventFilter(this);
     }

@@ -17,8 +17,7 @@ class AccessiblePictureButton : public QAccessibleWidget {
 public:
     explicit AccessiblePictureButton(PictureButton* button)
         : QAccessibleWidget(button, QAccessible::Button)
-    {
-    }
+    { }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -41,10 +40,7 @@ public:
         return said.remove(decoration);
     }
 
-    QStringList actionNames() const override
-    {
-        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
 
     void doAction(const QString& action) override
     {

@@ -6,11 +6,11 @@
 // in `says`.
 
 struct CataloguedPicture {
-    const char* name;   // file name in the data folder, without ".imz"
+    const char* name; // file name in the data folder, without ".imz"
     int width, height;
     const char* shows;
-    const char* says = nullptr;   // what a screen reader calls a control showing it: what the button
-                                  // does or the picture shows; none for a background
+    const char* says = nullptr; // what a screen reader calls a control showing it: what the button
+                                // does or the picture shows; none for a background
 };
 
 inline constexpr CataloguedPicture PictureCatalogue[] = {

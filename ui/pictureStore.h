@@ -15,10 +15,10 @@ public:
     // A file name of the stealable files folder, picked at random.
     QString randomStealableFile() const;
 
-    std::array<QPixmap, 8> menuPictures;       // 1..6 used
-    std::array<QPixmap, 8> menuHighlightedPictures;    // 1..6 used
-    std::array<QPixmap, 6> controlMenuPictures;     // 1..5 used
-    std::array<QPixmap, 6> controlMenuHighlightedPictures;  // 1..5 used
+    std::array<QPixmap, 8> menuPictures;                   // 1..6 used
+    std::array<QPixmap, 8> menuHighlightedPictures;        // 1..6 used
+    std::array<QPixmap, 6> controlMenuPictures;            // 1..5 used
+    std::array<QPixmap, 6> controlMenuHighlightedPictures; // 1..5 used
     QPixmap closePicture;
     QPixmap closeHighlightedPicture;
     QPixmap blueTraceLight;

@@ -1,8 +1,8 @@
 #include "ui/pictures.h"
 
 #include "core/ProgramFolder.h"
-#include "ui/pictureCatalogue.h"
 #include "ui/palette.h"
+#include "ui/pictureCatalogue.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,8 +10,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
-#include <QPolygon>
 #include <QPalette>
+#include <QPolygon>
 #include <QWidget>
 #include <QtMath>
 
@@ -135,7 +135,10 @@ namespace {
 class BackgroundWhileShown : public QObject {
 public:
     BackgroundWhileShown(QWidget* panel, const QString& relative)
-        : QObject(panel), m_panel(panel), m_relative(relative), m_plain(panel->palette().brush(QPalette::Window))
+        : QObject(panel),
+          m_panel(panel),
+          m_relative(relative),
+          m_plain(panel->palette().brush(QPalette::Window))
     {
         panel->installEventFilter(this);
         if (!panel->isHidden())

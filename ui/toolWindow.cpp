@@ -3,9 +3,9 @@
 #include "core/Desktop.h"
 #include "core/Durations.h"
 #include "core/GameState.h"
-#include "ui/display.h"
 #include "ui/ToolSlots.h"
 #include "ui/controlTable.h"
+#include "ui/display.h"
 #include "ui/pictureButton.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <vector>
-
 
 using namespace Controls;
 
@@ -100,7 +99,7 @@ ToolWindow::ToolWindow(const QString& className, QWidget* parent)
     connect(closeCrossButton, &PictureButton::clicked, this, &QWidget::close);
     if (closeLabel) {
         connect(closeLabel, &PictureButton::clicked, this, &QWidget::close);
-        closeLabel->setAccessibleName(closeCrossButton->accessibleName());   // the wide target over the small X
+        closeLabel->setAccessibleName(closeCrossButton->accessibleName()); // the wide target over the small X
     }
     lowerButton->loadPictures(QString::fromLatin1(m_frame.lowerButtonPicture));
     connect(lowerButton, &PictureButton::clicked, this, [this] { lowerButtonClicked(); });
@@ -240,11 +239,21 @@ int ToolWindow::placeInFreeSlot()
 {
     const int slot = m_frame.slot ? ToolSlots::takeSlot(this) : 0;
     switch (slot) {
-    case 1: moveToTopLeft(); break;
-    case 2: moveToTopRight(); break;
-    case 3: moveToBottomLeft(); break;
-    case 4: moveToBottomRight(); break;
-    default: moveToCentre(); break;
+    case 1:
+        moveToTopLeft();
+        break;
+    case 2:
+        moveToTopRight();
+        break;
+    case 3:
+        moveToBottomLeft();
+        break;
+    case 4:
+        moveToBottomRight();
+        break;
+    default:
+        moveToCentre();
+        break;
     }
     return slot;
 }
@@ -353,9 +362,8 @@ void closeToolsInOrder()
         if (row.closeOrder > 0)
             rows.push_back(&row);
     }
-    std::sort(rows.begin(), rows.end(), [](const WindowDescription* a, const WindowDescription* b) {
-        return a->closeOrder < b->closeOrder;
-    });
+    std::sort(rows.begin(), rows.end(),
+              [](const WindowDescription* a, const WindowDescription* b) { return a->closeOrder < b->closeOrder; });
     for (const WindowDescription* row : rows) {
         if (row->closeAll)
             row->closeAll();

@@ -70,21 +70,22 @@ public:
 
     TitleLabel* titleLabel = nullptr;
     PictureButton* closeCrossButton = nullptr;
-    PictureButton* closeLabel = nullptr;   // the wide close label ("Label2"), or the window's named close target; may be null
+    PictureButton* closeLabel
+        = nullptr; // the wide close label ("Label2"), or the window's named close target; may be null
     PictureButton* lowerButton = nullptr;
-    PictureButton* topLeftButton = nullptr;       // to the top-left position
-    PictureButton* topRightButton = nullptr;       // to the top-right position
-    PictureButton* bottomLeftButton = nullptr;       // to the bottom-left position
-    PictureButton* bottomRightButton = nullptr;       // to the bottom-right position
-    QTimer* watchTimer = nullptr;          // the close-all watch, null for windows without one
+    PictureButton* topLeftButton = nullptr;     // to the top-left position
+    PictureButton* topRightButton = nullptr;    // to the top-right position
+    PictureButton* bottomLeftButton = nullptr;  // to the bottom-left position
+    PictureButton* bottomRightButton = nullptr; // to the bottom-right position
+    QTimer* watchTimer = nullptr;               // the close-all watch, null for windows without one
 
 protected:
     // The window's own opening steps, after the frame's.
-    virtual void openingSteps() {}
+    virtual void openingSteps() { }
     // The window's own closing steps, after its slot is freed.
-    virtual void closingSteps() {}
+    virtual void closingSteps() { }
     // Each time the open window becomes the active window.
-    virtual void windowActivated() {}
+    virtual void windowActivated() { }
     // The frame's drag: the window's background and its title; a window adds handles of its own.
     WindowDrag* drag() const { return m_drag; }
 
@@ -122,8 +123,7 @@ void bringToFront(QWidget* window);
 
 // "Show" a single-instance tool: opens it when it is not open, otherwise brings the open one to
 // the front unchanged (its opening steps do not run again).
-template <class W, class... Args>
-W* showTool(Args&&... args)
+template <class W, class... Args> W* showTool(Args&&... args)
 {
     if (auto* open = qobject_cast<W*>(findToolWindow(QString::fromLatin1(W::Key)))) {
         bringToFront(open);
@@ -135,8 +135,7 @@ W* showTool(Args&&... args)
 }
 
 // Closes the tool if it is open and opens it afresh.
-template <class W, class... Args>
-W* reopenTool(Args&&... args)
+template <class W, class... Args> W* reopenTool(Args&&... args)
 {
     closeToolWindow(QString::fromLatin1(W::Key));
     auto* window = new W(std::forward<Args>(args)...);

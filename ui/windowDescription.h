@@ -16,30 +16,34 @@ class QWidget;
 
 // How a tool window's frame differs from the standard frame.
 struct ToolFrame {
-    enum class Watch { None, Standard, NewsViewer };        // close-all watch: none, the standard 100 ms one, the news viewer's
+    enum class Watch {
+        None,
+        Standard,
+        NewsViewer
+    }; // close-all watch: none, the standard 100 ms one, the news viewer's
     enum class Escape { Closes, Nothing, TargetBox }; // TargetBox: only in the control the window names
 
-    bool slot = true;                        // takes a slot; false: centred on the screen
+    bool slot = true; // takes a slot; false: centred on the screen
     Watch watch = Watch::Standard;
     Escape escape = Escape::Closes;
-    const char* closeTarget = "Label2";      // the wide close label over the close cross; null for none
+    const char* closeTarget = "Label2"; // the wide close label over the close cross; null for none
     const char* background = "\\id\\i-02.imz";
-    int cornerTop = 120;                     // top of the two upper corner buttons, twips
-    int cornerBottom = 3080;                 // top of the two lower corner buttons
+    int cornerTop = 120;     // top of the two upper corner buttons, twips
+    int cornerBottom = 3080; // top of the two lower corner buttons
     QRect lowerButton = QRect(2640, 3120, 930, 150);
     const char* lowerButtonPicture = "\\id\\w-close.imz";
     bool lowerButtonCloses = true;
-    bool hover = true;                       // the pointer over the background folds an open tools list away
+    bool hover = true; // the pointer over the background folds an open tools list away
 };
 
 struct WindowDescription {
-    const char* key = nullptr;      // the window's key, also its objectName
-    const char* title = "";          // the window title as built (a tool window's title label at design); a message
-                                     // box's is its subject, empty until given
-    int width = 3765;                // design size, twips; the standard tool frame's unless given
+    const char* key = nullptr; // the window's key, also its objectName
+    const char* title = "";    // the window title as built (a tool window's title label at design); a message
+                               // box's is its subject, empty until given
+    int width = 3765;          // design size, twips; the standard tool frame's unless given
     int height = 3465;
-    QWidget* (*build)() = nullptr;   // a new window with its controls, not shown
-    const char* overhang = nullptr;  // controls designed to reach past the window's edge, space-separated
+    QWidget* (*build)() = nullptr;  // a new window with its controls, not shown
+    const char* overhang = nullptr; // controls designed to reach past the window's edge, space-separated
 
     // Tool windows only: the frame's differences. A window without a frame is no tool window.
     std::optional<ToolFrame> frame = std::nullopt;

@@ -6,7 +6,8 @@
 #include <QWindow>
 
 WindowDrag::WindowDrag(QWidget* window)
-    : QObject(window), m_window(window)
+    : QObject(window),
+      m_window(window)
 {
     window->installEventFilter(this);
 }
@@ -22,7 +23,7 @@ void WindowDrag::addHandle(QWidget* handle, std::function<bool(const QPoint&)> s
 bool WindowDrag::startsDrag(QObject* watched, const QPoint& position) const
 {
     if (watched == m_window)
-        return m_window->childAt(position) == nullptr;   // the bare background, not a control on it
+        return m_window->childAt(position) == nullptr; // the bare background, not a control on it
     for (const Handle& handle : m_handles) {
         if (handle.widget == watched)
             return !handle.startsAt || handle.startsAt(position);

@@ -35,7 +35,7 @@ private:
         std::function<bool(const QPoint&)> startsAt;
     };
     QList<Handle> m_handles;
-    bool m_pressed = false;    // a press on the background or a handle, its button still held
+    bool m_pressed = false; // a press on the background or a handle, its button still held
     bool m_dragging = false;
     QPoint m_pressGlobal;
     QPoint m_startPos;

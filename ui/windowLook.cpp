@@ -1,8 +1,8 @@
 #include "ui/windowLook.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>

@@ -10,6 +10,7 @@ namespace BoardLists {
 namespace {
 
 // Entry 0 is unused; entries 4-8 and 64 are the role names the chat board always knows.
+// clang-format off
 constexpr std::array<const char*, NicknameCount + 1> NicknameTable = {
     "",
     "b1tsh1ft", "gl1tch_k1d", "v0idwalker",
@@ -28,6 +29,7 @@ constexpr std::array<const char*, NicknameCount + 1> NicknameTable = {
     "root",
     "tcp_dump", "cl0ak", "j@ck_in", "dr1ft", "bad_sector", "m1dnight oil", "echo_zero",
 };
+// clang-format on
 
 QString* boardSlots(int kind)
 {

@@ -1,9 +1,9 @@
 #include "world/TargetGeneration.h"
 
-#include "core/Random.h"
 #include "core/Folders.h"
 #include "core/LeadingNumber.h"
 #include "core/ProgramFolder.h"
+#include "core/Random.h"
 #include "core/TextFile.h"
 #include "ui/StealableFiles.h"
 
@@ -159,10 +159,13 @@ qint32 generateTraceTime()
     const int owned = game.agentProfile.ownedServers;
     if (owned >= 300)
         return 5 + roundHalfToEven(randomFraction() * 5);
-    struct Step { int below; int base; };
+    struct Step {
+        int below;
+        int base;
+    };
     static constexpr Step table[] = {
-        {3, 30}, {6, 18}, {9, 14}, {15, 12}, {20, 10}, {30, 9},
-        {35, 8}, {45, 6}, {70, 5}, {100, 4}, {200, 3}, {250, 2}, {300, 1},
+        {3, 30}, {6, 18}, {9, 14},  {15, 12}, {20, 10}, {30, 9},  {35, 8},
+        {45, 6}, {70, 5}, {100, 4}, {200, 3}, {250, 2}, {300, 1},
     };
     int base = 1;
     for (const Step& step : table) {

@@ -90,7 +90,8 @@ int kindOf(const QString& mode)
 } // namespace
 
 BoardWindow::BoardWindow(const QString& boardMode, QWidget* parent)
-    : ToolWindow(QLatin1String(Key), parent), mode(boardMode)
+    : ToolWindow(QLatin1String(Key), parent),
+      mode(boardMode)
 {
     buildControls(this, this, Layout);
     entryList->setTextElideMode(Qt::ElideRight);
@@ -210,18 +211,18 @@ void BoardWindow::showInformation()
     const int kind = kindOf(mode);
     if (kind == BoardLists::HackerBoard) {
         desktop().showMessage(QStringLiteral("Hackers Server"),
-                               QStringLiteral("th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\n"
-                                              "This server will be updated every few hours."),
-                               0);
+                              QStringLiteral("th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\n"
+                                             "This server will be updated every few hours."),
+                              0);
     } else if (kind == BoardLists::NewsBoard) {
         desktop().showMessage(QStringLiteral("News Server"),
-                               QStringLiteral("News updates will be posted as it breaks... or whenever our staff can "
-                                              "get around to updating it ;)"),
-                               0);
+                              QStringLiteral("News updates will be posted as it breaks... or whenever our staff can "
+                                             "get around to updating it ;)"),
+                              0);
     } else if (kind == BoardLists::ChatBoard) {
-        desktop().showMessage(QStringLiteral("Chat Server"),
-                               QStringLiteral("There are %1 users who are available for chatting.").arg(entryList->count()),
-                               0);
+        desktop().showMessage(
+            QStringLiteral("Chat Server"),
+            QStringLiteral("There are %1 users who are available for chatting.").arg(entryList->count()), 0);
     }
 }
 

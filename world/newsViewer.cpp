@@ -41,8 +41,7 @@ bool isDigit(QChar c)
 
 NewsText::NewsText(QWidget* parent)
     : QPlainTextEdit(parent)
-{
-}
+{ }
 
 void NewsText::mouseDoubleClickEvent(QMouseEvent* event)
 {
@@ -83,7 +82,8 @@ NewsViewer::NewsViewer(QWidget* parent)
 {
     buildControls(this, this, Layout);
     connect(textBox, &NewsText::wordDoubleClicked, this, &NewsViewer::addWordToDataList);
-    arrowBar->setStyleSheet(QStringLiteral("QFrame { background: rgb(10, 26, 20); border: 1px solid rgb(62, 138, 114); }"));
+    arrowBar->setStyleSheet(
+        QStringLiteral("QFrame { background: rgb(10, 26, 20); border: 1px solid rgb(62, 138, 114); }"));
 
     for (PictureButton* arrow : {scrollUpButton, scrollDownButton}) {
         const Control<NewsViewer>& row = controlRow(Layout, qPrintable(arrow->objectName()));
@@ -148,7 +148,8 @@ void NewsViewer::fill()
         head = head.mid(head.indexOf(QLatin1Char(')')) + 1).trimmed();
     // A heading wider than its place ends in an ellipsis; the whole post is in the text below.
     if (!head.isEmpty())
-        titleLabel->setText(titleLabel->fontMetrics().elidedText(head, Qt::ElideRight, titleLabel->contentsRect().width()));
+        titleLabel->setText(
+            titleLabel->fontMetrics().elidedText(head, Qt::ElideRight, titleLabel->contentsRect().width()));
     textBox->setPlainText(TextMarks::expandBreaks(bodyText));
 }
 
@@ -189,7 +190,7 @@ void NewsViewer::addWordToDataList(const QString& selected)
 {
     if (selected.isEmpty()) {
         desktop().showMessage(QStringLiteral("Add IP"),
-                               QStringLiteral("Double Click on an IP Address to add it to your data list."), 0);
+                              QStringLiteral("Double Click on an IP Address to add it to your data list."), 0);
         return;
     }
     const QString address = addressInWord(selected);
@@ -201,7 +202,7 @@ void NewsViewer::addWordToDataList(const QString& selected)
 void NewsViewer::showAddAddressHint()
 {
     desktop().showMessage(QStringLiteral("Add IP"),
-                           QStringLiteral("Double click on an IP address to add it to your data list."), 0);
+                          QStringLiteral("Double click on an IP address to add it to your data list."), 0);
 }
 
 NewsViewer* showNewsView(const QString& head, const QString& text)

@@ -33,7 +33,7 @@ public:
 
     // Written by the opener before the window is shown.
     QString heading;
-    QString bodyText;   // "%" marks a line break
+    QString bodyText; // "%" marks a line break
 
     // The address inside a word: from its first digit on, an enclosing ")" removed; empty when the
     // word has no "." or no digit.

@@ -5,8 +5,8 @@
 #include "persist/SavedGame.h"
 #include "persist/ScrambledFile.h"
 #include "support/gameFixture.h"
-#include "support/records.h"
 #include "support/recordingSoundDevice.h"
+#include "support/records.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,10 +46,10 @@ protected:
         game.ownedTools.passwordCracker = true;
         game.dataList = {QStringLiteral("10.0.0.") + QString::number(score % 200)};
         game.hackerBoardPosts[12] = QStringLiteral("post of ") + agent;
-        game.serverTable[1] = makeServer(QStringLiteral("10.9.9.9"), agent + QStringLiteral(".net"),
-                                         QStringLiteral("pw"), 500);
-        MaskFile::addCrackedServer(makeServer(QStringLiteral("1.1.1.1"), QStringLiteral("a.net"),
-                                                     QStringLiteral("pw1"), 10));
+        game.serverTable[1]
+            = makeServer(QStringLiteral("10.9.9.9"), agent + QStringLiteral(".net"), QStringLiteral("pw"), 500);
+        MaskFile::addCrackedServer(
+            makeServer(QStringLiteral("1.1.1.1"), QStringLiteral("a.net"), QStringLiteral("pw1"), 10));
         ASSERT_TRUE(SavedGame::saveGame());
     }
 
@@ -76,7 +76,7 @@ TEST_F(CareerTest, ALoadOpensTheControlCenterHidesTheMenuAndPlaysTheGameMusic)
     EXPECT_EQ(game.agentProfile.cash, 4321);
     EXPECT_EQ(game.agentProfile.ownedServers, 1);
     EXPECT_EQ(game.loadedDataList, QStringList{QStringLiteral("10.0.0.121")});
-    EXPECT_TRUE(game.dataList.isEmpty());   // the control center fills it from the loaded list
+    EXPECT_TRUE(game.dataList.isEmpty()); // the control center fills it from the loaded list
     EXPECT_TRUE(sound.calls.contains("openMidi " + folder() + "/id/mid/si-3.mid"));
     EXPECT_TRUE(Career::careerRunning());
 }
@@ -166,15 +166,15 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
         if (QLatin1String(c.what) == QLatin1String("no read permission") && QFile(mask).open(QIODevice::ReadOnly)) {
             QFile::remove(mask);
             writeRaw(QStringLiteral("saved/Nyx.msk"), cracked);
-            continue;   // permissions do not bind this user
+            continue; // permissions do not bind this user
         }
         // The game as the main menu holds it, with leftovers of an earlier career.
         game.reset();
         game.agentProfile.codename = QStringLiteral("Ann");
         game.dataList = {QStringLiteral("noted.net")};
         game.hackerBoardPosts[12] = QStringLiteral("post of Ann");
-        MaskFile::addCrackedServer(makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"),
-                                                     QStringLiteral("pw2"), 20));
+        MaskFile::addCrackedServer(
+            makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"), QStringLiteral("pw2"), 20));
         const QByteArray world = worldBytes();
         const QString entries = QDir(path(QStringLiteral("saved")))
                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)

@@ -19,10 +19,7 @@ struct Dial {
 
 class ClockTest : public GameFixture {
 protected:
-    void setClock(Dial dial)
-    {
-        game.gameClock = {dial.day, dial.hour, dial.minute, dial.pm};
-    }
+    void setClock(Dial dial) { game.gameClock = {dial.day, dial.hour, dial.minute, dial.pm}; }
     // The calls the recorder saw that are not the dial's own fields.
     QStringList eventsOnly() const
     {
@@ -44,11 +41,11 @@ TEST_F(ClockTest, DialPassesNoonAndTheHourWithoutPayment)
     };
     const Case cases[] = {
         {{1, 12, 0, true}, "12:01 PM ", "Day 1"},
-        {{1, 11, 59, false}, "12:00 PM ", "Day 1"},   // noon: same day
+        {{1, 11, 59, false}, "12:00 PM ", "Day 1"}, // noon: same day
         {{1, 12, 59, true}, "1:00 PM ", "Day 1"},
         {{3, 9, 9, false}, "9:10 AM ", "Day 3"},
         {{2, 12, 59, false}, "1:00 AM ", "Day 2"},
-        {{1, 0, 59, true}, "1:00 PM ", "Day 1"},      // a loaded hour of 0 is only corrected past 12
+        {{1, 0, 59, true}, "1:00 PM ", "Day 1"}, // a loaded hour of 0 is only corrected past 12
     };
     for (const Case& c : cases) {
         recorder.calls.clear();
@@ -107,9 +104,9 @@ TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
     EXPECT_EQ(eventsOnly(),
               QStringList({QStringLiteral("Show_Message(Balance Empty|You are not able to make your daily $200 "
                                           "payment to the TDA.|0)"),
-                           QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"), QStringLiteral("Unload_All_Tools"),
-                           QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu"),
-                           QStringLiteral("stopClock"),
+                           QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
+                           QStringLiteral("Unload_All_Tools"), QStringLiteral("closeControlCenter"),
+                           QStringLiteral("restoreMainMenu"), QStringLiteral("stopClock"),
                            QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "
                                           "account. This cost covers hire of our equipment and operation services.|0)"),
                            QStringLiteral("startClock")}));
@@ -133,8 +130,10 @@ TEST_F(ClockTest, PostingHoursOfBothHalvesOfTheDay)
     const Posts newsThenHacker{Post::News, Post::Hacker};
     const Posts hackerThenNews{Post::Hacker, Post::News};
     //                            1       2       3               4               5       6     7     8       9     10      11              12
-    const Posts afternoon[12] = {news, hacker, none, newsThenHacker, hacker, news, none, hacker, news, hacker, newsThenHacker, none};
-    const Posts morning[12] = {news, hacker, hackerThenNews, news, hacker, none, none, hackerThenNews, none, none, hackerThenNews, none};
+    const Posts afternoon[12]
+        = {news, hacker, none, newsThenHacker, hacker, news, none, hacker, news, hacker, newsThenHacker, none};
+    const Posts morning[12]
+        = {news, hacker, hackerThenNews, news, hacker, none, none, hackerThenNews, none, none, hackerThenNews, none};
     for (int hour = 1; hour <= 12; ++hour) {
         EXPECT_EQ(Clock::postsDue(hour, true), afternoon[hour - 1]) << hour << " PM";
         EXPECT_EQ(Clock::postsDue(hour, false), morning[hour - 1]) << hour << " AM";
@@ -205,11 +204,28 @@ TEST_F(ClockTest, RankTable)
         const char* rank;
     };
     const Case cases[] = {
-        {-3, "Lamer"}, {0, "Lamer"}, {1, "Lamer"}, {2, "Novice"}, {4, "Novice"}, {5, "Cyberpunk"},
-        {10, "Apprentice"}, {15, "Intermediate"}, {20, "Hacker"}, {25, "Skilled"}, {34, "Skilled"},
-        {35, "Experienced"}, {50, "Agent"}, {75, "Dark Agent"}, {100, "Elite"}, {150, "Elite Hacker"},
-        {200, "Experienced Hacker"}, {300, "Unmatched"}, {400, "Elite Agent"}, {499, "Elite Agent"},
-        {500, "Godlike"}, {801, "Godlike"},
+        {-3, "Lamer"},
+        {0, "Lamer"},
+        {1, "Lamer"},
+        {2, "Novice"},
+        {4, "Novice"},
+        {5, "Cyberpunk"},
+        {10, "Apprentice"},
+        {15, "Intermediate"},
+        {20, "Hacker"},
+        {25, "Skilled"},
+        {34, "Skilled"},
+        {35, "Experienced"},
+        {50, "Agent"},
+        {75, "Dark Agent"},
+        {100, "Elite"},
+        {150, "Elite Hacker"},
+        {200, "Experienced Hacker"},
+        {300, "Unmatched"},
+        {400, "Elite Agent"},
+        {499, "Elite Agent"},
+        {500, "Godlike"},
+        {801, "Godlike"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Clock::rankName(c.owned), QLatin1String(c.rank)) << c.owned;

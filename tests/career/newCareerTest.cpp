@@ -13,15 +13,10 @@ TEST_F(NewCareerTest, ACodenameMustNameAFileOfTheSavedFolder)
         QString codename;
         bool allowed;
     } cases[] = {
-        {QString(244, QLatin1Char('n')), true},      // 255 bytes as a save's temporary "<name>.tvr.XXXXXX"
-        {QString(245, QLatin1Char('n')), false},
-        {QString(122, QChar(0xe9)), true},           // two bytes each in a file name
-        {QString(123, QChar(0xe9)), false},
-        {QStringLiteral("zero.cool"), true},
-        {QStringLiteral(".."), false},
-        {QStringLiteral("a\x7f"), false},
-        {QStringLiteral("a\nb"), false},
-        {QStringLiteral("a|b"), false},
+        {QString(244, QLatin1Char('n')), true}, // 255 bytes as a save's temporary "<name>.tvr.XXXXXX"
+        {QString(245, QLatin1Char('n')), false}, {QString(122, QChar(0xe9)), true}, // two bytes each in a file name
+        {QString(123, QChar(0xe9)), false},      {QStringLiteral("zero.cool"), true}, {QStringLiteral(".."), false},
+        {QStringLiteral("a\x7f"), false},        {QStringLiteral("a\nb"), false},     {QStringLiteral("a|b"), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NewCareer::fileNameAllowed(c.codename), c.allowed) << c.codename.size();
@@ -33,12 +28,10 @@ TEST_F(NewCareerTest, OnlyTextsTheScramblingKeepsSurviveSaving)
         QString text;
         bool survives;
     } cases[] = {
-        {QStringLiteral("plain text 123"), true},
-        {QStringLiteral("Jos\u00e9"), true},          // 233 scrambles to 244
-        {QStringLiteral("\u00f4"), true},             // 244, the highest that survives
-        {QStringLiteral("\u00f5"), false},            // 245 would pass 255
-        {QStringLiteral("J\u00fcrgen"), false},
-        {QStringLiteral("\u0141ukasz"), false},       // no single-byte code
+        {QStringLiteral("plain text 123"), true}, {QStringLiteral("Jos\u00e9"), true}, // 233 scrambles to 244
+        {QStringLiteral("\u00f4"), true},                                              // 244, the highest that survives
+        {QStringLiteral("\u00f5"), false},                                             // 245 would pass 255
+        {QStringLiteral("J\u00fcrgen"), false},   {QStringLiteral("\u0141ukasz"), false}, // no single-byte code
         {QStringLiteral("two  spaces"), true},
     };
     for (const auto& c : cases)

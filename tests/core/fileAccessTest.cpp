@@ -1,7 +1,7 @@
-#include "core/Settings.h"
 #include "core/Folders.h"
 #include "core/LeadingNumber.h"
 #include "core/ProgramFolder.h"
+#include "core/Settings.h"
 #include "core/TextFile.h"
 #include "support/gameFixture.h"
 
@@ -20,7 +20,9 @@ namespace {
 // blocks the reader takes.
 class TrickleDevice : public QIODevice {
 public:
-    TrickleDevice(const QByteArray& bytes, qint64 step) : m_bytes(bytes), m_step(step)
+    TrickleDevice(const QByteArray& bytes, qint64 step)
+        : m_bytes(bytes),
+          m_step(step)
     {
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
@@ -62,13 +64,22 @@ QStringList readAll(const QByteArray& bytes, QString (LineReader::*next)())
     return readAll(buffer, next);
 }
 
-QStringList linesOf(const QByteArray& bytes) { return readAll(bytes, &LineReader::readLine); }
-QStringList itemsOf(const QByteArray& bytes) { return readAll(bytes, &LineReader::readItem); }
+QStringList linesOf(const QByteArray& bytes)
+{
+    return readAll(bytes, &LineReader::readLine);
+}
+QStringList itemsOf(const QByteArray& bytes)
+{
+    return readAll(bytes, &LineReader::readItem);
+}
 } // namespace
 
 TEST_F(FileAccessTest, LineEndingsOfEveryKindAndALastLineWithoutOne)
 {
-    struct Case { QByteArray bytes; QStringList lines; };
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
     const Case cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
         {"a\nb", {"a", "b"}},
@@ -95,19 +106,17 @@ TEST_F(FileAccessTest, LineEndingsOfEveryKindAndALastLineWithoutOne)
 
 TEST_F(FileAccessTest, ItemsSplitAtCommasAndLineEndsWithQuotesHonoured)
 {
-    EXPECT_EQ(itemsOf("  one, two  ,\"three, quoted\" \r\nlast"),
-              (QStringList{"one", "two", "three, quoted", "last"}));
+    EXPECT_EQ(itemsOf("  one, two  ,\"three, quoted\" \r\nlast"), (QStringList{"one", "two", "three, quoted", "last"}));
     EXPECT_EQ(itemsOf("\"unterminated"), QStringList{"unterminated"});
 }
 
 TEST_F(FileAccessTest, FoldersListAlphabeticallyAndFailuresAreQuiet)
 {
     EXPECT_TRUE(makeFolder(path("saved")));
-    EXPECT_FALSE(makeFolder(path("saved")));   // already there
+    EXPECT_FALSE(makeFolder(path("saved"))); // already there
     for (const char* name : {"zed.tvr", "Alpha.tvr", "mid.tvr", "note.msk"})
         writeFile(QStringLiteral("saved/") + QLatin1String(name), {QStringLiteral("x")});
-    EXPECT_EQ(listFolder(path("saved"), QStringLiteral("*.tvr")),
-              (QStringList{"Alpha.tvr", "mid.tvr", "zed.tvr"}));
+    EXPECT_EQ(listFolder(path("saved"), QStringLiteral("*.tvr")), (QStringList{"Alpha.tvr", "mid.tvr", "zed.tvr"}));
     deleteFile(path("saved/mid.tvr"));
     deleteFile(path("saved/missing.tvr"));
     EXPECT_EQ(listFolder(path("saved"), QStringLiteral("*.tvr")).size(), 2);
@@ -121,13 +130,16 @@ TEST_F(FileAccessTest, FoldersListAlphabeticallyAndFailuresAreQuiet)
 // or nothing.
 TEST(FolderTest, APlainFileNameNamesOneFileOfItsFolder)
 {
-    struct Case { QString name; bool plain; };
+    struct Case {
+        QString name;
+        bool plain;
+    };
     const Case cases[] = {
         {QStringLiteral("report.txt"), true},
         {QStringLiteral(".hidden"), true},
         {QString(255, QLatin1Char('n')), true},
         {QString(256, QLatin1Char('n')), false},
-        {QString(127, QChar(0xE9)), true},    // two bytes each once encoded
+        {QString(127, QChar(0xE9)), true}, // two bytes each once encoded
         {QString(128, QChar(0xE9)), false},
         {QString(), false},
         {QStringLiteral("."), false},
@@ -149,9 +161,13 @@ TEST_F(FileAccessTest, ProgramPathAcceptsBothSeparators)
 
 TEST(ValTest, NumberAtTheStartOfAText)
 {
-    struct Case { const char* text; double value; };
-    const Case cases[] = {{"42", 42}, {"  17 dollars", 17}, {"-3.5x", -3.5}, {"abc", 0}, {"", 0},
-                          {"1e3", 1000}, {"2e", 2}, {"+8", 8}, {".5", 0.5}, {"-", 0}};
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[]
+        = {{"42", 42}, {"  17 dollars", 17}, {"-3.5x", -3.5}, {"abc", 0}, {"", 0}, {"1e3", 1000}, {"2e", 2},
+           {"+8", 8},  {".5", 0.5},          {"-", 0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(valueOf(QString::fromLatin1(c.text)), c.value) << c.text;
 }
@@ -165,9 +181,12 @@ TEST_F(FileAccessTest, SettingsDefaultOnAFirstRunAndPersistAsText)
     Settings::setMusicOn(false);
     EXPECT_FALSE(Settings::musicOn());
     EXPECT_EQ(Settings::readSetting("Telvora", "Settings", "PlayMusic", "1"), QStringLiteral("0"));
-    struct Case { const char* stored; bool on; };
-    for (const Case& c : {Case{"1", true}, Case{"1.0", true}, Case{" 1", true}, Case{"0", false},
-                          Case{"yes", false}, Case{"2", false}}) {
+    struct Case {
+        const char* stored;
+        bool on;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"1.0", true}, Case{" 1", true}, Case{"0", false}, Case{"yes", false},
+                          Case{"2", false}}) {
         Settings::writeSetting("Telvora", "Settings", "SaveOnExit", QLatin1String(c.stored));
         EXPECT_EQ(Settings::saveOnExit(), c.on) << c.stored;
     }

@@ -30,11 +30,10 @@ TEST_F(GameStateTest, CashStopsAtTheEndsOfItsRange)
         qint64 amount;
         qint32 after;
     } cases[] = {
-        {-10, 251, 241},       {2000, -200, 1800},     {150, -200, -50},
-        {Max - 1, 1, Max},     {Max - 1, 5, Max},      {Max, 1, Max},         {Max, -1, Max - 1},
-        {Min + 1, -1, Min},    {Min + 1, -5, Min},     {Min, -200, Min},      {Min, 1, Min + 1},
-        {Min, qint64(Max) - Min, Max},                 {0, Wide, Max},        {0, -Wide - 1, Min},
-        {Max, -Wide - 1, Min}, {Min, Wide, Max},
+        {-10, 251, 241},    {2000, -200, 1800},  {150, -200, -50},      {Max - 1, 1, Max},
+        {Max - 1, 5, Max},  {Max, 1, Max},       {Max, -1, Max - 1},    {Min + 1, -1, Min},
+        {Min + 1, -5, Min}, {Min, -200, Min},    {Min, 1, Min + 1},     {Min, qint64(Max) - Min, Max},
+        {0, Wide, Max},     {0, -Wide - 1, Min}, {Max, -Wide - 1, Min}, {Min, Wide, Max},
     };
     for (const auto& c : cases) {
         game.agentProfile.cash = c.cash;
@@ -65,7 +64,7 @@ TEST_F(GameStateTest, FindServerComparesTrimmedLowerTableAgainstGivenAddressAsIs
     wanted.address = QStringLiteral("10.0.0.1 ");
     EXPECT_EQ(game.findServer(wanted), 0);
     wanted.address = QString();
-    EXPECT_EQ(game.findServer(wanted), 0);   // blank slots never match
+    EXPECT_EQ(game.findServer(wanted), 0); // blank slots never match
 }
 
 TEST_F(GameStateTest, DataListKeepsFirstOfEachEntryIgnoringCaseAndTailPast99)
@@ -96,7 +95,7 @@ TEST_F(GameStateTest, NotingInTheDataListShowsTheListAsChanged)
     game.dataList = {QStringLiteral("a.org"), QStringLiteral("A.ORG"), QStringLiteral("b.org")};
     dropDataListDuplicates();
     noteInDataList(QStringLiteral("  10.0.0.1 "));
-    noteInDataList(QStringLiteral("B.org"));   // there already: shown again all the same
+    noteInDataList(QStringLiteral("B.org")); // there already: shown again all the same
     const QStringList kept{QStringLiteral("a.org"), QStringLiteral("b.org")};
     const QStringList added = kept + QStringList{QStringLiteral("10.0.0.1")};
     EXPECT_EQ(recorder.shownDataLists, (QList<QStringList>{kept, added, added}));
@@ -105,7 +104,11 @@ TEST_F(GameStateTest, NotingInTheDataListShowsTheListAsChanged)
 
 TEST_F(GameStateTest, WrapListIndex)
 {
-    struct Case { int count; int in; int out; };
+    struct Case {
+        int count;
+        int in;
+        int out;
+    };
     const Case cases[] = {{5, -1, 4}, {5, 5, 0}, {5, 3, 3}, {0, -1, -1}, {0, 0, 0}, {1, 1, 0}};
     for (const Case& c : cases) {
         game.dataList.clear();
@@ -149,8 +152,13 @@ TEST_F(GameStateTest, SweepAbove100OnlyInsideTheDrawnWindow)
 
 TEST(RandomTest, RoundHalvesToEvenAndIntFloors)
 {
-    struct Case { double in; int round; int floor; };
-    const Case cases[] = {{0.5, 0, 0}, {1.5, 2, 1}, {2.5, 2, 2}, {-0.5, 0, -1}, {-1.5, -2, -2}, {2.4999, 2, 2}, {3.7, 4, 3}};
+    struct Case {
+        double in;
+        int round;
+        int floor;
+    };
+    const Case cases[]
+        = {{0.5, 0, 0}, {1.5, 2, 1}, {2.5, 2, 2}, {-0.5, 0, -1}, {-1.5, -2, -2}, {2.4999, 2, 2}, {3.7, 4, 3}};
     for (const Case& c : cases) {
         EXPECT_EQ(roundHalfToEven(c.in), c.round) << c.in;
         EXPECT_EQ(floorToInt(c.in), c.floor) << c.in;
@@ -161,7 +169,7 @@ TEST(RandomTest, ScriptedDrawsComeFirstThenTheGenerator)
 {
     clearRandomDraws();
     queueRandomDraws({0.25, 0.75});
-    reseedRandom();   // reseeding keeps the queue
+    reseedRandom(); // reseeding keeps the queue
     EXPECT_EQ(randomFraction(), 0.25);
     EXPECT_EQ(randomFraction(), 0.75);
     for (int i = 0; i < 1000; ++i) {

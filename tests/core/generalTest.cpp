@@ -4,7 +4,10 @@
 
 TEST(GeneralTest, ExpandBreaksTurnsEveryMarkIntoALineBreak)
 {
-    struct Case { const char* text; const char* expanded; };
+    struct Case {
+        const char* text;
+        const char* expanded;
+    };
     const Case cases[] = {
         {"alpha%%beta", "alpha\r\n\r\nbeta"},
         {"ends here%", "ends here\r\n"},
@@ -19,7 +22,10 @@ TEST(GeneralTest, ExpandBreaksTurnsEveryMarkIntoALineBreak)
 
 TEST(GeneralTest, FirstLineStopsAtTheFirstMark)
 {
-    struct Case { const char* text; const char* first; };
+    struct Case {
+        const char* text;
+        const char* first;
+    };
     const Case cases[] = {
         {"(Day 3, 4:01 PM) Bank hit%Details follow%more", "(Day 3, 4:01 PM) Bank hit"},
         {"a post without a mark", "a post without a mark"},

@@ -36,17 +36,19 @@ struct ScriptedPace {
 // An event loop that runs nothing and notes the interval each timer is armed with.
 class ArmRecorder : public QAbstractEventDispatcher {
 public:
-    explicit ArmRecorder(QList<qint64>& armed) : m_armed(armed) {}
+    explicit ArmRecorder(QList<qint64>& armed)
+        : m_armed(armed)
+    { }
     bool processEvents(QEventLoop::ProcessEventsFlags) override { return false; }
-    void registerSocketNotifier(QSocketNotifier*) override {}
-    void unregisterSocketNotifier(QSocketNotifier*) override {}
+    void registerSocketNotifier(QSocketNotifier*) override { }
+    void unregisterSocketNotifier(QSocketNotifier*) override { }
     void registerTimer(int, qint64 interval, Qt::TimerType, QObject*) override { m_armed.append(interval); }
     bool unregisterTimer(int) override { return true; }
     bool unregisterTimers(QObject*) override { return true; }
     QList<TimerInfo> registeredTimers(QObject*) const override { return {}; }
     int remainingTime(int) override { return -1; }
-    void wakeUp() override {}
-    void interrupt() override {}
+    void wakeUp() override { }
+    void interrupt() override { }
 
 private:
     QList<qint64>& m_armed;
@@ -58,7 +60,7 @@ QList<qint64> armedWhile(const std::function<void()>& steps)
 {
     QList<qint64> armed;
     const std::unique_ptr<QThread> thread(QThread::create(steps));
-    thread->setEventDispatcher(new ArmRecorder(armed));   // the thread deletes it when it ends
+    thread->setEventDispatcher(new ArmRecorder(armed)); // the thread deletes it when it ends
     thread->start();
     thread->wait();
     return armed;
@@ -78,7 +80,7 @@ TEST(PaceTimerTest, TicksKeepTheirDeadlinesWhateverTheLateness)
     // interval set again by every tick. Late deliveries and slow handlers must not add up.
     ScriptedPace pace;
     pace.onTick = [&] {
-        pace.now += 7 * Ms;   // the handler's own time
+        pace.now += 7 * Ms; // the handler's own time
         pace.timer.setInterval(300);
     };
     pace.timer.start(100);
@@ -98,7 +100,7 @@ TEST(PaceTimerTest, ANewIntervalCountsFromTheLastDeadline)
     pace.deliver(20);
     pace.now += 300 * Ms;
     pace.timer.setInterval(500);
-    EXPECT_EQ(pace.timer.nextDeadline(), 2000 * Ms);   // the minute already scheduled stands
+    EXPECT_EQ(pace.timer.nextDeadline(), 2000 * Ms); // the minute already scheduled stands
     pace.deliver();
     EXPECT_EQ(pace.timer.nextDeadline(), 2500 * Ms);
 }
@@ -124,7 +126,7 @@ TEST(PaceTimerTest, HandlersThatStopOrRestartKeepTheirSchedule)
     pace.timer.start(300);
     pace.deliver();
     EXPECT_FALSE(pace.timer.isActive());
-    pace.timer.fire();   // a tick already queued when the timer stopped is dropped
+    pace.timer.fire(); // a tick already queued when the timer stopped is dropped
     EXPECT_EQ(pace.ticks.size(), 1);
 
     pace.onTick = [&] { pace.timer.start(100); };
@@ -132,7 +134,7 @@ TEST(PaceTimerTest, HandlersThatStopOrRestartKeepTheirSchedule)
     pace.timer.start(300);
     pace.deliver(50);
     EXPECT_TRUE(pace.timer.isActive());
-    EXPECT_EQ(pace.timer.nextDeadline(), 10450 * Ms);   // 100 ms after the restart, not 300 after the deadline
+    EXPECT_EQ(pace.timer.nextDeadline(), 10450 * Ms); // 100 ms after the restart, not 300 after the deadline
 }
 
 // The event loop is asked for the whole milliseconds left to the deadline, rounded up: a tick comes
@@ -143,8 +145,8 @@ TEST(PaceTimerTest, ArmsTheEventLoopToTheMillisecond)
     const struct {
         qint64 left;
         qint64 armed;
-    } cases[] = {{300 * Ms, 300}, {300 * Ms - 1, 300}, {299 * Ms + 1, 300}, {299 * Ms, 299},
-                 {1, 1}, {0, 0}, {-5 * Ms, 0}};
+    } cases[]
+        = {{300 * Ms, 300}, {300 * Ms - 1, 300}, {299 * Ms + 1, 300}, {299 * Ms, 299}, {1, 1}, {0, 0}, {-5 * Ms, 0}};
     QList<qint64> expected;
     for (const auto& c : cases)
         expected << c.armed;

@@ -9,18 +9,18 @@
 #include "support/windows.h"
 
 #include "core/Random.h"
+#include "shell/appDesktop.h"
 #include "shell/controlCenter.h"
 #include "shell/mainMenu.h"
-#include "shell/appDesktop.h"
-#include "shell/startupWindow.h"
-#include "shell/signUpBox.h"
-#include "shell/toolsMenu.h"
 #include "shell/messageBox.h"
+#include "shell/signUpBox.h"
+#include "shell/startupWindow.h"
+#include "shell/toolsMenu.h"
 #include "tools/passwordCrackerWindow.h"
 #include "ui/ToolSlots.h"
+#include "ui/caughtScreen.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
-#include "ui/caughtScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int AnswerMs = 5000;   // how long the window manager may take to answer
+constexpr int AnswerMs = 5000; // how long the window manager may take to answer
 
 // The X server as the game's own connection sees it.
 class XServer {
@@ -59,7 +59,8 @@ public:
         if (!window->testAttribute(Qt::WA_WState_Created))
             return false;
         std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
-            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window->winId()), nullptr),
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window->winId()),
+                                            nullptr),
             &free);
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
@@ -69,7 +70,8 @@ public:
     QRect frame(const QWidget* window) const
     {
         std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
-            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, topLevel(window->winId())), nullptr), &free);
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, topLevel(window->winId())), nullptr),
+            &free);
         return geometry ? QRect(geometry->x, geometry->y, geometry->width, geometry->height) : QRect();
     }
 
@@ -182,8 +184,7 @@ QList<MessageBox*> shownBoxes()
     return boxes;
 }
 
-template <class W>
-W* shown()
+template <class W> W* shown()
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* w = qobject_cast<W*>(widget); w && w->isVisible())
@@ -258,7 +259,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
 {
     // The start-up window, title bar included, in the middle of the screen.
     auto* start = new StartupWindow;
-    start->mainMenuTimer.stop();   // its tick comes by hand
+    start->mainMenuTimer.stop(); // its tick comes by hand
     start->show();
     ASSERT_TRUE(waitUntil([&] { return x.viewable(start) && x.frame(start).size() != start->size(); }))
         << "the start-up window was never framed";
@@ -292,7 +293,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     menu->signUpBox->codenameField->setText(QStringLiteral("ghost"));
     menu->signUpBox->locationField->setText(QStringLiteral("Oslo"));
     menu->signUpBox->emailField->setText(QStringLiteral("ghost@mail.net"));
-    queueRandomDraws(std::vector<double>(400, 0.0));   // every post names a server
+    queueRandomDraws(std::vector<double>(400, 0.0)); // every post names a server
     clickControl(menu->signUpBox->submitButton);
     menu->signUpBox->connectedTick();
     menu->signUpBox->sentTick();
@@ -314,7 +315,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     QTest::qWait(500);
     EXPECT_FALSE(x.viewable(menu));
     EXPECT_EQ(sound.playingPiece(), "si-3.mid") << qPrintable(sound.calls.join(QLatin1String(", ")));
-    deleteWindows<ToolWindow>();   // the welcome letter, read
+    deleteWindows<ToolWindow>(); // the welcome letter, read
 
     // A tool window from the tools list: above the control center.
     clickControl(center->menuButtons[2]);
@@ -330,7 +331,7 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
         QProcess run;
         run.start(QStringLiteral("xdotool"), steps);
         return run.waitForStarted() && waitUntil([&] { return run.state() == QProcess::NotRunning; })
-            && run.exitCode() == 0;
+               && run.exitCode() == 0;
     };
     // It takes the keyboard as it opens: what the player types next goes into its target box.
     ASSERT_TRUE(xdotool({"type", "--delay", "20", "10.0.0.9"}));
@@ -345,18 +346,23 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     ASSERT_TRUE(waitUntil([&] { return cracker->pos() == x.frame(cracker).topLeft(); }));
     const QRect before = x.frame(cracker);
     const QPoint grip = before.topLeft() + cracker->titleLabel->mapTo(cracker, cracker->titleLabel->rect().center());
-    auto movedBy = [&](const QPoint& by) {
-        return (x.frame(cracker).topLeft() - before.topLeft() - by).manhattanLength() <= 2;
-    };
+    auto movedBy
+        = [&](const QPoint& by) { return (x.frame(cracker).topLeft() - before.topLeft() - by).manhattanLength() <= 2; };
     auto* title = new PressCounter(cracker->titleLabel);
     // Where the pointer and the window are, for a press that went astray.
     auto astray = [&] {
         QProcess where;
         where.start(QStringLiteral("xdotool"), {"getmouselocation", "--shell"});
         where.waitForFinished();
-        return QStringLiteral("the title at %1,%2 in the window at %3,%4, framed at %5,%6 (X window %7); the pointer: %8")
-            .arg(grip.x()).arg(grip.y()).arg(cracker->x()).arg(cracker->y()).arg(x.frame(cracker).x())
-            .arg(x.frame(cracker).y()).arg(cracker->winId())
+        return QStringLiteral(
+                   "the title at %1,%2 in the window at %3,%4, framed at %5,%6 (X window %7); the pointer: %8")
+            .arg(grip.x())
+            .arg(grip.y())
+            .arg(cracker->x())
+            .arg(cracker->y())
+            .arg(x.frame(cracker).x())
+            .arg(x.frame(cracker).y())
+            .arg(cracker->winId())
             .arg(QString::fromLatin1(where.readAllStandardOutput().simplified()))
             .toStdString();
     };
@@ -365,7 +371,11 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "click", "1"}));
     ASSERT_TRUE(waitUntil([&] { return title->presses == 1; })) << "the click never reached " << astray();
     ASSERT_TRUE(xdotool({"mousemove_relative", "--", "80", "60"}));
-    EXPECT_FALSE(waitUntil([&] { return !movedBy({0, 0}); }, 1000))
+    EXPECT_FALSE(waitUntil(
+        [&] {
+            return !movedBy({0, 0});
+        },
+        1000))
         << "after a click on its title the tool window follows the pointer to " << x.frame(cracker).x() << ","
         << x.frame(cracker).y();
     ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
@@ -394,13 +404,16 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
         const QPoint background(centerFrame.right() - 60, centerFrame.center().y());
         // On the work area's empty right side.
         QWidget* under = center->childAt(center->mapFromGlobal(background));
-        ASSERT_TRUE(under == center->workArea) << "the click lands on " << qPrintable(under ? under->objectName() : QString());
-        ASSERT_TRUE(xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()), "click", "1"}));
+        ASSERT_TRUE(under == center->workArea)
+            << "the click lands on " << qPrintable(under ? under->objectName() : QString());
+        ASSERT_TRUE(
+            xdotool({"mousemove", QString::number(background.x()), QString::number(background.y()), "click", "1"}));
         EXPECT_TRUE(waitUntil([&] {
             return x.stackingPlace(cracker) > x.stackingPlace(center)
-                && x.stackingPlace(center) > x.stackingPlace(other.window());
-        })) << "back in the control center, its tool window stands at " << x.stackingPlace(cracker) << ", the control center at "
-            << x.stackingPlace(center) << " and the other program at " << x.stackingPlace(other.window());
+                   && x.stackingPlace(center) > x.stackingPlace(other.window());
+        })) << "back in the control center, its tool window stands at "
+            << x.stackingPlace(cracker) << ", the control center at " << x.stackingPlace(center)
+            << " and the other program at " << x.stackingPlace(other.window());
     }
 
     // A message box above the tool window and the control center it belongs to, in the middle of
@@ -410,8 +423,9 @@ TEST_F(WindowManagerCheck, ACareerAsThePlayerSeesItUnderAWindowManager)
     MessageBox* box = shown<MessageBox>();
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(waitUntil([&] { return x.viewable(box); }));
-    EXPECT_TRUE(waitUntil([&] { return above(box, {center, cracker}); }))
-        << "the message box lies below the windows it belongs to";
+    EXPECT_TRUE(waitUntil([&] {
+        return above(box, {center, cracker});
+    })) << "the message box lies below the windows it belongs to";
     EXPECT_LE(offCentre(x.frame(box)).manhattanLength(), 2) << "the message box stands off the middle of the screen";
     QTest::keyClick(box, Qt::Key_Return);
     flushDeletes();

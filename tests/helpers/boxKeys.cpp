@@ -4,8 +4,8 @@
 // back. Each of ENTER, keypad Enter, SPACE and ESCAPE on a notice; a notice clicked away while another
 // window has the keyboard, which keeps it; then ENTER on a waiting box.
 // Exit 0 when every box closed by its key; otherwise says which did not and exits 1.
-#include "shell/windowRegistry.h"
 #include "shell/messageBox.h"
+#include "shell/windowRegistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,8 +19,7 @@
 namespace {
 
 // Runs the event loop until the condition holds; false when five seconds pass first.
-template <class Condition>
-bool waitFor(Condition condition)
+template <class Condition> bool waitFor(Condition condition)
 {
     QElapsedTimer clock;
     clock.start();

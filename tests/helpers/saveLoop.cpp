@@ -9,10 +9,10 @@
 //                                        when the second save failed and left the first intact,
 //                                        77 when no tmpfs can be mounted here
 #include "core/GameState.h"
-#include "persist/MaskFile.h"
-#include "persist/SavedGame.h"
 #include "core/ProgramFolder.h"
 #include "persist/FileCommit.h"
+#include "persist/MaskFile.h"
+#include "persist/SavedGame.h"
 #include "support/fullCareer.h"
 
 #include <QCoreApplication>
@@ -91,8 +91,7 @@ int fullDisk(const QString& folder)
         if (!filler.open(QIODevice::WriteOnly))
             return fail("no filler");
         const QByteArray block(4096, 'f');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
+        while (filler.write(block) == block.size() && filler.flush()) { }
     }
     setCareerVariant(game, 1);
     if (SavedGame::saveGame())

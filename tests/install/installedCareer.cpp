@@ -3,18 +3,18 @@
 // data folder and loaded back through the load box. Prints each failed check; exit code 1 on any.
 // Arguments: the expected data folder and the expected saved folder.
 #include "core/GameState.h"
-#include "persist/SavedGame.h"
-#include "persist/SavedFolder.h"
 #include "core/ProgramFolder.h"
-#include "shell/controlCenter.h"
-#include "shell/mainMenu.h"
+#include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
 #include "shell/appDesktop.h"
+#include "shell/controlCenter.h"
 #include "shell/loadBox.h"
+#include "shell/mainMenu.h"
+#include "shell/messageBox.h"
 #include "shell/signUpBox.h"
 #include "shell/windowRegistry.h"
-#include "shell/messageBox.h"
-#include "ui/pictureButton.h"
 #include "ui/appSetup.h"
+#include "ui/pictureButton.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,8 +99,8 @@ int main(int argc, char** argv)
     menu->signUpBox->receivedTick();
     QCoreApplication::processEvents();
     check(controlCenter() != nullptr, QStringLiteral("the control center opened"));
-    check(QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.tvr")) &&
-              QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.msk")),
+    check(QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.tvr"))
+              && QFileInfo::exists(savedFolder + QStringLiteral("/wanderer.msk")),
           QStringLiteral("the new career was saved"));
     // The world came from the installed word list: the first posts named servers.
     check(!gameState().serverTable[1].address.trimmed().isEmpty(), QStringLiteral("servers were generated"));
@@ -115,8 +115,8 @@ int main(int argc, char** argv)
 
     gameState().agentProfile.cash = 0;
     click(menu->entryButtons[2]);
-    const QList<QListWidgetItem*> items =
-        menu->loadBox->savedGamesList->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> items
+        = menu->loadBox->savedGamesList->findItems(QStringLiteral("wanderer.tvr"), Qt::MatchExactly);
     check(items.size() == 1, QStringLiteral("the load box lists the career"));
     if (items.size() == 1) {
         QTest::mouseClick(menu->loadBox->savedGamesList->viewport(), Qt::LeftButton, {},
@@ -124,8 +124,9 @@ int main(int argc, char** argv)
         click(menu->loadBox->loadButton);
     }
     check(controlCenter() != nullptr, QStringLiteral("the loaded career opened the control center"));
-    check(gameState().agentProfile.codename == QStringLiteral("wanderer") && gameState().agentProfile.cash == 4321,
-          QStringLiteral("loaded %1 with %2").arg(gameState().agentProfile.codename).arg(gameState().agentProfile.cash));
+    check(
+        gameState().agentProfile.codename == QStringLiteral("wanderer") && gameState().agentProfile.cash == 4321,
+        QStringLiteral("loaded %1 with %2").arg(gameState().agentProfile.codename).arg(gameState().agentProfile.cash));
     setDesktop(nullptr);
     return failures == 0 ? 0 : 1;
 }

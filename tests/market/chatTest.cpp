@@ -32,7 +32,8 @@ void send(ChatWindow* chat, const QString& text)
 
 QString lastLine(const ChatWindow* chat)
 {
-    return chat->conversationList->count() ? chat->conversationList->item(chat->conversationList->count() - 1)->text() : QString();
+    return chat->conversationList->count() ? chat->conversationList->item(chat->conversationList->count() - 1)->text()
+                                           : QString();
 }
 
 } // namespace
@@ -121,7 +122,7 @@ TEST_F(Chat, AnswersReactToWhatTheAgentSaid)
         {"can you help", "help? read the hacker board, noob"},
         {"try 10.4.22.7", "that box? been there. the admin sleeps at night"},
         {"what's up", "lol"},
-        {"they", "lol"},   // a greeting only as a word of its own
+        {"they", "lol"}, // a greeting only as a word of its own
     };
     for (const auto& [line, reply] : cases) {
         queueRandomDraws({0.0});
@@ -184,7 +185,7 @@ TEST_F(Chat, EveryAnswerShowsWholeBesideTheWidestNickname)
 
     const QString agent = QStringLiteral("Averyveryveryverylongcodenamewithnospacesatall");
     QStringList all = ChatWindow::allReplies();
-    all << QStringLiteral("hello");   // the agent's own line under a codename wider than a row
+    all << QStringLiteral("hello"); // the agent's own line under a codename wider than a row
     for (const QString& reply : all) {
         const QString line = (reply == QLatin1String("hello") ? agent : widest) + QStringLiteral(": ") + reply;
         list->clear();
@@ -233,7 +234,7 @@ TEST_F(Chat, LineAsWideAsARowFillsItToThePixel)
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     const struct {
         QString line;
-        QStringList oneMore;   // the rows of the line with one character more
+        QStringList oneMore; // the rows of the line with one character more
     } cases[] = {
         {QStringLiteral("root: cash talks"), {QStringLiteral("root: cash"), QStringLiteral("talksx")}},
         {QStringLiteral("root:cashtalks"), {QStringLiteral("root:cashtalks"), QStringLiteral("x")}},

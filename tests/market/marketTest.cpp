@@ -2,15 +2,15 @@
 // into the ripper, offered and sold at the market (its refresh called directly), and the ledger
 // that halves the price of a name sold before.
 
-#include "persist/FileCommit.h"
 #include "market/FileSales.h"
 #include "market/darkMarket.h"
 #include "market/fileRipper.h"
 #include "marketWindows.h"
-#include "persist/Scrambling.h"
+#include "persist/FileCommit.h"
 #include "persist/SavedFolder.h"
 #include "persist/SavedGame.h"
 #include "persist/ScrambledFile.h"
+#include "persist/Scrambling.h"
 #include "persist/scrambledFiles.h"
 #include "shell/appDesktop.h"
 #include "support/faultyDisk.h"
@@ -59,8 +59,8 @@ protected:
     {
         QMap<QString, QByteArray> entries;
         const QDir folder(path(QStringLiteral("saved")));
-        for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                           | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& entry :
+             folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             if (entry.isSymLink())
                 entries.insert(entry.fileName(), "link to " + entry.symLinkTarget().toUtf8());
             else if (entry.isDir())
@@ -101,8 +101,9 @@ protected:
     };
     static Shown shown(const DarkMarket* market)
     {
-        return {market->offeredFileLabel->text(), !market->sellFileButton->isHidden() && !market->viewFileButton->isHidden() &&
-                                             !market->sellPriceLabel->isHidden(),
+        return {market->offeredFileLabel->text(),
+                !market->sellFileButton->isHidden() && !market->viewFileButton->isHidden()
+                    && !market->sellPriceLabel->isHidden(),
                 market->sellPriceLabel->text()};
     }
 };
@@ -200,8 +201,8 @@ TEST_F(Market, ASoldFileIsNotCopiedAgainFromTheRipperThatStillShowsIt)
 
 TEST_F(Market, LedgerNamesCompareWithoutCaseOrSurroundingSpaces)
 {
-    writeRaw(Ledger, ledgerLine("report.txt") + Scrambling::scrambleLine(QStringLiteral("cash:5")).toLatin1() +
-                         "\r\n" + ledgerLine("notes.txt"));
+    writeRaw(Ledger, ledgerLine("report.txt") + Scrambling::scrambleLine(QStringLiteral("cash:5")).toLatin1() + "\r\n"
+                         + ledgerLine("notes.txt"));
     struct Case {
         const char* name;
         qint16 value;
@@ -321,7 +322,7 @@ TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
         c.ledger();
         if (QString(c.what) == QLatin1String("no read permission") && QFile(path(Ledger)).open(QIODevice::ReadOnly)) {
             QFile(path(Ledger)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            continue;   // permissions do not bind this user
+            continue; // permissions do not bind this user
         }
         const QMap<QString, QByteArray> ledgerBefore = savedFolder();
         game.agentProfile.cash = 100;
@@ -379,7 +380,7 @@ TEST_F(Market, ASaleWhoseCareerCannotBeSavedPaysNothingAndKeepsTheFile)
     ripFile(QStringLiteral("report.txt"));
     click(reopenTool<DarkMarket>()->sellFileButton);
     EXPECT_EQ(game.agentProfile.cash, 500);
-    EXPECT_TRUE(QFileInfo(path(Ledger)).isDir());   // the folder of the last case stays
+    EXPECT_TRUE(QFileInfo(path(Ledger)).isDir()); // the folder of the last case stays
 }
 
 TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
@@ -402,8 +403,8 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
         QString notice;
         QByteArray ledgerAfter;
     } cases[] = {
-        {"recorded", [&] { writeRaw(Ledger, ledgerLine("notes.txt")); },
-         QStringLiteral("Save Failed [Nightjar.tvr]"), ledgerLine("notes.txt") + ledgerLine("report.txt")},
+        {"recorded", [&] { writeRaw(Ledger, ledgerLine("notes.txt")); }, QStringLiteral("Save Failed [Nightjar.tvr]"),
+         ledgerLine("notes.txt") + ledgerLine("report.txt")},
         {"not recorded either", [&] { QDir().mkpath(path(Ledger)); }, FileSales::saleNotRecordedNotice(), {}},
     };
     for (const auto& c : cases) {
@@ -426,9 +427,8 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
         const QStringList career = c.ledgerAfter.isEmpty()
                                        ? QStringList({"Nightjar.msk", "Nightjar.tvr"})
                                        : QStringList({"Nightjar.msk", "Nightjar.tvr", "Nightjar.tvs"});
-        const auto inFolder = [&] {
-            return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-        };
+        const auto inFolder
+            = [&] { return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
         EXPECT_EQ(inFolder(), QStringList{".Nightjar.zl-commit"} + career);
         SavedFolder::recoverSavedFolder();
         EXPECT_EQ(inFolder(), career);
@@ -447,19 +447,25 @@ TEST_F(Market, ASaleGivesTheNamesTheLedgerHoldsAfterIt)
         SaleOutcome outcome;
         QSet<QString> names;
     } cases[] = {
-        {"recorded", [&] { writeRaw(Ledger, ledgerLine("notes.txt")); }, SaleOutcome::Recorded,
+        {"recorded",
+         [&] { writeRaw(Ledger, ledgerLine("notes.txt")); },
+         SaleOutcome::Recorded,
          {"notes.txt", "report.txt"}},
         {"recorded after a last record without its line end",
-         [&] { writeRaw(Ledger, ledgerLine("notes.txt").chopped(2)); }, SaleOutcome::Recorded,
+         [&] { writeRaw(Ledger, ledgerLine("notes.txt").chopped(2)); },
+         SaleOutcome::Recorded,
          {"notes.txt", "report.txt"}},
-        {"unrecorded: a folder in the ledger's place", [&] { QDir().mkpath(path(Ledger)); }, SaleOutcome::Unrecorded,
+        {"unrecorded: a folder in the ledger's place",
+         [&] { QDir().mkpath(path(Ledger)); },
+         SaleOutcome::Unrecorded,
          {}},
         {"failed: the disk is full",
          [&] {
              writeRaw(Ledger, ledgerLine("notes.txt"));
              FileCommit::setDiskRoom(0);
          },
-         SaleOutcome::Failed, {"notes.txt"}},
+         SaleOutcome::Failed,
+         {"notes.txt"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -523,8 +529,8 @@ TEST_F(Market, OfferFollowsTheRipperAndTheSellPanel)
 
 TEST_F(Market, PublicAndHeldFilesOpenInAViewer)
 {
-    game.marketFiles = {QString(), QStringLiteral("report.txt"), QStringLiteral("gone.txt"), QString(),
-                           QStringLiteral("notes.txt")};
+    game.marketFiles
+        = {QString(), QStringLiteral("report.txt"), QStringLiteral("gone.txt"), QString(), QStringLiteral("notes.txt")};
     auto* market = showTool<DarkMarket>();
     click(market->publicFilesButton);
     EXPECT_EQ(market->publicFileLabels[1]->text(), QStringLiteral("report.txt"));

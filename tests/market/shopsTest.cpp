@@ -27,7 +27,8 @@ constexpr int IpLookupFlag = 1;
 TEST_F(Shops, SoftwareShopOpensOnTheFirstOfItsSortedTools)
 {
     auto* shop = showTool<SoftwareShop>();
-    EXPECT_EQ(rows(shop->toolList), (QStringList{"Automatic Proxy", "Chat Server", "Dark Market", "File Ripper", "IP Lookup"}));
+    EXPECT_EQ(rows(shop->toolList),
+              (QStringList{"Automatic Proxy", "Chat Server", "Dark Market", "File Ripper", "IP Lookup"}));
     EXPECT_EQ(shop->toolNameLabel->text(), QStringLiteral("Automatic Proxy"));
     EXPECT_EQ(shop->priceLabel->text(), QStringLiteral("10000"));
     EXPECT_EQ(shop->titleLabel->text(), QStringLiteral("Upgrade: Software"));
@@ -40,7 +41,7 @@ TEST_F(Shops, SoftwarePurchaseChecksThePriceBeforeOwnership)
     struct Case {
         int row;
         qint32 cash;
-        int ownedFlag;   // 0: none owned
+        int ownedFlag; // 0: none owned
         QString message;
         qint32 cashAfter;
     };
@@ -79,10 +80,10 @@ TEST_F(Shops, SoftwarePurchaseTakesThePriceOfTheToolAtItsPlace)
     struct Case {
         qint16 index;
         qint32 cash;
-        int ownedFlag;   // 0: none owned
+        int ownedFlag; // 0: none owned
         QStringList messages;
         qint32 cashAfter;
-        int flagAfter;   // the flag owned afterwards; 0: none
+        int flagAfter; // the flag owned afterwards; 0: none
     };
     const Case cases[] = {
         {1, 10000, 0, {installed}, 0, AutoProxyFlag},
@@ -141,8 +142,8 @@ TEST_F(Shops, ArrowKeysMoveTheNameAndThePriceCharged)
     game.agentProfile.cash = 3000;
     auto* shop = showTool<SoftwareShop>();
     shop->toolList->setFocus();
-    const std::pair<const char*, const char*> steps[] = {
-        {"Chat Server", "2500"}, {"Dark Market", "5000"}, {"File Ripper", "3000"}};
+    const std::pair<const char*, const char*> steps[]
+        = {{"Chat Server", "2500"}, {"Dark Market", "5000"}, {"File Ripper", "3000"}};
     for (const auto& [tool, price] : steps) {
         QTest::keyClick(shop->toolList, Qt::Key_Down);
         EXPECT_EQ(shop->toolNameLabel->text(), QLatin1String(tool));
@@ -192,15 +193,20 @@ TEST_F(Shops, ProcessorOfferIsReadInPairsAndNeverLoops)
     }
     QFile::remove(path(QStringLiteral("id/p-01.imz")));
     EXPECT_TRUE(ProcessorUpgrade::loadProcessorOffer().isEmpty());
-    QDir().mkpath(path(QStringLiteral("id/p-01.imz")));   // a folder in its place cannot be read
+    QDir().mkpath(path(QStringLiteral("id/p-01.imz"))); // a folder in its place cannot be read
     EXPECT_TRUE(ProcessorUpgrade::loadProcessorOffer().isEmpty());
 }
 
 TEST_F(Shops, PriceIsTheNumberAfterTheLastDollar)
 {
     const std::pair<const char*, qint32> cases[] = {
-        {"133 Mhz - $500", 500}, {"300 Mhz - $", 0}, {"no price", 0}, {"$abc", 0},
-        {"1$2 Mhz - $7", 7}, {"133 Mhz - $ 42x", 42}, {"133 Mhz - $99999999999", std::numeric_limits<qint32>::max()},
+        {"133 Mhz - $500", 500},
+        {"300 Mhz - $", 0},
+        {"no price", 0},
+        {"$abc", 0},
+        {"1$2 Mhz - $7", 7},
+        {"133 Mhz - $ 42x", 42},
+        {"133 Mhz - $99999999999", std::numeric_limits<qint32>::max()},
     };
     for (const auto& [text, price] : cases)
         EXPECT_EQ(ProcessorUpgrade::processorPrice(QLatin1String(text)), price) << text;
@@ -216,11 +222,15 @@ TEST_F(Shops, ProcessorUpgradeRefusesDowngradesThenThePrice)
         qint32 speedAfter;
     };
     const Case cases[] = {
-        {"100 Mhz - $50", 1000, Rejected + QStringLiteral("There is nothing good about downgrading your system."), 1000, 100},
-        {"66 Mhz - $0", 1000, Rejected + QStringLiteral("There is nothing good about downgrading your system."), 1000, 100},
+        {"100 Mhz - $50", 1000, Rejected + QStringLiteral("There is nothing good about downgrading your system."), 1000,
+         100},
+        {"66 Mhz - $0", 1000, Rejected + QStringLiteral("There is nothing good about downgrading your system."), 1000,
+         100},
         {"200 Mhz - $1001", 1000, CantAfford, 1000, 100},
-        {"200 Mhz - $1000", 1000, QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."), 0, 200},
-        {"300 Mhz - $", 10, QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."), 10, 300},
+        {"200 Mhz - $1000", 1000,
+         QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."), 0, 200},
+        {"300 Mhz - $", 10, QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."),
+         10, 300},
         {"400 Mhz - $-5", std::numeric_limits<qint32>::max(),
          QStringLiteral("Faster CPU Installed|The new hardware has been installed in your system."),
          std::numeric_limits<qint32>::max(), 400},

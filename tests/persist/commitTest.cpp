@@ -2,8 +2,8 @@
 // call the writer makes, and loads of saved games whose agent line cannot own their file.
 #include "market/FileSales.h"
 #include "persist/Ledger.h"
-#include "persist/SavedGame.h"
 #include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
 #include "scrambledFiles.h"
 #include "support/faultyDisk.h"
 #include "support/fullCareer.h"
@@ -34,7 +34,7 @@ struct Loaded {
 
 struct Scenario {
     const char* name;
-    std::function<bool(GameState&)> act;   // from the old career; true when it says it is done
+    std::function<bool(GameState&)> act; // from the old career; true when it says it is done
     bool sale;
 };
 
@@ -170,16 +170,15 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
         // A sale whose commit with the ledger fails is paid and saved without its record.
         const Story unrecorded{after.tvr, after.msk, before.tvs};
         const Loaded loadedUnrecorded{loadedAfter.score, loadedAfter.firstCrackedPassword, loadedBefore.reportPrice};
-        const auto oneStory = [&](const Story& now) {
-            return now == before || now == after || (scenario.sale && now == unrecorded);
-        };
+        const auto oneStory
+            = [&](const Story& now) { return now == before || now == after || (scenario.sale && now == unrecorded); };
         EXPECT_GT(counter.made.lastIndexOf(QStringLiteral("syncFolder")),
                   counter.made.lastIndexOf(QStringLiteral("rename")));
 
         for (int at = 1; at <= counter.made.size(); ++at) {
             for (const Fault& fault : faults) {
-                SCOPED_TRACE(testing::Message() << fault.name << " at call " << at << " ("
-                                                << counter.made[at - 1].toStdString() << ")");
+                SCOPED_TRACE(testing::Message()
+                             << fault.name << " at call " << at << " (" << counter.made[at - 1].toStdString() << ")");
                 startOld();
                 FaultyDisk faulty(at, fault.fault, fault.error);
                 FileCommit::setDiskCalls(&faulty);
@@ -202,7 +201,7 @@ TEST_F(CommitTest, ASaveOrASaleFailedOrKilledAtAnyCallLeavesOneStory)
                     }
                 }
                 if (!faulty.killed() && scenario.sale && !done) {
-                    EXPECT_EQ(onDisk(), before);   // nothing paid, nothing recorded
+                    EXPECT_EQ(onDisk(), before); // nothing paid, nothing recorded
                     EXPECT_EQ(game.heldFile, QStringLiteral("report.txt"));
                 }
                 // The next start's load finishes or drops what was cut short.
@@ -270,7 +269,10 @@ TEST_F(CommitTest, APowerCutAtAnyCallLeavesOneStoryWhateverTheDiskKept)
             ASSERT_LT(pending, 10);
             for (quint64 keep = 0; keep < (quint64(1) << pending); ++keep) {
                 SCOPED_TRACE(testing::Message()
-                             << "cut " << (syncFailed ? "after a failed last folder sync" : afterwards ? "after the last call" : "at call ")
+                             << "cut "
+                             << (syncFailed   ? "after a failed last folder sync"
+                                 : afterwards ? "after the last call"
+                                              : "at call ")
                              << (afterwards ? "" : counter.made[at - 1].toStdString()) << " " << (afterwards ? 0 : at)
                              << ", kept changes " << keep << " of " << pending);
                 FaultyDisk cut = diskFor(keep);
@@ -304,9 +306,9 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
 
     const struct {
         const char* what;
-        const char* call;   // the recovery's call that fails
+        const char* call; // the recovery's call that fails
         int nth;
-        int renamed;        // the files in place after it
+        int renamed; // the files in place after it
     } cases[] = {
         {"the first rename fails", "rename", 1, 0},
         {"the second rename fails", "rename", 2, 1},
@@ -345,9 +347,10 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
             FileCommit::setDiskCalls(&stuck);
             EXPECT_FALSE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr"))));
             FileCommit::setDiskCalls(nullptr);
-            EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The last save of this career "
-                                                                 "could not be finished: its files cannot all be put "
-                                                                 "in place yet. Nothing was loaded.|0)")});
+            EXPECT_EQ(recorder.calls,
+                      QStringList{QStringLiteral("Show_Message(Load Failed|The last save of this career "
+                                                 "could not be finished: its files cannot all be put "
+                                                 "in place yet. Nothing was loaded.|0)")});
             EXPECT_EQ(game.agentProfile.codename, QString());
             EXPECT_EQ(onDisk(), now);
             if (c.renamed < 3) {
@@ -389,9 +392,8 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeRaw(QStringLiteral("saved/Copy.tvr"),
-                 scrambledBytes({QStringLiteral("agent:") + c.agent, "score:99", "[server]", "serverip:6.6.6.6",
-                                 "[endserver]"}));
+        writeRaw(QStringLiteral("saved/Copy.tvr"), scrambledBytes({QStringLiteral("agent:") + c.agent, "score:99",
+                                                                   "[server]", "serverip:6.6.6.6", "[endserver]"}));
         game.reset();
         game.agentProfile.codename = QStringLiteral("Current");
         game.serverTable[1].address = QStringLiteral("1.1.1.1");

@@ -1,5 +1,5 @@
-#include "persist/Scrambling.h"
 #include "persist/ScrambledFile.h"
+#include "persist/Scrambling.h"
 
 #include <gtest/gtest.h>
 

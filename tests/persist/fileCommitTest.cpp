@@ -1,7 +1,7 @@
 // The whole-file writer on its own: bytes as they are written, a write skipped when the bytes are
 // on the disk already, and the recovery of a commit cut short.
-#include "core/Folders.h"
 #include "persist/FileCommit.h"
+#include "core/Folders.h"
 #include "support/faultyDisk.h"
 #include "support/gameFixture.h"
 
@@ -25,7 +25,7 @@ TEST_F(FileCommitTest, WritingUsesOneByteACharacterAndCrLf)
 namespace {
 ino_t inodeOf(const QString& file)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
 }
 } // namespace
@@ -77,7 +77,7 @@ TEST_F(FileCommitTest, ACutCommitIsFinishedWholeOrDroppedWhole)
     };
     const struct {
         const char* what;
-        int rename;   // the rename the kill stops at
+        int rename; // the rename the kill stops at
         std::function<void()> tamper;
         bool finished;
     } cases[] = {
@@ -138,7 +138,8 @@ TEST_F(FileCommitTest, ACutCommitIsFinishedWholeOrDroppedWhole)
 TEST_F(FileCommitTest, AJournalNamingAFileLargerThanTheWriterWritesIsDropped)
 {
     const auto journalOf = [](qint64 size) {
-        return journalText({{".zerolith-tvr-Huge01", "a.tvr", size, 0x1234}, {".zerolith-msk-Small1", "a.msk", 6, 0x5678}});
+        return journalText(
+            {{".zerolith-tvr-Huge01", "a.tvr", size, 0x1234}, {".zerolith-msk-Small1", "a.msk", 6, 0x5678}});
     };
     QList<JournalEntry> entries;
     EXPECT_TRUE(readJournal(journalOf(MaxWholeFileBytes), "a", JournalStyle::Marked, entries));

@@ -22,20 +22,25 @@ protected:
     }
 
     QStringList maskLines() const { return decodedLines(readRaw(QStringLiteral("saved/Nyx.msk"))); }
-    void writeMask(const QStringList& lines) const
-    {
-        writeRaw(QStringLiteral("saved/Nyx.msk"), scrambledBytes(lines));
-    }
+    void writeMask(const QStringList& lines) const { writeRaw(QStringLiteral("saved/Nyx.msk"), scrambledBytes(lines)); }
 };
 
-const ServerRecord Alpha = makeServer(QStringLiteral("10.0.0.1"), QStringLiteral("alpha.net"), QStringLiteral("apple"), 500, 1, 40);
-const ServerRecord Beta = makeServer(QStringLiteral("10.0.0.2"), QStringLiteral("beta.org"), QStringLiteral("bread"), 900, 2, 75);
+const ServerRecord Alpha
+    = makeServer(QStringLiteral("10.0.0.1"), QStringLiteral("alpha.net"), QStringLiteral("apple"), 500, 1, 40);
+const ServerRecord Beta
+    = makeServer(QStringLiteral("10.0.0.2"), QStringLiteral("beta.org"), QStringLiteral("bread"), 900, 2, 75);
 
 QStringList block(const ServerRecord& s)
 {
-    return {"[cracked]", "crackedip:" + s.address, "crackedhostname:" + s.hostName, "crackedpassword:" + s.password,
-            "crackedmoney:" + QString::number(s.balance), "crackedfile1:" + s.firstFile, "crackedfile2:" + s.secondFile,
-            "crackedfilecount:" + QString::number(s.fileCount), "crackedtracetime:" + QString::number(s.traceSeconds),
+    return {"[cracked]",
+            "crackedip:" + s.address,
+            "crackedhostname:" + s.hostName,
+            "crackedpassword:" + s.password,
+            "crackedmoney:" + QString::number(s.balance),
+            "crackedfile1:" + s.firstFile,
+            "crackedfile2:" + s.secondFile,
+            "crackedfilecount:" + QString::number(s.fileCount),
+            "crackedtracetime:" + QString::number(s.traceSeconds),
             "[endcracked]"};
 }
 
@@ -48,7 +53,7 @@ TEST_F(MaskFileTest, AgentWithoutCrackedServers)
     writeMaskFile();
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), QByteArray("\r\n"));
     EXPECT_EQ(maskViewText(), "Agent: Nyx\r\nCash: $2000\r\nOwned: 0\r\n\r\nCPU: 100\r\nMemory: 512 MB\r\n" + Rule
-                                     + "\r\n0 Cracked Servers\r\n" + Rule);
+                                  + "\r\n0 Cracked Servers\r\n" + Rule);
 }
 
 TEST_F(MaskFileTest, BlocksAreWrittenInOrderAndReadBack)
@@ -61,7 +66,7 @@ TEST_F(MaskFileTest, BlocksAreWrittenInOrderAndReadBack)
     writeMaskFile();
 
     QStringList expected = block(Alpha) + block(Beta);
-    expected << QString();   // the line break after the whole text
+    expected << QString(); // the line break after the whole text
     EXPECT_EQ(maskLines(), expected);
 
     game.crackedCount = 17;
@@ -94,7 +99,7 @@ TEST_F(MaskFileTest, AdditionsBeyondEightHundredCountButStoreNothing)
 {
     for (int i = 1; i <= 801; ++i)
         addCrackedServer(makeServer(QStringLiteral("10.%1.%2.1").arg(i / 256).arg(i % 256), QStringLiteral("h"),
-                                      QStringLiteral("p"), i));
+                                    QStringLiteral("p"), i));
     EXPECT_EQ(game.crackedCount, 801);
     EXPECT_EQ(game.agentProfile.ownedServers, 801);
     EXPECT_EQ(game.crackedList[800].balance, 800);
@@ -111,11 +116,11 @@ TEST_F(MaskFileTest, LookupReadsTheFileAsLastSaved)
 {
     addCrackedServer(Alpha);
     writeMaskFile();
-    addCrackedServer(Beta);   // not saved yet
+    addCrackedServer(Beta); // not saved yet
 
     EXPECT_EQ(findCrackedServer(QStringLiteral("  10.0.0.1 ")), Alpha);
     EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.2")), ServerRecord{});
-    EXPECT_EQ(findCrackedServer(QStringLiteral("alpha.net")), ServerRecord{});   // host names never match
+    EXPECT_EQ(findCrackedServer(QStringLiteral("alpha.net")), ServerRecord{}); // host names never match
 
     writeMaskFile();
     EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.2")), Beta);
@@ -126,20 +131,31 @@ TEST_F(MaskFileTest, LookupReadsTheFileAsLastSaved)
 
 TEST_F(MaskFileTest, LookupTakesTheFirstMatchingBlockAndStopsAtItsEnd)
 {
-    QStringList lines{"[cracked]", "crackedip:9.9.9.9", "crackedpassword:nine", "[endcracked]",
-                      "[cracked]", "crackedip:HOST.Upper", "crackedpassword:first", "crackedmoney:12x",
-                      "crackedtracetime:33s", "[endcracked]", "crackedpassword:after",
-                      "[cracked]", "crackedip:host.upper", "crackedpassword:second", "[endcracked]"};
+    QStringList lines{"[cracked]",
+                      "crackedip:9.9.9.9",
+                      "crackedpassword:nine",
+                      "[endcracked]",
+                      "[cracked]",
+                      "crackedip:HOST.Upper",
+                      "crackedpassword:first",
+                      "crackedmoney:12x",
+                      "crackedtracetime:33s",
+                      "[endcracked]",
+                      "crackedpassword:after",
+                      "[cracked]",
+                      "crackedip:host.upper",
+                      "crackedpassword:second",
+                      "[endcracked]"};
     writeMask(lines);
     const ServerRecord found = findCrackedServer(QStringLiteral("host.UPPER"));
     EXPECT_EQ(found.address, QStringLiteral("HOST.Upper"));
     EXPECT_EQ(found.password, QStringLiteral("first"));
-    EXPECT_EQ(found.balance, 0);       // not a number as a whole
-    EXPECT_EQ(found.traceSeconds, 0);   // the lookup converts the trace time as a whole
+    EXPECT_EQ(found.balance, 0);      // not a number as a whole
+    EXPECT_EQ(found.traceSeconds, 0); // the lookup converts the trace time as a whole
 
     readMaskFile();
     EXPECT_EQ(game.crackedCount, 3);
-    EXPECT_EQ(game.crackedList[2].traceSeconds, 33);   // the load takes the number at its start
+    EXPECT_EQ(game.crackedList[2].traceSeconds, 33); // the load takes the number at its start
 }
 
 TEST_F(MaskFileTest, MissingMaskFile)
@@ -167,9 +183,8 @@ TEST_F(MaskFileTest, MissingMaskFile)
 TEST_F(MaskFileTest, DamagedMaskFilesNeverBreakTheList)
 {
     // Field lines outside a block, a block without its end, unknown lines, a count read from the file.
-    writeMask({"garbage", "crackedip:1.1.1.1", "[endcracked]", "[cracked]", "crackedip:2.2.2.2",
-               "crackedcount:10", "[cracked]", "crackedip:3.3.3.3", "crackedmoney:77", "[endcracked]",
-               "[cracked]", "crackedip:4.4.4.4"});
+    writeMask({"garbage", "crackedip:1.1.1.1", "[endcracked]", "[cracked]", "crackedip:2.2.2.2", "crackedcount:10",
+               "[cracked]", "crackedip:3.3.3.3", "crackedmoney:77", "[endcracked]", "[cracked]", "crackedip:4.4.4.4"});
     readMaskFile();
     EXPECT_EQ(game.crackedCount, 11);
     EXPECT_EQ(game.crackedList[1].address, QStringLiteral("1.1.1.1"));

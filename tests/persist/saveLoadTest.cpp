@@ -1,6 +1,6 @@
 #include "persist/MaskFile.h"
-#include "persist/SavedGame.h"
 #include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
 #include "persist/ScrambledFile.h"
 #include "scrambledFiles.h"
 #include "support/fullCareer.h"
@@ -85,16 +85,16 @@ TEST_F(SaveLoadTest, NewCareerFileHoldsItsThirtySixLines)
     newCareer();
     saveGame();
 
-    QStringList expected{"agent:Nyx", "email:nyx@tda.net", "owned:0", "location:Oslo", "score:2000",
-                         "cpuspeed:100", "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0",
-                         "tools:01110000111"};
+    QStringList expected{
+        "agent:Nyx", "email:nyx@tda.net", "owned:0",   "location:Oslo", "score:2000",   "cpuspeed:100",
+        "gfile:",    "gxfile:",           "timeday:1", "timehour:12",   "timeminute:0", "tools:01110000111"};
     expected += emptyBoardLines();
     EXPECT_EQ(savedLines(), expected);
     EXPECT_EQ(expected.size(), 36);
 
     const QByteArray raw = readRaw(QStringLiteral("saved/Nyx.tvr"));
     EXPECT_TRUE(raw.endsWith("\r\n"));
-    EXPECT_FALSE(raw.contains("agent:"));   // scrambled on disk
+    EXPECT_FALSE(raw.contains("agent:")); // scrambled on disk
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), QByteArray("\r\n"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
     newCareer(QStringLiteral("Zed Ko"));
     game.agentProfile.cash = -150;
     game.agentProfile.processorSpeed = 733;
-    game.agentProfile.ownedServers = 5;   // replaced on load by the number of cracked servers read
+    game.agentProfile.ownedServers = 5; // replaced on load by the number of cracked servers read
     game.gameClock = {14, 3, 59, false};
     game.ownedTools.ipLookup = true;
     game.ownedTools.darkMarket = true;
@@ -111,14 +111,14 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
     game.selectedFile = QStringLiteral("selected.txt");
     game.heldFile = QStringLiteral("ripped.txt");
     game.dataList = {QStringLiteral("10.1.1.1"), QStringLiteral("mail.acme.com"), QStringLiteral("7.7.7.7")};
-    game.serverTable[1] = makeServer(QStringLiteral("10.1.1.1"), QStringLiteral("mail.acme.com"),
-                                     QStringLiteral("otter"), 1200, 2, 45);
-    game.serverTable[3] = makeServer(QStringLiteral("7.7.7.7"), QStringLiteral("db.zeta.org"),
-                                     QStringLiteral("lamp"), -3, 1, 90);
-    MaskFile::addCrackedServer(makeServer(QStringLiteral("1.1.1.1"), QStringLiteral("a.net"),
-                                                 QStringLiteral("pw1"), 10));
-    MaskFile::addCrackedServer(makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"),
-                                                 QStringLiteral("pw2"), 20, 2));
+    game.serverTable[1]
+        = makeServer(QStringLiteral("10.1.1.1"), QStringLiteral("mail.acme.com"), QStringLiteral("otter"), 1200, 2, 45);
+    game.serverTable[3]
+        = makeServer(QStringLiteral("7.7.7.7"), QStringLiteral("db.zeta.org"), QStringLiteral("lamp"), -3, 1, 90);
+    MaskFile::addCrackedServer(
+        makeServer(QStringLiteral("1.1.1.1"), QStringLiteral("a.net"), QStringLiteral("pw1"), 10));
+    MaskFile::addCrackedServer(
+        makeServer(QStringLiteral("2.2.2.2"), QStringLiteral("b.net"), QStringLiteral("pw2"), 20, 2));
     const ServerRecord slot1 = game.serverTable[1];
     const ServerRecord slot3 = game.serverTable[3];
     saveGame();
@@ -128,9 +128,9 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
     EXPECT_EQ(lines.mid(11, 5), (QStringList{"tools:11010010110", "datalist:10.1.1.1", "datalist:mail.acme.com",
                                              "datalist:7.7.7.7", "hackerserver:"}));
     EXPECT_EQ(lines.mid(lines.size() - 20, 10),
-              (QStringList{"[server]", "serverip:10.1.1.1", "serverhostname:mail.acme.com",
-                           "serverpassword:otter", "servermoney:1200", "serverfile1:payroll.txt",
-                           "serverfile2:memo.txt", "serverfilecount:2", "servertracetime:45", "[endserver]"}));
+              (QStringList{"[server]", "serverip:10.1.1.1", "serverhostname:mail.acme.com", "serverpassword:otter",
+                           "servermoney:1200", "serverfile1:payroll.txt", "serverfile2:memo.txt", "serverfilecount:2",
+                           "servertracetime:45", "[endserver]"}));
     EXPECT_EQ(lines.size(), 15 + 24 + 20);
 
     game.reset();
@@ -152,7 +152,7 @@ TEST_F(SaveLoadTest, SaveThenLoadGivesBackEverySavedField)
     EXPECT_FALSE(game.gameClock.afternoon);
     EXPECT_EQ(toolFlagsText(), QStringLiteral("11010010110"));
     EXPECT_EQ(game.heldFile, QStringLiteral("ripped.txt"));
-    EXPECT_TRUE(game.selectedFile.isEmpty());   // saved but never read back
+    EXPECT_TRUE(game.selectedFile.isEmpty()); // saved but never read back
     EXPECT_EQ(game.loadedDataList, (QStringList{"10.1.1.1", "mail.acme.com", "7.7.7.7"}));
     // Servers come back packed from slot 1, in their old order.
     EXPECT_EQ(game.serverTable[1], slot1);
@@ -172,10 +172,10 @@ TEST_F(SaveLoadTest, TheAgentSummaryAloneTakesEachFigureFromItsKeyAndTouchesNoth
     const QByteArray world = savedGameBytes();
 
     // Texts that hold other keys inside them change nothing but their own field.
-    QByteArray bytes = scrambledBytes({"agent:Ann", "email:score:99@agent.net", "owned:3", "location:score:7",
-                                       "score:1500", "cpuspeed:450", "timeday:2", "tools:11111111111",
-                                       "hackerserver:new post", "datalist:9.9.9.9", "gxfile:other.txt", "[server]",
-                                       "serverip:5.5.5.5", "[endserver]"});
+    QByteArray bytes
+        = scrambledBytes({"agent:Ann", "email:score:99@agent.net", "owned:3", "location:score:7", "score:1500",
+                          "cpuspeed:450", "timeday:2", "tools:11111111111", "hackerserver:new post", "datalist:9.9.9.9",
+                          "gxfile:other.txt", "[server]", "serverip:5.5.5.5", "[endserver]"});
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const AgentSummary summary = readAgentSummary(&buffer);
@@ -218,11 +218,11 @@ TEST_F(SaveLoadTest, BoardSlotsAreWrittenFromSlotTwelveDownAndComeBackInPlace)
     saveGame();
 
     const QStringList boards = savedLines().mid(12, 24);
-    EXPECT_EQ(boards.mid(0, 6), (QStringList{"hackerserver:post twelve%second line", "newsserver:",
-                                             "hackerserver:post eleven", "newsserver:",
-                                             "hackerserver:post ten", "newsserver:"}));
-    EXPECT_EQ(boards.mid(20, 4), (QStringList{"hackerserver:", "newsserver:news two",
-                                              "hackerserver:", "newsserver:news one"}));
+    EXPECT_EQ(boards.mid(0, 6),
+              (QStringList{"hackerserver:post twelve%second line", "newsserver:", "hackerserver:post eleven",
+                           "newsserver:", "hackerserver:post ten", "newsserver:"}));
+    EXPECT_EQ(boards.mid(20, 4),
+              (QStringList{"hackerserver:", "newsserver:news two", "hackerserver:", "newsserver:news one"}));
 
     if (!boardsAvailable())
         GTEST_SKIP() << "board lists not filled by Add_Board_Entry yet";
@@ -245,16 +245,12 @@ TEST_F(SaveLoadTest, ToolsStringFlagsAndAfternoon)
 
     struct Case {
         const char* text;
-        const char* flags;   // the ten tools and the afternoon flag as read back
+        const char* flags; // the ten tools and the afternoon flag as read back
     };
     const Case cases[] = {
-        {"0111", "01110000000"},
-        {"  11111111111  ", "11111111111"},
-        {"", "00000000000"},
-        {"1x1-1 1111111", "10101011111"},
-        {"111111111110111", "11111111111"},
-        {"22222222222", "00000000000"},
-        {"\t1111", "01111000000"},   // only spaces are trimmed
+        {"0111", "01110000000"},          {"  11111111111  ", "11111111111"}, {"", "00000000000"},
+        {"1x1-1 1111111", "10101011111"}, {"111111111110111", "11111111111"}, {"22222222222", "00000000000"},
+        {"\t1111", "01111000000"}, // only spaces are trimmed
     };
     for (const Case& c : cases) {
         parseToolFlags(QString::fromLatin1(c.text));
@@ -272,7 +268,7 @@ TEST_F(SaveLoadTest, InterruptedSaveLeavesThePreviousFileLoadable)
     QSaveFile file(tvr());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     writeSavedGame(file);
-    file.cancelWriting();   // as if the game stopped before the save completed
+    file.cancelWriting(); // as if the game stopped before the save completed
     EXPECT_FALSE(file.commit());
 
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.tvr")), good);
@@ -343,8 +339,9 @@ TEST_F(SaveLoadTest, LeftoversOfCutSavesAreRemovedAndNeverListed)
 {
     // Only the writer's own temporary files go, by their mark; a name of the earlier version's
     // temporary files that no journal names is the player's.
-    const char* names[] = {"Nyx.tvr", "Nyx.msk", ".zerolith-msk-aB3dE9", ".zerolith-tvr-Qw12er", ".zerolith-tvs-000000",
-                           "Ann.tvr", "notes.txt.abcdef", "Nyx.tvr.longer7", "Nyx.tvr.Qw12er"};
+    const char* names[]
+        = {"Nyx.tvr", "Nyx.msk",          ".zerolith-msk-aB3dE9", ".zerolith-tvr-Qw12er", ".zerolith-tvs-000000",
+           "Ann.tvr", "notes.txt.abcdef", "Nyx.tvr.longer7",      "Nyx.tvr.Qw12er"};
     for (const char* name : names)
         writeRaw(QStringLiteral("saved/") + QLatin1String(name), "x");
     EXPECT_EQ(SavedFolder::listSavedGames(), (QStringList{"Ann.tvr", "Nyx.tvr"}));
@@ -357,12 +354,15 @@ TEST_F(SaveLoadTest, AFileFarLargerThanAnyCareerIsNotRead)
     // A stray file of a size no career reaches is refused before a byte of it is read; one at the
     // limit is still read.
     const QByteArray head = scrambledBytes({QStringLiteral("agent:Big"), QStringLiteral("score:5")});
-    struct Case { qint64 size; QString agent; };
-    for (const Case& c : {Case{ScrambledFile::MaxFileBytes, QStringLiteral("Big")},
-                          Case{ScrambledFile::MaxFileBytes + 1, QString()}}) {
+    struct Case {
+        qint64 size;
+        QString agent;
+    };
+    for (const Case& c :
+         {Case{ScrambledFile::MaxFileBytes, QStringLiteral("Big")}, Case{ScrambledFile::MaxFileBytes + 1, QString()}}) {
         writeRaw(QStringLiteral("saved/Big.tvr"), head);
         QFile file(tvr(QStringLiteral("Big")));
-        ASSERT_TRUE(file.resize(c.size));   // the rest reads as one long line of NULs
+        ASSERT_TRUE(file.resize(c.size)); // the rest reads as one long line of NULs
         EXPECT_EQ(readIntoGame(file.fileName()).codename, c.agent) << c.size;
     }
 }
@@ -397,14 +397,22 @@ TEST_F(SaveLoadTest, NumbersConvertAsTheReaderSays)
         qint32 score;
     };
     const NumberCase numbers[] = {
-        {"2500", 2500}, {"-40", -40}, {"12.5", 12}, {"13.5", 14}, {" 77 dollars", 77}, {"abc", 0},
-        {"", 0}, {"99999999999999", std::numeric_limits<qint32>::max()},
-        {"-99999999999999", std::numeric_limits<qint32>::min()}, {"1e999", 0}, {"nan", 0},
+        {"2500", 2500},
+        {"-40", -40},
+        {"12.5", 12},
+        {"13.5", 14},
+        {" 77 dollars", 77},
+        {"abc", 0},
+        {"", 0},
+        {"99999999999999", std::numeric_limits<qint32>::max()},
+        {"-99999999999999", std::numeric_limits<qint32>::min()},
+        {"1e999", 0},
+        {"nan", 0},
     };
     for (const NumberCase& c : numbers) {
         game.gameClock.day = 7;
-        const AgentSummary summary = readLines({QStringLiteral("score:") + QLatin1String(c.value),
-                                                QStringLiteral("timeday:") + QLatin1String(c.value)});
+        const AgentSummary summary = readLines(
+            {QStringLiteral("score:") + QLatin1String(c.value), QStringLiteral("timeday:") + QLatin1String(c.value)});
         EXPECT_EQ(summary.cash, c.score) << c.value;
         EXPECT_EQ(game.gameClock.day, c.score) << c.value;
     }
@@ -415,8 +423,18 @@ TEST_F(SaveLoadTest, NumbersConvertAsTheReaderSays)
         qint32 expected;
     };
     const IntegerCase integers[] = {
-        {"1200", 1200}, {" 45 ", 45}, {"-3", -3}, {"2.5", 2}, {"12x", 0}, {"abc", 0}, {"", 0},
-        {"1e12", 0}, {"inf", 0}, {"nan", 0}, {"2147483647", 2147483647}, {"2147483648", 0},
+        {"1200", 1200},
+        {" 45 ", 45},
+        {"-3", -3},
+        {"2.5", 2},
+        {"12x", 0},
+        {"abc", 0},
+        {"", 0},
+        {"1e12", 0},
+        {"inf", 0},
+        {"nan", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
     };
     for (const IntegerCase& c : integers) {
         readLines({"[server]", "serverip:5.5.5.5", QStringLiteral("servermoney:") + QLatin1String(c.value),
@@ -432,13 +450,13 @@ TEST_F(SaveLoadTest, NumbersConvertAsTheReaderSays)
 TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
 {
     // Unknown lines, blocks without their end, field lines outside a block, mixed line ends.
-    QByteArray bytes = scrambledBytes({"hello", "score:300", "[server]", "serverip:1.1.1.1",
-                                       "[endserver]", "[server]", "serverip:2.2.2.2", "[server]",
-                                       "serverip:3.3.3.3", "serverhostname:three", "[endserver]",
-                                       "serverip:4.4.4.4", "[endserver]", "[server]", "serverip:5.5.5.5"});
+    QByteArray bytes
+        = scrambledBytes({"hello", "score:300", "[server]", "serverip:1.1.1.1", "[endserver]", "[server]",
+                          "serverip:2.2.2.2", "[server]", "serverip:3.3.3.3", "serverhostname:three", "[endserver]",
+                          "serverip:4.4.4.4", "[endserver]", "[server]", "serverip:5.5.5.5"});
     bytes.replace("\r\n", "\n");
     bytes += TextFile::toBytes(Scrambling::scrambleLine(QStringLiteral("\r"))) + "\r";
-    bytes += TextFile::toBytes(Scrambling::scrambleLine(QStringLiteral("email:e@x")));  // no ending
+    bytes += TextFile::toBytes(Scrambling::scrambleLine(QStringLiteral("email:e@x"))); // no ending
     writeRaw(QStringLiteral("saved/Bad.tvr"), bytes);
     const AgentSummary summary = readIntoGame(tvr(QStringLiteral("Bad")));
     EXPECT_EQ(summary.cash, 300);
@@ -446,8 +464,8 @@ TEST_F(SaveLoadTest, DamagedFilesReadWhatTheyCanAndNeverStop)
     EXPECT_EQ(game.serverTable[1].address, QStringLiteral("1.1.1.1"));
     EXPECT_EQ(game.serverTable[2].address, QStringLiteral("3.3.3.3"));
     EXPECT_EQ(game.serverTable[3].address, QStringLiteral("4.4.4.4"));
-    EXPECT_EQ(game.serverTable[3].hostName, QStringLiteral("three"));   // the record was not emptied
-    EXPECT_TRUE(game.serverTable[4].address.isEmpty());                       // its block never ended
+    EXPECT_EQ(game.serverTable[3].hostName, QStringLiteral("three")); // the record was not emptied
+    EXPECT_TRUE(game.serverTable[4].address.isEmpty());               // its block never ended
 
     // A file cut short in the middle of a line.
     QByteArray whole = scrambledBytes({"agent:Nyx", "score:4321"});
@@ -518,9 +536,8 @@ TEST_F(SaveLoadTest, AFullCareerIsWrittenByteForByteAsEver)
     saveGame();
     const QByteArray tvrBytes = readRaw(QStringLiteral("saved/Nyx.tvr"));
     const QByteArray mskBytes = readRaw(QStringLiteral("saved/Nyx.msk"));
-    const auto digest = [](const QByteArray& bytes) {
-        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-    };
+    const auto digest
+        = [](const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(); };
     EXPECT_EQ(tvrBytes.size(), 21958);
     EXPECT_EQ(mskBytes.size(), 169575);
     EXPECT_EQ(digest(tvrBytes), QByteArray("c94bea60172d1d648e5bea86edb62d97583e3e414d43a05f1dee684ea4d37e91"));

@@ -22,7 +22,8 @@ namespace {
 using Outcome = SavedFolderLock::Outcome;
 
 // A lock file as a game writes it: its process, program, computer, and the computer's start.
-QByteArray lockText(qint64 process, const QString& program, const QByteArray& host = QSysInfo::machineHostName().toUtf8(),
+QByteArray lockText(qint64 process, const QString& program,
+                    const QByteArray& host = QSysInfo::machineHostName().toUtf8(),
                     const QByteArray& machine = QSysInfo::machineUniqueId(),
                     const QByteArray& boot = QSysInfo::bootUniqueId())
 {
@@ -74,7 +75,8 @@ void writeLock(const QString& path, const QByteArray& bytes)
     write(path, bytes);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
 }
 
 // A career as a start-up that recovers the folder would change it: a commit journal cut short (it
@@ -147,7 +149,8 @@ TEST(SavedFolderLockTest, TakesOverOnlyTheLockOfAGameThatNoLongerRuns)
         EXPECT_EQ(lock.take(), c.outcome) << "a lock " << c.lock;
         QMap<QString, QByteArray> after = contents(folder);
         if (c.outcome == Outcome::Held) {
-            EXPECT_TRUE(after.take(SavedFolderLock::lockFileName()).startsWith(QByteArray::number(thisProcess()) + '\n'))
+            EXPECT_TRUE(
+                after.take(SavedFolderLock::lockFileName()).startsWith(QByteArray::number(thisProcess()) + '\n'))
                 << "a lock " << c.lock << " names this game once taken over";
             QMap<QString, QByteArray> career = before;
             career.remove(SavedFolderLock::lockFileName());

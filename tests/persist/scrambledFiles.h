@@ -2,8 +2,8 @@
 // Helpers for the persistence tests: scrambled files written and read as plain lines.
 
 #include "core/GameState.h"
-#include "persist/Scrambling.h"
 #include "core/TextFile.h"
+#include "persist/Scrambling.h"
 #include "support/records.h"
 
 #include <QByteArray>

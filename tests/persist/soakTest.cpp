@@ -100,7 +100,7 @@ protected:
     {
         game.reset();
         SavedGame::loadGame(path(QStringLiteral("saved/Soak.tvr")));
-        game.dataList = game.loadedDataList;   // as the control center does when it opens
+        game.dataList = game.loadedDataList; // as the control center does when it opens
     }
 
     // Saves, loads the save back and finds the career as it was.
@@ -121,7 +121,7 @@ protected:
         ASSERT_EQ(game.agentProfile.cash, agent.cash);
         ASSERT_EQ(game.agentProfile.processorSpeed, agent.processorSpeed);
         ASSERT_EQ(game.gameClock.day, clock.day);
-        ASSERT_LE(game.crackedCount, cracked);   // the save sweeps repeated servers out
+        ASSERT_LE(game.crackedCount, cracked); // the save sweeps repeated servers out
         int loadedServers = 0;
         for (int slot = 1; slot <= ServerTableSize; ++slot)
             loadedServers += game.serverTable[slot].address.trimmed().isEmpty() ? 0 : 1;
@@ -157,12 +157,29 @@ TEST_F(SoakTest, DaysOfPlayKeepEverySaveLoadableAndMemoryFlat)
             for (const int until = pick(minute, MinutesPerDay - 1); minute < until; ++minute)
                 Clock::advanceOneMinute();
             switch (pick(0, 9)) {
-            case 0: case 1: case 2: case 3: crackAndTransfer(); break;
-            case 4: buyProcessor(); break;
-            case 5: case 6: if (const auto s = someServer()) game.addToDataList(s->address); break;
-            case 7: saveAndLoad(); break;
-            case 8: if (day % 5 == 0) getCaught(); break;
-            default: break;
+            case 0:
+            case 1:
+            case 2:
+            case 3:
+                crackAndTransfer();
+                break;
+            case 4:
+                buyProcessor();
+                break;
+            case 5:
+            case 6:
+                if (const auto s = someServer())
+                    game.addToDataList(s->address);
+                break;
+            case 7:
+                saveAndLoad();
+                break;
+            case 8:
+                if (day % 5 == 0)
+                    getCaught();
+                break;
+            default:
+                break;
             }
             if (HasFatalFailure())
                 return;

@@ -2,8 +2,8 @@
 // game's own save. How many kills: ZL_KILL_ROUNDS (50 unless set; the long run sets 1,000).
 #include "market/FileSales.h"
 #include "persist/MaskFile.h"
-#include "persist/SavedGame.h"
 #include "persist/SavedFolder.h"
+#include "persist/SavedGame.h"
 #include "support/fullCareer.h"
 #include "support/gameFixture.h"
 
@@ -81,8 +81,8 @@ TEST_F(SuddenDeathTest, AKilledSaveLeavesTheCareersFilesAllOldOrAllNew)
             << round;
         const Story now{readRaw(QStringLiteral("saved/Nyx.tvr")), readRaw(QStringLiteral("saved/Nyx.msk")),
                         readRaw(QStringLiteral("saved/Nyx.tvs"))};
-        ASSERT_TRUE(now == stories[0] || now == stories[1])
-            << "round " << round << ": " << now.tvr.size() << ", " << now.msk.size() << ", " << now.tvs.size() << " bytes";
+        ASSERT_TRUE(now == stories[0] || now == stories[1]) << "round " << round << ": " << now.tvr.size() << ", "
+                                                            << now.msk.size() << ", " << now.tvs.size() << " bytes";
         newer += now == stories[1] ? 1 : 0;
 
         game.reset();

@@ -27,8 +27,8 @@ protected:
         game.agentProfile.processorSpeed = 266;
         for (int i = 1; i <= 12; ++i)
             MaskFile::addCrackedServer(makeServer(QStringLiteral("10.0.0.%1").arg(i),
-                                                         QStringLiteral("host%1.net").arg(i),
-                                                         QStringLiteral("pass%1").arg(i), 100 * i, i % 3));
+                                                  QStringLiteral("host%1.net").arg(i), QStringLiteral("pass%1").arg(i),
+                                                  100 * i, i % 3));
     }
     void TearDown() override
     {
@@ -72,8 +72,8 @@ TEST_F(XMaskTest, ShowsTheMaskViewAndReopensAfresh)
     EXPECT_TRUE(window->textBox->isReadOnly());
 
     // The text is not refreshed while the window stays open; opening it again rebuilds it.
-    MaskFile::addCrackedServer(makeServer(QStringLiteral("9.9.9.9"), QStringLiteral("fresh.org"),
-                                                 QStringLiteral("new"), 1));
+    MaskFile::addCrackedServer(
+        makeServer(QStringLiteral("9.9.9.9"), QStringLiteral("fresh.org"), QStringLiteral("new"), 1));
     EXPECT_FALSE(window->textBox->toPlainText().contains(QStringLiteral("fresh.org")));
     QPointer<MaskViewer> first = window;
     MaskViewer* second = open();
@@ -96,16 +96,16 @@ TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
     EXPECT_TRUE(window->coarseScrollTimer->isActive());
     EXPECT_TRUE(window->fineScrollTimer->isActive());
     window->scrollFineTick();
-    EXPECT_EQ(caret(window), 5);    // back 12, 8, 4 and 1
+    EXPECT_EQ(caret(window), 5); // back 12, 8, 4 and 1
     window->scrollFineTick();
-    EXPECT_EQ(caret(window), 0);    // 12 and 8 would pass the start: skipped
+    EXPECT_EQ(caret(window), 0); // 12 and 8 would pass the start: skipped
     window->scrollStepTick();
     EXPECT_EQ(caret(window), 0);
     QTest::mouseRelease(window->scrollUpButton, Qt::LeftButton);
     EXPECT_FALSE(window->scrollingUp());
     EXPECT_FALSE(window->coarseScrollTimer->isActive());
     window->scrollStepTick();
-    EXPECT_EQ(caret(window), 0);    // no arrow held: nothing moves
+    EXPECT_EQ(caret(window), 0); // no arrow held: nothing moves
 
     QTest::mousePress(window->scrollDownButton, Qt::LeftButton);
     window->scrollStepTick();
@@ -117,7 +117,7 @@ TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
         window->scrollStepTick();
         window->scrollFineTick();
     }
-    EXPECT_EQ(caret(window), end);  // never past the end
+    EXPECT_EQ(caret(window), end); // never past the end
     // The text box keeps the caret in view: the player sees the oldest server at the bottom.
     EXPECT_GT(window->textBox->verticalScrollBar()->value(), 0);
 

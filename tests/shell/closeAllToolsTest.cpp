@@ -1,23 +1,23 @@
 // The close-all step of leaving a career or being caught, with every kind of tool window open: the
 // windows close in one fixed order; news viewers and chats are left to their own watch.
 
+#include "market/chatWindow.h"
 #include "market/darkMarket.h"
 #include "market/fileRipper.h"
 #include "market/hardwareShop.h"
 #include "market/softwareShop.h"
-#include "market/chatWindow.h"
 #include "persist/maskViewer.h"
 #include "shell/controlCenter.h"
 #include "support/records.h"
 #include "support/toolWindowFixture.h"
-#include "tools/connectionWindow.h"
 #include "tools/advancedLookupWindow.h"
 #include "tools/automaticProxyWindow.h"
 #include "tools/basicLookupWindow.h"
+#include "tools/connectionWindow.h"
 #include "tools/passwordCrackerWindow.h"
 #include "tools/serverFilesWindow.h"
-#include "world/newsViewer.h"
 #include "world/boardWindow.h"
+#include "world/newsViewer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -50,8 +50,8 @@ using closingAllTools = ToolWindowFixture;
 
 TEST_F(closingAllTools, EveryToolWindowClosesInTheOneOrder)
 {
-    game.viewedServer = makeServer(QStringLiteral("33.3.3.3"), QStringLiteral("mail.corvex.com"),
-                                   QStringLiteral("lantern"), 900, 2);
+    game.viewedServer
+        = makeServer(QStringLiteral("33.3.3.3"), QStringLiteral("mail.corvex.com"), QStringLiteral("lantern"), 900, 2);
     // Opened in an order of their own, more than four so that some stand centred.
     reopenBoard(QStringLiteral("News"));
     showTool<ServerFilesWindow>();

@@ -5,8 +5,8 @@
 #include "core/Settings.h"
 #include "shell/controlCenter.h"
 #include "support/gameFixture.h"
-#include "support/windows.h"
 #include "support/recordingSoundDevice.h"
+#include "support/windows.h"
 #include "ui/pictureButton.h"
 
 #include <QApplication>
@@ -99,7 +99,7 @@ TEST_F(ControlCenterSoundTest, LeavingStopsTheGameMusicThenPlaysTheMenuMusicWhen
         sound.calls.clear();
         QTest::keyClick(cc, Qt::Key_Escape);
         EXPECT_EQ(ControlCenter::current(), nullptr);
-        QStringList expected = RecordingSoundDevice::stopMusic();     // the control center closing
+        QStringList expected = RecordingSoundDevice::stopMusic(); // the control center closing
         if (c.menuMusic)
             expected << menuMusic();
         EXPECT_EQ(sound.calls, expected) << (c.stored ? c.stored : "absent");

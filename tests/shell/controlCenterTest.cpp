@@ -3,35 +3,35 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Durations.h"
-#include "persist/FileCommit.h"
 #include "core/Settings.h"
-#include "shell/controlCenter.h"
+#include "persist/FileCommit.h"
 #include "shell/captionBar.h"
+#include "shell/controlCenter.h"
 #include "shell/dataListPanel.h"
+#include "shell/messageBox.h"
 #include "shell/toolsMenu.h"
 #include "shell/traceBar.h"
-#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/records.h"
 #include "support/windows.h"
 #include "tools/Trace.h"
+#include "ui/caughtScreen.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 #include "ui/twips.h"
-#include "ui/caughtScreen.h"
-#include "world/newsViewer.h"
 #include "world/boardWindow.h"
+#include "world/newsViewer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProperty>
 #include <QListWidget>
 #include <QPointer>
+#include <QProperty>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -40,7 +40,6 @@
 #include <limits>
 
 namespace {
-
 
 // A control's place in the design area, whichever panel of it holds the control.
 QRect designRect(const QWidget* control)
@@ -117,7 +116,7 @@ protected:
     {
         const DataListPanel* panel = cc->dataListPanel;
         return panel->entryList->isVisible() && panel->listBar->isVisible() && panel->addButton->isVisible()
-            && panel->deleteButton->isVisible();
+               && panel->deleteButton->isVisible();
     }
 
     int segmentCount() const
@@ -245,8 +244,8 @@ TEST_F(ControlCenterTest, ToolsListsOfANewCareerAndAfterBuyingTheIpLookup)
 {
     open();
     QTest::mouseClick(cc->menuButtons[1], Qt::LeftButton);
-    EXPECT_EQ(shownEntries(), QStringList({QStringLiteral("News Server"), QStringLiteral("Hacker Server"),
-                                           QStringLiteral("Cancel")}));
+    EXPECT_EQ(shownEntries(),
+              QStringList({QStringLiteral("News Server"), QStringLiteral("Hacker Server"), QStringLiteral("Cancel")}));
     EXPECT_TRUE(cc->toolsListOpen());
     EXPECT_FALSE(dataPanelShown());
     // Image 2 sits below the list; the first entry 375 twips below the template, the others 295 apart.
@@ -361,7 +360,7 @@ TEST_F(ControlCenterTest, BoardEntriesOpenTheirBoardAfreshAndExitLeavesTheCareer
         QTest::mouseClick(entry(QLatin1String(kind) + QStringLiteral(" Server")), Qt::LeftButton);
         ASSERT_TRUE(findBoard(QLatin1String(kind))) << kind;
     }
-    EXPECT_NE(findBoard(QStringLiteral("News")), news.data());   // closed and opened afresh
+    EXPECT_NE(findBoard(QStringLiteral("News")), news.data()); // closed and opened afresh
     EXPECT_TRUE(!news || !news->isVisible());
 
     // Entries whose windows are not part of the game yet open nothing, but still fold the list away.
@@ -445,8 +444,9 @@ TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
     desk.calls.clear();
     QTest::mouseClick(cc->pauseButton, Qt::LeftButton);
     EXPECT_FALSE(cc->clockTimer.isActive());
-    EXPECT_EQ(desk.calls, QStringList{QStringLiteral(
-                              "Show_Message(Telvora is Paused|Click \"close\" to close this window and continue.|92)")});
+    EXPECT_EQ(desk.calls,
+              QStringList{QStringLiteral(
+                  "Show_Message(Telvora is Paused|Click \"close\" to close this window and continue.|92)")});
     EXPECT_TRUE(cc->traceTimer.isActive());
     EXPECT_TRUE(cc->autosaveTimer.isActive());
 
@@ -483,7 +483,7 @@ TEST_F(ControlCenterTest, ANoticeClosedWhileTheClockRunsLeavesTheClockAlone)
 TEST_F(ControlCenterTest, EveryTextFitsInsideTheWindowAtTheDesignSize)
 {
     game.agentProfile.cash = std::numeric_limits<qint32>::min();
-    game.agentProfile.ownedServers = 250;   // the longest rank name
+    game.agentProfile.ownedServers = 250; // the longest rank name
     open();
     ASSERT_EQ(cc->width(), tw(14130));
     for (const QString& notice : {QStringLiteral("Welcome to your Telvora Control Center"),
@@ -533,7 +533,7 @@ TEST_F(ControlCenterTest, LeavingSavesOnlyWhenSaveOnExitIsOnButTheAutosaveAlways
     const QString file = path(QStringLiteral("saved/neo.tvr"));
     open();
     QTest::keyClick(cc, Qt::Key_Escape);
-    EXPECT_TRUE(QFile::exists(file));   // the setting is missing: on
+    EXPECT_TRUE(QFile::exists(file)); // the setting is missing: on
 
     QFile::remove(file);
     Settings::setSaveOnExit(false);
@@ -563,8 +563,8 @@ TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
     Settings::setSaveOnExit(true);
     desk.calls.clear();
     QTest::mouseClick(cc->exitButton, Qt::LeftButton);
-    EXPECT_TRUE(desk.calls.contains(
-        QStringLiteral("Show_Message(Error|Unable to save game, the last saved game is kept.|0)")))
+    EXPECT_TRUE(
+        desk.calls.contains(QStringLiteral("Show_Message(Error|Unable to save game, the last saved game is kept.|0)")))
         << desk.calls.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(file));
 }
@@ -713,7 +713,7 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
         EXPECT_TRUE(cc->traceBar->segmentExists(n)) << n;
 
     cc->traceTick();
-    cc->traceTick();   // 13 left
+    cc->traceTick(); // 13 left
     Trace::stopTrace(0);
     EXPECT_TRUE(cc->traceCountLabel->text().isEmpty());
     EXPECT_EQ(cc->captionBar->noticeLabel->text(), QStringLiteral("Trace Lost..."));
@@ -731,15 +731,15 @@ TEST_F(ControlCenterTest, TraceRunsOnTheControlCenterAndTheIdleBarRebuildsAfterI
 TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMenu)
 {
     open();
-    QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker"));   // watches closingAllTools
+    QPointer<ToolWindow> cracker = new ToolWindow(QStringLiteral("xCracker")); // watches closingAllTools
     cracker->show();
-    QTest::mouseClick(cc->menuButtons[4], Qt::LeftButton);   // the mask viewer: closed by the close-all step
+    QTest::mouseClick(cc->menuButtons[4], Qt::LeftButton); // the mask viewer: closed by the close-all step
     QPointer<ToolWindow> mask = findToolWindow(QStringLiteral("xMask"));
     reopenBoard(QStringLiteral("Hacker"));
     QPointer<BoardWindow> board = findBoard(QStringLiteral("Hacker"));
     QPointer<NewsViewer> viewer = showNewsView(QStringLiteral("News"), QStringLiteral("closes itself"));
     ASSERT_TRUE(mask && board && viewer);
-    viewer->watchTimer->stop();   // its watch is ticked by hand below, never by the clock
+    viewer->watchTimer->stop(); // its watch is ticked by hand below, never by the clock
 
     Trace::startTrace(serverWithTrace(1), 5, TraceOwner::Cracker);
     cc->traceTick();
@@ -794,7 +794,7 @@ TEST_F(ControlCenterTest, CaughtByTheTraceClosesEveryToolWindowAndReturnsToTheMe
 TEST_F(ControlCenterTest, ACatchStopsTheClockAndTheAutosaveBeforeTheCaughtScreen)
 {
     open();
-    Trace::startTrace(serverWithTrace(0), 5, TraceOwner::Cracker);   // no tool window owns this trace
+    Trace::startTrace(serverWithTrace(0), 5, TraceOwner::Cracker); // no tool window owns this trace
     bool clockStopped = false;
     bool autosaveStopped = false;
     bool clockStayedStopped = false;
@@ -823,7 +823,7 @@ TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayme
 {
     game.gameClock = {3, 11, 58, true};
     game.agentProfile.cash = 0;
-    open();   // 11:59 PM
+    open(); // 11:59 PM
     desk.calls.clear();
     QTimer::singleShot(0, [&] {
         if (auto* screen = qobject_cast<CaughtScreen*>(QApplication::activeModalWidget()))
@@ -868,7 +868,7 @@ TEST_F(ControlCenterTest, FullScreenDisplayCentresTheDesignAreaWhereToolWindowsT
     delete cc.data();
 
     Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
-                               QStringLiteral("0"));
+                           QStringLiteral("0"));
     open();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(cc->size(), screen.size());

@@ -9,8 +9,8 @@ TEST(DataFolderTest, BesideTheProgramElseTheInstalledShareFolder)
 {
     const struct Case {
         const char* name;
-        QStringList folders;   // made under the prefix
-        const char* expected;  // relative to the prefix
+        QStringList folders;  // made under the prefix
+        const char* expected; // relative to the prefix
     } cases[] = {
         {"build folder", {"bin/id"}, "bin"},
         {"installed", {"bin", "share/zerolith/id"}, "share/zerolith"},

@@ -4,13 +4,13 @@
 
 #include "persist/MaskFile.h"
 #include "persist/SavedGame.h"
-#include "shell/controlCenter.h"
-#include "shell/mainMenu.h"
 #include "shell/captionBar.h"
+#include "shell/controlCenter.h"
 #include "shell/loadBox.h"
+#include "shell/mainMenu.h"
+#include "shell/messageBox.h"
 #include "shell/scoresBox.h"
 #include "shell/signUpBox.h"
-#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
@@ -48,10 +48,16 @@ protected:
 
     void career(const QString& file, const QString& agent, qint32 score, int notes = 0)
     {
-        QStringList lines{QStringLiteral("agent:") + agent, QStringLiteral("email:a@b.c"), QStringLiteral("owned:0"),
-                          QStringLiteral("location:Oslo"), QStringLiteral("score:%1").arg(score),
-                          QStringLiteral("cpuspeed:100"), QStringLiteral("timeday:3"), QStringLiteral("timehour:4"),
-                          QStringLiteral("timeminute:5"), QStringLiteral("tools:01110000111"),
+        QStringList lines{QStringLiteral("agent:") + agent,
+                          QStringLiteral("email:a@b.c"),
+                          QStringLiteral("owned:0"),
+                          QStringLiteral("location:Oslo"),
+                          QStringLiteral("score:%1").arg(score),
+                          QStringLiteral("cpuspeed:100"),
+                          QStringLiteral("timeday:3"),
+                          QStringLiteral("timehour:4"),
+                          QStringLiteral("timeminute:5"),
+                          QStringLiteral("tools:01110000111"),
                           QStringLiteral("hackerserver:from ") + agent};
         for (int k = 1; k <= notes; ++k)
             lines << QStringLiteral("datalist:10.0.0.%1").arg(k);
@@ -84,10 +90,7 @@ protected:
         return names;
     }
 
-    QStringList savedFiles() const
-    {
-        return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files, QDir::Name);
-    }
+    QStringList savedFiles() const { return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files, QDir::Name); }
 
     // The game's own main menu, through the game's own desktop.
     MainMenu* openAppMenu()
@@ -102,15 +105,18 @@ protected:
     QByteArray worldSnapshot() const
     {
         const TraceStateRecord& trace = game.traceState;
-        QStringList held{game.loadedDataList.join(QLatin1Char('|')), game.selectedFile, game.heldFile,
-                         QString::number(static_cast<int>(trace.owner)), QString::number(trace.secondsLeft),
-                         QString::number(trace.running), QString::number(trace.ownerKey)};
+        QStringList held{game.loadedDataList.join(QLatin1Char('|')),
+                         game.selectedFile,
+                         game.heldFile,
+                         QString::number(static_cast<int>(trace.owner)),
+                         QString::number(trace.secondsLeft),
+                         QString::number(trace.running),
+                         QString::number(trace.ownerKey)};
         for (int slot = 1; slot <= BoardListSize; ++slot)
             held << game.chatNicknames[slot];
         for (int slot = 1; slot <= MarketListSize; ++slot)
             held << game.marketFiles[slot];
-        return SavedGame::savedGameBytes() + MaskFile::maskFileBytes()
-               + held.join(QLatin1Char('|')).toUtf8();
+        return SavedGame::savedGameBytes() + MaskFile::maskFileBytes() + held.join(QLatin1Char('|')).toUtf8();
     }
 
     // Every file of the saved folder with its bytes.
@@ -210,8 +216,9 @@ TEST_F(LoadBoxTest, LoadOrDeleteWithoutAChosenFileOnlySaysSo)
     QTest::mouseClick(menu->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(menu->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(menu->loadBox->confirmDeleteButton, Qt::LeftButton, {}, QPoint(4, 4));
-    EXPECT_EQ(desk.calls, QStringList({QStringLiteral("Show_Message(No File Selected|Please select a file to load.|0)"),
-                                       QStringLiteral("Show_Message(No File Selected|Please select a file to delete.|0)")}));
+    EXPECT_EQ(desk.calls,
+              QStringList({QStringLiteral("Show_Message(No File Selected|Please select a file to load.|0)"),
+                           QStringLiteral("Show_Message(No File Selected|Please select a file to delete.|0)")}));
     EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("neo.tvr")});
 }
@@ -235,7 +242,8 @@ TEST_F(LoadBoxTest, ConfirmWithinFiveSecondsDeletesTheCareersOwnFilesOnlyAndClea
 
     EXPECT_TRUE(menu->loadBox->confirmDeleteButton->isHidden());
     EXPECT_FALSE(menu->loadBox->deleteConfirmTimer.isActive());
-    EXPECT_EQ(savedFiles(), QStringList({QStringLiteral("zero.msk"), QStringLiteral("zero.tvr"), QStringLiteral("zero.tvs")}));
+    EXPECT_EQ(savedFiles(),
+              QStringList({QStringLiteral("zero.msk"), QStringLiteral("zero.tvr"), QStringLiteral("zero.tvs")}));
     EXPECT_EQ(listed(), QStringList{QStringLiteral("zero.tvr")});
     EXPECT_EQ(menu->loadBox->savedGamesList->currentItem(), nullptr);
     EXPECT_EQ(menu->loadBox->agentLabel->text(), QStringLiteral("None Specified"));
@@ -309,8 +317,8 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
         game.serverTable[1].address = QStringLiteral("1.2.3.4");
         game.dataList = QStringList{QStringLiteral("noted.net")};
         game.loadedDataList = QStringList{QStringLiteral("loaded.net")};
-        MaskFile::addCrackedServer(makeServer(QStringLiteral("5.5.5.5"), QStringLiteral("e.net"),
-                                                     QStringLiteral("pw"), 5));
+        MaskFile::addCrackedServer(
+            makeServer(QStringLiteral("5.5.5.5"), QStringLiteral("e.net"), QStringLiteral("pw"), 5));
         const QByteArray world = worldSnapshot();
         const QStringList noted = game.dataList;
         const QMap<QString, QByteArray> files = folderSnapshot();
@@ -406,8 +414,9 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     choose(QStringLiteral("neo.tvr"));
     EXPECT_EQ(home->loadBox->cashLabel->text(), QStringLiteral("5000"));
     QTest::mouseClick(home->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
-    QTest::mouseDClick(home->loadBox->savedGamesList->viewport(), Qt::LeftButton, {},
-                       home->loadBox->savedGamesList->visualItemRect(home->loadBox->savedGamesList->currentItem()).center());
+    QTest::mouseDClick(
+        home->loadBox->savedGamesList->viewport(), Qt::LeftButton, {},
+        home->loadBox->savedGamesList->visualItemRect(home->loadBox->savedGamesList->currentItem()).center());
     QTest::mouseClick(home->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(home->loadBox->confirmDeleteButton, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(home->entryButtons[4], Qt::LeftButton, {}, QPoint(4, 4));
@@ -427,7 +436,7 @@ TEST_F(LoadBoxTest, NoMenuActionReachesARunningCareer)
     QCloseEvent request;
     QSpontaneKeyEvent::setSpontaneous(&request);
     QCoreApplication::instance()->notify(center, &request);
-    EXPECT_FALSE(request.isAccepted());   // closed by the leave, once the request has returned
+    EXPECT_FALSE(request.isAccepted()); // closed by the leave, once the request has returned
     QCoreApplication::processEvents();
     flushDeletes();
     EXPECT_EQ(ControlCenter::current(), nullptr);

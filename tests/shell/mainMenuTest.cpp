@@ -3,12 +3,12 @@
 #include "controlCenterDesktop.h"
 #include "menuSignUp.h"
 
-#include "core/Settings.h"
 #include "core/Random.h"
-#include "shell/controlCenter.h"
-#include "shell/mainMenu.h"
+#include "core/Settings.h"
 #include "shell/aboutBox.h"
+#include "shell/controlCenter.h"
 #include "shell/loadBox.h"
+#include "shell/mainMenu.h"
 #include "shell/optionsBox.h"
 #include "shell/signUpBox.h"
 #include "support/gameFixture.h"
@@ -16,8 +16,8 @@
 #include "support/windows.h"
 #include "ui/display.h"
 #include "ui/pictureButton.h"
-#include "ui/twips.h"
 #include "ui/pictureStore.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -111,7 +111,8 @@ protected:
     }
     QRect contentInDesignArea() const
     {
-        return menu->entryColumn->geometry() | menu->tickerPanel->geometry() | menu->boxPanels[MainMenu::Welcome]->geometry();
+        return menu->entryColumn->geometry() | menu->tickerPanel->geometry()
+               | menu->boxPanels[MainMenu::Welcome]->geometry();
     }
 
     RecordingSoundDevice sound;
@@ -158,10 +159,10 @@ TEST_F(MainMenuTest, EveryEntryLiesInsideTheWindowOnEveryScreen)
     } cases[] = {
         {{1280, 1024}, {1024, 768}, {0, 0}},
         {{1024, 768}, {1024, 768}, {0, 0}},
-        {{1280, 720}, {1024, 720}, {0, -24}},     // 1920 x 1080 at 150%
-        {{960, 540}, {960, 540}, {-32, -114}},    // 1920 x 1080 at 200%
+        {{1280, 720}, {1024, 720}, {0, -24}},  // 1920 x 1080 at 150%
+        {{960, 540}, {960, 540}, {-32, -114}}, // 1920 x 1080 at 200%
         {{800, 600}, {800, 600}, {-112, -84}},
-        {{800, 500}, {800, 500}, {-112, -149}},   // centred, the column's foot would be cut
+        {{800, 500}, {800, 500}, {-112, -149}}, // centred, the column's foot would be cut
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 x %2").arg(c.screen.width()).arg(c.screen.height()).toStdString());
@@ -265,8 +266,11 @@ TEST_F(MainMenuTest, EachImageShowsItsBoxAndClicksWithTheSoundSetting)
         int image;
         const char* playSound;
         int box;
-    } cases[] = {{1, nullptr, MainMenu::SignUp}, {2, "1", MainMenu::Load}, {3, "0", MainMenu::Options},
-                 {4, "1", MainMenu::Scores},     {5, "0", MainMenu::About}};
+    } cases[] = {{1, nullptr, MainMenu::SignUp},
+                 {2, "1", MainMenu::Load},
+                 {3, "0", MainMenu::Options},
+                 {4, "1", MainMenu::Scores},
+                 {5, "0", MainMenu::About}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.image);
         setSetting("PlaySound", c.playSound);
@@ -313,7 +317,8 @@ TEST_F(MainMenuTest, OptionsAreWrittenAtOnceAndTheMusicBoxSwitchesTheMenuMusic)
     const struct {
         QCheckBox* OptionsBox::*box;
         const char* key;
-    } cases[] = {{&OptionsBox::musicCheckBox, "PlayMusic"}, {&OptionsBox::soundCheckBox, "PlaySound"},
+    } cases[] = {{&OptionsBox::musicCheckBox, "PlayMusic"},
+                 {&OptionsBox::soundCheckBox, "PlaySound"},
                  {&OptionsBox::saveOnExitCheckBox, "SaveOnExit"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -352,7 +357,8 @@ TEST_F(MainMenuTest, EscapeAndTheSixthImageEndWithTheSettingsOfTheCheckBoxesAndN
         EXPECT_EQ(setting("PlayMusic"), QStringLiteral("0"));
         EXPECT_EQ(setting("PlaySound"), QStringLiteral("1"));
         EXPECT_EQ(setting("SaveOnExit"), QStringLiteral("0"));
-        EXPECT_EQ(sound.calls.mid(sound.calls.size() - 6), RecordingSoundDevice::stopMusic() + RecordingSoundDevice::stopMusic());
+        EXPECT_EQ(sound.calls.mid(sound.calls.size() - 6),
+                  RecordingSoundDevice::stopMusic() + RecordingSoundDevice::stopMusic());
         EXPECT_FALSE(sound.calls.join(' ').contains("openPlayer"));
     }
 }
@@ -391,12 +397,13 @@ TEST_F(MainMenuTest, TickerScrollsKeptLinesUpOneATickAndASemicolonLineShowsEmpty
     writeFile(QStringLiteral("id/fly.txt"), {QStringLiteral("first"), QString(), QStringLiteral("   "),
                                              QStringLiteral(" ; "), QStringLiteral("  third  ")});
     open();
-    EXPECT_EQ(menu->tickerLines(), QStringList({QStringLiteral("first"), QStringLiteral(" ; "), QStringLiteral("  third  ")}));
+    EXPECT_EQ(menu->tickerLines(),
+              QStringList({QStringLiteral("first"), QStringLiteral(" ; "), QStringLiteral("  third  ")}));
     EXPECT_EQ(tickerTexts(*menu), QStringList(21, QString()));
 
     const struct {
         int ticks;
-        QStringList bottom;   // lines 19, 20 and 21 after them
+        QStringList bottom; // lines 19, 20 and 21 after them
     } steps[] = {
         {1, {QString(), QString(), QStringLiteral("first")}},
         {1, {QString(), QStringLiteral("first"), QString()}},
@@ -447,7 +454,8 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     AppDesktop::instance().showMainMenu();
     menu.reset(AppDesktop::instance().menuWindow());
     SignUpBox* signUp = menu->signUpBox;
-    QList<QTimer*> timers{&menu->tickerTimer, &signUp->connectingTimer, &signUp->sendingTimer, &signUp->receivingTimer, &menu->loadBox->deleteConfirmTimer};
+    QList<QTimer*> timers{&menu->tickerTimer, &signUp->connectingTimer, &signUp->sendingTimer, &signUp->receivingTimer,
+                          &menu->loadBox->deleteConfirmTimer};
     for (int k = 0; k < 5; ++k)
         menu->tickerTick();
     // A delete waits for its confirm while the player signs up.
@@ -466,6 +474,7 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(menu->tickerTimer.isActive());
     EXPECT_TRUE(menu->loadBox->deleteConfirmTimer.isActive());
-    EXPECT_FALSE(signUp->connectingTimer.isActive() || signUp->sendingTimer.isActive() || signUp->receivingTimer.isActive());
+    EXPECT_FALSE(signUp->connectingTimer.isActive() || signUp->sendingTimer.isActive()
+                 || signUp->receivingTimer.isActive());
     EXPECT_EQ(menu->tickerPosition(), 5);
 }

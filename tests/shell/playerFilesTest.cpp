@@ -5,17 +5,17 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
-#include "persist/FileCommit.h"
 #include "core/Settings.h"
 #include "market/FileSales.h"
+#include "persist/FileCommit.h"
 #include "persist/Ledger.h"
 #include "persist/MaskFile.h"
-#include "persist/SavedGame.h"
 #include "persist/SavedFolder.h"
-#include "shell/controlCenter.h"
-#include "shell/mainMenu.h"
+#include "persist/SavedGame.h"
 #include "shell/captionBar.h"
+#include "shell/controlCenter.h"
 #include "shell/loadBox.h"
+#include "shell/mainMenu.h"
 #include "shell/messageBox.h"
 #include "support/faultyDisk.h"
 #include "support/gameFixture.h"
@@ -97,8 +97,8 @@ protected:
     ControlCenter* loadNyx()
     {
         click(menu->entryButtons[MainMenu::Load]);
-        const QList<QListWidgetItem*> items =
-            menu->loadBox->savedGamesList->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> items
+            = menu->loadBox->savedGamesList->findItems(QStringLiteral("Nyx.tvr"), Qt::MatchExactly);
         EXPECT_EQ(items.size(), 1);
         if (items.isEmpty())
             return nullptr;
@@ -133,9 +133,8 @@ protected:
 
 TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
 {
-    writeRaw(QStringLiteral("saved/Nyx.tvr"),
-             scrambledBytes({"agent:Nyx", "email:nyx@tda.net", "location:Oslo", "score:2000", "cpuspeed:100",
-                             "tools:01110000111"}));
+    writeRaw(QStringLiteral("saved/Nyx.tvr"), scrambledBytes({"agent:Nyx", "email:nyx@tda.net", "location:Oslo",
+                                                              "score:2000", "cpuspeed:100", "tools:01110000111"}));
     writeRaw(QStringLiteral("saved/Nyx.msk"), scrambledBytes({}));
     writeRaw(QStringLiteral("saved/Nyx.tvs"), Ledger::recordSale({}, QStringLiteral("memo.doc")));
     for (const char* name : PlayerFiles)
@@ -174,7 +173,7 @@ TEST_F(PlayerFilesTest, ThePlayersFilesBesideACareerSurviveEveryPathOfTheGame)
     FaultyDisk killBeforeRename("rename", 1, FaultyDisk::Fault::Kill);
     saveFromTheMenu(center, &killBeforeRename);
     leave(center);
-    EXPECT_EQ(others().size(), 3) << others().join(QLatin1Char(' ')).toStdString();   // the journal, two temporary files
+    EXPECT_EQ(others().size(), 3) << others().join(QLatin1Char(' ')).toStdString(); // the journal, two temporary files
     expectPlayerFilesKept("a cut save");
     click(menu->entryButtons[MainMenu::Load]);
     EXPECT_EQ(readRaw(QStringLiteral("saved/Nyx.msk")), newMask);
@@ -215,10 +214,10 @@ TEST_F(PlayerFilesTest, AJournalOfTheEarlierVersionIsStillCompletedOrDropped)
                                "end acb3fe175d4a9d8d\n";
     const struct {
         const char* what;
-        QByteArray journal;   // empty: a folder in its place
+        QByteArray journal; // empty: a folder in its place
         bool maskWaits;
         bool finished;
-        QStringList left;     // beside the career's two files
+        QStringList left; // beside the career's two files
     } cases[] = {
         {"a whole journal", journal, true, true, {}},
         {"a file it names gone", journal, false, false, {}},
@@ -241,7 +240,8 @@ TEST_F(PlayerFilesTest, AJournalOfTheEarlierVersionIsStillCompletedOrDropped)
             writeRaw(QStringLiteral("saved/Ann.jnl"), c.journal);
         QStringList kept = QStringList{QStringLiteral("Ann.msk"), QStringLiteral("Ann.tvr")} + c.left;
         kept.sort();
-        const auto files = [&] { return QDir(saved()).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(' ').toStdString(); };
+        const auto files
+            = [&] { return QDir(saved()).entryList(QDir::Files | QDir::Hidden, QDir::Name).join(' ').toStdString(); };
 
         startGame();
         EXPECT_EQ(readRaw(QStringLiteral("saved/Ann.tvr")), c.finished ? newGame : oldGame);

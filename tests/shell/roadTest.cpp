@@ -4,29 +4,29 @@
 #include "controlCenterDesktop.h"
 
 #include "core/Random.h"
-#include "shell/controlCenter.h"
-#include "shell/mainMenu.h"
-#include "persist/scrambledFiles.h"
-#include "shell/startupWindow.h"
-#include "shell/loadBox.h"
-#include "shell/signUpBox.h"
-#include "shell/toolsMenu.h"
-#include "shell/messageBox.h"
-#include "support/gameFixture.h"
-#include "support/recordingSoundDevice.h"
-#include "support/windows.h"
 #include "market/darkMarket.h"
 #include "market/fileRipper.h"
 #include "market/hardwareShop.h"
 #include "market/softwareShop.h"
+#include "persist/scrambledFiles.h"
+#include "shell/controlCenter.h"
+#include "shell/loadBox.h"
+#include "shell/mainMenu.h"
+#include "shell/messageBox.h"
+#include "shell/signUpBox.h"
+#include "shell/startupWindow.h"
+#include "shell/toolsMenu.h"
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
+#include "support/windows.h"
 #include "tools/connectionWindow.h"
 #include "tools/passwordCrackerWindow.h"
 #include "tools/serverFilesWindow.h"
+#include "ui/caughtScreen.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
-#include "ui/caughtScreen.h"
-#include "world/newsViewer.h"
 #include "world/boardWindow.h"
+#include "world/newsViewer.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,10 +81,12 @@ protected:
     ControlCenter* signUp(MainMenu* menu, const QString& codename)
     {
         clickControl(menu->entryButtons[1]);
-        for (QLineEdit* field : {menu->signUpBox->codenameField, menu->signUpBox->locationField, menu->signUpBox->emailField}) {
+        for (QLineEdit* field :
+             {menu->signUpBox->codenameField, menu->signUpBox->locationField, menu->signUpBox->emailField}) {
             field->setFocus();
             field->selectAll();
-            QTest::keyClicks(field, field == menu->signUpBox->codenameField ? codename : QStringLiteral("x") + codename);
+            QTest::keyClicks(field,
+                             field == menu->signUpBox->codenameField ? codename : QStringLiteral("x") + codename);
         }
         clickControl(menu->signUpBox->submitButton);
         menu->signUpBox->connectedTick();
@@ -111,8 +113,7 @@ protected:
     // The open window of that class. A window takes the keyboard as it opens, which a window
     // manager grants a moment later; the player acts on it once it has, so its activation steps
     // (the cracker selects its target box, the files window shows its count) come first here too.
-    template <class W>
-    static W* shown()
+    template <class W> static W* shown()
     {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* w = qobject_cast<W*>(widget); w && w->isVisible()) {
@@ -151,21 +152,21 @@ protected:
     static std::vector<double> hackerPost(const std::array<int, 4>& address, const QString& password,
                                           double fileDraw = -1)
     {
-        std::vector<double> draws{0.0};   // the selector
+        std::vector<double> draws{0.0}; // the selector
         for (int field : address)
             draws.push_back((field - 1) / 254.0);
-        draws.insert(draws.end(), {0, 0, 0, 0, 0, 0, 0});   // the record's own address, the host name
-        draws.push_back(0.9999);                            // the balance
-        draws.push_back(1.0 / 7);                           // a password of drawn letters
+        draws.insert(draws.end(), {0, 0, 0, 0, 0, 0, 0}); // the record's own address, the host name
+        draws.push_back(0.9999);                          // the balance
+        draws.push_back(1.0 / 7);                         // a password of drawn letters
         for (QChar letter : password)
             draws.push_back((letter.unicode() - 'a' + 0.5) / 26);
         if (fileDraw < 0) {
-            draws.push_back(0);                             // no file
+            draws.push_back(0); // no file
         } else {
-            draws.push_back(0.4);                           // one file
+            draws.push_back(0.4); // one file
             draws.push_back(fileDraw);
         }
-        draws.push_back(0);                                 // the trace time
+        draws.push_back(0); // the trace time
         return draws;
     }
 
@@ -200,7 +201,8 @@ protected:
         ASSERT_NE(shop, nullptr);
         const QList<QListWidgetItem*> items = shop->toolList->findItems(entry, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        QTest::mouseClick(shop->toolList->viewport(), Qt::LeftButton, {}, shop->toolList->visualItemRect(items.first()).center());
+        QTest::mouseClick(shop->toolList->viewport(), Qt::LeftButton, {},
+                          shop->toolList->visualItemRect(items.first()).center());
         ASSERT_EQ(shop->toolNameLabel->text(), entry);
         const qint32 cash = gameState().agentProfile.cash;
         const qint32 price = shop->priceLabel->text().toInt();
@@ -360,7 +362,7 @@ TEST_F(RoadTest, CaughtByTheTraceTheCareerGoesBackToTheMenuWithoutASave)
     crack->targetBox->selectAll();
     QTest::keyClicks(crack->targetBox, target);
     clickControl(crack->crackButton);
-    game.agentProfile.cash = 123456;   // what the career earned since its last save
+    game.agentProfile.cash = 123456; // what the career earned since its last save
 
     // The trace runs out before the cracker is done: the caught screen, then the main menu.
     for (int tick = 0; tick < 400 && ControlCenter::current(); ++tick)
@@ -379,13 +381,13 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     // Five targets: the sign-up's hacker post names the first, the clock's hacker posts at 2, 5, 8
     // and 10 in the afternoon the others. Each holds the most its post allows, six tenths of the
     // cash at that moment; the last holds a file.
-    const std::array<std::array<int, 4>, 5> addresses{{
-        {17, 203, 4, 255}, {80, 12, 9, 1}, {122, 7, 33, 64}, {190, 45, 2, 17}, {203, 9, 140, 88}}};
+    const std::array<std::array<int, 4>, 5> addresses{
+        {{17, 203, 4, 255}, {80, 12, 9, 1}, {122, 7, 33, 64}, {190, 45, 2, 17}, {203, 9, 140, 88}}};
     const QStringList passwords{QStringLiteral("kestrels"), QStringLiteral("bandwith"), QStringLiteral("lowtides"),
                                 QStringLiteral("quarries"), QStringLiteral("zerolith")};
     const int postHours[] = {0, 2, 5, 8, 10};
 
-    std::vector<double> draws(8, 0.0);   // chat users, market files, the first save
+    std::vector<double> draws(8, 0.0); // chat users, market files, the first save
     append(draws, hackerPost(addresses[0], passwords[0]));
     append(draws, quietWorld());
     queueRandomDraws(draws);
@@ -396,7 +398,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     holdRealTime(center);
     ASSERT_EQ(game.agentProfile.cash, 2000);
     if (NewsViewer* letter = shown<NewsViewer>())
-        closeTool(letter);   // the welcome letter, read
+        closeTool(letter); // the welcome letter, read
 
     // Four break-ins, each from the newest hacker post: noted, cracked, connected, transferred,
     // disconnected.
@@ -414,7 +416,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
         EXPECT_EQ(connect->statusLabel->text(), QStringLiteral("Not Connected"));
         closeTool(connect);
     }
-    EXPECT_EQ(game.agentProfile.cash, 13107);   // 2000, 3200, 5120, 8192
+    EXPECT_EQ(game.agentProfile.cash, 13107); // 2000, 3200, 5120, 8192
 
     // The cash pays for the File Ripper and the Dark Market, which join the tools lists.
     buySoftware(center, QStringLiteral("File Ripper"));
@@ -507,7 +509,8 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
 
     // SAVE GAME: the saved cash; the ledger as the sale left it.
     clickControl(center->menuButtons[5]);
-    EXPECT_TRUE(decodedLines(readRaw(QStringLiteral("saved/ghost.tvr"))).contains(QStringLiteral("score:%1").arg(cash)));
+    EXPECT_TRUE(
+        decodedLines(readRaw(QStringLiteral("saved/ghost.tvr"))).contains(QStringLiteral("score:%1").arg(cash)));
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
 
     // ESCAPE back to the menu, LOAD AGENT.
@@ -532,6 +535,7 @@ TEST_F(RoadTest, BreakInsPayForTheToolsAFileIsSoldAndTheCareerIsSavedAndLoadsBac
     EXPECT_TRUE(game.ownedTools.darkMarket);
     const QStringList mask = decodedLines(readRaw(QStringLiteral("saved/ghost.msk")));
     for (const auto& address : addresses)
-        EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + dotted(address))) << qPrintable(mask.join(QLatin1Char('|')));
+        EXPECT_TRUE(mask.contains(QStringLiteral("crackedip:") + dotted(address)))
+            << qPrintable(mask.join(QLatin1Char('|')));
     EXPECT_EQ(readRaw(QStringLiteral("saved/ghost.tvs")), ledger);
 }

@@ -2,14 +2,14 @@
 // disk did not confirm the folder: never "Game Saved".
 #include "controlCenterDesktop.h"
 
-#include "persist/FileCommit.h"
 #include "core/Settings.h"
 #include "market/FileSales.h"
+#include "persist/FileCommit.h"
 #include "persist/MaskFile.h"
-#include "persist/SavedGame.h"
 #include "persist/SavedFolder.h"
-#include "shell/controlCenter.h"
+#include "persist/SavedGame.h"
 #include "shell/captionBar.h"
+#include "shell/controlCenter.h"
 #include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
@@ -74,7 +74,7 @@ TEST_F(SaveNoticeTest, ASaveOrSaleWhoseLastFolderSyncFailsSaysSaveFailed)
     const struct {
         const char* what;
         std::function<void()> act;
-        qint32 cash;   // after it
+        qint32 cash; // after it
     } cases[] = {
         // A new career's saved game and mask file: a commit with a journal.
         {"the save entry", [&] { QTest::mouseClick(center->menuButtons[5], Qt::LeftButton); }, 2000},

@@ -21,9 +21,10 @@ protected:
 
     void career(const QString& name, const QString& score)
     {
-        writeRaw(QStringLiteral("saved/") + name + QStringLiteral(".tvr"),
-                 scrambledBytes({QStringLiteral("agent:") + name, QStringLiteral("email:a@b.c"), QStringLiteral("owned:0"),
-                                 QStringLiteral("location:Oslo"), QStringLiteral("score:") + score}));
+        writeRaw(
+            QStringLiteral("saved/") + name + QStringLiteral(".tvr"),
+            scrambledBytes({QStringLiteral("agent:") + name, QStringLiteral("email:a@b.c"), QStringLiteral("owned:0"),
+                            QStringLiteral("location:Oslo"), QStringLiteral("score:") + score}));
     }
 
     // Opens the scores box with a menu-image click; returns the names and the cash shown, row by row.
@@ -92,9 +93,17 @@ TEST_F(ScoresBoxTest, ByteMeGroupsDigitsInThreesAndKeepsTheMinusInFront)
         const char* text;
         const char* shown;
     } cases[] = {
-        {"0", "0"},           {"999", "999"},         {"1000", "1,000"},       {"12000", "12,000"},
-        {"-200", "-200"},     {"-2000", "-2,000"},    {"1200007", "1,200,007"}, {"1234567890", "1,234,567,890"},
-        {"-2147483648", "-2,147,483,648"},            {"abc", "abc"},           {"", ""},
+        {"0", "0"},
+        {"999", "999"},
+        {"1000", "1,000"},
+        {"12000", "12,000"},
+        {"-200", "-200"},
+        {"-2000", "-2,000"},
+        {"1200007", "1,200,007"},
+        {"1234567890", "1,234,567,890"},
+        {"-2147483648", "-2,147,483,648"},
+        {"abc", "abc"},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScoresBox::groupDigits(QLatin1String(c.text)), QLatin1String(c.shown)) << c.text;

@@ -6,9 +6,9 @@
 #include "career/NewCareer.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "shell/captionBar.h"
 #include "shell/controlCenter.h"
 #include "shell/mainMenu.h"
-#include "shell/captionBar.h"
 #include "shell/signUpBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
@@ -63,10 +63,7 @@ protected:
         menu->signUpBox->sentTick();
         menu->signUpBox->receivedTick();
     }
-    QStringList savedFiles() const
-    {
-        return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden);
-    }
+    QStringList savedFiles() const { return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden); }
 
     ControlCenterDesktop desk;
     RecordingSoundDevice sound;
@@ -76,7 +73,7 @@ protected:
 TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
 {
     QTest::keyClicks(menu->signUpBox->codenameField, QStringLiteral("ghost"));
-    EXPECT_EQ(menu->signUpBox->codenameField->text(), QStringLiteral("ghost"));   // typing replaced the selected text
+    EXPECT_EQ(menu->signUpBox->codenameField->text(), QStringLiteral("ghost")); // typing replaced the selected text
     QTest::keyClick(menu->signUpBox->codenameField, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(menu->signUpBox->locationField->hasFocus());
@@ -187,8 +184,9 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], QStringLiteral("Show_Message(Welcome to Telvora|Congratulations  ghost\r\n\r\nYou have been "
                                           "accepted as a new agent to work for the Telvora Digital Agency. [TDA]|92)"));
-    EXPECT_EQ(messages[1], QStringLiteral("Show_Message(Welcome to Telvora| ghost, you will now to taken to your "
-                                          "control center.\r\n\r\nWe hope you enjoy your time while working with us.|92)"));
+    EXPECT_EQ(messages[1],
+              QStringLiteral("Show_Message(Welcome to Telvora| ghost, you will now to taken to your "
+                             "control center.\r\n\r\nWe hope you enjoy your time while working with us.|92)"));
     const QString letter = NewCareer::welcomeLetterText();
     EXPECT_FALSE(letter.isEmpty());
     const QStringList order{QStringLiteral("openControlCenter"), QStringLiteral("hideMainMenu"),
@@ -223,10 +221,9 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     // Saved at once, before the posts: the new career's starting figures.
     const QStringList lines = decodedLines(readRaw(QStringLiteral("saved/ghost.tvr")));
     ASSERT_EQ(lines.size(), 36);
-    EXPECT_EQ(lines.mid(0, 12),
-              QStringList({"agent:ghost", "email:ghost@mail.net", "owned:0", "location:Oslo", "score:2000",
-                           "cpuspeed:100", "gfile:", "gxfile:", "timeday:1", "timehour:12", "timeminute:0",
-                           "tools:01110000111"}));
+    EXPECT_EQ(lines.mid(0, 12), QStringList({"agent:ghost", "email:ghost@mail.net", "owned:0", "location:Oslo",
+                                             "score:2000", "cpuspeed:100", "gfile:", "gxfile:", "timeday:1",
+                                             "timehour:12", "timeminute:0", "tools:01110000111"}));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("saved/ghost.msk"))));
     EXPECT_EQ(menu->signUpBox->codenameField->text(), QStringLiteral(" ghost"));
 }
@@ -281,8 +278,9 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
         fill(c.codename, c.location, c.email);
         menu->signUpBox->submit();
         runTimers();
-        EXPECT_EQ(desk.calls, QStringList(QStringLiteral("Show_Message(Telvora response...|%1%2|0)")
-                                              .arg(QLatin1String(c.reason), Advice)));
+        EXPECT_EQ(desk.calls,
+                  QStringList(
+                      QStringLiteral("Show_Message(Telvora response...|%1%2|0)").arg(QLatin1String(c.reason), Advice)));
         EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("taken.tvr")});
         EXPECT_EQ(menu->shownBox(), MainMenu::SignUp);
         EXPECT_EQ(menu->signUpBox->codenameField->text(), c.codename.left(menu->signUpBox->codenameField->maxLength()));

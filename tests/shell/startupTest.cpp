@@ -1,12 +1,12 @@
-#include "shell/mainMenu.h"
 #include "shell/appDesktop.h"
+#include "shell/mainMenu.h"
 #include "shell/startupWindow.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -25,10 +25,11 @@ TEST_F(StartupTest, StartWindowShowsTheMenuOnItsTickAndClosesItself)
     EXPECT_EQ(start->frameGeometry().center(), QGuiApplication::primaryScreen()->geometry().center());
     EXPECT_EQ(start->mainMenuTimer.interval(), 2500);
     EXPECT_TRUE(start->mainMenuTimer.isActive());
-    QTest::keyClick(start, Qt::Key_Escape);   // means nothing while the start-up window is up
+    QTest::keyClick(start, Qt::Key_Escape); // means nothing while the start-up window is up
     EXPECT_TRUE(start->isVisible());
     EXPECT_EQ(start->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              QStringLiteral("Your screen size should be set to 1024 x 768 or greater. If there are any problems, press ESCAPE to exit."));
+              QStringLiteral("Your screen size should be set to 1024 x 768 or greater. If there are any problems, "
+                             "press ESCAPE to exit."));
 
     start->showMainMenuTick();
     flushDeletes();
@@ -49,7 +50,7 @@ TEST_F(StartupTest, ClosingTheStartWindowEarlyShowsTheMenuAtOnce)
     auto* start = new StartupWindow;
     QPointer<StartupWindow> guard(start);
     start->show();
-    start->close();   // the window system's close, before the tick
+    start->close(); // the window system's close, before the tick
     flushDeletes();
     EXPECT_TRUE(guard.isNull());
     MainMenu* menu = AppDesktop::instance().menuWindow();

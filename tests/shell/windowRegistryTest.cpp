@@ -37,7 +37,7 @@ protected:
         GameFixture::SetUp();
         // The design size, not the whole screen.
         Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
-                                   QStringLiteral("1"));
+                               QStringLiteral("1"));
     }
 };
 
@@ -90,9 +90,9 @@ TEST_F(WindowRegistryTest, EveryControlOfARunIsBuiltWithItsWindow)
         const char* window;
         const char* control;
     } cases[] = {
-        {"xCracker", "Pass(8)"},    {"xCracker", "Shape1(18)"}, {"aControl", "tt36"},       {"aControl", "tt37"},
-        {"aControl", "Tool8"},      {"aMenu", "lblTicker21"},   {"aMenu", "iMenu6"},        {"aDarkMarket", "f(4)"},
-        {"aDarkMarket", "a4"},
+        {"xCracker", "Pass(8)"}, {"xCracker", "Shape1(18)"}, {"aControl", "tt36"},
+        {"aControl", "tt37"},    {"aControl", "Tool8"},      {"aMenu", "lblTicker21"},
+        {"aMenu", "iMenu6"},     {"aDarkMarket", "f(4)"},    {"aDarkMarket", "a4"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<QWidget> window(windowDescription(QLatin1String(c.window))->build());

@@ -1,12 +1,12 @@
-#include "shell/mainMenu.h"
 #include "shell/appDesktop.h"
+#include "shell/mainMenu.h"
 #include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
 #include "ui/pictureButton.h"
-#include "ui/twips.h"
 #include "ui/pictureStore.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +27,6 @@ QList<MessageBox*> openBoxes()
     }
     return boxes;
 }
-
 
 // A key as the window system delivers it: to the window that has the keyboard focus.
 void pressKey(Qt::Key key)
@@ -85,7 +84,8 @@ private:
 
 TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
 {
-    MessageBox* box = openMessageBox(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
+    MessageBox* box
+        = openMessageBox(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(box->isModal());
@@ -109,7 +109,10 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
 
 TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 {
-    struct Case { const char* way; std::function<void(MessageBox*)> act; };
+    struct Case {
+        const char* way;
+        std::function<void(MessageBox*)> act;
+    };
     const Case cases[] = {
         {"continue label", [](MessageBox* b) { QTest::mouseClick(b->continueButton, Qt::LeftButton); }},
         {"close image", [](MessageBox* b) { QTest::mouseClick(b->closeButton, Qt::LeftButton); }},
@@ -153,7 +156,7 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
 {
     RecordingSoundDevice sound;
-    MainMenu menu;   // the game's window under the boxes
+    MainMenu menu; // the game's window under the boxes
     QWidget other;
     auto opened = [](const char* subject) {
         QPointer<MessageBox> box = openMessageBox(QLatin1String(subject), QStringLiteral("Text"), 0);
@@ -219,7 +222,7 @@ TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
     });
     other.start(0);
     MessageBox* result = openMessageBox(QStringLiteral("Telvora is Paused"),
-                                QStringLiteral("Click \"close\" to close this window and continue."), 92);
+                                        QStringLiteral("Click \"close\" to close this window and continue."), 92);
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(wasModal);
@@ -274,7 +277,7 @@ TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
     const QPoint rest = box->closeButton->pos();
     QTest::mousePress(box->closeButton, Qt::LeftButton);
     EXPECT_EQ(box->closeButton->pos(), rest + QPoint(tw(20), tw(20)));
-    QTest::mouseRelease(box->closeButton, Qt::LeftButton, {}, QPoint(-50, -50));   // released off it
+    QTest::mouseRelease(box->closeButton, Qt::LeftButton, {}, QPoint(-50, -50)); // released off it
     EXPECT_EQ(box->closeButton->pos(), rest);
     EXPECT_TRUE(box->isVisible());
 }
@@ -296,8 +299,12 @@ TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
 TEST_F(xSayTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)
 {
     MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
-    struct Case { QWidget* grip; QPoint at; };
-    const Case cases[] = {{box, QPoint(tw(100), tw(1500))}, {box->subjectLabel, QPoint(4, 4)}, {box->textLabel, QPoint(4, 4)}};
+    struct Case {
+        QWidget* grip;
+        QPoint at;
+    };
+    const Case cases[]
+        = {{box, QPoint(tw(100), tw(1500))}, {box->subjectLabel, QPoint(4, 4)}, {box->textLabel, QPoint(4, 4)}};
     for (const Case& c : cases) {
         const QPoint start = box->pos();
         QTest::mousePress(c.grip, Qt::LeftButton, {}, c.at);

@@ -1,12 +1,12 @@
 // Sound's commands in their order, the MIDI timing read from a file's tempo map, the pieces
 // the build composes, and the SDL device: silent where it must be, and really audible through
 // SDL's disk driver.
-#include "support/gameFixture.h"
-#include "support/recordingSoundDevice.h"
 #include "sound/Sound.h"
 #include "sound/MidiTempoMap.h"
 #include "sound/renderedMusic.h"
 #include "sound/sdlSoundDevice.h"
+#include "support/gameFixture.h"
+#include "support/recordingSoundDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,14 +42,20 @@ QByteArray big(quint32 value, int bytes)
     return out;
 }
 
-QByteArray chunk(const char* id, const QByteArray& body) { return QByteArray(id) + big(quint32(body.size()), 4) + body; }
+QByteArray chunk(const char* id, const QByteArray& body)
+{
+    return QByteArray(id) + big(quint32(body.size()), 4) + body;
+}
 
 QByteArray header(int format, int tracks, int division)
 {
     return chunk("MThd", big(quint32(format), 2) + big(quint32(tracks), 2) + big(quint32(division), 2));
 }
 
-QByteArray tempoEvent(quint32 micros) { return QByteArray("\xFF\x51\x03", 3) + big(micros, 3); }
+QByteArray tempoEvent(quint32 micros)
+{
+    return QByteArray("\xFF\x51\x03", 3) + big(micros, 3);
+}
 const QByteArray EndOfTrack("\xFF\x2F\x00", 3);
 
 } // namespace
@@ -109,7 +115,8 @@ TEST_F(BasSoundTest, LoopMidiRestartsOnlyAtTheEnd)
         Sound::loopMidi();
         QStringList expected{"midiPosition"};
         if (c.restarts)
-            expected << "seekMidi 0" << "playMidi";
+            expected << "seekMidi 0"
+                     << "playMidi";
         EXPECT_EQ(device.calls, expected) << c.position;
         EXPECT_EQ(Sound::midiPositionMs, qint32(std::nearbyint(c.position)));
     }
@@ -138,10 +145,10 @@ TEST(MidiTempoMapTest, LengthFollowsEveryTempoChangeAndTheLastTrackEnd)
     // Conductor: 120 BPM, at tick 960 (one second) 240 BPM. Second track: running status notes
     // ending at tick 1920, the longest track: 1000 + 500 ms.
     const QByteArray conductor = QByteArray(1, 0) + tempoEvent(500000) + big(0x8740, 2) /* 960 */
-        + tempoEvent(250000) + QByteArray(1, 0) + EndOfTrack;
-    const QByteArray notes = QByteArray("\x00\xC0\x51", 3) + QByteArray("\x00\x90\x40\x64", 4)
-        + big(0x8740, 2) + QByteArray("\x40\x00", 2)                       // running status: note off
-        + big(0x8740, 2) + QByteArray("\xF0\x01\xF7", 3) + QByteArray(1, 0) + EndOfTrack;
+                                 + tempoEvent(250000) + QByteArray(1, 0) + EndOfTrack;
+    const QByteArray notes = QByteArray("\x00\xC0\x51", 3) + QByteArray("\x00\x90\x40\x64", 4) + big(0x8740, 2)
+                             + QByteArray("\x40\x00", 2) // running status: note off
+                             + big(0x8740, 2) + QByteArray("\xF0\x01\xF7", 3) + QByteArray(1, 0) + EndOfTrack;
     MidiTempoMap map;
     ASSERT_TRUE(map.read(header(1, 2, 480) + chunk("MTrk", conductor) + chunk("MTrk", notes)));
     EXPECT_DOUBLE_EQ(map.lengthMs(), 1500.0);
@@ -160,11 +167,11 @@ TEST(MidiTempoMapTest, RefusesWhatIsNotATimeableMidiFile)
     const QByteArray cases[] = {
         QByteArray(),
         QByteArray("RIFF....WAVE"),
-        header(2, 1, 480) + track,                           // format 2
-        header(1, 1, 0xE728) + track,                        // SMPTE timing
-        header(1, 1, 480),                                   // no track
-        header(1, 1, 480) + track.left(track.size() - 2),    // cut short
-        header(1, 1, 480) + chunk("MTrk", QByteArray("\x00\x40\x40", 3) + EndOfTrack),   // data without status
+        header(2, 1, 480) + track,                                                     // format 2
+        header(1, 1, 0xE728) + track,                                                  // SMPTE timing
+        header(1, 1, 480),                                                             // no track
+        header(1, 1, 480) + track.left(track.size() - 2),                              // cut short
+        header(1, 1, 480) + chunk("MTrk", QByteArray("\x00\x40\x40", 3) + EndOfTrack), // data without status
     };
     for (const QByteArray& bytes : cases) {
         MidiTempoMap map;
@@ -187,8 +194,8 @@ TEST(ComposedDataTest, TwoDistinctPiecesOfOneToTwoMinutesAndAShortClick)
         ASSERT_TRUE(map.read(piece));
         EXPECT_GE(map.lengthMs(), 60000);
         EXPECT_LE(map.lengthMs(), 120000);
-        EXPECT_GT(piece.count(QByteArray("\xFF\x51\x03", 3)), 3);       // a tempo map, not one tempo
-        EXPECT_TRUE(piece.contains(QByteArray("\x00\x99", 2)));          // drums on channel 10
+        EXPECT_GT(piece.count(QByteArray("\xFF\x51\x03", 3)), 3); // a tempo map, not one tempo
+        EXPECT_TRUE(piece.contains(QByteArray("\x00\x99", 2)));   // drums on channel 10
     }
 
     const QByteArray wave = readAll(dataFile(QStringLiteral("si-5.wav")));
@@ -197,8 +204,8 @@ TEST(ComposedDataTest, TwoDistinctPiecesOfOneToTwoMinutesAndAShortClick)
     EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wave.constData() + at); };
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wave.constData() + at); };
-    EXPECT_EQ(u16(20), 1);          // PCM
-    EXPECT_EQ(u16(34), 16);         // bits per sample
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(34), 16); // bits per sample
     const double ms = 1000.0 * u32(40) / u32(28);
     EXPECT_GT(ms, 5);
     EXPECT_LT(ms, 100);
@@ -286,7 +293,7 @@ TEST_F(RenderedMusicTest, FramesNotYetRenderedAreSilentWhileTheTimeRunsOnButTheS
     player.play(piece, false, 0);
     EXPECT_EQ(nextFrames(player, 100), QList<int>(100, 0));
     piece->ready = 60;
-    EXPECT_EQ(nextFrames(player, 100), countFrom(1, 60) + QList<int>(40, 0));   // from its start after all
+    EXPECT_EQ(nextFrames(player, 100), countFrom(1, 60) + QList<int>(40, 0)); // from its start after all
     piece->ready = 25000;
     EXPECT_EQ(nextFrames(player, 10), countFrom(101, 10));
 }
@@ -320,7 +327,8 @@ namespace {
 class AudioDriver {
 public:
     explicit AudioDriver(const char* driver, const QString& file = QString())
-        : m_driver(qgetenv("SDL_AUDIODRIVER")), m_file(qgetenv("SDL_DISKAUDIOFILE"))
+        : m_driver(qgetenv("SDL_AUDIODRIVER")),
+          m_file(qgetenv("SDL_DISKAUDIOFILE"))
     {
         qputenv("SDL_AUDIODRIVER", driver);
         if (!file.isEmpty())
@@ -370,12 +378,12 @@ TEST(SdlSoundDeviceTest, MissingFilesAreSilentAndThePositionFollowsTheCommands)
     device.stopMidi();
     const double held = device.midiPosition();
     EXPECT_EQ(device.midiPosition(), held);
-    device.seekMidi(length + 5000);          // past the end: held at the end
+    device.seekMidi(length + 5000); // past the end: held at the end
     EXPECT_EQ(device.midiPosition(), length);
-    device.playMidi();                       // nothing left to play
+    device.playMidi(); // nothing left to play
     EXPECT_EQ(device.midiPosition(), length);
     Sound::midiLengthMs = qint32(std::nearbyint(length));
-    Sound::loopMidi();                  // at the end: back to the start and playing
+    Sound::loopMidi(); // at the end: back to the start and playing
     EXPECT_LT(device.midiPosition(), 1000);
 
     Sound::stopMusic();
@@ -444,8 +452,8 @@ TEST(SdlSoundDeviceTest, TheClickAndTheMenuMusicReallyComeOutThroughTheDiskDrive
         setSoundDevice(nullptr);
     }
     const QByteArray samples = readAll(capture);
-    EXPECT_LT(rms(samples, 0, clickAt), 1.0);                                  // silence before
-    EXPECT_GT(rms(samples, clickAt, clickAt + BytesPerSecond / 5), 100.0);      // the click
+    EXPECT_LT(rms(samples, 0, clickAt), 1.0);                              // silence before
+    EXPECT_GT(rms(samples, clickAt, clickAt + BytesPerSecond / 5), 100.0); // the click
     EXPECT_GT(rms(samples, musicAt + BytesPerSecond / 5, musicAt + BytesPerSecond + BytesPerSecond / 5), 100.0);
 }
 
@@ -454,7 +462,7 @@ namespace {
 // A Standard MIDI File of one piano note held for the given seconds at 120 BPM.
 QByteArray oneNote(int note, int seconds)
 {
-    const quint32 ticks = quint32(seconds) * 960;   // 480 ticks a beat, two beats a second
+    const quint32 ticks = quint32(seconds) * 960; // 480 ticks a beat, two beats a second
     QByteArray track = QByteArray(1, 0) + tempoEvent(500000) + QByteArray("\x00\x90", 2) + char(note) + char(100);
     track += char(0x80 | ((ticks >> 14) & 0x7F));
     track += char(0x80 | ((ticks >> 7) & 0x7F));
@@ -484,7 +492,8 @@ TEST(SdlSoundDeviceTest, TheSoundfontIsLoadedOnlyWhileAPieceIsRenderedOnceIntoTh
         return file.open(QIODevice::WriteOnly) && file.write(oneNote(note, 2)) > 0;
     };
     ASSERT_TRUE(writeTune(60));
-    const qint64 renderedBytes = qint64(2 + 3) * RenderedMusic::Rate * RenderedMusic::BytesPerFrame;   // the piece and its tail
+    const qint64 renderedBytes
+        = qint64(2 + 3) * RenderedMusic::Rate * RenderedMusic::BytesPerFrame; // the piece and its tail
     QString firstRendering;
     {
         SdlSoundDevice device(cache);
@@ -500,14 +509,15 @@ TEST(SdlSoundDeviceTest, TheSoundfontIsLoadedOnlyWhileAPieceIsRenderedOnceIntoTh
         device.openPlayer(tune);
         ASSERT_TRUE(device.waitRendered(60000));
         EXPECT_EQ(device.soundfontLoads(), 1);
-        EXPECT_FALSE(device.soundfontLoaded());   // let go of once the piece is rendered
+        EXPECT_FALSE(device.soundfontLoaded()); // let go of once the piece is rendered
         const QStringList files = cacheFiles(cache);
         ASSERT_EQ(files.size(), 1);
         firstRendering = files.first();
-        EXPECT_TRUE(firstRendering.startsWith(QStringLiteral("tune-")) && firstRendering.endsWith(QStringLiteral(".pcm")));
+        EXPECT_TRUE(firstRendering.startsWith(QStringLiteral("tune-"))
+                    && firstRendering.endsWith(QStringLiteral(".pcm")));
         const QByteArray frames = readAll(QDir(cache).filePath(firstRendering));
         EXPECT_EQ(frames.size(), renderedBytes);
-        EXPECT_GT(rms(frames, 0, RenderedMusic::Rate * RenderedMusic::BytesPerFrame), 100.0);   // the note sounds
+        EXPECT_GT(rms(frames, 0, RenderedMusic::Rate * RenderedMusic::BytesPerFrame), 100.0); // the note sounds
 
         // The same file as the in-game piece is the same rendering.
         EXPECT_EQ(Sound::playMidi(tune), 0);

@@ -26,10 +26,10 @@
 class FaultyDisk : public FileCommit::DiskCalls {
 public:
     enum class Fault {
-        Fail,       // that call fails; the later ones go through
-        Break,      // that call and every later one fail: a disk gone bad under a game that runs on
-        Kill,       // the process dies there
-        PowerCut,   // the machine stops there
+        Fail,     // that call fails; the later ones go through
+        Break,    // that call and every later one fail: a disk gone bad under a game that runs on
+        Kill,     // the process dies there
+        PowerCut, // the machine stops there
     };
 
     // Counts the calls (and names them in `made`) without failing any.
@@ -38,15 +38,19 @@ public:
     // to the watched folder's names since its last sync whose bits are set in `keep` (bit 0: the
     // first change).
     FaultyDisk(int at, Fault fault, int error = EIO, quint64 keep = 0)
-        : m_at(at), m_fault(fault), m_error(error), m_keep(keep)
-    {
-    }
+        : m_at(at),
+          m_fault(fault),
+          m_error(error),
+          m_keep(keep)
+    { }
 
     // The same at the `nth` call (from 1) of this name ("rename", "syncFolder", ...).
     FaultyDisk(const char* call, int nth, Fault fault, int error = EIO)
-        : m_fault(fault), m_error(error), m_atName(QLatin1String(call)), m_nth(nth)
-    {
-    }
+        : m_fault(fault),
+          m_error(error),
+          m_atName(QLatin1String(call)),
+          m_nth(nth)
+    { }
 
     // Follows a folder: its files as they stand now are on the disk.
     void watch(const QString& folder)
@@ -116,7 +120,10 @@ public:
             return n;
         });
     }
-    int setMode(int fd, unsigned mode) override { return pass("setMode", [&] { return DiskCalls::setMode(fd, mode); }); }
+    int setMode(int fd, unsigned mode) override
+    {
+        return pass("setMode", [&] { return DiskCalls::setMode(fd, mode); });
+    }
     int syncFile(int fd) override
     {
         return pass("syncFile", [&] {
@@ -190,8 +197,7 @@ private:
         m_pending << what;
     }
 
-    template <class Call>
-    auto pass(const char* name, Call call) -> decltype(call())
+    template <class Call> auto pass(const char* name, Call call) -> decltype(call())
     {
         made << QLatin1String(name);
         namesPending << int(m_pending.size());
@@ -228,8 +234,8 @@ private:
     QHash<QByteArray, int> m_names;    // the folder's names now
     QHash<QByteArray, int> m_onDisk;   // and as of its last sync
     QList<Change> m_pending;           // the changes since
-    std::vector<QByteArray> m_written;  // each file's bytes now
-    std::vector<QByteArray> m_synced;   // and as of its last sync
+    std::vector<QByteArray> m_written; // each file's bytes now
+    std::vector<QByteArray> m_synced;  // and as of its last sync
     QHash<int, int> m_fds;             // the files made, by descriptor
     QList<int> m_made;
 };

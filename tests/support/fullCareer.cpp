@@ -32,7 +32,7 @@ void fillFullCareer(GameState& game)
     AgentProfileRecord& agent = game.agentProfile;
     agent.codename = QStringLiteral("Nyx");
     agent.email = QStringLiteral("nyx@tda.net");
-    agent.location = QStringLiteral("Z\u00fcrich \u20ac\u00ff");   // a Latin-1 letter, then two that do not survive
+    agent.location = QStringLiteral("Z\u00fcrich \u20ac\u00ff"); // a Latin-1 letter, then two that do not survive
     agent.cash = 1234567;
     agent.processorSpeed = 1400;
     for (int k = 1; k <= OwnedToolsRecord::Count; ++k)

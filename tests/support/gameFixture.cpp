@@ -1,8 +1,8 @@
 #include "support/gameFixture.h"
 
 #include "core/Desktop.h"
-#include "core/Random.h"
 #include "core/ProgramFolder.h"
+#include "core/Random.h"
 #include "core/TextFile.h"
 #include "persist/FileCommit.h"
 #include "ui/StealableFiles.h"

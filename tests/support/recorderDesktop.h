@@ -58,10 +58,7 @@ public:
     {
         calls << QStringLiteral("openNewsView(%1|%2)").arg(head, text);
     }
-    void openChatWindow(const QString& talker) override
-    {
-        calls << QStringLiteral("openChatWindow(%1)").arg(talker);
-    }
+    void openChatWindow(const QString& talker) override { calls << QStringLiteral("openChatWindow(%1)").arg(talker); }
 
     // --- Main menu ---
     void minimizeMainMenu() override
@@ -72,10 +69,7 @@ public:
     void hideMainMenu() override { mainMenuCall(QStringLiteral("hideMainMenu"), &MainMenuView::hideMainMenu); }
 
     // --- Control center ---
-    bool controlCenterOpen() const override
-    {
-        return m_windows ? m_windows->controlCenterOpen() : m_controlCenterOpen;
-    }
+    bool controlCenterOpen() const override { return m_windows ? m_windows->controlCenterOpen() : m_controlCenterOpen; }
     void openControlCenter() override
     {
         calls << QStringLiteral("openControlCenter");
@@ -110,7 +104,10 @@ public:
     {
         record(QStringLiteral("stopCareerTimers"), &ControlCenterView::stopCareerTimers);
     }
-    void refreshStatusAndAdvanceClock() override { record(QStringLiteral("Set_Stats"), &ControlCenterView::refreshStatusAndAdvanceClock); }
+    void refreshStatusAndAdvanceClock() override
+    {
+        record(QStringLiteral("Set_Stats"), &ControlCenterView::refreshStatusAndAdvanceClock);
+    }
     void refreshDataList() override
     {
         shownDataLists << gameState().dataList;
@@ -186,14 +183,12 @@ public:
     }
 
 private:
-    template <class F>
-    void center(F call)
+    template <class F> void center(F call)
     {
         if (m_windows)
             call(m_windows->controlCenter());
     }
-    template <class F>
-    void trace(F call)
+    template <class F> void trace(F call)
     {
         if (m_windows)
             call(m_windows->traceDisplay());

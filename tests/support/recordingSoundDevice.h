@@ -19,10 +19,22 @@ public:
     }
     ~RecordingSoundDevice() override { setSoundDevice(nullptr); }
 
-    int openMidi(const QString& path) override { calls << "openMidi " + path; return openResult; }
+    int openMidi(const QString& path) override
+    {
+        calls << "openMidi " + path;
+        return openResult;
+    }
     void closeMidi() override { calls << "closeMidi"; }
-    double midiLength() override { calls << "midiLength"; return length; }
-    double midiPosition() override { calls << "midiPosition"; return position; }
+    double midiLength() override
+    {
+        calls << "midiLength";
+        return length;
+    }
+    double midiPosition() override
+    {
+        calls << "midiPosition";
+        return position;
+    }
     void playMidi() override { calls << "playMidi"; }
     void seekMidi(double ms) override { calls << "seekMidi " + QString::number(ms); }
     void stopMidi() override { calls << "stopMidi"; }

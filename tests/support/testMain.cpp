@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 // The offscreen platform complains about every raise() of a tool window; nothing else is dropped.
@@ -21,8 +21,8 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 int main(int argc, char** argv)
 {
     qInstallMessageHandler(quietMessages);
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("ZL_TEST_PLATFORM") ? QByteArray("offscreen")
-                                                                              : qgetenv("ZL_TEST_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qEnvironmentVariableIsEmpty("ZL_TEST_PLATFORM") ? QByteArray("offscreen") : qgetenv("ZL_TEST_PLATFORM"));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     setupApplication();

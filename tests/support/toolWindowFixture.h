@@ -24,10 +24,7 @@ protected:
         GameFixture::TearDown();
     }
 
-    static void click(QWidget* widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
     // Replaces the box's text the way a player does: select all, type.
     static void type(QLineEdit* box, const QString& text)

@@ -15,8 +15,7 @@ inline void flushDeletes()
 }
 
 // Deletes every top-level window of class W, then the deletions waiting.
-template <class W>
-void deleteWindows()
+template <class W> void deleteWindows()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (qobject_cast<W*>(widget))

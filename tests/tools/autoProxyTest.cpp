@@ -1,7 +1,7 @@
 // The automatic proxy: on exactly while its window is open, lengthening the traces that start then.
+#include "toolWindows.h"
 #include "tools/Trace.h"
 #include "tools/automaticProxyWindow.h"
-#include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 
@@ -11,7 +11,10 @@ namespace {
 
 class AutoProxyTest : public ToolWindows {
 protected:
-    AutomaticProxyWindow* proxy() { return qobject_cast<AutomaticProxyWindow*>(findToolWindow(QStringLiteral("xAutoProxy"))); }
+    AutomaticProxyWindow* proxy()
+    {
+        return qobject_cast<AutomaticProxyWindow*>(findToolWindow(QStringLiteral("xAutoProxy")));
+    }
 };
 
 } // namespace

@@ -1,11 +1,11 @@
 // The connection window driven as a player does: target, password, trace, money and files.
-#include "shell/controlCenter.h"
 #include "shell/appDesktop.h"
+#include "shell/controlCenter.h"
+#include "toolWindows.h"
 #include "tools/Trace.h"
 #include "tools/connectionWindow.h"
 #include "tools/passwordCrackerWindow.h"
 #include "tools/serverFilesWindow.h"
-#include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 
@@ -77,9 +77,9 @@ TEST_F(ConnectTest, TargetsResolveToTheirServer)
         const char* ip;
         const char* money;
     } cases[] = {
-        {"  MAIL.Corvex.COM ", "mail.corvex.com", "33.3.3.3", "$900"},   // slot 3's host name before slot 7's address
+        {"  MAIL.Corvex.COM ", "mail.corvex.com", "33.3.3.3", "$900"}, // slot 3's host name before slot 7's address
         {"seven.net", "seven.net", "mail.corvex.com", "$700"},
-        {"99.9.9.9", "99.9.9.9", "99.9.9.9", "$0"},                       // the mask file's balance as saved
+        {"99.9.9.9", "99.9.9.9", "99.9.9.9", "$0"}, // the mask file's balance as saved
     };
     ConnectionWindow* w = open();
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Not Connected"));
@@ -268,10 +268,10 @@ TEST_F(ConnectTest, TransferCarriesTheBalanceOnceAndRecordsTheServer)
         recorder.calls.clear();
         type(w->bankCodeBox, QLatin1String(code));
         click(w->confirmTransferButton);
-        EXPECT_EQ(messages(), QStringList({QStringLiteral("Invalid Account|The Bank Code you entered (") +
-                                           QLatin1String(code) +
-                                           QStringLiteral(") is not recognized by our system. You can check your "
-                                                          "Bank Code at the bottom of the screen.")}));
+        EXPECT_EQ(messages(),
+                  QStringList({QStringLiteral("Invalid Account|The Bank Code you entered (") + QLatin1String(code)
+                               + QStringLiteral(") is not recognized by our system. You can check your "
+                                                "Bank Code at the bottom of the screen.")}));
     }
     EXPECT_EQ(game.agentProfile.cash, 1000);
     EXPECT_EQ(game.serverTable[3].balance, 900);
@@ -395,7 +395,7 @@ TEST_F(ConnectTest, APasswordDuringACrackTakesTheTraceOver)
 {
     game.serverTable[7].password = QStringLiteral("abcdefgh");
     ConnectionWindow* w = open();
-    connectTo(w, QStringLiteral("33.3.3.3"));   // connected before the crack starts
+    connectTo(w, QStringLiteral("33.3.3.3")); // connected before the crack starts
     ASSERT_TRUE(openToolEntry(QStringLiteral("Pass Cracker")));
     auto* cracker = qobject_cast<PasswordCrackerWindow*>(findToolWindow(QStringLiteral("xCracker")));
     ASSERT_NE(cracker, nullptr);
@@ -428,7 +428,8 @@ TEST_F(ConnectTest, TheBalanceHeadingShowsTheWholeAddress)
     ConnectionWindow* w = open();
     const int designPixels = w->balanceHeading->font().pixelSize();
     auto fits = [w] {
-        return QFontMetrics(w->balanceHeading->font()).horizontalAdvance(w->balanceHeading->text()) <= w->balanceHeading->contentsRect().width();
+        return QFontMetrics(w->balanceHeading->font()).horizontalAdvance(w->balanceHeading->text())
+               <= w->balanceHeading->contentsRect().width();
     };
     connectTo(w, QStringLiteral("255.255.255.255"));
     EXPECT_EQ(w->balanceHeading->text(), QStringLiteral("Account Balance: 255.255.255.255"));

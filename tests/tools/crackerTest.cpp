@@ -1,11 +1,11 @@
 // The password cracker's engine on its own, and the cracker window driven as a player does, its
 // engine ticked by hand.
 #include "core/Random.h"
-#include "tools/CrackEngine.h"
-#include "tools/Trace.h"
-#include "tools/PasswordCrack.h"
-#include "tools/passwordCrackerWindow.h"
 #include "toolWindows.h"
+#include "tools/CrackEngine.h"
+#include "tools/PasswordCrack.h"
+#include "tools/Trace.h"
+#include "tools/passwordCrackerWindow.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 
@@ -63,7 +63,7 @@ protected:
 TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
 {
     game.dataList = {QStringLiteral("44.4.4.4")};
-    queueRandomDraws({0.5});   // key R(0.5 x 9 + 1) = 6
+    queueRandomDraws({0.5}); // key R(0.5 x 9 + 1) = 6
     PasswordCrackerWindow* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->traceKey, 6);
@@ -132,7 +132,7 @@ TEST_F(CrackerTest, TicksFallOnTheirDeadlinesWhateverTheLateness)
         w->crackTimer.fire();
     }
     EXPECT_EQ(letters(w), QStringLiteral("ABA?????"));
-    EXPECT_EQ(w->crackTimer.nextDeadline(), 1300 * Ms);   // 100 ms, then 300 ms a tick
+    EXPECT_EQ(w->crackTimer.nextDeadline(), 1300 * Ms); // 100 ms, then 300 ms a tick
     // A faster processor: the next tick one new interval after the last deadline.
     game.agentProfile.processorSpeed = 200;
     now = w->crackTimer.nextDeadline() + 10 * Ms;
@@ -150,8 +150,9 @@ TEST_F(CrackerTest, ChecksBeforeACrackStarts)
         bool traceRunning;
         const char* message;
     } cases[] = {
-        {"44.4.4.4", true, "Already Connected|You are already connected to a computer. Please wait until that "
-                           "operation is complete."},
+        {"44.4.4.4", true,
+         "Already Connected|You are already connected to a computer. Please wait until that "
+         "operation is complete."},
         {"   ", false, nullptr},
         {"nowhere.net", false, nullptr},
         {"open.org", false, "No Password|This server (55.5.5.5) is not password protected."},
@@ -175,7 +176,7 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
     PasswordCrackerWindow* w = open();
     const int slot = w->slotNumber;
     crack(w, QStringLiteral("44.4.4.4"));
-    for (int i = 0; i < 7; ++i)   // a, b, c matched; the fourth slot at "A"
+    for (int i = 0; i < 7; ++i) // a, b, c matched; the fourth slot at "A"
         w->crackTick();
     EXPECT_EQ(letters(w), QStringLiteral("ABCA????"));
     recorder.calls.clear();
@@ -201,7 +202,7 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
 
 TEST_F(CrackerTest, ReopeningDuringACrackEndsItsTraceAndDrawsANewKey)
 {
-    queueRandomDraws({0.0, 0.99});   // keys 1, then 10
+    queueRandomDraws({0.0, 0.99}); // keys 1, then 10
     PasswordCrackerWindow* first = open();
     crack(first, QStringLiteral("44.4.4.4"));
     first->crackTick();
@@ -223,12 +224,12 @@ TEST_F(CrackerTest, CharactersOtherThanLettersNeverMatch)
 {
     const struct {
         const char* password;
-        int ticks;           // until the crack stops; 0: it never completes
+        int ticks; // until the crack stops; 0: it never completes
         const char* noted;
     } cases[] = {
         {"ab1defgh", 1 + 2 + 26 + 4 + 5 + 6 + 7 + 8, "abzdefgh"},
         {"AbCdEfGh", 36, "abcdefgh"},
-        {"abcdefg", 0, nullptr},       // the eighth slot waits for a letter that never comes
+        {"abcdefg", 0, nullptr}, // the eighth slot waits for a letter that never comes
         {"abcdefg!", 0, nullptr},
         {"abcdefghij", 36, "abcdefgh"},
     };
@@ -258,7 +259,7 @@ TEST_F(CrackerTest, WatchLocksTheTargetBoxAndClosesOnCloseAll)
     crack(w, QStringLiteral("44.4.4.4"));
     w->closeAllWatchTick();
     EXPECT_FALSE(w->targetBox->isEnabled());
-    game.traceState.owner = TraceOwner::Connection;   // a connection's password attempt took the trace over
+    game.traceState.owner = TraceOwner::Connection; // a connection's password attempt took the trace over
     w->closeAllWatchTick();
     EXPECT_TRUE(w->targetBox->isEnabled());
     game.traceState.owner = TraceOwner::Cracker;
@@ -320,16 +321,16 @@ TEST(CrackEngineTest, EachSlotTakesItsLetterPositionInTicks)
 {
     const struct {
         const char* password;
-        std::optional<int> ticks;   // until the crack completes; nothing: it never does
+        std::optional<int> ticks; // until the crack completes; nothing: it never does
         const char* found;
     } cases[] = {
         {"abcdefgh", 36, "abcdefgh"},
         {"aaaaaaaa", 8, "aaaaaaaa"},
         {"zzzzzzzz", 208, "zzzzzzzz"},
         {"  AbCdEfGh ", 36, "abcdefgh"},
-        {"abcdefghij", 36, "abcdefgh"},     // only the first eight count
-        {"ab1defgh", 1 + 2 + 26 + 4 + 5 + 6 + 7 + 8, "abzdefgh"},   // a slot left at "Z"
-        {"abcdefg", std::nullopt, nullptr},  // the eighth slot waits for a letter that never comes
+        {"abcdefghij", 36, "abcdefgh"},                           // only the first eight count
+        {"ab1defgh", 1 + 2 + 26 + 4 + 5 + 6 + 7 + 8, "abzdefgh"}, // a slot left at "Z"
+        {"abcdefg", std::nullopt, nullptr},                       // the eighth slot waits for a letter that never comes
         {"abcdefg!", std::nullopt, nullptr},
         {"", std::nullopt, nullptr},
     };
@@ -387,7 +388,7 @@ TEST(CrackEngineTest, SlotsShowTheirLettersAndOnlyMatchesCount)
 TEST(CrackEngineTest, PastTheEighthSlotNothingChanges)
 {
     CrackEngine::Engine engine;
-    engine.start(QStringLiteral("aaaaaaa"));   // seven letters: the eighth slot never matches
+    engine.start(QStringLiteral("aaaaaaa")); // seven letters: the eighth slot never matches
     for (int i = 0; i < 7 + 26; ++i)
         engine.tick();
     EXPECT_EQ(engine.slotPosition, 9);
@@ -408,10 +409,10 @@ TEST(CrackEngineTest, PaceFollowsTheProcessorSpeed)
         qint32 processorSpeed;
         std::optional<int> interval;
     } cases[] = {
-        {100, 300}, {200, 150}, {1000, 30}, {133, 226}, {1, 30000},
-        {800, 38}, {480, 62},                 // 37.5 and 62.5: halves go to the even neighbour
-        {30000, 1}, {100000, 1},              // never below 1 ms
-        {0, std::nullopt}, {-5, std::nullopt},   // no pace: the interval stays as it stands
+        {100, 300},        {200, 150},         {1000, 30}, {133, 226},
+        {1, 30000},        {800, 38},          {480, 62}, // 37.5 and 62.5: halves go to the even neighbour
+        {30000, 1},        {100000, 1},                   // never below 1 ms
+        {0, std::nullopt}, {-5, std::nullopt},            // no pace: the interval stays as it stands
     };
     for (const auto& c : cases)
         EXPECT_EQ(CrackEngine::tickIntervalMs(c.processorSpeed), c.interval) << c.processorSpeed;
@@ -438,26 +439,40 @@ TEST_F(CrackCompletionTest, TheTraceStopsThenTheAddressThenThePasswordAreNoted)
     const QStringList shown(2, QStringLiteral("refreshDataList"));
     const struct {
         const char* what;
-        TraceOwner owner;    // who started the running trace
-        int key;             // with this key
-        QStringList before;  // the data list before
+        TraceOwner owner;   // who started the running trace
+        int key;            // with this key
+        QStringList before; // the data list before
         QStringList calls;
-        QList<QStringList> lists;   // the data list as each refresh showed it
+        QList<QStringList> lists; // the data list as each refresh showed it
         bool traceAfter;
     } cases[] = {
-        {"the crack's own trace", TraceOwner::Cracker, 6, {}, lost + shown,
-         {{"44.4.4.4"}, {"44.4.4.4", "abcdefgh"}}, false},
-        {"the address noted before", TraceOwner::Cracker, 6, {"44.4.4.4", "x.org"}, lost + shown,
-         {{"44.4.4.4", "x.org"}, {"44.4.4.4", "x.org", "abcdefgh"}}, false},
-        {"a trace the connection took over", TraceOwner::Connection, 0, {}, shown,
-         {{"44.4.4.4"}, {"44.4.4.4", "abcdefgh"}}, true},
+        {"the crack's own trace",
+         TraceOwner::Cracker,
+         6,
+         {},
+         lost + shown,
+         {{"44.4.4.4"}, {"44.4.4.4", "abcdefgh"}},
+         false},
+        {"the address noted before",
+         TraceOwner::Cracker,
+         6,
+         {"44.4.4.4", "x.org"},
+         lost + shown,
+         {{"44.4.4.4", "x.org"}, {"44.4.4.4", "x.org", "abcdefgh"}},
+         false},
+        {"a trace the connection took over",
+         TraceOwner::Connection,
+         0,
+         {},
+         shown,
+         {{"44.4.4.4"}, {"44.4.4.4", "abcdefgh"}},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         game.reset();
         game.dataList = c.before;
-        Trace::startTrace(makeServer(QStringLiteral("44.4.4.4"), {}, QStringLiteral("abcdefgh"), 0), c.key,
-                               c.owner);
+        Trace::startTrace(makeServer(QStringLiteral("44.4.4.4"), {}, QStringLiteral("abcdefgh"), 0), c.key, c.owner);
         recorder.calls.clear();
         recorder.shownDataLists.clear();
 

@@ -1,6 +1,6 @@
 // The server files window: its entries, the selection the File Ripper copies, the sold files.
-#include "tools/serverFilesWindow.h"
 #include "toolWindows.h"
+#include "tools/serverFilesWindow.h"
 #include "ui/pictureButton.h"
 #include "ui/twips.h"
 
@@ -65,7 +65,7 @@ TEST_F(FilesTest, EntriesAndCountFollowTheFilesOnOffer)
 TEST_F(FilesTest, SelectingAFileAndTheBackground)
 {
     ServerFilesWindow* w = open(2);
-    game.heldFile = QStringLiteral("payroll.txt");   // the File Ripper copied file 1
+    game.heldFile = QStringLiteral("payroll.txt"); // the File Ripper copied file 1
 
     click(w->secondFileButton);
     EXPECT_EQ(game.selectedFile, QStringLiteral("memo.txt"));

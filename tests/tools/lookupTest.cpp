@@ -1,9 +1,9 @@
 // Finding a target and the two lookup windows.
+#include "toolWindows.h"
 #include "tools/Targets.h"
 #include "tools/Trace.h"
 #include "tools/advancedLookupWindow.h"
 #include "tools/basicLookupWindow.h"
-#include "toolWindows.h"
 #include "ui/pictureButton.h"
 #include "ui/toolWindow.h"
 
@@ -42,15 +42,15 @@ TEST_F(LookupTest, FindTargetVisitsSlotsInOrderAfterTheMaskFile)
 
     const struct {
         const char* text;
-        const char* ip;        // nullptr: not found
+        const char* ip; // nullptr: not found
         int money;
     } cases[] = {
-        {"mail.corvex.com", "33.3.3.3", 900},   // slot 3's host name before slot 7's address
+        {"mail.corvex.com", "33.3.3.3", 900}, // slot 3's host name before slot 7's address
         {"33.3.3.3", "33.3.3.3", 900},
         {"seven.net", "mail.corvex.com", 700},
-        {"99.9.9.9", "99.9.9.9", 0},            // the mask file's record, money as saved
-        {"vault.org", "99.9.9.9", 5000},        // host names never match in the mask file
-        {"12.12.12.12", "12.12.12.12", 300},    // a mask record without password falls back to the table
+        {"99.9.9.9", "99.9.9.9", 0},         // the mask file's record, money as saved
+        {"vault.org", "99.9.9.9", 5000},     // host names never match in the mask file
+        {"12.12.12.12", "12.12.12.12", 300}, // a mask record without password falls back to the table
         {"ghost.net", nullptr, 0},
         {"", nullptr, 0},
         {"enter target", nullptr, 0},
@@ -165,9 +165,8 @@ TEST_F(LookupTest, MenuEntriesShowTheOpenWindowUnchanged)
 {
     for (const char* entry : {"Basic Lookup", "IP Lookup"}) {
         ASSERT_TRUE(openToolEntry(QLatin1String(entry)));
-        auto* w = qobject_cast<LookupWindow*>(findToolWindow(entry == QLatin1String("IP Lookup")
-                                                                  ? QStringLiteral("xALookup")
-                                                                  : QStringLiteral("xBLookup")));
+        auto* w = qobject_cast<LookupWindow*>(findToolWindow(
+            entry == QLatin1String("IP Lookup") ? QStringLiteral("xALookup") : QStringLiteral("xBLookup")));
         ASSERT_NE(w, nullptr) << entry;
         w->targetBox->setText(QStringLiteral("kept"));
         ASSERT_TRUE(openToolEntry(QLatin1String(entry)));

@@ -1,8 +1,8 @@
 // The money transfer on its own, headless: the checks with their message boxes, and what a
 // transfer does to the cash, the server tables and the cracked list.
+#include "tools/MoneyTransfer.h"
 #include "support/gameFixture.h"
 #include "support/records.h"
-#include "tools/MoneyTransfer.h"
 
 #include <limits>
 
@@ -24,14 +24,14 @@ TEST_F(MoneyTransferTest, AWrongCodeOrAnEmptyAccountIsRefusedWithItsBox)
     const struct {
         const char* code;
         qint32 money;
-        QString box;   // empty: the transfer may go ahead
+        QString box; // empty: the transfer may go ahead
     } cases[] = {
         {"604938", 900, {}},
         {"604938", 1, {}},
         {"604939", 900, invalid.arg(QStringLiteral("604939"))},
         {" 60493", 900, invalid.arg(QStringLiteral(" 60493"))},
         {"", 900, invalid.arg(QString())},
-        {"604939", 0, invalid.arg(QStringLiteral("604939"))},   // the code is checked first
+        {"604939", 0, invalid.arg(QStringLiteral("604939"))}, // the code is checked first
         {"604938", 0, empty},
         {"604938", -5, empty},
     };
@@ -53,7 +53,7 @@ TEST_F(MoneyTransferTest, TheBalanceGoesToTheCashAndTheServerIsRecordedCracked)
     constexpr qint32 Max = std::numeric_limits<qint32>::max();
     const struct {
         const char* what;
-        const char* ip;   // the connection's copy
+        const char* ip; // the connection's copy
         qint32 cash;
         qint32 cashAfter;
         bool slotEmptied;

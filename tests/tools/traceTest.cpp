@@ -8,10 +8,7 @@
 
 #include <limits>
 
-namespace {
-
-
-} // namespace
+namespace { } // namespace
 
 class TraceTest : public GameFixture {
 protected:
@@ -55,8 +52,8 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
     EXPECT_FALSE(game.closingAllTools);
 
     EXPECT_EQ(tick(), QStringList({QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
-                                   QStringLiteral("Unload_All_Tools"),
-                                   QStringLiteral("closeControlCenter"), QStringLiteral("restoreMainMenu")}));
+                                   QStringLiteral("Unload_All_Tools"), QStringLiteral("closeControlCenter"),
+                                   QStringLiteral("restoreMainMenu")}));
     EXPECT_TRUE(game.closingAllTools);
     EXPECT_EQ(game.traceState.secondsLeft, -1);
 }
@@ -64,11 +61,11 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
 TEST_F(TraceTest, ALongTraceKeepsTheFullBarUntilItComesDownTo35)
 {
     Trace::startTrace(serverWithTrace(40), 0, TraceOwner::Connection);
-    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 39
-    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 38
-    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty());   // 37
+    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty()); // 39
+    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty()); // 38
+    EXPECT_TRUE(tick().filter(QStringLiteral("removeTraceSegments")).isEmpty()); // 37
     EXPECT_EQ(tick().filter(QStringLiteral("removeTraceSegments")),
-              QStringList{QStringLiteral("removeTraceSegments(0)")});                // 36: nothing cut
+              QStringList{QStringLiteral("removeTraceSegments(0)")}); // 36: nothing cut
     EXPECT_EQ(tick(), QStringList({QStringLiteral("setTraceCount(35)"), QStringLiteral("removeTraceSegments(1)")}));
 }
 
@@ -103,11 +100,12 @@ TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
     EXPECT_EQ(game.traceState.owner, TraceOwner::Cracker);
 
     Trace::stopTrace(6);
-    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
-                                           QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
+    EXPECT_EQ(recorder.calls,
+              QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+                           QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
     EXPECT_FALSE(game.traceState.running);
     EXPECT_EQ(game.traceState.owner, TraceOwner::None);
-    EXPECT_EQ(game.traceState.secondsLeft, 30);   // kept after the trace ends
+    EXPECT_EQ(game.traceState.secondsLeft, 30); // kept after the trace ends
 }
 
 TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerStopsIt)
@@ -124,8 +122,9 @@ TEST_F(TraceTest, AConnectionAttemptReplacesACracksTraceAndTheCracksEndNoLongerS
 TEST_F(TraceTest, StoppingWithKeyZeroBeforeAnyTraceStillReportsTheTraceLost)
 {
     Trace::stopTrace(0);
-    EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
-                                           QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
+    EXPECT_EQ(recorder.calls,
+              QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+                           QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
 }
 
 TEST_F(TraceTest, CaughtSequenceClosesEverythingAndSavesNothing)
@@ -149,7 +148,7 @@ TEST_F(TraceTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
     RecordingSoundDevice device;
     const QString menuMusic = folder() + QStringLiteral("/id/mid/si-1.mid");
     struct Case {
-        const char* stored;     // nullptr: the setting is absent
+        const char* stored; // nullptr: the setting is absent
         bool plays;
     };
     for (const Case& c : {Case{nullptr, true}, Case{"1", true}, Case{"0", false}}) {
@@ -159,8 +158,9 @@ TEST_F(TraceTest, CaughtAgentHearsTheMenuMusicWhenPlayMusicIsOn)
         recorder.calls.clear();
         Trace::catchAgent();
         EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showCaughtScreen")));
-        EXPECT_EQ(device.calls, c.plays ? RecordingSoundDevice::stopMusic() << "openPlayer " + menuMusic
-                                        : QStringList()) << (c.stored ? c.stored : "absent");
+        EXPECT_EQ(device.calls,
+                  c.plays ? RecordingSoundDevice::stopMusic() << "openPlayer " + menuMusic : QStringList())
+            << (c.stored ? c.stored : "absent");
     }
 }
 
@@ -182,12 +182,8 @@ TEST_F(TraceTest, TraceTimesFromACraftedFileNeitherOverflowNorEscapeTheCatch)
         int started;
         bool caughtOnFirstTick;
     } cases[] = {
-        {most, true, most, false},
-        {most, false, most, false},
-        {least, true, least, true},
-        {least, false, least, true},
-        {-5, false, -5, true},
-        {-3, true, -5, true},
+        {most, true, most, false},   {most, false, most, false}, {least, true, least, true},
+        {least, false, least, true}, {-5, false, -5, true},      {-3, true, -5, true},
     };
     for (const auto& c : cases) {
         game.traceState.proxyActive = c.proxy;

@@ -37,7 +37,7 @@ protected:
         ToolWindowFixture::SetUp();
         copyRealDataFolder();
         Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
-                                   QStringLiteral("1"));
+                               QStringLiteral("1"));
     }
     void TearDown() override
     {
@@ -45,8 +45,7 @@ protected:
         ToolWindowFixture::TearDown();
     }
 
-    template <class W>
-    static QString controlName(W* window, const char* control)
+    template <class W> static QString controlName(W* window, const char* control)
     {
         QWidget* found = window->template findChild<QWidget*>(QLatin1String(control));
         EXPECT_TRUE(found) << control;
@@ -150,7 +149,8 @@ TEST_F(AccessibleNamesTest, LookupValuesAreReadAsShown)
     type(lookup->targetBox, QStringLiteral("10.20.30.40"));
     click(lookup->lookUpButton);
     ASSERT_TRUE(lookup->resultPanel->isVisible());
-    for (QLabel* value : {lookup->addressValue, lookup->hostNameValue, lookup->balanceValue, lookup->traceTimeValue, lookup->fileCountValue}) {
+    for (QLabel* value : {lookup->addressValue, lookup->hostNameValue, lookup->balanceValue, lookup->traceTimeValue,
+                          lookup->fileCountValue}) {
         EXPECT_FALSE(value->text().isEmpty()) << qPrintable(value->objectName());
         EXPECT_EQ(nameOf(value), value->text()) << qPrintable(value->objectName());
     }

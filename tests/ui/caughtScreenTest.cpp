@@ -1,8 +1,8 @@
 // The caught screen: modal, borderless and centred; keys do nothing, the top strip drags it and
 // one click ends the career.
+#include "ui/caughtScreen.h"
 #include "support/gameFixture.h"
 #include "ui/twips.h"
-#include "ui/caughtScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,7 +30,7 @@ TEST_F(CaughtScreenTest, KeysDoNothingAndOneClickEndsTheCareer)
         modal = QApplication::activeModalWidget() == &screen;
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_F4})
             QTest::keyClick(&screen, key);
-        screen.close();   // the window system's close request
+        screen.close(); // the window system's close request
         stayedForKeys = screen.isVisible();
         callsBeforeClick = recorder.calls;
         QTest::mouseClick(screen.clickTarget, Qt::LeftButton, {}, QPoint(200, 100));
@@ -51,12 +51,12 @@ TEST_F(CaughtScreenTest, TheTopStripDragsTheWindowAndAStillClickOnItEndsTheCaree
     CaughtScreen screen;
     screen.show();
     const QPoint start = screen.pos();
-    const QPoint grip(100, 3);   // inside the 120-twip strip above the click target
+    const QPoint grip(100, 3); // inside the 120-twip strip above the click target
     ASSERT_EQ(screen.childAt(grip), nullptr);
 
     QTest::mousePress(&screen, Qt::LeftButton, {}, grip);
-    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), QPointF(screen.mapToGlobal(grip + QPoint(30, 20))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                     QPointF(screen.mapToGlobal(grip + QPoint(30, 20))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&screen, &move);
     QTest::mouseRelease(&screen, Qt::LeftButton, {}, grip);
     EXPECT_EQ(screen.pos(), start + QPoint(30, 20));
@@ -98,8 +98,8 @@ TEST_F(CaughtScreenTest, TheWindowSystemMovesTheScreenOnlyOnceThePointerMoves)
     moved.show();
     recorder.calls.clear();
     QTest::mousePress(&moved, Qt::LeftButton, {}, grip);
-    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), QPointF(moved.mapToGlobal(grip + QPoint(30, 20))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                     QPointF(moved.mapToGlobal(grip + QPoint(30, 20))), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&moved, &move);
     EXPECT_EQ(moved.systemMoves, 1);
     QTest::mouseRelease(&moved, Qt::LeftButton, {}, grip);

@@ -26,7 +26,7 @@ protected:
         ratio = qApp->devicePixelRatio();
         const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
         if (!scale.isEmpty()) {
-            ASSERT_EQ(ratio, scale.toDouble());   // the run meant for a dense screen must have one
+            ASSERT_EQ(ratio, scale.toDouble()); // the run meant for a dense screen must have one
         }
         wholeRatio = ratio == 1.0 || ratio == 2.0;
         copyRealDataFolder();
@@ -60,7 +60,7 @@ protected:
 TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
 {
     Settings::writeSetting(QStringLiteral("Telvora"), QStringLiteral("Settings"), QStringLiteral("DisplayConf"),
-                               QStringLiteral("1"));
+                           QStringLiteral("1"));
     RecordingSoundDevice sound;
     auto menu = std::make_unique<MainMenu>();
     menu->show();
@@ -91,9 +91,9 @@ TEST_F(HighDensityTest, TheMainMenuShowsThePicturesDrawnForTheScreen)
     EXPECT_EQ(background.texture().devicePixelRatio(), ratio);
     EXPECT_EQ(background.texture().deviceIndependentSize(), QSizeF(1024, 768));
     if (wholeRatio) {
-        const QRect header(QPoint(0, 0), QSize(1024, 50));   // the grid above the title, under no control
-        const QImage expected =
-            drawnPicture(QStringLiteral("m-01")).copy(QRect(QPoint(0, 0), devicePixels(header.size())));
+        const QRect header(QPoint(0, 0), QSize(1024, 50)); // the grid above the title, under no control
+        const QImage expected
+            = drawnPicture(QStringLiteral("m-01")).copy(QRect(QPoint(0, 0), devicePixels(header.size())));
         QImage seen = menu->designArea->grab(header).toImage().convertToFormat(QImage::Format_RGB32);
         seen.setDevicePixelRatio(1.0);
         EXPECT_EQ(seen, expected);

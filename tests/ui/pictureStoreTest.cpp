@@ -1,21 +1,21 @@
-#include "core/Random.h"
-#include "ui/pictureCatalogue.h"
+#include "ui/pictureStore.h"
 #include "core/Folders.h"
+#include "core/Random.h"
 #include "core/TextFile.h"
 #include "shell/mainMenu.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "ui/StealableFiles.h"
 #include "ui/pictureButton.h"
+#include "ui/pictureCatalogue.h"
 #include "ui/pictures.h"
-#include "ui/pictureStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <memory>
@@ -24,9 +24,9 @@ using PictureStoreTest = GameFixture;
 
 TEST_F(PictureStoreTest, RandomFileCoversTheFolderWithHalfWeightEnds)
 {
-    EXPECT_EQ(StealableFiles::randomFileName(), QString());   // no folder at all
+    EXPECT_EQ(StealableFiles::randomFileName(), QString()); // no folder at all
     writeFile("id/files/only.txt", {QStringLiteral("5")});
-    StealableFiles::reloadFileListing();   // the game reads the listing once; the test changed it
+    StealableFiles::reloadFileListing(); // the game reads the listing once; the test changed it
     EXPECT_EQ(StealableFiles::randomFileName(), QStringLiteral("only.txt"));
 
     for (int i = 0; i < 9; ++i)
@@ -57,7 +57,7 @@ TEST_F(PictureStoreTest, PicturesLoadByContentAndMissingOnesKeepTheOldPicture)
     store.orangeTraceLight = kept;
     store.loadPictures();
     EXPECT_EQ(store.blueTraceLight.size(), QSize(4, 3));
-    EXPECT_EQ(store.orangeTraceLight.size(), QSize(2, 2));   // unreadable file: the old picture stays
+    EXPECT_EQ(store.orangeTraceLight.size(), QSize(2, 2)); // unreadable file: the old picture stays
     EXPECT_TRUE(loadPicture(QStringLiteral("\\id\\nothing.imz")).isNull());
 }
 

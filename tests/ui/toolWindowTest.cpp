@@ -1,9 +1,9 @@
+#include "ui/toolWindow.h"
 #include "core/Durations.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
 #include "ui/ToolSlots.h"
 #include "ui/pictureButton.h"
-#include "ui/toolWindow.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 namespace {
 
 // A tool window that counts its own opening and closing steps.
@@ -25,7 +24,8 @@ class TestTool : public ToolWindow {
 public:
     static constexpr char Key[] = "TestTool";
     explicit TestTool(const QString& family = QStringLiteral("TestTool"))
-        : ToolWindow(family) {}
+        : ToolWindow(family)
+    { }
     int initialised = 0;
     int unloaded = 0;
     int slotAtInitialise = -1;
@@ -40,7 +40,6 @@ protected:
     }
     void closingSteps() override { ++unloaded; }
 };
-
 
 } // namespace
 
@@ -120,7 +119,7 @@ TEST_F(ToolWindowTest, OpeningTakesPicturesAndSlotBeforeTheWindowsOwnSteps)
     EXPECT_FALSE(window->palette().window().texture().isNull());
     EXPECT_FALSE(window->topLeftButton->pixmap().isNull());
     EXPECT_FALSE(window->bottomRightButton->pixmap().isNull());
-    EXPECT_TRUE(window->topRightButton->pixmap().isNull());   // missing: left empty, the window works on
+    EXPECT_TRUE(window->topRightButton->pixmap().isNull()); // missing: left empty, the window works on
     EXPECT_EQ(window->slotAtInitialise, 1);
     EXPECT_EQ(window->image6RestAtInitialise, twPoint(2640, 3120));
     // Above the game's own windows only, never above every program of the desktop.
@@ -141,8 +140,14 @@ TEST_F(ToolWindowTest, CornerPicturesMoveTheWindowButKeepItsSlot)
     TestTool* first = open();
     TestTool* second = open();
     TestTool* third = open();
-    struct Case { PictureButton* corner; int position; };
-    const Case cases[] = {{first->bottomRightButton, 4}, {first->topRightButton, 2}, {first->bottomLeftButton, 3}, {first->topLeftButton, 1}};
+    struct Case {
+        PictureButton* corner;
+        int position;
+    };
+    const Case cases[] = {{first->bottomRightButton, 4},
+                          {first->topRightButton, 2},
+                          {first->bottomLeftButton, 3},
+                          {first->topLeftButton, 1}};
     for (const Case& c : cases) {
         QTest::mouseClick(c.corner, Qt::LeftButton);
         EXPECT_EQ(first->pos(), slotPixels(c.position)) << c.position;
@@ -238,15 +243,15 @@ TEST_F(ToolWindowTest, EscapeInOneWindowLeavesTheOthersOpen)
 
 TEST_F(ToolWindowTest, ClosePicturesAndCloseTargetsCloseTheWindow)
 {
-    struct Case { const char* family; const char* control; bool closes; };
+    struct Case {
+        const char* family;
+        const char* control;
+        bool closes;
+    };
     const Case cases[] = {
-        {"toolWindow", "Image5", true},
-        {"toolWindow", "Label2", true},
-        {"toolWindow", "Image6", true},
-        {"xMask", "Image6", true},
-        {"sServer", "Label1", true},
-        {"sServer", "Image6", false},       // reads OPEN
-        {"xAutoProxy", "Image6", false},    // reads ABOUT AUTOPROXY
+        {"toolWindow", "Image5", true},  {"toolWindow", "Label2", true}, {"toolWindow", "Image6", true},
+        {"xMask", "Image6", true},       {"sServer", "Label1", true},    {"sServer", "Image6", false}, // reads OPEN
+        {"xAutoProxy", "Image6", false}, // reads ABOUT AUTOPROXY
         {"xAutoProxy", "Image5", true},
     };
     for (const Case& c : cases) {
@@ -274,11 +279,15 @@ TEST_F(ToolWindowTest, PictureButtonsSinkWhileHeld)
 
 TEST_F(ToolWindowTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
 {
-    struct Case { const char* family; bool listOpen; bool folds; };
+    struct Case {
+        const char* family;
+        bool listOpen;
+        bool folds;
+    };
     const Case cases[] = {
         {"toolWindow", true, true},
         {"toolWindow", false, false},
-        {"xCracker", true, false},   // no hover handling
+        {"xCracker", true, false}, // no hover handling
         {"xAutoProxy", true, true},
     };
     for (const Case& c : cases) {
@@ -286,8 +295,9 @@ TEST_F(ToolWindowTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
         recorder.m_toolsListOpen = c.listOpen;
         TestTool* window = open(QLatin1String(c.family));
         QTest::mouseMove(window, QPoint(tw(1800), tw(1000)));
-        const QStringList expected = c.folds ? QStringList{QStringLiteral("Hide_Tools_Lists"), QStringLiteral("Show_Data_List")}
-                                             : QStringList{};
+        const QStringList expected
+            = c.folds ? QStringList{QStringLiteral("Hide_Tools_Lists"), QStringLiteral("Show_Data_List")}
+                      : QStringList{};
         EXPECT_EQ(recorder.calls, expected) << c.family;
         window->close();
         flushDeletes();
@@ -358,12 +368,12 @@ TEST_F(ToolWindowTest, ReopeningClosesTheOldWindowAndTakesTheFreedSlot)
 TEST_F(ToolWindowTest, SlotsResetWhileAWindowIsOpenAreNotFreedByItLater)
 {
     TestTool* old = open();
-    ToolSlots::freeAllSlots();   // a new control center
+    ToolSlots::freeAllSlots(); // a new control center
     TestTool* fresh = open();
     EXPECT_EQ(fresh->slotNumber, 1);
     old->close();
     EXPECT_EQ(ToolSlots::slotWindow(1), fresh);
-    delete fresh;           // destroyed without closing: its slot comes back
+    delete fresh; // destroyed without closing: its slot comes back
     EXPECT_TRUE(ToolSlots::windowSlots()[1].free);
 }
 

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
-
 TEST(WindowSlotsTest, LowestFreeSlotIsTakenAndNoneLeftGivesZero)
 {
     ToolSlots::freeAllSlots();
@@ -36,18 +35,19 @@ TEST(WindowSlotsTest, LowestFreeSlotIsTakenAndNoneLeftGivesZero)
 
 TEST(WindowSlotsTest, CornerPositionsFollowThePlayAreaOrigin)
 {
-    struct Case { int slot; QPoint origin; QSize size; QPoint expected; };
+    struct Case {
+        int slot;
+        QPoint origin;
+        QSize size;
+        QPoint expected;
+    };
     const QSize standard(3765, 3465);
     const QSize proxy(3765, 1230);
     const Case cases[] = {
-        {1, {0, 0}, standard, {3320, 2360}},
-        {2, {0, 0}, standard, {7485, 2360}},
-        {3, {0, 0}, standard, {3320, 5915}},
-        {4, {0, 0}, standard, {7485, 5915}},
-        {1, {1920, 1440}, standard, {5240, 3800}},
-        {4, {1920, 1440}, standard, {9405, 7355}},
-        {2, {0, 0}, proxy, {7485, 2360}},
-        {3, {0, 0}, proxy, {3320, 8150}},
+        {1, {0, 0}, standard, {3320, 2360}},       {2, {0, 0}, standard, {7485, 2360}},
+        {3, {0, 0}, standard, {3320, 5915}},       {4, {0, 0}, standard, {7485, 5915}},
+        {1, {1920, 1440}, standard, {5240, 3800}}, {4, {1920, 1440}, standard, {9405, 7355}},
+        {2, {0, 0}, proxy, {7485, 2360}},          {3, {0, 0}, proxy, {3320, 8150}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToolSlots::slotPosition(c.slot, c.origin, c.size), c.expected) << c.slot;

@@ -1,9 +1,9 @@
 // The board window driven as a player does: rows listed newest first, a selected row opened in a
 // news viewer or a chat window, the information messages and the refresh.
 
+#include "world/boardWindow.h"
 #include "ui/pictureButton.h"
 #include "world/BoardLists.h"
-#include "world/boardWindow.h"
 #include "worldWindows.h"
 
 #include <QLabel>
@@ -70,8 +70,9 @@ TEST_F(BoardWindowTest, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWin
     BoardWindow* board = openBoard(QStringLiteral("News"));
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->titleLabel->text(), QStringLiteral("News Server"));
-    EXPECT_EQ(rows(board->entryList), (QStringList{QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed"),
-                                               QStringLiteral("Day 1 (1 PM) News Server Challenge...")}));
+    EXPECT_EQ(rows(board->entryList),
+              (QStringList{QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed"),
+                           QStringLiteral("Day 1 (1 PM) News Server Challenge...")}));
     clickRow(board->entryList, 1);
     click(board->lowerButton);
     click(board->lowerButton);
@@ -90,7 +91,7 @@ TEST_F(BoardWindowTest, NewsBoardOpensTheSlotOfTheRowAndTheSamePostTwiceInTwoWin
     const auto third = viewersSince(twice);
     ASSERT_EQ(third.size(), 1);
     EXPECT_EQ(third.front()->bodyText,
-              QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8"));   // trimmed
+              QStringLiteral("Day 1 (4 PM) InterNIC Report: New IP Address Listed%%5.6.7.8")); // trimmed
 }
 
 TEST_F(BoardWindowTest, OpenWithoutASelectionOpensNothing)
@@ -140,7 +141,8 @@ TEST_F(BoardWindowTest, RefreshShowsNewPostsAndDropsTheSelection)
     addBoardPost(QStringLiteral("Day 1 (4 PM) second"), NewsBoard);
     EXPECT_EQ(board->entryList->count(), 1);
     click(board->refreshButton);
-    EXPECT_EQ(rows(board->entryList), (QStringList{QStringLiteral("Day 1 (4 PM) second"), QStringLiteral("Day 1 (1 PM) first")}));
+    EXPECT_EQ(rows(board->entryList),
+              (QStringList{QStringLiteral("Day 1 (4 PM) second"), QStringLiteral("Day 1 (1 PM) first")}));
     click(board->lowerButton);
     EXPECT_TRUE(viewers().isEmpty());
 }
@@ -157,7 +159,7 @@ TEST_F(BoardWindowTest, EachBoardHasOneWindowThatReopensAfresh)
     reopenBoard(QStringLiteral("News"));
     EXPECT_EQ(openToolWindows(QStringLiteral("sServer")).size(), 2);
     EXPECT_NE(findBoard(QStringLiteral("News")), news);
-    EXPECT_EQ(findBoard(QStringLiteral("News"))->slotNumber, newsSlot);   // the freed slot is taken again
+    EXPECT_EQ(findBoard(QStringLiteral("News"))->slotNumber, newsSlot); // the freed slot is taken again
 
     closeBoard(QStringLiteral("Hacker"));
     EXPECT_EQ(findBoard(QStringLiteral("Hacker")), nullptr);
@@ -231,12 +233,14 @@ TEST_F(BoardWindowTest, ADoubleClickThatActivatesTheBoardOpensTheRowAndKeepsItSe
 
 TEST_F(BoardWindowTest, ALongRowEndsInAnEllipsisInsideTheList)
 {
-    const QString post = QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole%%10.0.0.9");
+    const QString post = QStringLiteral(
+        "Day 4 (9 PM) A remarkably long first line that no board list could ever show whole%%10.0.0.9");
     addBoardPost(post, NewsBoard);
     BoardWindow* board = openBoard(QStringLiteral("News"));
     QListWidget* list = board->entryList;
     ASSERT_EQ(list->count(), 1);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole"));
+    EXPECT_EQ(list->item(0)->text(),
+              QStringLiteral("Day 4 (9 PM) A remarkably long first line that no board list could ever show whole"));
     const QRect row = list->visualItemRect(list->item(0));
     EXPECT_GT(list->fontMetrics().horizontalAdvance(list->item(0)->text()), row.width());
     EXPECT_LE(row.right(), list->viewport()->width());
@@ -251,7 +255,7 @@ TEST_F(BoardWindowTest, APostArrivingAfterTheChoiceOpensThePostTheRowShows)
     const struct {
         const char* mode;
         int kind;
-        int posts;   // on the board before the new one; twelve hacker posts make the new one shift them
+        int posts; // on the board before the new one; twelve hacker posts make the new one shift them
     } cases[] = {{"News", NewsBoard, 3}, {"Hacker", HackerBoard, 12}};
     // The one viewer opened since `before`, its whole post; empty when none or several opened.
     auto openedPost = [](const QList<NewsViewer*>& before) {

@@ -33,7 +33,7 @@ TEST_F(Boards, HackerPostsFillFromTheBottomThenShiftWhenFull)
         addBoardPost(post(i), HackerBoard);
     EXPECT_EQ(game.hackerBoardPosts[1], post(13));
     EXPECT_EQ(game.hackerBoardPosts[2], post(12));
-    EXPECT_EQ(game.hackerBoardPosts[12], post(2));   // post 1, the oldest, is gone
+    EXPECT_EQ(game.hackerBoardPosts[12], post(2)); // post 1, the oldest, is gone
     EXPECT_TRUE(game.newsBoardPosts[1].isEmpty());
 }
 
@@ -88,8 +88,7 @@ TEST_F(Boards, ClearBoardsEmptiesThePostAndChatListsOnly)
 TEST_F(Boards, NicknameTableKeepsTheRoleEntriesInPlace)
 {
     const std::vector<std::pair<int, QString>> roles = {
-        {4, "Administrator"}, {5, "[unknown]"}, {6, "127.0.0.1"},
-        {7, "Domain Admin"},  {8, "Moderator"}, {64, "root"},
+        {4, "Administrator"}, {5, "[unknown]"}, {6, "127.0.0.1"}, {7, "Domain Admin"}, {8, "Moderator"}, {64, "root"},
     };
     for (const auto& [k, name] : roles)
         EXPECT_EQ(nicknameEntry(k), name) << k;
@@ -118,8 +117,8 @@ TEST_F(Boards, PickNicknameDrawsOverTheWholeTable)
 TEST_F(Boards, SeedChatUsersRefillsOneToFiveSlots)
 {
     // n = roundHalfToEven(randomFraction * 5), 0 becoming 2; halves go to the even neighbour.
-    const std::vector<std::pair<double, int>> cases = {{0.0, 2}, {0.05, 2}, {0.1, 2}, {0.15, 1},
-                                                       {0.5, 2}, {0.7, 4},  {0.95, 5}};
+    const std::vector<std::pair<double, int>> cases
+        = {{0.0, 2}, {0.05, 2}, {0.1, 2}, {0.15, 1}, {0.5, 2}, {0.7, 4}, {0.95, 5}};
     for (const auto& [draw, n] : cases) {
         SCOPED_TRACE(draw);
         for (int slot = 1; slot <= 12; ++slot)
@@ -194,14 +193,14 @@ TEST_F(Boards, ReviseLeadsEveryHackerRowToItsOwnSlot)
         const int n = static_cast<int>(rows.size());
         for (int r = 0; r < n; ++r)
             EXPECT_EQ(listedSlot(table.entry(r + 1), n), rows[r].slot) << "row " << r;
-        EXPECT_EQ(game.hackerBoardPosts[rows[0].slot], post(posts));   // newest first
+        EXPECT_EQ(game.hackerBoardPosts[rows[0].slot], post(posts)); // newest first
     }
 }
 
 TEST_F(Boards, ReviseLeavesOddValuesAsTheyAre)
 {
     EXPECT_EQ(listedSlot(5, 0), 5);
-    EXPECT_EQ(listedSlot(0, 3), 0);        // an empty table entry opens nothing
+    EXPECT_EQ(listedSlot(0, 3), 0); // an empty table entry opens nothing
     EXPECT_EQ(listedSlot(4, 3), 4);
     EXPECT_EQ(listedSlot(3, 1), 12);
     EXPECT_EQ(listedSlot(3, 2), 12);

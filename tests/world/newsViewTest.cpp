@@ -44,14 +44,14 @@ TEST_F(NewsView, HeadingLeavesOutThePostStampAndKeepsOtherHeadings)
         {"  Welcome to Telvora ", "Welcome to Telvora"},
         {"", "News"},
         {"   ", "News"},
-        {"Today's headlines", "Today's headlines"},   // "day" but no stamp: the whole heading
+        {"Today's headlines", "Today's headlines"}, // "day" but no stamp: the whole heading
         {"Mask File", "Mask File"},
     };
     for (const auto& [head, shown] : cases) {
         NewsViewer* view = showNewsView(head, QStringLiteral("text"));
         // A heading too wide for its place is elided (see the next test).
-        const QString fitted =
-            view->titleLabel->fontMetrics().elidedText(shown, Qt::ElideRight, view->titleLabel->contentsRect().width());
+        const QString fitted = view->titleLabel->fontMetrics().elidedText(shown, Qt::ElideRight,
+                                                                          view->titleLabel->contentsRect().width());
         EXPECT_EQ(view->titleLabel->text(), fitted) << head.toStdString();
     }
 }
@@ -70,7 +70,7 @@ TEST_F(NewsView, ALongHeadingEndsInAnEllipsisInsideItsPlace)
 TEST_F(NewsView, PercentMarksBecomeLineBreaksAndTheStampStaysInTheBody)
 {
     NewsViewer* view = showNewsView(QStringLiteral("Day 3 (4 PM) Hacker..."),
-                                     QStringLiteral("Day 3 (4 PM) Hacker%%Try this one...%1.2.3.4%"));
+                                    QStringLiteral("Day 3 (4 PM) Hacker%%Try this one...%1.2.3.4%"));
     EXPECT_EQ(view->textBox->toPlainText(), QStringLiteral("Day 3 (4 PM) Hacker\n\nTry this one...\n1.2.3.4\n"));
     EXPECT_EQ(view->textBox->document()->blockCount(), 5);
 }
@@ -79,18 +79,12 @@ TEST_F(NewsView, DoubleClickedAddressGoesIntoTheDataList)
 {
     struct Case {
         QString word;
-        QString added;   // empty: nothing added
+        QString added; // empty: nothing added
     };
     const std::vector<Case> cases = {
-        {"1.2.3.4.", "1.2.3.4"},
-        {"(10.0.0.1)", "10.0.0.1"},
-        {"0.0.0", "0.0.0"},
-        {"9.8.7.6?", "9.8.7.6"},
-        {"5.5.5.5helo", "5.5.5.5"},
-        {"host.com", ""},
-        {"4:15PM", ""},
-        {"...[?]..", ""},
-        {"Listed", ""},
+        {"1.2.3.4.", "1.2.3.4"}, {"(10.0.0.1)", "10.0.0.1"}, {"0.0.0", "0.0.0"},
+        {"9.8.7.6?", "9.8.7.6"}, {"5.5.5.5helo", "5.5.5.5"}, {"host.com", ""},
+        {"4:15PM", ""},          {"...[?]..", ""},           {"Listed", ""},
     };
     QString text = QStringLiteral("Words:");
     for (const Case& c : cases)
@@ -116,7 +110,7 @@ TEST_F(NewsView, SameAddressTwiceIsNotedOnce)
 {
     game.dataList << QStringLiteral("web.example.com");
     NewsViewer* view = showNewsView(QStringLiteral("Day 1 (1 PM) Post..."),
-                                     QStringLiteral("We (17.20.3.255) are working%at 17.20.3.255"));
+                                    QStringLiteral("We (17.20.3.255) are working%at 17.20.3.255"));
     doubleClickWord(view, QStringLiteral("(17.20.3.255)"), 4);
     doubleClickWord(view, QStringLiteral("17.20.3.255"), 9);
     const int second = static_cast<int>(view->textBox->toPlainText().lastIndexOf(QStringLiteral("17.20")));
@@ -127,23 +121,31 @@ TEST_F(NewsView, SameAddressTwiceIsNotedOnce)
 TEST_F(NewsView, DoubleClickOnBlankSpaceShowsHowToAddAnAddress)
 {
     NewsViewer* view = showNewsView(QStringLiteral("Help"), QStringLiteral("one  two"));
-    doubleClickCharacter(view, 4);   // the second of the two spaces
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
-                                  "Show_Message(Add IP|Double Click on an IP Address to add it to your data list.|0)")});
+    doubleClickCharacter(view, 4); // the second of the two spaces
+    EXPECT_EQ(recorder.calls,
+              QStringList{
+                  QStringLiteral("Show_Message(Add IP|Double Click on an IP Address to add it to your data list.|0)")});
     EXPECT_TRUE(game.dataList.isEmpty());
 
     recorder.calls.clear();
     QTest::mouseClick(view->addAddressHintButton, Qt::LeftButton, {}, view->addAddressHintButton->rect().center());
-    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
-                                  "Show_Message(Add IP|Double click on an IP address to add it to your data list.|0)")});
+    EXPECT_EQ(recorder.calls,
+              QStringList{
+                  QStringLiteral("Show_Message(Add IP|Double click on an IP address to add it to your data list.|0)")});
 }
 
 TEST_F(NewsView, AddressInWordTakesTheAddressOutOfTheWord)
 {
     const std::vector<std::pair<QString, QString>> cases = {
-        {"1.2.3.4", "1.2.3.4"},   {"1.2.3.4.", "1.2.3.4"},    {"(10.0.0.1)", "10.0.0.1"},
-        {" 1.2.3.4 ", "1.2.3.4"}, {"host.com", ""},           {"1234", ""},
-        {"", ""},                 {"v2.0", "2.0"},            {"x(1.2.3.4)", "1.2.3.4)"},
+        {"1.2.3.4", "1.2.3.4"},
+        {"1.2.3.4.", "1.2.3.4"},
+        {"(10.0.0.1)", "10.0.0.1"},
+        {" 1.2.3.4 ", "1.2.3.4"},
+        {"host.com", ""},
+        {"1234", ""},
+        {"", ""},
+        {"v2.0", "2.0"},
+        {"x(1.2.3.4)", "1.2.3.4)"},
     };
     for (const auto& [word, address] : cases)
         EXPECT_EQ(NewsViewer::addressInWord(word), address) << word.toStdString();
@@ -167,7 +169,7 @@ TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
     view->closeAllWatchTick();
     view->closeAllWatchTick();
     view->closeAllWatchTick();
-    EXPECT_EQ(caret(), 40);   // never past the end
+    EXPECT_EQ(caret(), 40); // never past the end
     QTest::mouseRelease(view->scrollDownButton, Qt::LeftButton, {}, view->scrollDownButton->rect().center());
     EXPECT_FALSE(view->scrollingDown());
     view->closeAllWatchTick();
@@ -177,7 +179,7 @@ TEST_F(NewsView, HeldArrowsMoveTheCaretAndStopAtTheEnds)
     view->closeAllWatchTick();
     EXPECT_EQ(caret(), 27);
     setCaret(6);
-    view->closeAllWatchTick();   // 8 would pass the start: only 4 and 1
+    view->closeAllWatchTick(); // 8 would pass the start: only 4 and 1
     EXPECT_EQ(caret(), 1);
     view->closeAllWatchTick();
     EXPECT_EQ(caret(), 0);

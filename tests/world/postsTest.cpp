@@ -20,7 +20,7 @@ const QString error304Page = QStringLiteral(
 
 struct Template {
     int selector;
-    QString body;   // {1} and {2}: the first and second generated address
+    QString body; // {1} and {2}: the first and second generated address
 };
 
 const std::vector<Template> NewsTemplates = {
@@ -184,7 +184,7 @@ TEST_F(Posts, MailTranscriptRunsTheExchangeOnRightAfterTheAddress)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Day 3 (4 PM) ")));
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" 25")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("mailserver @ ") + ip));
-    EXPECT_FALSE(lines[1].endsWith(ip));   // the greeting follows without a break
+    EXPECT_FALSE(lines[1].endsWith(ip)); // the greeting follows without a break
     EXPECT_TRUE(lines.contains(QStringLiteral("data")));
     EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("."));
     EXPECT_EQ(lines.last(), QStringLiteral("+OK MAIL SENT"));

@@ -1,6 +1,6 @@
+#include "world/TargetGeneration.h"
 #include "core/Random.h"
 #include "support/gameFixture.h"
-#include "world/TargetGeneration.h"
 
 #include <QRegularExpression>
 
@@ -109,25 +109,33 @@ TEST_F(TargetGenerationTest, AListOfNothingAcceptableFallsBackToTheBuiltInWord)
 {
     // Every line too short for a password, or holding a digit: no draw is ever accepted there, so
     // each pick settles for the built-in word instead of drawing for ever.
-    struct Case { QString line; QString host; };
+    struct Case {
+        QString line;
+        QString host;
+    };
     for (const Case& c : {Case{QStringLiteral("a"), QStringLiteral("aa.com")},
                           Case{QStringLiteral("a1"), QStringLiteral("terminal.com")}}) {
         writeFile("id/x-09.imz", QStringList(1800, c.line));
         reloadWordList();
-        queueRandomDraws({0.0});   // ".com", then unscripted draws
+        queueRandomDraws({0.0}); // ".com", then unscripted draws
         EXPECT_EQ(generateHostName(), c.host);
-        queueRandomDraws({0.5});   // a word password
+        queueRandomDraws({0.5}); // a word password
         EXPECT_EQ(generatePassword(), QStringLiteral("terminal"));
     }
 }
 
 TEST_F(TargetGenerationTest, MoneyAndTraceTimeFollowTheAgent)
 {
-    struct Case { qint32 score; qint32 owned; int low; int high; };
+    struct Case {
+        qint32 score;
+        qint32 owned;
+        int low;
+        int high;
+    };
     const Case cases[] = {
-        {0, 0, 20, 20}, {2000, 0, 30, 50}, {2000, 2, 30, 50}, {2000, 3, 18, 38}, {2000, 8, 14, 34},
-        {2000, 14, 12, 32}, {2000, 19, 10, 30}, {2000, 29, 9, 29}, {2000, 34, 8, 28}, {2000, 44, 6, 26},
-        {2000, 69, 5, 25}, {2000, 99, 4, 24}, {2000, 199, 3, 23}, {2000, 249, 2, 22}, {2000, 299, 1, 21},
+        {0, 0, 20, 20},     {2000, 0, 30, 50},  {2000, 2, 30, 50},  {2000, 3, 18, 38},  {2000, 8, 14, 34},
+        {2000, 14, 12, 32}, {2000, 19, 10, 30}, {2000, 29, 9, 29},  {2000, 34, 8, 28},  {2000, 44, 6, 26},
+        {2000, 69, 5, 25},  {2000, 99, 4, 24},  {2000, 199, 3, 23}, {2000, 249, 2, 22}, {2000, 299, 1, 21},
         {2000, 300, 5, 10}, {-50, 1000, 5, 10},
     };
     for (const Case& c : cases) {
@@ -159,7 +167,7 @@ TEST_F(TargetGenerationTest, FullTableMakesRoomAtSlotOne)
     const QString newest = generateServer();
     EXPECT_EQ(game.serverTable[1].address, newest);
     EXPECT_EQ(game.serverTable[2].address, addresses[0]);
-    EXPECT_EQ(game.serverTable[100].address, addresses[98]);   // the old slot 100 is gone
+    EXPECT_EQ(game.serverTable[100].address, addresses[98]); // the old slot 100 is gone
 
     game.serverTable[37].address = QStringLiteral("   ");
     EXPECT_EQ(findFreeServerSlot(), 37);
@@ -170,7 +178,10 @@ TEST_F(TargetGenerationTest, FullTableMakesRoomAtSlotOne)
 
 TEST_F(TargetGenerationTest, FileCountFollowsTheDraw)
 {
-    struct Case { double draw; int count; };
+    struct Case {
+        double draw;
+        int count;
+    };
     for (const Case& c : {Case{0.1, 0}, Case{0.3, 1}, Case{0.6, 2}, Case{0.95, 0}}) {
         // address (4), host k, a, b, balance, password k, a, b, then the file draw.
         queueRandomDraws({0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 0, c.draw});
@@ -184,13 +195,17 @@ TEST_F(TargetGenerationTest, FileCountFollowsTheDraw)
 
 TEST_F(TargetGenerationTest, FileTextAndValue)
 {
-    writeFile("id/files/memo.txt", {QStringLiteral("1500"), QStringLiteral("hello, world"), QStringLiteral("\"quoted, kept\" tail")});
+    writeFile("id/files/memo.txt",
+              {QStringLiteral("1500"), QStringLiteral("hello, world"), QStringLiteral("\"quoted, kept\" tail")});
     EXPECT_EQ(stealableFileText(QStringLiteral("memo.txt")), QStringLiteral("hello\r\nworld\r\nquoted, kept\r\n"));
     EXPECT_EQ(stealableFileText(QStringLiteral("missing.txt")), QString());
 
-    struct Case { const char* first; qint16 value; };
-    const Case cases[] = {{"1500", 1500}, {"  250 dollars", 250}, {"abc", 0}, {"", 0}, {"32767", 32767},
-                          {"32768", 0}, {"-32768", -32768}, {"-40000", 0}, {"99.5", 100}, {"98.5", 98}};
+    struct Case {
+        const char* first;
+        qint16 value;
+    };
+    const Case cases[] = {{"1500", 1500}, {"  250 dollars", 250}, {"abc", 0},    {"", 0},       {"32767", 32767},
+                          {"32768", 0},   {"-32768", -32768},     {"-40000", 0}, {"99.5", 100}, {"98.5", 98}};
     for (const Case& c : cases) {
         writeFile("id/files/v.txt", {QLatin1String(c.first), QStringLiteral("text")});
         EXPECT_EQ(stealableFileValue(QStringLiteral("v.txt")), c.value) << c.first;
