@@ -183,7 +183,7 @@ TEST_F(CareerTest, ACareerWhoseMaskFileCannotBeReadIsNotLoadedAndKeepsItsCracked
         recorder.calls.clear();
 
         EXPECT_FALSE(Career::loadCareer(QStringLiteral("Nyx.tvr")));
-        EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|The mask file Nyx.msk cannot be "
+        EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("showMessage(Load Failed|The mask file Nyx.msk cannot be "
                                                              "read. Loading the career without it would lose its "
                                                              "cracked servers.|0)")});
         EXPECT_FALSE(Career::careerRunning());

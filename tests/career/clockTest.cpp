@@ -68,7 +68,7 @@ TEST_F(ClockTest, MidnightStartsTheNextDayAndTakesThePaymentWhileTheDialStillSho
     EXPECT_EQ(game.agentProfile.cash, 800);
     EXPECT_EQ(recorder.calls,
               QStringList({QStringLiteral("stopClock"),
-                           QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "
+                           QStringLiteral("showMessage(Daily Payment|$200 has just been DEDUCTED from your telvora "
                                           "account. This cost covers hire of our equipment and operation services.|0)"),
                            QStringLiteral("startClock"), QStringLiteral("setTimeField(12:00 AM )"),
                            QStringLiteral("setDayField(Day 5)")}));
@@ -102,12 +102,12 @@ TEST_F(ClockTest, EmptyCashAtMidnightCatchesTheAgentBeforeThePayment)
     EXPECT_EQ(game.agentProfile.cash, -200);
     EXPECT_TRUE(game.closingAllTools);
     EXPECT_EQ(eventsOnly(),
-              QStringList({QStringLiteral("Show_Message(Balance Empty|You are not able to make your daily $200 "
+              QStringList({QStringLiteral("showMessage(Balance Empty|You are not able to make your daily $200 "
                                           "payment to the TDA.|0)"),
                            QStringLiteral("stopCareerTimers"), QStringLiteral("showCaughtScreen"),
                            QStringLiteral("Unload_All_Tools"), QStringLiteral("closeControlCenter"),
                            QStringLiteral("restoreMainMenu"), QStringLiteral("stopClock"),
-                           QStringLiteral("Show_Message(Daily Payment|$200 has just been DEDUCTED from your telvora "
+                           QStringLiteral("showMessage(Daily Payment|$200 has just been DEDUCTED from your telvora "
                                           "account. This cost covers hire of our equipment and operation services.|0)"),
                            QStringLiteral("startClock")}));
 }

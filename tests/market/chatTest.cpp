@@ -3,8 +3,9 @@
 
 #include "core/Random.h"
 #include "market/chatWindow.h"
-#include "marketWindows.h"
 #include "shell/appDesktop.h"
+#include "support/toolWindowFixture.h"
+#include "ui/pictureButton.h"
 #include "world/BoardLists.h"
 
 #include <QFontMetrics>
@@ -14,7 +15,7 @@
 
 namespace {
 
-using Chat = MarketWindows;
+using Chat = ToolWindowFixture;
 
 ChatWindow* chatWith(const QString& talker)
 {

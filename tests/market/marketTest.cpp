@@ -5,7 +5,6 @@
 #include "market/FileSales.h"
 #include "market/darkMarket.h"
 #include "market/fileRipper.h"
-#include "marketWindows.h"
 #include "persist/FileCommit.h"
 #include "persist/SavedFolder.h"
 #include "persist/SavedGame.h"
@@ -14,7 +13,9 @@
 #include "persist/scrambledFiles.h"
 #include "shell/appDesktop.h"
 #include "support/faultyDisk.h"
+#include "support/toolWindowFixture.h"
 #include "tools/serverFilesWindow.h"
+#include "ui/pictureButton.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,11 +32,11 @@ namespace {
 const QString Ledger = QStringLiteral("saved/Nightjar.tvs");
 const QString NoFile = QStringLiteral("No File Selected");
 
-class Market : public MarketWindows {
+class Market : public ToolWindowFixture {
 protected:
     void SetUp() override
     {
-        MarketWindows::SetUp();
+        ToolWindowFixture::SetUp();
         game.agentProfile.codename = QStringLiteral("Nightjar");
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures", "all red"});
         writeFile(QStringLiteral("id/files/notes.txt"), {"7", "scribbles"});
@@ -51,7 +52,7 @@ protected:
         auto* market = reopenTool<DarkMarket>();
         recorder.calls.clear();
         click(market->sellFileButton);
-        return recorder.calls.filter(QStringLiteral("Show_Notice("));
+        return recorder.calls.filter(QStringLiteral("showNotice("));
     }
 
     // What the saved folder holds: each file's fingerprint, a folder or a link for what it is.
@@ -269,7 +270,7 @@ TEST_F(Market, ALastRecordWithoutItsLineEndCountsAndIsEndedBeforeTheNextSale)
 
 TEST_F(Market, ASaleTheLedgerCannotTakeIsPaidAndSavedWithoutItsRecord)
 {
-    const QString notRecorded = QStringLiteral("Show_Notice(%1)").arg(FileSales::saleNotRecordedNotice());
+    const QString notRecorded = QStringLiteral("showNotice(%1)").arg(FileSales::saleNotRecordedNotice());
     // A disk that finds no room for the ledger: its temporary file cannot be made.
     struct NoRoomForTheLedger : FaultyDisk {
         int createNew(const QByteArray& file) override
@@ -369,8 +370,8 @@ TEST_F(Market, ASaleWhoseCareerCannotBeSavedPaysNothingAndKeepsTheFile)
         FileCommit::setDiskRoom(-1);
         EXPECT_EQ(game.agentProfile.cash, std::numeric_limits<qint32>::max() - 100);
         EXPECT_EQ(game.heldFile, QStringLiteral("report.txt"));
-        EXPECT_EQ(recorder.calls.filter(QStringLiteral("Show_Notice(")),
-                  QStringList{QStringLiteral("Show_Notice(%1)").arg(FileSales::saleFailedNotice())});
+        EXPECT_EQ(recorder.calls.filter(QStringLiteral("showNotice(")),
+                  QStringList{QStringLiteral("showNotice(%1)").arg(FileSales::saleFailedNotice())});
         EXPECT_FALSE(recorder.calls.contains(QStringLiteral("hideSoldFile(report.txt)")));
         EXPECT_EQ(savedFolder(), before);
         // Still held and offered: sold once there is room, and recorded.
@@ -418,7 +419,7 @@ TEST_F(Market, ASaleTheDiskDidNotConfirmIsPaidAndSaysSo)
         const QStringList notices = sell(QStringLiteral("report.txt"));
         FileCommit::setDiskCalls(nullptr);
         ASSERT_TRUE(disk.made.contains(QStringLiteral("rename")));
-        EXPECT_EQ(notices, QStringList{QStringLiteral("Show_Notice(%1)").arg(c.notice)});
+        EXPECT_EQ(notices, QStringList{QStringLiteral("showNotice(%1)").arg(c.notice)});
         EXPECT_EQ(game.agentProfile.cash, 600);
         EXPECT_TRUE(game.heldFile.isEmpty());
         EXPECT_EQ(savedCareer(), QStringLiteral("score:600 gxfile:"));

@@ -2,13 +2,14 @@
 // list held before the load.
 
 #include "market/darkMarket.h"
-#include "marketWindows.h"
 #include "persist/SavedGame.h"
+#include "support/toolWindowFixture.h"
+#include "ui/pictureButton.h"
 
 #include <QDir>
 #include <QLabel>
 
-using PublicFiles = MarketWindows;
+using PublicFiles = ToolWindowFixture;
 
 TEST_F(PublicFiles, ALoadedCareerOffersFourFilesOfTheDataFolder)
 {

@@ -5,15 +5,16 @@
 #include "market/SoftwareCatalogue.h"
 #include "market/hardwareShop.h"
 #include "market/softwareShop.h"
-#include "marketWindows.h"
+#include "support/toolWindowFixture.h"
 #include "tools/passwordCrackerWindow.h"
+#include "ui/pictureButton.h"
 
 #include <QLabel>
 #include <limits>
 
 namespace {
 
-using Shops = MarketWindows;
+using Shops = ToolWindowFixture;
 
 const QString Rejected = QStringLiteral("Purchase Rejected|");
 const QString CantAfford = Rejected + QStringLiteral("You can not afford this upgrade.");
@@ -61,7 +62,7 @@ TEST_F(Shops, SoftwarePurchaseChecksThePriceBeforeOwnership)
             game.ownedTools.flag(c.ownedFlag) = true;
         auto* shop = showTool<SoftwareShop>();
         clickRow(shop->toolList, c.row);
-        messages();
+        recorder.calls.clear();
         click(shop->buyButton);
         EXPECT_EQ(messages(), QStringList{c.message});
         EXPECT_EQ(game.agentProfile.cash, c.cashAfter);
@@ -98,6 +99,7 @@ TEST_F(Shops, SoftwarePurchaseTakesThePriceOfTheToolAtItsPlace)
         SCOPED_TRACE(c.index);
         SCOPED_TRACE(c.cash);
         game.reset();
+        recorder.calls.clear();
         game.agentProfile.cash = c.cash;
         if (c.ownedFlag)
             game.ownedTools.flag(c.ownedFlag) = true;
@@ -243,7 +245,7 @@ TEST_F(Shops, ProcessorUpgradeRefusesDowngradesThenThePrice)
         auto* shop = showTool<HardwareShop>();
         ASSERT_EQ(rows(shop->processorList), QStringList{QLatin1String(c.entry)});
         clickRow(shop->processorList, 0);
-        messages();
+        recorder.calls.clear();
         click(shop->buyButton);
         EXPECT_EQ(messages(), QStringList{c.message});
         EXPECT_EQ(game.agentProfile.cash, c.cashAfter);

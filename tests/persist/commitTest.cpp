@@ -347,10 +347,9 @@ TEST_F(CommitTest, ARecoveryThatCannotFinishKeepsTheJournalForTheNext)
             FileCommit::setDiskCalls(&stuck);
             EXPECT_FALSE(SavedGame::loadGame(path(QStringLiteral("saved/Nyx.tvr"))));
             FileCommit::setDiskCalls(nullptr);
-            EXPECT_EQ(recorder.calls,
-                      QStringList{QStringLiteral("Show_Message(Load Failed|The last save of this career "
-                                                 "could not be finished: its files cannot all be put "
-                                                 "in place yet. Nothing was loaded.|0)")});
+            EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("showMessage(Load Failed|The last save of this career "
+                                                                 "could not be finished: its files cannot all be put "
+                                                                 "in place yet. Nothing was loaded.|0)")});
             EXPECT_EQ(game.agentProfile.codename, QString());
             EXPECT_EQ(onDisk(), now);
             if (c.renamed < 3) {
@@ -400,7 +399,7 @@ TEST_F(CommitTest, ASavedGameLoadsOnlyUnderItsOwnCodename)
         game.loadedDataList = {QStringLiteral("10.0.0.1")};
         recorder.calls.clear();
         EXPECT_FALSE(SavedGame::loadGame(path(QStringLiteral("saved/Copy.tvr"))));
-        EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.reason)});
+        EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("showMessage(Load Failed|%1|0)").arg(c.reason)});
         EXPECT_EQ(game.agentProfile.codename, QStringLiteral("Current"));
         EXPECT_EQ(game.serverTable[1].address, QStringLiteral("1.1.1.1"));
         EXPECT_EQ(game.loadedDataList, QStringList{QStringLiteral("10.0.0.1")});

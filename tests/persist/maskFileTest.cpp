@@ -162,7 +162,7 @@ TEST_F(MaskFileTest, MissingMaskFile)
 {
     EXPECT_EQ(findCrackedServer(QStringLiteral("10.0.0.1")), ServerRecord{});
     EXPECT_EQ(recorder.calls,
-              QStringList{"Show_Message(Error|Unable to load mask file, this may or may not effect gameplay.|0)"});
+              QStringList{"showMessage(Error|Unable to load mask file, this may or may not effect gameplay.|0)"});
 
     addCrackedServer(Alpha);
     readMaskFile();

@@ -44,11 +44,11 @@ protected:
     }
 };
 
-using closingAllTools = ToolWindowFixture;
+using CloseAllToolsTest = ToolWindowFixture;
 
 } // namespace
 
-TEST_F(closingAllTools, EveryToolWindowClosesInTheOneOrder)
+TEST_F(CloseAllToolsTest, EveryToolWindowClosesInTheOneOrder)
 {
     game.viewedServer
         = makeServer(QStringLiteral("33.3.3.3"), QStringLiteral("mail.corvex.com"), QStringLiteral("lantern"), 900, 2);

@@ -2,7 +2,6 @@
 // time controls and ESCAPE; and its timers called tick by tick.
 #include "controlCenterDesktop.h"
 
-#include "core/Durations.h"
 #include "core/Settings.h"
 #include "persist/FileCommit.h"
 #include "shell/captionBar.h"
@@ -180,7 +179,7 @@ TEST_F(ControlCenterTest, OpeningLaysOutTheCareerAndMovesTheClockOneMinute)
     EXPECT_EQ(designRect(cc->traceBar->segmentWidgets[1]), twRect(2640, 9480 - 36 * 165, 375, 135));
 
     EXPECT_TRUE(cc->clockTimer.isActive());
-    EXPECT_EQ(cc->clockTimer.interval(), Durations::ClockMs);
+    EXPECT_EQ(cc->clockTimer.interval(), 1000);
     EXPECT_TRUE(cc->traceTimer.isActive());
     EXPECT_TRUE(cc->autosaveTimer.isActive());
     EXPECT_EQ(cc->autosaveTimer.interval(), 60000);
@@ -444,9 +443,8 @@ TEST_F(ControlCenterTest, TimeControlsSetTheClockSpeedAndPause)
     desk.calls.clear();
     QTest::mouseClick(cc->pauseButton, Qt::LeftButton);
     EXPECT_FALSE(cc->clockTimer.isActive());
-    EXPECT_EQ(desk.calls,
-              QStringList{QStringLiteral(
-                  "Show_Message(Telvora is Paused|Click \"close\" to close this window and continue.|92)")});
+    EXPECT_EQ(desk.calls, QStringList{QStringLiteral(
+                              "showMessage(Telvora is Paused|Click \"close\" to close this window and continue.|92)")});
     EXPECT_TRUE(cc->traceTimer.isActive());
     EXPECT_TRUE(cc->autosaveTimer.isActive());
 
@@ -564,7 +562,7 @@ TEST_F(ControlCenterTest, ASaveThatFailsIsNeverCalledSaved)
     desk.calls.clear();
     QTest::mouseClick(cc->exitButton, Qt::LeftButton);
     EXPECT_TRUE(
-        desk.calls.contains(QStringLiteral("Show_Message(Error|Unable to save game, the last saved game is kept.|0)")))
+        desk.calls.contains(QStringLiteral("showMessage(Error|Unable to save game, the last saved game is kept.|0)")))
         << desk.calls.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(file));
 }
@@ -596,7 +594,7 @@ TEST_F(ControlCenterTest, MenuImagesSaveOpenTheMaskAndRefuseASecondConnection)
     game.traceState.owner = TraceOwner::Connection;
     desk.calls.clear();
     QTest::mouseClick(cc->menuButtons[3], Qt::LeftButton);
-    EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Already Connected|You are already connected to a "
+    EXPECT_EQ(desk.calls, QStringList{QStringLiteral("showMessage(Already Connected|You are already connected to a "
                                                      "computer. Please disconnect from that system first..|0)")});
 }
 
@@ -834,7 +832,7 @@ TEST_F(ControlCenterTest, MidnightWithoutCashEndsTheCareerThenStillTakesThePayme
     EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_EQ(game.agentProfile.cash, -200);
     EXPECT_EQ(game.gameClock.day, 4);
-    const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
+    const QStringList messages = desk.calls.filter(QStringLiteral("showMessage("));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Balance Empty")));
     EXPECT_TRUE(messages[1].contains(QStringLiteral("Daily Payment")));

@@ -2,6 +2,7 @@
 #include "controlCenterDesktop.h"
 #include "persist/scrambledFiles.h"
 
+#include "mainMenuFixture.h"
 #include "persist/MaskFile.h"
 #include "persist/SavedGame.h"
 #include "shell/captionBar.h"
@@ -31,21 +32,8 @@
 #include <functional>
 #include <memory>
 
-class LoadBoxTest : public GameFixture {
+class LoadBoxTest : public MainMenuFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        setDesktop(&desk);
-    }
-    void TearDown() override
-    {
-        menu.reset();
-        deleteWindows<ControlCenter>();
-        setDesktop(&recorder);
-        GameFixture::TearDown();
-    }
-
     void career(const QString& file, const QString& agent, qint32 score, int notes = 0)
     {
         QStringList lines{QStringLiteral("agent:") + agent,
@@ -66,9 +54,8 @@ protected:
 
     MainMenu* openLoadBox()
     {
-        menu = std::make_unique<MainMenu>();
-        menu->show();
-        QTest::mouseClick(menu->entryButtons[2], Qt::LeftButton, {}, QPoint(4, 4));
+        openMenu();
+        clickEntry(MainMenu::Load);
         desk.calls.clear();
         return menu.get();
     }
@@ -127,10 +114,6 @@ protected:
             files.insert(name, readRaw(QStringLiteral("saved/") + name));
         return files;
     }
-
-    ControlCenterDesktop desk;
-    RecordingSoundDevice sound;
-    std::unique_ptr<MainMenu> menu;
 };
 
 TEST_F(LoadBoxTest, ChoosingAFilePreviewsItsAgentAndCashAndLeavesTheGameAsItWas)
@@ -217,8 +200,8 @@ TEST_F(LoadBoxTest, LoadOrDeleteWithoutAChosenFileOnlySaysSo)
     QTest::mouseClick(menu->loadBox->deleteButton, Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(menu->loadBox->confirmDeleteButton, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(desk.calls,
-              QStringList({QStringLiteral("Show_Message(No File Selected|Please select a file to load.|0)"),
-                           QStringLiteral("Show_Message(No File Selected|Please select a file to delete.|0)")}));
+              QStringList({QStringLiteral("showMessage(No File Selected|Please select a file to load.|0)"),
+                           QStringLiteral("showMessage(No File Selected|Please select a file to delete.|0)")}));
     EXPECT_EQ(ControlCenter::current(), nullptr);
     EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("neo.tvr")});
 }
@@ -325,7 +308,7 @@ TEST_F(LoadBoxTest, ARefusedLoadSaysWhyAndChangesNothing)
         desk.calls.clear();
 
         QTest::mouseClick(menu->loadBox->loadButton, Qt::LeftButton, {}, QPoint(4, 4));
-        EXPECT_EQ(desk.calls, QStringList{QStringLiteral("Show_Message(Load Failed|%1|0)").arg(c.why)});
+        EXPECT_EQ(desk.calls, QStringList{QStringLiteral("showMessage(Load Failed|%1|0)").arg(c.why)});
         EXPECT_EQ(ControlCenter::current(), nullptr);
         EXPECT_EQ(menu->shownBox(), MainMenu::Load);
         EXPECT_EQ(worldSnapshot(), world);

@@ -5,6 +5,7 @@
 
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "mainMenuFixture.h"
 #include "shell/aboutBox.h"
 #include "shell/controlCenter.h"
 #include "shell/loadBox.h"
@@ -58,11 +59,11 @@ void setSetting(const char* key, const char* value)
 
 } // namespace
 
-class MainMenuTest : public GameFixture {
+class MainMenuTest : public MainMenuFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
+        MainMenuFixture::SetUp();
         PictureStore& store = PictureStore::instance();
         m_menuPictures = store.menuPictures;
         m_menuSelPictures = store.menuHighlightedPictures;
@@ -73,12 +74,9 @@ protected:
     }
     void TearDown() override
     {
-        menu.reset();
-        deleteWindows<ControlCenter>();
-        setDesktop(&recorder);
+        MainMenuFixture::TearDown();
         PictureStore::instance().menuPictures = m_menuPictures;
         PictureStore::instance().menuHighlightedPictures = m_menuSelPictures;
-        GameFixture::TearDown();
     }
 
     MainMenu* open()
@@ -114,10 +112,6 @@ protected:
         return menu->entryColumn->geometry() | menu->tickerPanel->geometry()
                | menu->boxPanels[MainMenu::Welcome]->geometry();
     }
-
-    RecordingSoundDevice sound;
-    std::unique_ptr<MainMenu> menu;
-    ControlCenterDesktop desk;
 
 private:
     std::array<QPixmap, 8> m_menuPictures;
@@ -477,4 +471,33 @@ TEST_F(MainMenuTest, TheHiddenMenuRunsNoTimerUntilItComesBack)
     EXPECT_FALSE(signUp->connectingTimer.isActive() || signUp->sendingTimer.isActive()
                  || signUp->receivingTimer.isActive());
     EXPECT_EQ(menu->tickerPosition(), 5);
+}
+
+// The boxes' pictures of the built data folder, not the test's own.
+using MainMenuPictureTest = GameFixture;
+
+TEST_F(MainMenuPictureTest, OnlyTheBoxOnScreenHoldsItsPicture)
+{
+    copyRealDataFolder();
+    RecordingSoundDevice sound;
+    auto menu = std::make_unique<MainMenu>();
+    menu->show();
+    auto boxesWithPictures = [&] {
+        QList<int> boxes;
+        for (int box = MainMenu::Welcome; box <= MainMenu::About; ++box) {
+            const QPixmap picture = menu->boxPanels[box]->palette().brush(QPalette::Window).texture();
+            if (!picture.isNull()) {
+                EXPECT_EQ(picture.size(), QSize(433, 433)) << box;
+                boxes << box;
+            }
+        }
+        return boxes;
+    };
+    EXPECT_EQ(boxesWithPictures(), QList<int>{MainMenu::Welcome});
+    for (const int box : {MainMenu::Options, MainMenu::Scores, MainMenu::Options}) {
+        QTest::mouseClick(menu->entryButtons[box], Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(boxesWithPictures(), QList<int>{box});
+    }
+    // A box that is hidden lets its picture go and shows the plain black it was built with.
+    EXPECT_EQ(menu->boxPanels[MainMenu::Welcome]->palette().color(QPalette::Window), QColor(Qt::black));
 }

@@ -4,6 +4,7 @@
 #include "menuSignUp.h"
 
 #include "core/Random.h"
+#include "mainMenuFixture.h"
 #include "shell/controlCenter.h"
 #include "shell/mainMenu.h"
 #include "support/gameFixture.h"
@@ -18,22 +19,13 @@
 #include <memory>
 #include <string>
 
-class MenuMusicTest : public GameFixture {
+class MenuMusicTest : public MainMenuFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
+        MainMenuFixture::SetUp();
         copyRealDataFolder();
-        setDesktop(&desk);
-        menu = std::make_unique<MainMenu>();
-        menu->show();
-    }
-    void TearDown() override
-    {
-        menu.reset();
-        deleteWindows<ControlCenter>();
-        setDesktop(&recorder);
-        GameFixture::TearDown();
+        openMenu();
     }
 
     // The sign-up of a new career, its three timers ticked by hand.
@@ -47,10 +39,6 @@ protected:
         QEvent activation(QEvent::ActivationChange);
         QApplication::sendEvent(menu.get(), &activation);
     }
-
-    ControlCenterDesktop desk;
-    RecordingSoundDevice sound;
-    std::unique_ptr<MainMenu> menu;
 };
 
 // After the welcome boxes of a sign-up the main menu's activation comes in once the control center

@@ -132,7 +132,7 @@ TEST_F(SaveNoticeTest, LeavingWhenTheLastFolderSyncFailsSaysTheSaveIsUnconfirmed
     FileCommit::setDiskCalls(nullptr);
     EXPECT_TRUE(disk.renamed);
     EXPECT_TRUE(desk.calls.contains(
-        QStringLiteral("Show_Message(Error|The game was saved, but the disk did not confirm it.|0)")))
+        QStringLiteral("showMessage(Error|The game was saved, but the disk did not confirm it.|0)")))
         << desk.calls.join(QLatin1Char('\n')).toStdString();
     SavedFolder::listSavedGames();
     EXPECT_EQ(readRaw(QStringLiteral("saved/neo.tvr")), SavedGame::savedGameBytes());

@@ -1,6 +1,7 @@
 // The main menu's scores box: the best saved careers by cash, read from the saved folder.
 #include "persist/scrambledFiles.h"
 
+#include "mainMenuFixture.h"
 #include "shell/mainMenu.h"
 #include "shell/scoresBox.h"
 #include "support/gameFixture.h"
@@ -11,14 +12,8 @@
 #include <QTest>
 #include <memory>
 
-class ScoresBoxTest : public GameFixture {
+class ScoresBoxTest : public MainMenuFixture {
 protected:
-    void TearDown() override
-    {
-        menu.reset();
-        GameFixture::TearDown();
-    }
-
     void career(const QString& name, const QString& score)
     {
         writeRaw(
@@ -30,9 +25,8 @@ protected:
     // Opens the scores box with a menu-image click; returns the names and the cash shown, row by row.
     QStringList shownScores()
     {
-        menu = std::make_unique<MainMenu>();
-        menu->show();
-        QTest::mouseClick(menu->entryButtons[4], Qt::LeftButton, {}, QPoint(4, 4));
+        openMenu();
+        clickEntry(MainMenu::Scores);
         QStringList rows;
         const ScoresBox* box = menu->scoresBox;
         EXPECT_EQ(box->namesList->count(), box->cashList->count());
@@ -40,8 +34,6 @@ protected:
             rows << box->namesList->item(row)->text() + QLatin1Char(' ') + box->cashList->item(row)->text();
         return rows;
     }
-
-    std::unique_ptr<MainMenu> menu;
 };
 
 TEST_F(ScoresBoxTest, CareersAreListedByCashWithEqualAmountsInFileOrder)

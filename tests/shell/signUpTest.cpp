@@ -6,6 +6,7 @@
 #include "career/NewCareer.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "mainMenuFixture.h"
 #include "shell/captionBar.h"
 #include "shell/controlCenter.h"
 #include "shell/mainMenu.h"
@@ -28,26 +29,17 @@ const QString Advice = QStringLiteral("\r\n\r\nPlease make the necessary changes
 
 } // namespace
 
-class SignUpTest : public GameFixture {
+class SignUpTest : public MainMenuFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
+        MainMenuFixture::SetUp();
         copyRealDataFolder();
-        setDesktop(&desk);
-        menu = std::make_unique<MainMenu>();
-        menu->show();
+        openMenu();
         menu->activateWindow();
-        QTest::mouseClick(menu->entryButtons[1], Qt::LeftButton, {}, QPoint(4, 4));
+        clickEntry(MainMenu::SignUp);
         QCoreApplication::processEvents();
         desk.calls.clear();
-    }
-    void TearDown() override
-    {
-        menu.reset();
-        deleteWindows<ControlCenter>();
-        setDesktop(&recorder);
-        GameFixture::TearDown();
     }
 
     void fill(const QString& codename, const QString& location, const QString& email)
@@ -64,10 +56,6 @@ protected:
         menu->signUpBox->receivedTick();
     }
     QStringList savedFiles() const { return QDir(path(QStringLiteral("saved"))).entryList(QDir::Files | QDir::Hidden); }
-
-    ControlCenterDesktop desk;
-    RecordingSoundDevice sound;
-    std::unique_ptr<MainMenu> menu;
 };
 
 TEST_F(SignUpTest, EnterWalksTheFieldsAndSubmitsWithThreeTimedStatusTexts)
@@ -180,12 +168,12 @@ TEST_F(SignUpTest, ANewCareerIsSavedAndOpensTheControlCenterWithTheWelcomeLetter
     QTest::mouseClick(menu->signUpBox->submitButton, Qt::LeftButton, {}, QPoint(4, 4));
     runTimers();
 
-    const QStringList messages = desk.calls.filter(QStringLiteral("Show_Message"));
+    const QStringList messages = desk.calls.filter(QStringLiteral("showMessage("));
     ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[0], QStringLiteral("Show_Message(Welcome to Telvora|Congratulations  ghost\r\n\r\nYou have been "
+    EXPECT_EQ(messages[0], QStringLiteral("showMessage(Welcome to Telvora|Congratulations  ghost\r\n\r\nYou have been "
                                           "accepted as a new agent to work for the Telvora Digital Agency. [TDA]|92)"));
     EXPECT_EQ(messages[1],
-              QStringLiteral("Show_Message(Welcome to Telvora| ghost, you will now to taken to your "
+              QStringLiteral("showMessage(Welcome to Telvora| ghost, you will now to taken to your "
                              "control center.\r\n\r\nWe hope you enjoy your time while working with us.|92)"));
     const QString letter = NewCareer::welcomeLetterText();
     EXPECT_FALSE(letter.isEmpty());
@@ -280,7 +268,7 @@ TEST_F(SignUpTest, EveryRefusalNamesItsReasonAndLeavesNoFile)
         runTimers();
         EXPECT_EQ(desk.calls,
                   QStringList(
-                      QStringLiteral("Show_Message(Telvora response...|%1%2|0)").arg(QLatin1String(c.reason), Advice)));
+                      QStringLiteral("showMessage(Telvora response...|%1%2|0)").arg(QLatin1String(c.reason), Advice)));
         EXPECT_EQ(savedFiles(), QStringList{QStringLiteral("taken.tvr")});
         EXPECT_EQ(menu->shownBox(), MainMenu::SignUp);
         EXPECT_EQ(menu->signUpBox->codenameField->text(), c.codename.left(menu->signUpBox->codenameField->maxLength()));

@@ -62,13 +62,13 @@ const QByteArray EndOfTrack("\xFF\x2F\x00", 3);
 
 // --- Sound through a recording device -----------------------------------------------------
 
-class BasSoundTest : public GameFixture {
+class SoundTest : public GameFixture {
 protected:
     RecordingSoundDevice device;
     QString full(const char* name) const { return folder() + QStringLiteral("/id/mid/") + QLatin1String(name); }
 };
 
-TEST_F(BasSoundTest, PlayMidiClosesOpensTakesTheLengthAndPlays)
+TEST_F(SoundTest, PlayMidiClosesOpensTakesTheLengthAndPlays)
 {
     device.length = 86123.5;
     EXPECT_EQ(Sound::playMidi(QStringLiteral("\\id\\mid\\si-3.mid")), 0);
@@ -85,7 +85,7 @@ TEST_F(BasSoundTest, PlayMidiClosesOpensTakesTheLengthAndPlays)
     EXPECT_EQ(Sound::lastMidiFile, QStringLiteral("/music/piece.mid"));
 }
 
-TEST_F(BasSoundTest, AFileThatWillNotOpenStopsThePlayAndKeepsTheOldLength)
+TEST_F(SoundTest, AFileThatWillNotOpenStopsThePlayAndKeepsTheOldLength)
 {
     device.length = 1000;
     Sound::playMidi(QStringLiteral("\\id\\mid\\si-3.mid"));
@@ -98,7 +98,7 @@ TEST_F(BasSoundTest, AFileThatWillNotOpenStopsThePlayAndKeepsTheOldLength)
     EXPECT_FALSE(Sound::deviceErrorText(SoundDevice::CannotOpen).isEmpty());
 }
 
-TEST_F(BasSoundTest, LoopMidiRestartsOnlyAtTheEnd)
+TEST_F(SoundTest, LoopMidiRestartsOnlyAtTheEnd)
 {
     struct Case {
         double length;
@@ -122,7 +122,7 @@ TEST_F(BasSoundTest, LoopMidiRestartsOnlyAtTheEnd)
     }
 }
 
-TEST_F(BasSoundTest, StopMenuMusicAndClickIssueTheirStepsInOrder)
+TEST_F(SoundTest, StopMenuMusicAndClickIssueTheirStepsInOrder)
 {
     Sound::stopMusic();
     EXPECT_EQ(device.calls, RecordingSoundDevice::stopMusic());

@@ -24,6 +24,9 @@ protected:
     // Copies the built data folder ("id" beside the game) into the temporary program folder.
     void copyRealDataFolder() const;
 
+    // The message boxes shown since the recorder's calls were last cleared, as "subject|text".
+    QStringList messages() const { return recorder.messageBoxes(); }
+
     GameState& game = gameState();
     RecorderDesktop recorder;
 

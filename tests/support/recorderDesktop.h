@@ -49,10 +49,24 @@ public:
     TraceDisplayView& traceDisplay() override { return *this; }
     ServerFilesView& serverFiles() override { return *this; }
 
+    // The message boxes asked for since the calls were last cleared, as "subject|text".
+    QStringList messageBoxes() const
+    {
+        static const QLatin1String call("showMessage(");
+        QStringList boxes;
+        for (const QString& made : calls) {
+            if (made.startsWith(call)) {
+                const QString inner = made.mid(call.size(), made.size() - call.size() - 1);
+                boxes << inner.left(inner.lastIndexOf(QLatin1Char('|')));
+            }
+        }
+        return boxes;
+    }
+
     // --- Message box, news viewer, chat ---
     void showMessage(const QString& subject, const QString& text, int mode) override
     {
-        calls << QStringLiteral("Show_Message(%1|%2|%3)").arg(subject, text).arg(mode);
+        calls << QStringLiteral("showMessage(%1|%2|%3)").arg(subject, text).arg(mode);
     }
     void openNewsView(const QString& head, const QString& text) override
     {
@@ -143,7 +157,7 @@ public:
     void flashCaption() override { record(QStringLiteral("Flash_Caption"), &TraceDisplayView::flashCaption); }
     void showNotice(const QString& text) override
     {
-        calls << QStringLiteral("Show_Notice(%1)").arg(text);
+        calls << QStringLiteral("showNotice(%1)").arg(text);
         trace([&](TraceDisplayView& v) { v.showNotice(text); });
     }
     void setCaptionColor(int red, int green, int blue) override

@@ -221,7 +221,7 @@ TEST_F(ConnectTest, WrongPasswordStartsTheTraceAndBlinks)
     recorder.calls.clear();
     click(w->disconnectButton);
     EXPECT_FALSE(game.traceState.running);
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showNotice(Trace Lost...)")));
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Not Connected"));
     EXPECT_FALSE(w->passwordPanel->isVisible());
     EXPECT_TRUE(w->connectButton->isVisible());

@@ -93,7 +93,7 @@ TEST_F(CrackerTest, CrackOfTheFirstEightLettersTakesThirtySixTicks)
     EXPECT_EQ(colour(w->statusLabel), QColor(0, 192, 0));
     EXPECT_FALSE(w->cancelButton->isVisible());
     EXPECT_FALSE(game.traceState.running);
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showNotice(Trace Lost...)")));
     // The address was noted already: it stays once, then the password.
     EXPECT_EQ(game.dataList, QStringList({"44.4.4.4", "abcdefgh"}));
 }
@@ -189,7 +189,7 @@ TEST_F(CrackerTest, CancelKeepsTheLettersAndTheNextCrackStartsAfresh)
     EXPECT_EQ(colour(w->letterSlots[4]), QColor(62, 106, 238));
     EXPECT_FALSE(w->cancelButton->isVisible());
     EXPECT_FALSE(game.traceState.running);
-    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("Show_Notice(Trace Lost...)")));
+    EXPECT_TRUE(recorder.calls.contains(QStringLiteral("showNotice(Trace Lost...)")));
     EXPECT_EQ(w->slotNumber, slot);
     EXPECT_EQ(ToolSlots::slotWindow(slot), w);
 
@@ -434,7 +434,7 @@ using CrackCompletionTest = GameFixture;
 
 TEST_F(CrackCompletionTest, TheTraceStopsThenTheAddressThenThePasswordAreNoted)
 {
-    const QStringList lost{QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+    const QStringList lost{QStringLiteral("showNotice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
                            QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")};
     const QStringList shown(2, QStringLiteral("refreshDataList"));
     const struct {

@@ -8,19 +8,16 @@
 
 namespace {
 
-class MoneyTransferTest : public GameFixture {
-protected:
-    QStringList messages() const { return recorder.calls.filter(QStringLiteral("Show_Message(")); }
-};
+using MoneyTransferTest = GameFixture;
 
 } // namespace
 
 TEST_F(MoneyTransferTest, AWrongCodeOrAnEmptyAccountIsRefusedWithItsBox)
 {
     const QString invalid = QStringLiteral(
-        "Show_Message(Invalid Account|The Bank Code you entered (%1) is not recognized by our system. You can check "
-        "your Bank Code at the bottom of the screen.|0)");
-    const QString empty = QStringLiteral("Show_Message(Account Empty|There is no money here to transfer.|0)");
+        "Invalid Account|The Bank Code you entered (%1) is not recognized by our system. You can check "
+        "your Bank Code at the bottom of the screen.");
+    const QString empty = QStringLiteral("Account Empty|There is no money here to transfer.");
     const struct {
         const char* code;
         qint32 money;

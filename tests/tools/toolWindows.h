@@ -7,13 +7,6 @@
 #include "support/toolWindowFixture.h"
 
 #include <QDir>
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 class ToolWindows : public ToolWindowFixture {
 protected:
@@ -32,16 +25,5 @@ protected:
     {
         MaskFile::addCrackedServer(server);
         MaskFile::writeMaskFile();
-    }
-
-    // The message boxes shown since the calls were last cleared, as "subject|text".
-    QStringList messages() const
-    {
-        QStringList shown;
-        for (const QString& call : recorder.calls) {
-            if (call.startsWith(QLatin1String("Show_Message(")))
-                shown << call.mid(13, call.size() - 13 - 3);
-        }
-        return shown;
     }
 };

@@ -25,7 +25,7 @@ TEST_F(TraceTest, StartShowsTheFullBarOrangeLightAndWarning)
 {
     Trace::startTrace(serverWithTrace(20), 7, TraceOwner::Cracker);
     EXPECT_EQ(recorder.calls, QStringList({QStringLiteral("Load_Trace_Bar"), QStringLiteral("Show_Orange_Light"),
-                                           QStringLiteral("Show_Notice(Warning: Trace in progress...)")}));
+                                           QStringLiteral("showNotice(Warning: Trace in progress...)")}));
     const TraceStateRecord& trace = game.traceState;
     EXPECT_TRUE(trace.running);
     EXPECT_EQ(trace.owner, TraceOwner::Cracker);
@@ -37,7 +37,7 @@ TEST_F(TraceTest, TwentySecondTraceCountsDownWarnsTurnsRedAndCatches)
 {
     recorder.m_controlCenterOpen = true;
     Trace::startTrace(serverWithTrace(20), 3, TraceOwner::Connection);
-    const QStringList warning{QStringLiteral("Show_Notice(Trace Warning)"), QStringLiteral("setCaptionColor(255,0,0)"),
+    const QStringList warning{QStringLiteral("showNotice(Trace Warning)"), QStringLiteral("setCaptionColor(255,0,0)"),
                               QStringLiteral("Flash_Caption")};
     for (int shown = 19; shown >= 0; --shown) {
         QStringList expected;
@@ -101,7 +101,7 @@ TEST_F(TraceTest, OnlyTheKeyThatStartedTheTraceStopsIt)
 
     Trace::stopTrace(6);
     EXPECT_EQ(recorder.calls,
-              QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+              QStringList({QStringLiteral("showNotice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
                            QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
     EXPECT_FALSE(game.traceState.running);
     EXPECT_EQ(game.traceState.owner, TraceOwner::None);
@@ -123,7 +123,7 @@ TEST_F(TraceTest, StoppingWithKeyZeroBeforeAnyTraceStillReportsTheTraceLost)
 {
     Trace::stopTrace(0);
     EXPECT_EQ(recorder.calls,
-              QStringList({QStringLiteral("Show_Notice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
+              QStringList({QStringLiteral("showNotice(Trace Lost...)"), QStringLiteral("setTraceCount()"),
                            QStringLiteral("closeServerFiles"), QStringLiteral("Show_Blue_Light")}));
 }
 

@@ -2,9 +2,7 @@
 #include "core/Folders.h"
 #include "core/Random.h"
 #include "core/TextFile.h"
-#include "shell/mainMenu.h"
 #include "support/gameFixture.h"
-#include "support/recordingSoundDevice.h"
 #include "ui/StealableFiles.h"
 #include "ui/pictureButton.h"
 #include "ui/pictureCatalogue.h"
@@ -192,30 +190,4 @@ TEST_F(PictureStoreTest, ControlCenterToolsListsSitOnACleanPanel)
             marked += background.pixelColor(x, y) != QColor(Qt::black) ? 1 : 0;
     }
     EXPECT_EQ(marked, 0);
-}
-
-TEST_F(PictureStoreTest, OnlyTheMainMenuBoxOnScreenHoldsItsPicture)
-{
-    copyRealDataFolder();
-    RecordingSoundDevice sound;
-    auto menu = std::make_unique<MainMenu>();
-    menu->show();
-    auto boxesWithPictures = [&] {
-        QList<int> boxes;
-        for (int box = MainMenu::Welcome; box <= MainMenu::About; ++box) {
-            const QPixmap picture = menu->boxPanels[box]->palette().brush(QPalette::Window).texture();
-            if (!picture.isNull()) {
-                EXPECT_EQ(picture.size(), QSize(433, 433)) << box;
-                boxes << box;
-            }
-        }
-        return boxes;
-    };
-    EXPECT_EQ(boxesWithPictures(), QList<int>{MainMenu::Welcome});
-    for (const int box : {MainMenu::Options, MainMenu::Scores, MainMenu::Options}) {
-        QTest::mouseClick(menu->entryButtons[box], Qt::LeftButton, {}, QPoint(4, 4));
-        EXPECT_EQ(boxesWithPictures(), QList<int>{box});
-    }
-    // A box that is hidden lets its picture go and shows the plain black it was built with.
-    EXPECT_EQ(menu->boxPanels[MainMenu::Welcome]->palette().color(QPalette::Window), QColor(Qt::black));
 }

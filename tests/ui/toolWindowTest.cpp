@@ -1,5 +1,4 @@
 #include "ui/toolWindow.h"
-#include "core/Durations.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
 #include "ui/ToolSlots.h"
@@ -171,9 +170,9 @@ TEST_F(ToolWindowTest, CloseAllWatchClosesWatchedWindowsAndFreesTheirSlots)
     TestTool* board = open(QStringLiteral("sServer"));
     ASSERT_TRUE(usual->watchTimer && news->watchTimer);
     EXPECT_EQ(usual->watchTimer->objectName(), QStringLiteral("Timer1"));
-    EXPECT_EQ(usual->watchTimer->interval(), Durations::CloseAllWatchMs);
+    EXPECT_EQ(usual->watchTimer->interval(), 100);
     EXPECT_EQ(news->watchTimer->objectName(), QStringLiteral("Timer2"));
-    EXPECT_EQ(news->watchTimer->interval(), Durations::NewsViewWatchMs);
+    EXPECT_EQ(news->watchTimer->interval(), 15); // the design's 1 ms, at the finest tick the game uses
     EXPECT_TRUE(usual->watchTimer->isActive());
     EXPECT_EQ(board->watchTimer, nullptr);
 
@@ -206,7 +205,11 @@ TEST_F(ToolWindowTest, EscapeFollowsEachFamilyRow)
         if (!row.frame)
             continue;
         const QString name = QLatin1String(row.key);
-        const ToolFrame::Escape escape = row.frame->escape;
+        // ESCAPE closes every tool window but two: the connection window ignores it and the
+        // password cracker takes it only in its target box.
+        const ToolFrame::Escape escape = name == QLatin1String("sConnect")   ? ToolFrame::Escape::Nothing
+                                         : name == QLatin1String("xCracker") ? ToolFrame::Escape::TargetBox
+                                                                             : ToolFrame::Escape::Closes;
         TestTool* window = open(name);
         auto* box = new QLineEdit(window);
         box->setObjectName(QStringLiteral("txtTarget"));

@@ -120,11 +120,11 @@ TEST_F(BoardWindowTest, InformationMessageOfEachBoard)
     game.chatNicknames[1] = QStringLiteral("root");
     game.chatNicknames[2] = QStringLiteral("m0th");
     const std::vector<std::pair<QString, QString>> cases = {
-        {"Hacker", "Show_Message(Hackers Server|th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\nThis server will "
+        {"Hacker", "showMessage(Hackers Server|th|s s3rv3r w6s h4x0r3d by fl4me! w00t!...\r\n\r\nThis server will "
                    "be updated every few hours.|0)"},
-        {"News", "Show_Message(News Server|News updates will be posted as it breaks... or whenever our staff can get "
+        {"News", "showMessage(News Server|News updates will be posted as it breaks... or whenever our staff can get "
                  "around to updating it ;)|0)"},
-        {"Chat", "Show_Message(Chat Server|There are 2 users who are available for chatting.|0)"},
+        {"Chat", "showMessage(Chat Server|There are 2 users who are available for chatting.|0)"},
     };
     for (const auto& [mode, call] : cases) {
         recorder.calls.clear();

@@ -122,16 +122,14 @@ TEST_F(NewsView, DoubleClickOnBlankSpaceShowsHowToAddAnAddress)
 {
     NewsViewer* view = showNewsView(QStringLiteral("Help"), QStringLiteral("one  two"));
     doubleClickCharacter(view, 4); // the second of the two spaces
-    EXPECT_EQ(recorder.calls,
-              QStringList{
-                  QStringLiteral("Show_Message(Add IP|Double Click on an IP Address to add it to your data list.|0)")});
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
+                                  "showMessage(Add IP|Double Click on an IP Address to add it to your data list.|0)")});
     EXPECT_TRUE(game.dataList.isEmpty());
 
     recorder.calls.clear();
     QTest::mouseClick(view->addAddressHintButton, Qt::LeftButton, {}, view->addAddressHintButton->rect().center());
-    EXPECT_EQ(recorder.calls,
-              QStringList{
-                  QStringLiteral("Show_Message(Add IP|Double click on an IP address to add it to your data list.|0)")});
+    EXPECT_EQ(recorder.calls, QStringList{QStringLiteral(
+                                  "showMessage(Add IP|Double click on an IP address to add it to your data list.|0)")});
 }
 
 TEST_F(NewsView, AddressInWordTakesTheAddressOutOfTheWord)

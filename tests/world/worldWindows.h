@@ -6,13 +6,6 @@
 #include "world/newsViewer.h"
 
 #include <QApplication>
-#include <ostream>
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 class WorldWindows : public ToolWindowFixture {
 protected:

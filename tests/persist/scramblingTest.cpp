@@ -1,11 +1,11 @@
-#include "persist/ScrambledFile.h"
 #include "persist/Scrambling.h"
+#include "persist/ScrambledFile.h"
 
 #include <gtest/gtest.h>
 
 using namespace Scrambling;
 
-TEST(EncodeDecodeTest, PrintableTextRoundTripsAndNeverBecomesALineEnd)
+TEST(ScramblingTest, PrintableTextRoundTripsAndNeverBecomesALineEnd)
 {
     QString printable;
     for (int c = 32; c < 127; ++c)
@@ -18,13 +18,13 @@ TEST(EncodeDecodeTest, PrintableTextRoundTripsAndNeverBecomesALineEnd)
     EXPECT_EQ(unscrambleLine(QString()), QString());
 }
 
-TEST(EncodeDecodeTest, KeyAndValueScrambleLikeTheJoinedLine)
+TEST(ScramblingTest, KeyAndValueScrambleLikeTheJoinedLine)
 {
     EXPECT_EQ(scrambleLine(QStringLiteral("agent:")) + scrambleLine(QStringLiteral("Neo")),
               scrambleLine(QStringLiteral("agent:Neo")));
 }
 
-TEST(EncodeDecodeTest, CodesPushedOutOfRangeAreDropped)
+TEST(ScramblingTest, CodesPushedOutOfRangeAreDropped)
 {
     const QChar high(255 - ScrambleOffset + 1);
     EXPECT_EQ(scrambleLine(QString(QStringLiteral("a")) + high + QStringLiteral("b")).size(), 2);
@@ -34,7 +34,7 @@ TEST(EncodeDecodeTest, CodesPushedOutOfRangeAreDropped)
 }
 
 // The file builder sizes its buffer from a guess; a short guess grows it without losing a byte.
-TEST(EncodeDecodeTest, AFileBuiltPastItsSizeGuessScramblesEveryPiece)
+TEST(ScramblingTest, AFileBuiltPastItsSizeGuessScramblesEveryPiece)
 {
     using namespace Qt::StringLiterals;
     const QString value(300, QLatin1Char('x'));

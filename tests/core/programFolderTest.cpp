@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 // Where the game finds its data folder for a program standing in bin/ of a prefix.
-TEST(DataFolderTest, BesideTheProgramElseTheInstalledShareFolder)
+TEST(ProgramFolderTest, BesideTheProgramElseTheInstalledShareFolder)
 {
     const struct Case {
         const char* name;

@@ -1,5 +1,5 @@
-#include "persist/MaskFile.h"
 #include "persist/maskViewer.h"
+#include "persist/MaskFile.h"
 #include "scrambledFiles.h"
 #include "support/gameFixture.h"
 #include "support/windows.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class XMaskTest : public GameFixture {
+class MaskViewerTest : public GameFixture {
 protected:
     void SetUp() override
     {
@@ -59,7 +59,7 @@ QString shown(const QString& view)
 
 } // namespace
 
-TEST_F(XMaskTest, ShowsTheMaskViewAndReopensAfresh)
+TEST_F(MaskViewerTest, ShowsTheMaskViewAndReopensAfresh)
 {
     MaskViewer* window = open();
     ASSERT_NE(window, nullptr);
@@ -84,7 +84,7 @@ TEST_F(XMaskTest, ShowsTheMaskViewAndReopensAfresh)
     EXPECT_EQ(second->slotNumber, 1);
 }
 
-TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
+TEST_F(MaskViewerTest, HeldArrowsMoveTheCaretOnEachTick)
 {
     MaskViewer* window = open();
     ASSERT_NE(window, nullptr);
@@ -128,7 +128,7 @@ TEST_F(XMaskTest, HeldArrowsMoveTheCaretOnEachTick)
     QTest::mouseRelease(window->scrollDownButton, Qt::LeftButton);
 }
 
-TEST_F(XMaskTest, HelpOpensANewsViewer)
+TEST_F(MaskViewerTest, HelpOpensANewsViewer)
 {
     MaskViewer* window = open();
     ASSERT_NE(window, nullptr);
@@ -141,7 +141,7 @@ TEST_F(XMaskTest, HelpOpensANewsViewer)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(XMaskTest, EscapeAndTheCloseImagesCloseIt)
+TEST_F(MaskViewerTest, EscapeAndTheCloseImagesCloseIt)
 {
     const std::function<void(MaskViewer*)> closers[] = {
         [](MaskViewer* w) { QTest::keyClick(w->textBox, Qt::Key_Escape); },

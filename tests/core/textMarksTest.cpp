@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(GeneralTest, ExpandBreaksTurnsEveryMarkIntoALineBreak)
+TEST(TextMarksTest, ExpandBreaksTurnsEveryMarkIntoALineBreak)
 {
     struct Case {
         const char* text;
@@ -20,7 +20,7 @@ TEST(GeneralTest, ExpandBreaksTurnsEveryMarkIntoALineBreak)
         EXPECT_EQ(TextMarks::expandBreaks(QString::fromLatin1(c.text)), QString::fromLatin1(c.expanded)) << c.text;
 }
 
-TEST(GeneralTest, FirstLineStopsAtTheFirstMark)
+TEST(TextMarksTest, FirstLineStopsAtTheFirstMark)
 {
     struct Case {
         const char* text;

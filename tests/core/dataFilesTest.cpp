@@ -13,7 +13,7 @@ using namespace Folders;
 using LeadingNumber::valueOf;
 using ProgramFolder::programPath;
 using namespace TextFile;
-using FileAccessTest = GameFixture;
+using DataFilesTest = GameFixture;
 
 namespace {
 // A stream that hands out a few bytes at a time, so that lines and their endings straddle the
@@ -74,7 +74,7 @@ QStringList itemsOf(const QByteArray& bytes)
 }
 } // namespace
 
-TEST_F(FileAccessTest, LineEndingsOfEveryKindAndALastLineWithoutOne)
+TEST_F(DataFilesTest, LineEndingsOfEveryKindAndALastLineWithoutOne)
 {
     struct Case {
         QByteArray bytes;
@@ -104,13 +104,13 @@ TEST_F(FileAccessTest, LineEndingsOfEveryKindAndALastLineWithoutOne)
     EXPECT_GT(split.reads, 4);
 }
 
-TEST_F(FileAccessTest, ItemsSplitAtCommasAndLineEndsWithQuotesHonoured)
+TEST_F(DataFilesTest, ItemsSplitAtCommasAndLineEndsWithQuotesHonoured)
 {
     EXPECT_EQ(itemsOf("  one, two  ,\"three, quoted\" \r\nlast"), (QStringList{"one", "two", "three, quoted", "last"}));
     EXPECT_EQ(itemsOf("\"unterminated"), QStringList{"unterminated"});
 }
 
-TEST_F(FileAccessTest, FoldersListAlphabeticallyAndFailuresAreQuiet)
+TEST_F(DataFilesTest, FoldersListAlphabeticallyAndFailuresAreQuiet)
 {
     EXPECT_TRUE(makeFolder(path("saved")));
     EXPECT_FALSE(makeFolder(path("saved"))); // already there
@@ -153,13 +153,13 @@ TEST(FolderTest, APlainFileNameNamesOneFileOfItsFolder)
         EXPECT_EQ(isPlainFileName(c.name), c.plain) << qPrintable(c.name.left(20)) << " of " << c.name.size();
 }
 
-TEST_F(FileAccessTest, ProgramPathAcceptsBothSeparators)
+TEST_F(DataFilesTest, ProgramPathAcceptsBothSeparators)
 {
     EXPECT_EQ(programPath(QStringLiteral("\\id\\x-09.imz")), folder() + QStringLiteral("/id/x-09.imz"));
     EXPECT_EQ(programPath(QStringLiteral("id/files")), folder() + QStringLiteral("/id/files"));
 }
 
-TEST(ValTest, NumberAtTheStartOfAText)
+TEST(LeadingNumberTest, NumberAtTheStartOfAText)
 {
     struct Case {
         const char* text;
@@ -172,7 +172,7 @@ TEST(ValTest, NumberAtTheStartOfAText)
         EXPECT_DOUBLE_EQ(valueOf(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
-TEST_F(FileAccessTest, SettingsDefaultOnAFirstRunAndPersistAsText)
+TEST_F(DataFilesTest, SettingsDefaultOnAFirstRunAndPersistAsText)
 {
     EXPECT_EQ(Settings::displaySetting(), QStringLiteral("1"));
     EXPECT_TRUE(Settings::saveOnExit());

@@ -1,5 +1,5 @@
 // Pictures on screens of more than one device pixel to a pixel. This program runs once as usual and
-// again with QT_SCALE_FACTOR=2 and 1.5 (the suite's ui.scale2 and ui.scale1_5 entries), so every
+// again with QT_SCALE_FACTOR=2 and 1.5 (the suite's shell.scale2 and shell.scale1_5 entries), so every
 // check here holds at each density: windows keep their size in pixels, have as many device pixels
 // as the screen gives them, and show the picture drawn for that density, device pixel for device
 // pixel where the screen has a whole number of them to a pixel.

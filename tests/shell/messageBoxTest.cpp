@@ -1,6 +1,6 @@
+#include "shell/messageBox.h"
 #include "shell/appDesktop.h"
 #include "shell/mainMenu.h"
-#include "shell/messageBox.h"
 #include "support/gameFixture.h"
 #include "support/recordingSoundDevice.h"
 #include "support/windows.h"
@@ -59,7 +59,7 @@ QRgb shown(QLabel* label)
 
 } // namespace
 
-class xSayTest : public GameFixture {
+class MessageBoxTest : public GameFixture {
 protected:
     void SetUp() override
     {
@@ -82,7 +82,7 @@ private:
     QPixmap m_closeSel;
 };
 
-TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
+TEST_F(MessageBoxTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
 {
     MessageBox* box
         = openMessageBox(QStringLiteral("Not Enough Money"), QStringLiteral("You need $3000.\r\nSave up first."), 0);
@@ -107,7 +107,7 @@ TEST_F(xSayTest, ANoticeShowsAtOnceCentredWithItsSubjectAndText)
     EXPECT_EQ(openBoxes(), QList<MessageBox*>{box});
 }
 
-TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
+TEST_F(MessageBoxTest, EveryWayToCloseRestartsTheClock)
 {
     struct Case {
         const char* way;
@@ -153,7 +153,7 @@ TEST_F(xSayTest, EveryWayToCloseRestartsTheClock)
 // A box closed while another window holds the keyboard leaves the keyboard where it is; a box that
 // holds it gives it back to the window it came from or, when that one has closed meanwhile, to the
 // game's window on top. The clock restarts as for any box, and nothing else happens.
-TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
+TEST_F(MessageBoxTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
 {
     RecordingSoundDevice sound;
     MainMenu menu; // the game's window under the boxes
@@ -204,7 +204,7 @@ TEST_F(xSayTest, ABoxClosedWhileAnotherWindowHoldsTheKeyboard)
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
 }
 
-TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
+TEST_F(MessageBoxTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
 {
     // Another window's timer keeps ticking behind the waiting box; on its third tick the player
     // clicks the close picture.
@@ -231,7 +231,7 @@ TEST_F(xSayTest, AWaitingBoxReturnsOnlyOnceClosedWhileTimersRun)
 }
 
 // The waiting box takes the keyboard too: ENTER closes it and the call returns.
-TEST_F(xSayTest, AWaitingBoxClosesOnEnter)
+TEST_F(MessageBoxTest, AWaitingBoxClosesOnEnter)
 {
     QWidget other;
     focusElsewhere(other);
@@ -254,7 +254,7 @@ TEST_F(xSayTest, AWaitingBoxClosesOnEnter)
     EXPECT_EQ(recorder.calls, QStringList{QStringLiteral("startClock")});
 }
 
-TEST_F(xSayTest, TheAppDesktopShowsTheRealBox)
+TEST_F(MessageBoxTest, TheAppDesktopShowsTheRealBox)
 {
     AppDesktop::instance().showMessage(QStringLiteral("Already Connected"), QStringLiteral("Disconnect first."), 0);
     const QList<MessageBox*> boxes = openBoxes();
@@ -262,7 +262,7 @@ TEST_F(xSayTest, TheAppDesktopShowsTheRealBox)
     EXPECT_EQ(boxes.front()->subjectLabel->text(), QStringLiteral("Already Connected"));
 }
 
-TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
+TEST_F(MessageBoxTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
 {
     MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     // Through the window, so the pointer enters and leaves the controls as on screen: it crosses
@@ -282,7 +282,7 @@ TEST_F(xSayTest, ClosePictureHighlightsUnderThePointerAndSinksWhileHeld)
     EXPECT_TRUE(box->isVisible());
 }
 
-TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
+TEST_F(MessageBoxTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
 {
     MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     const QPoint background(tw(100), tw(1500));
@@ -296,7 +296,7 @@ TEST_F(xSayTest, PointerOverTheBackgroundFoldsAnOpenToolsList)
     EXPECT_EQ(recorder.calls, (QStringList{QStringLiteral("Hide_Tools_Lists"), QStringLiteral("Show_Data_List")}));
 }
 
-TEST_F(xSayTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)
+TEST_F(MessageBoxTest, DraggingByTheBackgroundSubjectOrTextMovesTheBox)
 {
     MessageBox* box = openMessageBox(QStringLiteral("Subject"), QStringLiteral("Text"), 0);
     struct Case {

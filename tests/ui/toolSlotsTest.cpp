@@ -3,7 +3,7 @@
 #include <QObject>
 #include <gtest/gtest.h>
 
-TEST(WindowSlotsTest, LowestFreeSlotIsTakenAndNoneLeftGivesZero)
+TEST(ToolSlotsTest, LowestFreeSlotIsTakenAndNoneLeftGivesZero)
 {
     ToolSlots::freeAllSlots();
     QObject a, b, c, d, e, f;
@@ -33,7 +33,7 @@ TEST(WindowSlotsTest, LowestFreeSlotIsTakenAndNoneLeftGivesZero)
     }
 }
 
-TEST(WindowSlotsTest, CornerPositionsFollowThePlayAreaOrigin)
+TEST(ToolSlotsTest, CornerPositionsFollowThePlayAreaOrigin)
 {
     struct Case {
         int slot;
@@ -53,7 +53,7 @@ TEST(WindowSlotsTest, CornerPositionsFollowThePlayAreaOrigin)
         EXPECT_EQ(ToolSlots::slotPosition(c.slot, c.origin, c.size), c.expected) << c.slot;
 }
 
-TEST(WindowSlotsTest, CentredPositionUsesTheWholeScreenAndTheOrigin)
+TEST(ToolSlotsTest, CentredPositionUsesTheWholeScreenAndTheOrigin)
 {
     // 12000 x 9000 screen: 6000 - 1882.5 and 4500 - 1732.5 - 360, then the origin.
     EXPECT_EQ(ToolSlots::centerPosition({12000, 9000}, {0, 0}, {3765, 3465}), QPoint(4118, 2408));
