@@ -56,6 +56,12 @@ bool onSale(qint16 index)
     return toolAt(index) != nullptr;
 }
 
+QString toolName(qint16 index)
+{
+    const Tool* tool = toolAt(index);
+    return tool ? QLatin1String(tool->entry) : QString();
+}
+
 qint16 price(qint16 index)
 {
     const Tool* tool = toolAt(index);

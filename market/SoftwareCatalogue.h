@@ -11,6 +11,8 @@ namespace SoftwareCatalogue {
 QStringList tools();
 // True for the place of a tool on sale (1 to 5).
 bool onSale(qint16 index);
+// The tool's name as the list shows it; empty for any other place.
+QString toolName(qint16 index);
 // The tool's price; 0 for any other place.
 qint16 price(qint16 index);
 // The tool's description, "%" marking its line breaks; empty for any other place.

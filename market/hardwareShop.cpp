@@ -49,7 +49,8 @@ void HardwareShop::openingSteps()
 
 void HardwareShop::loadProcessorList()
 {
-    processorList->addItems(ProcessorUpgrade::loadProcessorOffer());
+    m_offer = ProcessorUpgrade::loadProcessorOffer();
+    processorList->addItems(m_offer);
 }
 
 void HardwareShop::showProcessorPanel()
@@ -60,6 +61,7 @@ void HardwareShop::showProcessorPanel()
 
 void HardwareShop::buyProcessor()
 {
-    const QListWidgetItem* item = processorList->currentItem();
-    ProcessorUpgrade::upgradeProcessor(item ? item->text() : QString(), [this] { close(); });
+    const int row = processorList->currentRow();
+    ProcessorUpgrade::upgradeProcessor(row >= 0 && row < m_offer.size() ? m_offer[row] : QString(),
+                                       [this] { close(); });
 }

@@ -4,6 +4,8 @@
 
 #include "ui/toolWindow.h"
 
+#include <QStringList>
+
 class PictureButton;
 class QLabel;
 class QListWidget;
@@ -29,4 +31,9 @@ public:
 
 protected:
     void openingSteps() override;
+
+private:
+    // The offer as read, row by row as the list shows it: the purchase takes the chosen row's
+    // entry from here, not back from the list.
+    QStringList m_offer;
 };

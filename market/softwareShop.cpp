@@ -80,15 +80,14 @@ void SoftwareShop::showToolDetails(qint16 index)
 {
     if (SoftwareCatalogue::onSale(index))
         priceLabel->setText(QString::number(price(index)));
-    const QListWidgetItem* item = toolList->currentItem();
-    toolNameLabel->setText(item ? item->text() : QString());
+    toolNameLabel->setText(SoftwareCatalogue::toolName(index));
 }
 
 void SoftwareShop::showDescription(qint16 index)
 {
     if (!SoftwareCatalogue::onSale(index))
         return;
-    desktop().openNewsView(toolList->currentItem()->text(), description(index));
+    desktop().openNewsView(SoftwareCatalogue::toolName(index), description(index));
 }
 
 void SoftwareShop::purchaseTool(qint16 index)

@@ -41,11 +41,9 @@ void ScoresBox::loadPictures()
 
 void ScoresBox::showTopScores()
 {
+    const QStringList files = SavedFolder::listSavedGames();
     savedGamesList->clear();
-    savedGamesList->addItems(SavedFolder::listSavedGames());
-    QStringList files;
-    for (int row = 0; row < savedGamesList->count(); ++row)
-        files << savedGamesList->item(row)->text();
+    savedGamesList->addItems(files);
     const QSignalBlocker quietNames(namesList);
     const QSignalBlocker quietCash(cashList);
     namesList->clear();

@@ -159,7 +159,7 @@ int BoardWindow::filledRowCount() const
     int n = 0;
     const int rows = qMin(entryList->count(), BoardListSize);
     for (int row = 0; row < rows; ++row) {
-        if (!entryList->item(row)->text().trimmed().isEmpty())
+        if (!BoardLists::boardRowText(rowPost(entryList->item(row))).trimmed().isEmpty())
             ++n;
     }
     return n;
@@ -168,12 +168,14 @@ int BoardWindow::filledRowCount() const
 void BoardWindow::openSelectedEntry()
 {
     QListWidgetItem* item = entryList->currentItem();
-    if (!item || !item->isSelected() || item->text().trimmed().isEmpty())
+    // The row's own post, as the board holds it: the text shown is its first line.
+    const QString rowText = item ? BoardLists::boardRowText(rowPost(item)) : QString();
+    if (!item || !item->isSelected() || rowText.trimmed().isEmpty())
         return;
     const int r = entryList->row(item);
     const int kind = kindOf(mode);
     if (kind == BoardLists::ChatBoard) {
-        desktop().openChatWindow(item->text());
+        desktop().openChatWindow(rowText);
         return;
     }
     const TextSlots<BoardListSize>* boardSlots = boardSlotsOf(kind);

@@ -2,6 +2,7 @@
 // click on its menu images and the menu music once the agent has left, each with its setting.
 #include "controlCenterDesktop.h"
 
+#include "controlCenterFixture.h"
 #include "core/Settings.h"
 #include "shell/controlCenter.h"
 #include "support/gameFixture.h"
@@ -13,29 +14,9 @@
 #include <QDir>
 #include <QTest>
 
-class ControlCenterSoundTest : public GameFixture {
+class ControlCenterSoundTest : public ControlCenterFixture {
 protected:
-    void SetUp() override
-    {
-        GameFixture::SetUp();
-        setDesktop(&desk);
-        QDir().mkpath(path(QStringLiteral("saved")));
-        game.agentProfile.codename = QStringLiteral("neo");
-        game.gameClock = {1, 12, 0, true};
-    }
-
-    void TearDown() override
-    {
-        deleteWindows<ControlCenter>();
-        setDesktop(&recorder);
-        GameFixture::TearDown();
-    }
-
-    ControlCenter* open()
-    {
-        desk.openControlCenter();
-        return ControlCenter::current();
-    }
+    ControlCenter* open() { return openControlCenter(); }
 
     void setSetting(const char* key, const char* value)
     {
@@ -48,7 +29,6 @@ protected:
         return RecordingSoundDevice::stopMusic() << "openPlayer " + folder() + "/id/mid/si-1.mid";
     }
 
-    ControlCenterDesktop desk;
     RecordingSoundDevice sound;
 };
 

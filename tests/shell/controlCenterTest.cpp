@@ -2,6 +2,7 @@
 // time controls and ESCAPE; and its timers called tick by tick.
 #include "controlCenterDesktop.h"
 
+#include "controlCenterFixture.h"
 #include "core/Settings.h"
 #include "persist/FileCommit.h"
 #include "shell/captionBar.h"
@@ -54,36 +55,24 @@ QColor textColour(const QWidget* widget)
 
 } // namespace
 
-class ControlCenterTest : public GameFixture {
+class ControlCenterTest : public ControlCenterFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        setDesktop(&desk);
-        QDir().mkpath(path(QStringLiteral("saved")));
+        ControlCenterFixture::SetUp();
         AgentProfileRecord& agent = game.agentProfile;
-        agent.codename = QStringLiteral("neo");
         agent.email = QStringLiteral("neo@zion.net");
         agent.location = QStringLiteral("Zion");
         agent.cash = 2000;
         agent.processorSpeed = 100;
-        game.gameClock = {1, 12, 0, true};
         OwnedToolsRecord& tools = game.ownedTools;
         tools.passwordCracker = tools.basicLookup = tools.shops = tools.hackerBoard = tools.newsBoard = true;
-    }
-
-    void TearDown() override
-    {
-        deleteWindows<ControlCenter>();
-        setDesktop(&recorder);
-        GameFixture::TearDown();
     }
 
     // Opens the control center as a new career or a load does.
     ControlCenter* open()
     {
-        desk.openControlCenter();
-        cc = ControlCenter::current();
+        cc = openControlCenter();
         return cc;
     }
 
@@ -134,7 +123,6 @@ protected:
         return items;
     }
 
-    ControlCenterDesktop desk;
     QPointer<ControlCenter> cc;
 };
 

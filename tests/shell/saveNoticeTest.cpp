@@ -2,6 +2,7 @@
 // disk did not confirm the folder: never "Game Saved".
 #include "controlCenterDesktop.h"
 
+#include "controlCenterFixture.h"
 #include "core/Settings.h"
 #include "market/FileSales.h"
 #include "persist/FileCommit.h"
@@ -42,26 +43,14 @@ public:
     bool renamed = false;
 };
 
-class SaveNoticeTest : public GameFixture {
+class SaveNoticeTest : public ControlCenterFixture {
 protected:
     void SetUp() override
     {
-        GameFixture::SetUp();
-        setDesktop(&desk);
-        QDir().mkpath(path(QStringLiteral("saved")));
+        ControlCenterFixture::SetUp();
         writeFile(QStringLiteral("id/files/report.txt"), {"500", "Quarterly figures"});
-        game.agentProfile.codename = QStringLiteral("neo");
         game.agentProfile.cash = 2000;
-        game.gameClock = {1, 12, 0, true};
     }
-    void TearDown() override
-    {
-        deleteWindows<ControlCenter>();
-        setDesktop(&recorder);
-        GameFixture::TearDown();
-    }
-
-    ControlCenterDesktop desk;
 };
 
 } // namespace
