@@ -9,15 +9,22 @@ using NewCareerTest = GameFixture;
 
 TEST_F(NewCareerTest, ACodenameMustNameAFileOfTheSavedFolder)
 {
+    // clang-format off
     const struct {
         QString codename;
         bool allowed;
     } cases[] = {
-        {QString(244, QLatin1Char('n')), true}, // 255 bytes as a save's temporary "<name>.tvr.XXXXXX"
-        {QString(245, QLatin1Char('n')), false}, {QString(122, QChar(0xe9)), true}, // two bytes each in a file name
-        {QString(123, QChar(0xe9)), false},      {QStringLiteral("zero.cool"), true}, {QStringLiteral(".."), false},
-        {QStringLiteral("a\x7f"), false},        {QStringLiteral("a\nb"), false},     {QStringLiteral("a|b"), false},
+        {QString(244, QLatin1Char('n')), true},   // 255 bytes as the save's journal ".<name>.zl-commit"
+        {QString(245, QLatin1Char('n')), false},
+        {QString(122, QChar(0xe9)), true},        // two bytes each in a file name
+        {QString(123, QChar(0xe9)), false},
+        {QStringLiteral("zero.cool"), true},
+        {QStringLiteral(".."), false},
+        {QStringLiteral("a\x7f"), false},
+        {QStringLiteral("a\nb"), false},
+        {QStringLiteral("a|b"), false},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(NewCareer::fileNameAllowed(c.codename), c.allowed) << c.codename.size();
 }
